@@ -1,0 +1,102 @@
+#pragma once
+// Base of the retained display tree: transform, opacity, visibility, touch flag, bounds.
+#include <memory>
+#include <string>
+
+#include "Event.h"
+#include "Geometry.h"
+
+namespace engine {
+
+class DisplayObjectContainer;
+class Stage;
+class RenderSupport;
+
+class DisplayObject : public EventDispatcher {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    double x() const { return _x; }
+    double y() const { return _y; }
+    void SetX(double v) { _x = v; }
+    void SetY(double v) { _y = v; }
+    void SetPosition(double px, double py) {
+        _x = px;
+        _y = py;
+    }
+    double scaleX() const { return _scaleX; }
+    double scaleY() const { return _scaleY; }
+    void SetScaleX(double v) { _scaleX = v; }
+    void SetScaleY(double v) { _scaleY = v; }
+    void SetScale(double sx, double sy) {
+        _scaleX = sx;
+        _scaleY = sy;
+    }
+    // Radians, kept within -pi .. pi.
+    double rotation() const { return _rotation; }
+    void SetRotation(double radians);
+    // Opacity as a 64-bit real, kept within 0 .. 1.
+    double alpha() const { return _alpha; }
+    void SetAlpha(double v);
+    bool visible() const { return _visible; }
+    void SetVisible(bool v) { _visible = v; }
+    bool touchable() const { return _touchable; }
+    void SetTouchable(bool v) { _touchable = v; }
+    const std::string& name() const { return _name; }
+    void SetName(std::string n) { _name = std::move(n); }
+
+    // Extent in the parent's space, transform included; for a container, of all its children,
+    // hidden ones included.
+    double width() const;
+    double height() const;
+    // Scales the object to the given extent; a size at or below 0 becomes 0 and stays 0 under
+    // further shrinking.
+    void SetWidth(double v);
+    void SetHeight(double v);
+
+    // Bounds in the space of targetSpace (nullptr: the stage's, that is, screen space).
+    Rect GetBounds(const DisplayObject* targetSpace) const;
+    Matrix TransformationMatrix() const;
+    Matrix GetTransformationMatrix(const DisplayObject* targetSpace) const;
+    Point LocalToGlobal(Point p) const;
+    Point GlobalToLocal(Point p) const;
+
+    DisplayObjectContainer* parent() const { return _parent; }
+    // The stage when this object is in the displayed tree, else nullptr.
+    Stage* stage() const;
+    bool IsDisposed() const { return disposed; }
+
+    // Disposal is idempotent: listeners go, the subtree is disposed, and the object is marked
+    // so that weak references to it read as empty. The memory is freed by its owner.
+    virtual void Dispose();
+
+    // Topmost object under a point in local coordinates (touch rules: visible and touchable).
+    virtual DisplayObject* HitTest(Point local, bool forTouch);
+    // Bounds of the object's own content in its local space.
+    virtual Rect LocalBounds() const { return {}; }
+    virtual void Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha);
+
+    // Weak handle: reads nullptr once the object is disposed or destroyed.
+    std::shared_ptr<DisplayObject*> WeakHandle() const;
+
+protected:
+    EventDispatcher* BubbleParent() const override;
+
+private:
+    friend class DisplayObjectContainer;
+    double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
+    bool _visible = true, _touchable = true;
+    bool disposed = false;
+    std::string _name;
+    DisplayObjectContainer* _parent = nullptr;
+    mutable std::shared_ptr<DisplayObject*> weak;
+};
+
+// Destroys display objects only between events and frames, so that code still on the stack
+// inside a handler of a disposed object never touches freed memory.
+void DeferDelete(std::unique_ptr<DisplayObject> object);
+void FlushDeferred();
+int DeferredCount();
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// A named key-value object on disk (a small JSON document in the store's folder). Flush writes
+// atomically; a file that cannot be read is kept aside as <file>.bad and reads as empty.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <memory>
+
+namespace engine {
+
+class KeyValueStore {
+public:
+    // The folder that holds every store; default: the user's preference folder.
+    static void SetFolder(const std::string& path);
+    static std::string Folder();
+    static std::string PathOf(const std::string& name);
+
+    KeyValueStore();
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Reads the object, creating it empty when absent. True when the file was read or absent.
+    bool Open(const std::string& name);
+    // Writes to a temporary file, syncs it and renames it over the old one.
+    bool Flush();
+    void Close();
+    bool IsOpen() const;
+
+    // nullopt for an absent key, a null value or a value of another type.
+    std::optional<int32_t> GetInt(const std::string& key) const;
+    std::optional<std::string> GetText(const std::string& key) const;
+    void SetInt(const std::string& key, int32_t value);
+    void SetText(const std::string& key, const std::string& value);
+
+    // The document as parsed from text; nullopt when it is not a JSON object. For fuzzing.
+    static bool ParseDocument(const std::string& text);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace engine

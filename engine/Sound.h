@@ -1,0 +1,53 @@
+#pragma once
+// Compressed sounds from assets/<name>.ogg, played on channels that mix; music streams on its
+// own channel. Without an audio device every call works on a silent backend that keeps count.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SoundData;
+
+class SoundChannel {
+public:
+    SoundChannel() = default;
+    void Stop();
+    bool IsPlaying() const;
+    explicit operator bool() const { return id != 0; }
+
+private:
+    friend class Sound;
+    explicit SoundChannel(uint64_t channelId) : id(channelId) {}
+    uint64_t id = 0;
+};
+
+class Sound {
+public:
+    // nullopt when the file is missing or cannot be decoded (one line on stderr).
+    static std::optional<Sound> Load(const std::string& name, bool isMusic);
+    // loops: how many times it repeats after the first play; very large counts loop forever.
+    SoundChannel Play(double startMs = 0, int loops = 0) const;
+    const std::string& name() const;
+    bool isMusic() const;
+
+private:
+    explicit Sound(std::shared_ptr<SoundData> d) : data(std::move(d)) {}
+    std::shared_ptr<SoundData> data;
+};
+
+class Audio {
+public:
+    // Opens the device (SDL2_mixer) unless told not to; falls back to the silent backend.
+    static void Open(bool realDevice);
+    static void Close();
+    static bool IsReal();
+    // Plays started since the last ClearLog, by name, in order.
+    static const std::vector<std::string>& PlayLog();
+    static void ClearLog();
+    static int ActiveChannels();
+    static int LiveSounds();
+};
+
+}  // namespace engine

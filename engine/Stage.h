@@ -1,0 +1,28 @@
+#pragma once
+// The root of the displayed tree, as large as the screen.
+#include <cstdint>
+
+#include "DisplayObjectContainer.h"
+
+namespace engine {
+
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(int width, int height) : stageWidth(width), stageHeight(height) {}
+    int stageWidthPx() const { return stageWidth; }
+    int stageHeightPx() const { return stageHeight; }
+    void SetSize(int w, int h) {
+        stageWidth = w;
+        stageHeight = h;
+    }
+    uint32_t color() const { return _color; }
+    void SetColor(uint32_t rgb) { _color = rgb; }
+    // The stage itself when nothing touchable lies under the point.
+    DisplayObject* HitTest(Point local, bool forTouch) override;
+
+private:
+    int stageWidth, stageHeight;
+    uint32_t _color = 0;
+};
+
+}  // namespace engine

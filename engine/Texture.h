@@ -1,0 +1,44 @@
+#pragma once
+// A shared handle to a GPU texture, or to a region of one. Copies share the texture; it is freed
+// when the last handle goes.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Geometry.h"
+
+namespace engine {
+
+class TextureData;
+
+class Texture {
+public:
+    Texture() = default;
+
+    // Decodes assets/<name>.png; the decoded pixels are freed once the texture exists.
+    // A missing or undecodable file gives an empty texture and one line on stderr.
+    static Texture FromAsset(const std::string& name);
+    static Texture FromFile(const std::string& path);
+    // A solid colour of width x height pixels; argb holds alpha in its top byte.
+    static Texture FromColor(int width, int height, uint32_t argb);
+
+    bool IsEmpty() const { return !base; }
+    double width() const { return _width; }
+    double height() const { return _height; }
+    // A region of this texture, in this texture's pixels.
+    Texture Region(const Rect& r) const;
+    // The same GPU texture (not merely equal pixels).
+    bool SameBase(const Texture& other) const { return base == other.base; }
+    const Rect& region() const { return _region; }
+    TextureData* data() const { return base.get(); }
+
+    // GPU textures alive in the process.
+    static int LiveCount();
+
+private:
+    std::shared_ptr<TextureData> base;
+    Rect _region;
+    double _width = 0, _height = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Touches: a touch goes to the topmost touchable object under it and bubbles to its ancestors.
+#include "Event.h"
+#include "Geometry.h"
+
+namespace engine {
+
+class DisplayObject;
+
+enum class TouchPhase { Began, Moved, Ended };
+
+struct Touch {
+    int id = 0;
+    TouchPhase phase = TouchPhase::Ended;
+    double globalX = 0, globalY = 0;
+    DisplayObject* target = nullptr;
+
+    // True when the touch's target is object or lies inside it.
+    bool IsOn(const DisplayObject& object) const;
+    Point GetLocation(const DisplayObject& space) const;
+};
+
+class TouchEvent : public Event {
+public:
+    explicit TouchEvent(Touch touch) : Event(TOUCH, true), _touch(touch) {}
+    const Touch& touch() const { return _touch; }
+    // The touch when it lies on object (or inside it) and is in the phase; else nullptr.
+    const Touch* GetTouch(const DisplayObject& object, TouchPhase phase) const;
+    const Touch* GetTouch(const DisplayObject& object) const;
+
+private:
+    Touch _touch;
+};
+
+}  // namespace engine
