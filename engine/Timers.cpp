@@ -1,0 +1,73 @@
+#include "Timers.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct Pending {
+    double due;
+    std::function<void()> fn;
+};
+
+struct State {
+    double now = 0;
+    TimerId next = 1;
+    // Ordered by (due time, creation), so equal due times fire in the order they were set.
+    std::map<std::pair<double, TimerId>, std::function<void()>> queue;
+    std::map<TimerId, double> dueOf;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+TimerId Timers::After(double ms, std::function<void()> fn) {
+    State& s = S();
+    TimerId id = s.next++;
+    double due = s.now + (ms > 0 ? ms : 0);
+    s.queue.emplace(std::make_pair(due, id), std::move(fn));
+    s.dueOf[id] = due;
+    return id;
+}
+
+void Timers::Cancel(TimerId id) {
+    State& s = S();
+    auto it = s.dueOf.find(id);
+    if (it == s.dueOf.end()) return;
+    s.queue.erase({it->second, id});
+    s.dueOf.erase(it);
+}
+
+void Timers::Advance(double ms) {
+    State& s = S();
+    double target = s.now + ms;
+    // A small tolerance keeps 15 frames of 1000/30 ms from falling short of 500 ms.
+    while (!s.queue.empty() && s.queue.begin()->first.first <= target + 1e-9) {
+        auto it = s.queue.begin();
+        TimerId id = it->first.second;
+        s.now = std::max(s.now, it->first.first);
+        std::function<void()> fn = std::move(it->second);
+        s.queue.erase(it);
+        s.dueOf.erase(id);
+        fn();
+    }
+    s.now = target;
+}
+
+double Timers::Now() { return S().now; }
+int Timers::Pending() { return static_cast<int>(S().queue.size()); }
+
+void Timers::Reset() {
+    State& s = S();
+    s.queue.clear();
+    s.dueOf.clear();
+    s.now = 0;
+}
+
+}  // namespace engine
