@@ -9,7 +9,7 @@ namespace engine {
 using AccelerometerListener = std::function<void(double x, double y, double z)>;
 
 class Accelerometer {
-public:
+  public:
     static bool IsSupported();
     // One listener per owner; adding again replaces it.
     static void AddListener(const void* owner, double intervalMs, AccelerometerListener fn);

@@ -13,7 +13,7 @@ class DisplayObject;
 class Stage;
 
 struct AppConfig {
-    int width = 960;   // desktop window; shrunk to fit a smaller display
+    int width = 960;  // desktop window; shrunk to fit a smaller display
     int height = 640;
     bool headless = false;  // dummy video and audio drivers, software renderer
     bool draw = true;       // headless without drawing: logic only
@@ -29,7 +29,7 @@ struct KeyboardTilt {
 };
 
 class App {
-public:
+  public:
     static constexpr int kFps = 30;
     static constexpr double kFrameMs = 1000.0 / kFps;
 

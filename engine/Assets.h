@@ -6,7 +6,7 @@
 namespace engine {
 
 class Assets {
-public:
+  public:
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
     static std::string PathOf(const std::string& fileName);

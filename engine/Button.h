@@ -13,7 +13,7 @@ class TextField;
 class TouchEvent;
 
 class Button : public DisplayObjectContainer {
-public:
+  public:
     explicit Button(Texture upState, std::string text = "", Texture downState = {});
     ~Button() override;
 
@@ -33,7 +33,7 @@ public:
     TextField& label();
     bool isDown() const { return down; }
 
-private:
+  private:
     void onTouch(TouchEvent& e);
     void SetDown(bool v);
     Texture _upState, _downState;

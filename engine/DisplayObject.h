@@ -13,7 +13,7 @@ class Stage;
 class RenderSupport;
 
 class DisplayObject : public EventDispatcher {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -80,10 +80,10 @@ public:
     // Weak handle: reads nullptr once the object is disposed or destroyed.
     std::shared_ptr<DisplayObject*> WeakHandle() const;
 
-protected:
+  protected:
     EventDispatcher* BubbleParent() const override;
 
-private:
+  private:
     friend class DisplayObjectContainer;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true, _touchable = true;

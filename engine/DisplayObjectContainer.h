@@ -8,7 +8,7 @@
 namespace engine {
 
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
 
@@ -47,7 +47,7 @@ public:
     Rect LocalBounds() const override;
     void Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
 
-private:
+  private:
     void AddChildAtImpl(std::unique_ptr<DisplayObject> child, int index);
     std::vector<std::unique_ptr<DisplayObject>> children;
 };

@@ -11,7 +11,7 @@ namespace engine {
 class EventDispatcher;
 
 class Event {
-public:
+  public:
     static constexpr std::string_view ENTER_FRAME = "enterFrame";
     static constexpr std::string_view ADDED_TO_STAGE = "addedToStage";
     static constexpr std::string_view REMOVED_FROM_STAGE = "removedFromStage";
@@ -33,7 +33,7 @@ public:
         return dynamic_cast<E*>(this);
     }
 
-private:
+  private:
     friend class EventDispatcher;
     std::string _type;
     bool _bubbles;
@@ -44,18 +44,18 @@ private:
 
 // Fired once per frame to every listening object in the displayed tree.
 class EnterFrameEvent : public Event {
-public:
+  public:
     explicit EnterFrameEvent(double passedTime) : Event(ENTER_FRAME), _passedTime(passedTime) {}
     double passedTime() const { return _passedTime; }
 
-private:
+  private:
     double _passedTime;
 };
 
 using Listener = std::function<void(Event&)>;
 
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -78,11 +78,11 @@ public:
     static const std::vector<EventDispatcher*>& EnterFrameListeners();
     static int EnterFrameListenerCount();
 
-protected:
+  protected:
     virtual EventDispatcher* BubbleParent() const { return nullptr; }
     void InvokeListeners(Event& event);
 
-private:
+  private:
     struct Entry {
         std::string type;
         const void* owner;

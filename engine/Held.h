@@ -10,7 +10,7 @@ namespace engine {
 
 template <class T>
 class Held {
-public:
+  public:
     Held() = default;
     explicit Held(std::unique_ptr<T> object) { Reset(std::move(object)); }
     template <class... A>
@@ -81,7 +81,7 @@ public:
         owned = std::move(object);
     }
 
-private:
+  private:
     T* raw = nullptr;
     std::shared_ptr<DisplayObject*> weak;
     std::unique_ptr<T> owned;

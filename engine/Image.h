@@ -6,7 +6,7 @@
 namespace engine {
 
 class Image : public DisplayObject {
-public:
+  public:
     explicit Image(Texture texture);
 
     const Texture& texture() const { return _texture; }
@@ -17,7 +17,7 @@ public:
     DisplayObject* HitTest(Point local, bool forTouch) override;
     void Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
 
-private:
+  private:
     Texture _texture;
 };
 

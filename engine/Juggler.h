@@ -5,13 +5,13 @@
 namespace engine {
 
 class Animatable {
-public:
+  public:
     virtual ~Animatable();
     virtual void AdvanceTime(double seconds) = 0;
 };
 
 class Juggler {
-public:
+  public:
     static Juggler& Shared();
 
     // Adding twice changes nothing; removing one that is not on it does nothing.
@@ -22,7 +22,7 @@ public:
     void AdvanceTime(double seconds);
     void Clear();
 
-private:
+  private:
     std::vector<Animatable*> objects;  // nullptr marks a removal during a pass
 };
 

@@ -2,17 +2,18 @@
 // A named key-value object on disk (a small JSON document in the store's folder). Flush writes
 // atomically; a file that cannot be read is kept aside as <file>.bad and reads as empty.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-
-#include <memory>
 
 namespace engine {
 
 class KeyValueStore {
-public:
-    // The folder that holds every store; default: the user's preference folder.
+  public:
+    // The folder that holds every store; tests point it at a folder of their own.
     static void SetFolder(const std::string& path);
+    // The user's per-application preference folder, made when absent.
+    static void UsePreferenceFolder(const std::string& org, const std::string& app);
     static std::string Folder();
     static std::string PathOf(const std::string& name);
 
@@ -34,10 +35,12 @@ public:
     void SetInt(const std::string& key, int32_t value);
     void SetText(const std::string& key, const std::string& value);
 
-    // The document as parsed from text; nullopt when it is not a JSON object. For fuzzing.
+    // True when the text is a document the store can read (a JSON object). For fuzzing.
     static bool ParseDocument(const std::string& text);
+    // The file a bad document was moved to at the last Open, or empty.
+    const std::string& keptAside() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class MovieClip : public Image, public Animatable {
-public:
+  public:
     static constexpr double kDefaultFps = 12;
 
     // Starts in the playing state at frame 0; it moves only while on a juggler.
@@ -35,7 +35,7 @@ public:
     void AdvanceTime(double seconds) override;
     void Dispose() override;
 
-private:
+  private:
     std::vector<Texture> frames;
     double _fps;
     double currentTime = 0;

@@ -37,7 +37,9 @@ void Random::Seed(uint64_t seed) {
     S().source = nullptr;
 }
 
-void Random::SetSource(std::function<double()> fn) { S().source = std::move(fn); }
+void Random::SetSource(std::function<double()> fn) {
+    S().source = std::move(fn);
+}
 
 void Random::Reset() {
     S().source = nullptr;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static double Next();
     static void Seed(uint64_t seed);
     // Draws come from fn until Reset; values outside [0, 1) are brought inside.

@@ -11,20 +11,20 @@ namespace engine {
 class SoundData;
 
 class SoundChannel {
-public:
+  public:
     SoundChannel() = default;
     void Stop();
     bool IsPlaying() const;
     explicit operator bool() const { return id != 0; }
 
-private:
+  private:
     friend class Sound;
     explicit SoundChannel(uint64_t channelId) : id(channelId) {}
     uint64_t id = 0;
 };
 
 class Sound {
-public:
+  public:
     // nullopt when the file is missing or cannot be decoded (one line on stderr).
     static std::optional<Sound> Load(const std::string& name, bool isMusic);
     // loops: how many times it repeats after the first play; very large counts loop forever.
@@ -32,13 +32,13 @@ public:
     const std::string& name() const;
     bool isMusic() const;
 
-private:
+  private:
     explicit Sound(std::shared_ptr<SoundData> d) : data(std::move(d)) {}
     std::shared_ptr<SoundData> data;
 };
 
 class Audio {
-public:
+  public:
     // Opens the device (SDL2_mixer) unless told not to; falls back to the silent backend.
     static void Open(bool realDevice);
     static void Close();

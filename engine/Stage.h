@@ -7,7 +7,7 @@
 namespace engine {
 
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     Stage(int width, int height) : stageWidth(width), stageHeight(height) {}
     int stageWidthPx() const { return stageWidth; }
     int stageHeightPx() const { return stageHeight; }
@@ -20,7 +20,7 @@ public:
     // The stage itself when nothing touchable lies under the point.
     DisplayObject* HitTest(Point local, bool forTouch) override;
 
-private:
+  private:
     int stageWidth, stageHeight;
     uint32_t _color = 0;
 };

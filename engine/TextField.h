@@ -13,7 +13,7 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
 class TextField : public DisplayObject {
-public:
+  public:
     TextField(double width, double height, std::string text, std::string fontName = "Arial",
               double fontSize = 12, uint32_t color = 0x000000, bool bold = false);
     ~TextField() override;
@@ -45,7 +45,7 @@ public:
     DisplayObject* HitTest(Point local, bool forTouch) override;
     void Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
 
-private:
+  private:
     void Invalidate() { dirty = true; }
     double boxW, boxH;
     std::string _text, _fontName;

@@ -12,13 +12,15 @@ namespace engine {
 class TextureData;
 
 class Texture {
-public:
+  public:
     Texture() = default;
 
     // Decodes assets/<name>.png; the decoded pixels are freed once the texture exists.
     // A missing or undecodable file gives an empty texture and one line on stderr.
     static Texture FromAsset(const std::string& name);
     static Texture FromFile(const std::string& path);
+    // Straight-alpha ARGB pixels, row by row.
+    static Texture FromPixels(int width, int height, const uint32_t* argb);
     // A solid colour of width x height pixels; argb holds alpha in its top byte.
     static Texture FromColor(int width, int height, uint32_t argb);
 
@@ -35,7 +37,7 @@ public:
     // GPU textures alive in the process.
     static int LiveCount();
 
-private:
+  private:
     std::shared_ptr<TextureData> base;
     Rect _region;
     double _width = 0, _height = 0;

@@ -16,7 +16,7 @@ struct AtlasRegion {
 };
 
 class TextureAtlas {
-public:
+  public:
     // The regions of a descriptor, sorted by name; nullopt when the text is not a well-formed
     // descriptor (bad XML, missing or non-numeric attribute, negative size, duplicate name).
     static std::optional<std::vector<AtlasRegion>> ParseDescriptor(std::string_view xml);
@@ -32,7 +32,7 @@ public:
     bool Has(std::string_view name) const;
     const Texture& texture() const { return _texture; }
 
-private:
+  private:
     Texture _texture;
     std::vector<AtlasRegion> regions;  // sorted by name
 };

@@ -60,8 +60,12 @@ void Timers::Advance(double ms) {
     s.now = target;
 }
 
-double Timers::Now() { return S().now; }
-int Timers::Pending() { return static_cast<int>(S().queue.size()); }
+double Timers::Now() {
+    return S().now;
+}
+int Timers::Pending() {
+    return static_cast<int>(S().queue.size());
+}
 
 void Timers::Reset() {
     State& s = S();

@@ -8,7 +8,7 @@ namespace engine {
 using TimerId = uint64_t;
 
 class Timers {
-public:
+  public:
     static TimerId After(double ms, std::function<void()> fn);
     // A timer that has fired, was cancelled or never existed: nothing.
     static void Cancel(TimerId id);

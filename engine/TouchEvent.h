@@ -21,14 +21,14 @@ struct Touch {
 };
 
 class TouchEvent : public Event {
-public:
+  public:
     explicit TouchEvent(Touch touch) : Event(TOUCH, true), _touch(touch) {}
     const Touch& touch() const { return _touch; }
     // The touch when it lies on object (or inside it) and is in the phase; else nullptr.
     const Touch* GetTouch(const DisplayObject& object, TouchPhase phase) const;
     const Touch* GetTouch(const DisplayObject& object) const;
 
-private:
+  private:
     Touch _touch;
 };
 

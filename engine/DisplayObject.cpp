@@ -1,0 +1,151 @@
+#include "DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "DisplayObjectContainer.h"
+#include "Stage.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::unique_ptr<DisplayObject>>& Graveyard() {
+    static std::vector<std::unique_ptr<DisplayObject>> dead;
+    return dead;
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    if (weak) *weak = nullptr;
+}
+
+void DisplayObject::SetRotation(double radians) {
+    constexpr double pi = std::numbers::pi;
+    while (radians < -pi) radians += 2 * pi;
+    while (radians > pi) radians -= 2 * pi;
+    _rotation = radians;
+}
+
+void DisplayObject::SetAlpha(double v) {
+    _alpha = v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+double DisplayObject::width() const {
+    return GetBounds(parent()).width;
+}
+double DisplayObject::height() const {
+    return GetBounds(parent()).height;
+}
+
+void DisplayObject::SetWidth(double v) {
+    if (v <= 0) {
+        _scaleX = 0;
+        return;
+    }
+    if (_scaleX == 0) _scaleX = 1;
+    double actual = width();
+    if (actual > 0) _scaleX = v / actual * _scaleX;
+}
+
+void DisplayObject::SetHeight(double v) {
+    if (v <= 0) {
+        _scaleY = 0;
+        return;
+    }
+    if (_scaleY == 0) _scaleY = 1;
+    double actual = height();
+    if (actual > 0) _scaleY = v / actual * _scaleY;
+}
+
+Matrix DisplayObject::TransformationMatrix() const {
+    return Matrix::Compose(_x, _y, _scaleX, _scaleY, _rotation);
+}
+
+Matrix DisplayObject::GetTransformationMatrix(const DisplayObject* targetSpace) const {
+    if (targetSpace == this) return Matrix{};
+    // This object's space up to the root.
+    Matrix toRoot;
+    for (const DisplayObject* o = this; o; o = o->parent()) {
+        if (o == targetSpace) return toRoot;
+        toRoot = o->TransformationMatrix() * toRoot;
+    }
+    if (!targetSpace) return toRoot;
+    Matrix targetToRoot;
+    for (const DisplayObject* o = targetSpace; o; o = o->parent())
+        targetToRoot = o->TransformationMatrix() * targetToRoot;
+    Matrix inv;
+    if (!targetToRoot.Invert(inv)) return toRoot;
+    return inv * toRoot;
+}
+
+Rect DisplayObject::GetBounds(const DisplayObject* targetSpace) const {
+    Rect local = LocalBounds();
+    Matrix m = GetTransformationMatrix(targetSpace);
+    return m.TransformRect(local);
+}
+
+Point DisplayObject::LocalToGlobal(Point p) const {
+    return GetTransformationMatrix(nullptr).Apply(p.x, p.y);
+}
+
+Point DisplayObject::GlobalToLocal(Point p) const {
+    Matrix inv;
+    if (!GetTransformationMatrix(nullptr).Invert(inv)) return {0, 0};
+    return inv.Apply(p.x, p.y);
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* o = this;
+    while (o->parent()) o = o->parent();
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(o));
+}
+
+void DisplayObject::Dispose() {
+    if (disposed) return;
+    disposed = true;
+    RemoveEventListeners();
+    if (weak) *weak = nullptr;
+}
+
+DisplayObject* DisplayObject::HitTest(Point local, bool forTouch) {
+    if (forTouch && (!_visible || !_touchable)) return nullptr;
+    Rect b = LocalBounds();
+    return b.Contains(local.x, local.y) ? this : nullptr;
+}
+
+void DisplayObject::Render(RenderSupport&, const Matrix&, double) {
+}
+
+std::shared_ptr<DisplayObject*> DisplayObject::WeakHandle() const {
+    if (!weak)
+        weak =
+            std::make_shared<DisplayObject*>(disposed ? nullptr : const_cast<DisplayObject*>(this));
+    return weak;
+}
+
+EventDispatcher* DisplayObject::BubbleParent() const {
+    return _parent;
+}
+
+void DeferDelete(std::unique_ptr<DisplayObject> object) {
+    if (object) Graveyard().push_back(std::move(object));
+}
+
+void FlushDeferred() {
+    // Destructors may defer more objects; keep going until none is left.
+    while (!Graveyard().empty()) {
+        std::vector<std::unique_ptr<DisplayObject>> batch;
+        batch.swap(Graveyard());
+        batch.clear();
+    }
+}
+
+int DeferredCount() {
+    return static_cast<int>(Graveyard().size());
+}
+
+}  // namespace engine

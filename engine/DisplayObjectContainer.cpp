@@ -1,0 +1,150 @@
+#include "DisplayObjectContainer.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Stage.h"
+
+namespace engine {
+
+void BroadcastStageEvent(DisplayObject& root, std::string_view type) {
+    // Collect first: a listener may change the subtree.
+    std::vector<std::shared_ptr<DisplayObject*>> targets;
+    std::vector<DisplayObject*> stack{&root};
+    while (!stack.empty()) {
+        DisplayObject* o = stack.back();
+        stack.pop_back();
+        targets.push_back(o->WeakHandle());
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
+            for (int i = c->numChildren() - 1; i >= 0; --i) stack.push_back(c->GetChildAt(i));
+    }
+    for (auto& t : targets) {
+        if (!*t) continue;
+        Event e(type);
+        (*t)->DispatchEvent(e);
+    }
+}
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& c : children) c->_parent = nullptr;
+}
+
+void DisplayObjectContainer::AddChildAtImpl(std::unique_ptr<DisplayObject> child, int index) {
+    assert(child && !child->parent());
+    index = std::clamp(index, 0, numChildren());
+    DisplayObject* raw = child.get();
+    raw->_parent = this;
+    children.insert(children.begin() + index, std::move(child));
+    if (stage()) BroadcastStageEvent(*raw, Event::ADDED_TO_STAGE);
+}
+
+std::unique_ptr<DisplayObject> DisplayObjectContainer::RemoveChild(DisplayObject& child) {
+    int i = GetChildIndex(child);
+    if (i < 0) return nullptr;
+    return RemoveChildAt(i);
+}
+
+std::unique_ptr<DisplayObject> DisplayObjectContainer::RemoveChildAt(int index) {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    bool onStage = stage() != nullptr;
+    DisplayObject* raw = children[index].get();
+    if (onStage) BroadcastStageEvent(*raw, Event::REMOVED_FROM_STAGE);
+    // The listener may have moved it; find it again.
+    auto it = std::find_if(children.begin(), children.end(),
+                           [&](const std::unique_ptr<DisplayObject>& c) { return c.get() == raw; });
+    if (it == children.end()) return nullptr;
+    std::unique_ptr<DisplayObject> out = std::move(*it);
+    children.erase(it);
+    out->_parent = nullptr;
+    return out;
+}
+
+void DisplayObjectContainer::RemoveChildAndDispose(DisplayObject& child) {
+    std::unique_ptr<DisplayObject> out = RemoveChild(child);
+    if (!out) return;
+    out->Dispose();
+    DeferDelete(std::move(out));
+}
+
+void DisplayObjectContainer::RemoveAndDisposeChildren() {
+    while (!children.empty()) RemoveChildAndDispose(*children.back());
+}
+
+DisplayObject* DisplayObjectContainer::GetChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children[index].get();
+}
+
+int DisplayObjectContainer::GetChildIndex(const DisplayObject& child) const {
+    for (int i = 0; i < numChildren(); ++i)
+        if (children[i].get() == &child) return i;
+    return -1;
+}
+
+void DisplayObjectContainer::SetChildIndex(DisplayObject& child, int index) {
+    int from = GetChildIndex(child);
+    if (from < 0) return;
+    std::unique_ptr<DisplayObject> c = std::move(children[from]);
+    children.erase(children.begin() + from);
+    index = std::clamp(index, 0, numChildren());
+    children.insert(children.begin() + index, std::move(c));
+}
+
+void DisplayObjectContainer::SwapChildren(DisplayObject& a, DisplayObject& b) {
+    SwapChildrenAt(GetChildIndex(a), GetChildIndex(b));
+}
+
+void DisplayObjectContainer::SwapChildrenAt(int i, int j) {
+    if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren()) return;
+    std::swap(children[i], children[j]);
+}
+
+bool DisplayObjectContainer::Contains(const DisplayObject& object) const {
+    for (const DisplayObject* o = &object; o; o = o->parent())
+        if (o == this) return true;
+    return false;
+}
+
+void DisplayObjectContainer::Dispose() {
+    if (IsDisposed()) return;
+    for (auto& c : children) c->Dispose();
+    DisplayObject::Dispose();
+}
+
+DisplayObject* DisplayObjectContainer::HitTest(Point local, bool forTouch) {
+    if (forTouch && (!visible() || !touchable())) return nullptr;
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        DisplayObject* c = children[i].get();
+        Matrix inv;
+        if (!c->TransformationMatrix().Invert(inv)) continue;
+        if (DisplayObject* hit = c->HitTest(inv.Apply(local.x, local.y), forTouch)) return hit;
+    }
+    return nullptr;
+}
+
+Rect DisplayObjectContainer::LocalBounds() const {
+    if (children.empty()) return {};
+    bool first = true;
+    Rect out;
+    for (auto& c : children) {
+        Rect b = c->TransformationMatrix().TransformRect(c->LocalBounds());
+        out = first ? b : out.Union(b);
+        first = false;
+    }
+    return out;
+}
+
+void DisplayObjectContainer::Render(RenderSupport& support, const Matrix& parentMatrix,
+                                    double parentAlpha) {
+    double a = parentAlpha * alpha();
+    if (!visible() || a <= 0) return;
+    Matrix m = parentMatrix * TransformationMatrix();
+    for (auto& c : children) c->Render(support, m, a);
+}
+
+DisplayObject* Stage::HitTest(Point local, bool forTouch) {
+    DisplayObject* hit = DisplayObjectContainer::HitTest(local, forTouch);
+    return hit ? hit : this;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "Event.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::vector<EventDispatcher*>& EnterFrameRegistry() {
+    static std::vector<EventDispatcher*> registry;
+    return registry;
+}
+
+}  // namespace
+
+Event::Event(std::string_view type, bool bubbles) : _type(type), _bubbles(bubbles) {
+}
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& e : listeners) e->alive = false;
+    listeners.clear();
+    UpdateEnterFrameRegistry();
+}
+
+void EventDispatcher::AddEventListener(std::string_view type, const void* owner, Listener fn) {
+    for (auto& e : listeners) {
+        if (e->alive && e->owner == owner && e->type == type) {
+            // Replace in a new entry so a dispatch in progress keeps calling the old one.
+            e->alive = false;
+        }
+    }
+    std::erase_if(listeners, [](const std::shared_ptr<Entry>& e) { return !e->alive; });
+    listeners.push_back(std::make_shared<Entry>(Entry{std::string(type), owner, std::move(fn)}));
+    if (type == Event::ENTER_FRAME) UpdateEnterFrameRegistry();
+}
+
+void EventDispatcher::RemoveEventListener(std::string_view type, const void* owner) {
+    bool changed = false;
+    for (auto& e : listeners) {
+        if (e->alive && e->owner == owner && e->type == type) {
+            e->alive = false;
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    std::erase_if(listeners, [](const std::shared_ptr<Entry>& e) { return !e->alive; });
+    if (type == Event::ENTER_FRAME) UpdateEnterFrameRegistry();
+}
+
+void EventDispatcher::RemoveEventListeners() {
+    for (auto& e : listeners) e->alive = false;
+    listeners.clear();
+    UpdateEnterFrameRegistry();
+}
+
+bool EventDispatcher::HasEventListener(std::string_view type) const {
+    return ListenerCount(type) > 0;
+}
+
+int EventDispatcher::ListenerCount(std::string_view type) const {
+    int n = 0;
+    for (auto& e : listeners)
+        if (e->alive && e->type == type) ++n;
+    return n;
+}
+
+void EventDispatcher::InvokeListeners(Event& event) {
+    // A snapshot: listeners added during the call wait for the next event, removed ones are
+    // skipped through their flag.
+    std::vector<std::shared_ptr<Entry>> snapshot;
+    for (auto& e : listeners)
+        if (e->alive && e->type == event.type()) snapshot.push_back(e);
+    event._currentTarget = this;
+    for (auto& e : snapshot) {
+        if (!e->alive) continue;
+        Listener fn = e->fn;  // the entry may be replaced while it runs
+        fn(event);
+    }
+}
+
+void EventDispatcher::DispatchEvent(Event& event) {
+    event._target = this;
+    event.stopped = false;
+    InvokeListeners(event);
+    if (!event.bubbles()) return;
+    // The chain is taken before any listener runs, so a take-down in a handler cannot cut it.
+    std::vector<EventDispatcher*> chain;
+    for (EventDispatcher* p = BubbleParent(); p; p = p->BubbleParent()) chain.push_back(p);
+    for (EventDispatcher* p : chain) {
+        if (event.stopped) break;
+        p->InvokeListeners(event);
+    }
+}
+
+void EventDispatcher::DispatchEventWith(std::string_view type, bool bubbles) {
+    Event e(type, bubbles);
+    DispatchEvent(e);
+}
+
+void EventDispatcher::UpdateEnterFrameRegistry() {
+    bool listens = false;
+    for (auto& e : listeners)
+        if (e->alive && e->type == Event::ENTER_FRAME) listens = true;
+    if (listens == inEnterFrameRegistry) return;
+    auto& reg = EnterFrameRegistry();
+    if (listens)
+        reg.push_back(this);
+    else
+        reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
+    inEnterFrameRegistry = listens;
+}
+
+const std::vector<EventDispatcher*>& EventDispatcher::EnterFrameListeners() {
+    return EnterFrameRegistry();
+}
+
+int EventDispatcher::EnterFrameListenerCount() {
+    return static_cast<int>(EnterFrameRegistry().size());
+}
+
+}  // namespace engine

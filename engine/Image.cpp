@@ -1,0 +1,28 @@
+#include "Image.h"
+
+#include "backend/RenderSupport.h"
+
+namespace engine {
+
+Image::Image(Texture texture) : _texture(std::move(texture)) {
+}
+
+void Image::SetTexture(Texture texture) {
+    _texture = std::move(texture);
+}
+
+Rect Image::LocalBounds() const {
+    return {0, 0, _texture.width(), _texture.height()};
+}
+
+DisplayObject* Image::HitTest(Point local, bool forTouch) {
+    return DisplayObject::HitTest(local, forTouch);
+}
+
+void Image::Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+    double a = parentAlpha * alpha();
+    if (!visible() || a <= 0 || _texture.IsEmpty()) return;
+    support.DrawTexture(_texture, parentMatrix * TransformationMatrix(), a);
+}
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include "Sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <climits>
+#include <cstdio>
+#include <map>
+
+#include "Assets.h"
+
+namespace engine {
+
+class SoundData {
+  public:
+    std::string name;
+    bool music = false;
+    Mix_Chunk* chunk = nullptr;
+    Mix_Music* stream = nullptr;
+    static int live;
+
+    SoundData() { ++live; }
+    ~SoundData() {
+        if (chunk) Mix_FreeChunk(chunk);
+        if (stream) Mix_FreeMusic(stream);
+        --live;
+    }
+};
+
+int SoundData::live = 0;
+
+namespace {
+
+struct ChannelInfo {
+    std::string name;
+    bool music;
+    int mixChannel;                   // effect channel index, -1 for music
+    std::shared_ptr<SoundData> data;  // keeps the samples alive while it plays
+    bool stopped = false;
+};
+
+struct State {
+    bool real = false;
+    bool opened = false;
+    uint64_t nextId = 1;
+    uint64_t musicId = 0;  // the channel that holds the music stream now
+    std::map<uint64_t, ChannelInfo> channels;
+    std::vector<std::string> log;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+// Channels that the real mixer has finished with are forgotten here, on the game's thread.
+void Prune() {
+    State& s = S();
+    for (auto it = s.channels.begin(); it != s.channels.end();) {
+        ChannelInfo& c = it->second;
+        bool done = c.stopped;
+        if (s.real && !done) {
+            if (c.music)
+                done = (it->first != s.musicId) || !Mix_PlayingMusic();
+            else
+                done = !Mix_Playing(c.mixChannel) || Mix_GetChunk(c.mixChannel) != c.data->chunk;
+        }
+        it = done ? s.channels.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace
+
+void Audio::Open(bool realDevice) {
+    State& s = S();
+    if (s.opened) return;
+    s.opened = true;
+    s.real = false;
+    if (!realDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "audio: no device (%s); playing silently\n", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::fprintf(stderr, "audio: cannot open the mixer (%s); playing silently\n",
+                     Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(24);
+    s.real = true;
+}
+
+void Audio::Close() {
+    State& s = S();
+    s.channels.clear();
+    if (s.real) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s.real = false;
+    s.opened = false;
+    s.musicId = 0;
+}
+
+bool Audio::IsReal() {
+    return S().real;
+}
+const std::vector<std::string>& Audio::PlayLog() {
+    return S().log;
+}
+void Audio::ClearLog() {
+    S().log.clear();
+}
+
+int Audio::ActiveChannels() {
+    Prune();
+    return static_cast<int>(S().channels.size());
+}
+
+int Audio::LiveSounds() {
+    return SoundData::live;
+}
+
+std::optional<Sound> Sound::Load(const std::string& name, bool isMusic) {
+    std::string path = Assets::PathOf(name + ".ogg");
+    auto data = std::make_shared<SoundData>();
+    data->name = name;
+    data->music = isMusic;
+    if (S().real) {
+        if (isMusic)
+            data->stream = Mix_LoadMUS(path.c_str());
+        else
+            data->chunk = Mix_LoadWAV(path.c_str());
+        if (!data->stream && !data->chunk) {
+            std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+            return std::nullopt;
+        }
+    } else if (!Assets::Exists(name + ".ogg")) {
+        std::fprintf(stderr, "audio: missing %s\n", path.c_str());
+        return std::nullopt;
+    }
+    return Sound(std::move(data));
+}
+
+const std::string& Sound::name() const {
+    return data->name;
+}
+bool Sound::isMusic() const {
+    return data->music;
+}
+
+SoundChannel Sound::Play(double startMs, int loops) const {
+    State& s = S();
+    Prune();
+    s.log.push_back(data->name);
+    // Counts this large mean "until stopped".
+    bool forever = loops >= 1000000;
+    int mixChannel = -1;
+    if (s.real) {
+        if (data->music) {
+            if (Mix_PlayMusic(data->stream, forever ? -1 : loops + 1) != 0) return {};
+            if (startMs > 0) Mix_SetMusicPosition(startMs / 1000.0);
+        } else {
+            mixChannel = Mix_PlayChannel(-1, data->chunk, forever ? -1 : loops);
+            if (mixChannel < 0) return {};
+        }
+    }
+    uint64_t id = s.nextId++;
+    // Without a device an effect is over as soon as it starts; only the music is kept.
+    if (!s.real && !data->music) return SoundChannel(id);
+    s.channels[id] = ChannelInfo{data->name, data->music, mixChannel, data};
+    if (data->music) {
+        // Only one stream plays at a time: the previous one has been replaced.
+        if (auto it = s.channels.find(s.musicId); it != s.channels.end()) it->second.stopped = true;
+        s.musicId = id;
+    }
+    return SoundChannel(id);
+}
+
+void SoundChannel::Stop() {
+    State& s = S();
+    auto it = s.channels.find(id);
+    if (it == s.channels.end()) return;
+    ChannelInfo& c = it->second;
+    if (s.real && !c.stopped) {
+        if (c.music) {
+            if (id == s.musicId) Mix_HaltMusic();
+        } else if (Mix_GetChunk(c.mixChannel) == c.data->chunk) {
+            Mix_HaltChannel(c.mixChannel);
+        }
+    }
+    if (c.music && id == s.musicId) s.musicId = 0;
+    s.channels.erase(it);
+}
+
+bool SoundChannel::IsPlaying() const {
+    Prune();
+    return S().channels.count(id) > 0;
+}
+
+}  // namespace engine

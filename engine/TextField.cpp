@@ -1,0 +1,155 @@
+#include "TextField.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "Assets.h"
+#include "backend/RenderSupport.h"
+
+namespace engine {
+namespace {
+
+struct FontFiles {
+    std::string regular, bold;
+};
+
+std::map<std::string, FontFiles>& Registry() {
+    static std::map<std::string, FontFiles> r;
+    return r;
+}
+
+std::string& FirstFont() {
+    static std::string first;
+    return first;
+}
+
+TTF_Font* OpenFont(const std::string& file, int px) {
+    static std::map<std::pair<std::string, int>, TTF_Font*> cache;
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    auto key = std::make_pair(file, px);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(Assets::PathOf(file).c_str(), px);
+    if (!f) std::fprintf(stderr, "text: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
+    cache[key] = f;
+    return f;
+}
+
+}  // namespace
+
+TextField::TextField(double width, double height, std::string text, std::string fontName,
+                     double fontSize, uint32_t color, bool bold)
+    : boxW(width),
+      boxH(height),
+      _text(std::move(text)),
+      _fontName(std::move(fontName)),
+      _fontSize(fontSize),
+      _color(color),
+      _bold(bold) {
+}
+
+TextField::~TextField() = default;
+
+void TextField::RegisterFont(const std::string& name, const std::string& regularFile,
+                             const std::string& boldFile) {
+    Registry()[name] = {regularFile, boldFile};
+    if (FirstFont().empty()) FirstFont() = name;
+}
+
+void TextField::SetText(std::string v) {
+    if (v != _text) {
+        _text = std::move(v);
+        Invalidate();
+    }
+}
+void TextField::SetFontName(std::string v) {
+    _fontName = std::move(v);
+    Invalidate();
+}
+void TextField::SetFontSize(double v) {
+    _fontSize = v;
+    Invalidate();
+}
+void TextField::SetColor(uint32_t rgb) {
+    _color = rgb;
+    Invalidate();
+}
+void TextField::SetBold(bool v) {
+    _bold = v;
+    Invalidate();
+}
+void TextField::SetUnderline(bool v) {
+    _underline = v;
+    Invalidate();
+}
+void TextField::SetHAlign(HAlign v) {
+    _hAlign = v;
+    Invalidate();
+}
+void TextField::SetVAlign(VAlign v) {
+    _vAlign = v;
+}
+
+DisplayObject* TextField::HitTest(Point local, bool forTouch) {
+    return DisplayObject::HitTest(local, forTouch);
+}
+
+void TextField::Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+    double a = parentAlpha * alpha();
+    if (!visible() || a <= 0 || _text.empty()) return;
+    Matrix m = parentMatrix * TransformationMatrix();
+    // Lay the text out at the size it appears on screen, so it stays sharp when stretched.
+    double scale = std::sqrt(m.c * m.c + m.d * m.d);
+    if (scale <= 0) return;
+    if (dirty || std::fabs(scale - renderedScale) > 1e-6) {
+        dirty = false;
+        renderedScale = scale;
+        rendered = {};
+        auto it = Registry().find(_fontName);
+        if (it == Registry().end()) it = Registry().find(FirstFont());
+        if (it == Registry().end()) return;
+        bool useBoldFile = _bold && !it->second.bold.empty();
+        int px = std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
+        TTF_Font* font = OpenFont(useBoldFile ? it->second.bold : it->second.regular, px);
+        if (!font) return;
+        int style = TTF_STYLE_NORMAL;
+        if (_bold && !useBoldFile) style |= TTF_STYLE_BOLD;
+        if (_underline) style |= TTF_STYLE_UNDERLINE;
+        TTF_SetFontStyle(font, style);
+        TTF_SetFontWrappedAlign(font, _hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : _hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                 : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Color col{Uint8(_color >> 16), Uint8(_color >> 8), Uint8(_color), 255};
+        int wrap = std::max(1, static_cast<int>(boxW * scale));
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), col, wrap);
+        if (!s) return;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!argb) return;
+        std::vector<uint32_t> px32(size_t(argb->w) * argb->h);
+        for (int y = 0; y < argb->h; ++y)
+            std::memcpy(&px32[size_t(y) * argb->w],
+                        static_cast<uint8_t*>(argb->pixels) + y * argb->pitch, size_t(argb->w) * 4);
+        rendered = Texture::FromPixels(argb->w, argb->h, px32.data());
+        textW = argb->w / scale;
+        textH = argb->h / scale;
+        SDL_FreeSurface(argb);
+    }
+    if (rendered.IsEmpty()) return;
+    double ox = _hAlign == HAlign::Left    ? 0
+                : _hAlign == HAlign::Right ? boxW - textW
+                                           : (boxW - textW) / 2;
+    double oy = _vAlign == VAlign::Top      ? 0
+                : _vAlign == VAlign::Bottom ? boxH - textH
+                                            : (boxH - textH) / 2;
+    // The texture holds pixels at screen scale; map them back to the box's units.
+    Matrix local = Matrix::Compose(ox, oy, textW / rendered.width(), textH / rendered.height(), 0);
+    support.DrawTexture(rendered, m * local, a);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Numbers.h"
+
+using namespace engine;
+
+namespace {
+
+class StorageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("qf-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        KeyValueStore::SetFolder(dir.string());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void Write(const std::string& text) { std::ofstream(dir / "p.json") << text; }
+    std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(StorageTest, ValuesSurviveAFlushAndAReopen) {
+    {
+        KeyValueStore s;
+        EXPECT_TRUE(s.Open("p"));
+        s.SetInt("a", 7);
+        s.SetText("b", "035000");
+        EXPECT_TRUE(s.Flush());
+        s.Close();
+    }
+    KeyValueStore s;
+    ASSERT_TRUE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("a"), 7);
+    EXPECT_EQ(s.GetText("b"), "035000");
+    EXPECT_EQ(s.GetInt("missing"), std::nullopt);
+}
+
+TEST_F(StorageTest, WrongTypesAndNullReadAsAbsent) {
+    Write(R"({"i":"5","t":12,"n":null,"r":2.9})");
+    KeyValueStore s;
+    ASSERT_TRUE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("i"), std::nullopt);
+    EXPECT_EQ(s.GetText("t"), std::nullopt);
+    EXPECT_EQ(s.GetInt("n"), std::nullopt);
+    EXPECT_EQ(s.GetInt("r"), 2);
+}
+
+TEST_F(StorageTest, CorruptFileIsKeptAsideWhole) {
+    const std::string junk = "{\"unlockedPlanet\": 5, tr";
+    Write(junk);
+    KeyValueStore s;
+    EXPECT_FALSE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("unlockedPlanet"), std::nullopt);
+    ASSERT_FALSE(s.keptAside().empty());
+    std::ifstream in(s.keptAside());
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, junk);
+    s.SetInt("x", 1);
+    EXPECT_TRUE(s.Flush());
+    // A second bad file does not overwrite the first one kept aside.
+    Write("not json");
+    KeyValueStore t;
+    EXPECT_FALSE(t.Open("p"));
+    EXPECT_NE(t.keptAside(), s.keptAside());
+    EXPECT_TRUE(std::filesystem::exists(s.keptAside()));
+}
+
+TEST_F(StorageTest, ClosedStoreReadsNothingAndWritesNothing) {
+    KeyValueStore s;
+    EXPECT_EQ(s.GetInt("a"), std::nullopt);
+    s.SetInt("a", 1);
+    EXPECT_FALSE(s.Flush());
+    EXPECT_FALSE(std::filesystem::exists(dir / "p.json"));
+}
+
+TEST(Numbers, ToInt32CutsTowardZeroAndWraps) {
+    struct Case {
+        double in;
+        int32_t out;
+    } cases[] = {{580.9, 580},
+                 {-7.9, -7},
+                 {0.99999, 0},
+                 {2147483647.0, 2147483647},
+                 {2147483648.0, -2147483647 - 1},
+                 {4294967297.5, 1},
+                 {-2147483649.0, 2147483647},
+                 {std::nan(""), 0},
+                 {1.0 / 0.0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(ToInt32(c.in), c.out) << c.in;
+}
