@@ -455,6 +455,17 @@ void App::InjectTap(double x, double y) {
     InjectTouch(x, y, TouchPhase::Ended);
 }
 
+bool App::InjectTiltKey(const std::string& key, bool down) {
+    SDL_Keycode k = key == "left"    ? SDLK_LEFT
+                    : key == "right" ? SDLK_RIGHT
+                    : key == "up"    ? SDLK_UP
+                    : key == "down"  ? SDLK_DOWN
+                                     : SDLK_UNKNOWN;
+    if (k == SDLK_UNKNOWN) return false;
+    HandleKey(k, down);
+    return true;
+}
+
 void App::InjectActivation(bool active) {
     PendingInput in;
     in.kind = PendingInput::Activation;

@@ -65,6 +65,8 @@ class App {
     static void InjectTouch(double x, double y, TouchPhase phase, int id = 0);
     static void InjectTap(double x, double y);
     static void InjectActivation(bool active);
+    // A desktop tilt key ("left", "right", "up", "down") pressed or released; false if unknown.
+    static bool InjectTiltKey(const std::string& key, bool down);
 };
 
 }  // namespace engine
