@@ -403,6 +403,9 @@ void App::Run() {
 int64_t App::FrameCount() {
     return S().frames;
 }
+void App::RenderNow() {
+    Render();
+}
 void App::RequestQuit() {
     S().quit = true;
 }

@@ -51,6 +51,8 @@ class App {
     // One frame: input, accelerometer, timers, per-frame event, animation clock, drawing.
     static void Step();
     static int64_t FrameCount();
+    // Draws the stage now, outside the frame loop (benchmarks).
+    static void RenderNow();
     static void RequestQuit();
     static bool QuitRequested();
 
