@@ -13,7 +13,8 @@
 
 namespace {
 
-engine::Texture Region(const std::shared_ptr<engine::TextureAtlas>& atlas, const std::string& name) {
+engine::Texture Region(const std::shared_ptr<engine::TextureAtlas>& atlas,
+                       const std::string& name) {
     return atlas ? atlas->GetTexture(name) : engine::Texture{};
 }
 
@@ -45,8 +46,8 @@ BlackHole::BlackHole(int planet)
     auto hit = ResTexture::GetAtlas(explosionSpriteName);
     for (auto& mc : _vanishedMc) {
         // No frame rate of its own: the clips run at the default rate.
-        mc = engine::Held<engine::MovieClip>::Make(
-            hit ? hit->GetTextures("expr_1_") : std::vector<engine::Texture>{});
+        mc = engine::Held<engine::MovieClip>::Make(hit ? hit->GetTextures("expr_1_")
+                                                       : std::vector<engine::Texture>{});
         mc->SetScale(ScaleX, ScaleY);
         mc->SetLoop(false);
         engine::Juggler::Shared().Add(*mc);

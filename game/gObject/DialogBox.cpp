@@ -137,9 +137,9 @@ const std::array<DialogBox::Remark, DialogBox::kRemarks> kRemarkTable = {{
 }};
 
 constexpr std::string_view kPictureNames[] = {
-    ResTexture::maleFaceNormal,   ResTexture::maleFaceHappy,   ResTexture::maleFaceShock,
-    ResTexture::femaleFaceHappy,  ResTexture::femaleFaceNormal, ResTexture::femaleFaceShock,
-    ResTexture::maleDiaglogBox,   ResTexture::femaleDialogBox};
+    ResTexture::maleFaceNormal,  ResTexture::maleFaceHappy,    ResTexture::maleFaceShock,
+    ResTexture::femaleFaceHappy, ResTexture::femaleFaceNormal, ResTexture::femaleFaceShock,
+    ResTexture::maleDiaglogBox,  ResTexture::femaleDialogBox};
 
 int Index(Speaker s) {
     return s == M ? 0 : 1;
@@ -152,8 +152,16 @@ Speaker Other(Speaker s) {
 }
 bool FemaleOnTop(int planet) {
     switch (planet) {
-        case 2: case 4: case 7: case 11: case 13: case 17: case 19: return true;
-        default: return false;
+        case 2:
+        case 4:
+        case 7:
+        case 11:
+        case 13:
+        case 17:
+        case 19:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -26,8 +26,8 @@ engine::Texture Region(const std::shared_ptr<engine::TextureAtlas>& atlas, std::
 }
 
 engine::Held<engine::TextField> Label(double boxW, const std::string& text, double sx, double sy) {
-    auto label = engine::Held<engine::TextField>::Make(boxW, 47.0, text, "Arial", kFontSize,
-                                                       kWhite, true);
+    auto label =
+        engine::Held<engine::TextField>::Make(boxW, 47.0, text, "Arial", kFontSize, kWhite, true);
     label->SetScale(sx, sy);
     return label;
 }
@@ -86,8 +86,8 @@ GameStatus::GameStatus() {
     _pausedTxtImg->SetPosition(260 * sx, 207 * sy);
 
     // Device pixels, unscaled: it must cover the whole screen whatever the canvas stretch.
-    pauseBGTexture = engine::Texture::FromColor(Quillfen::screenWidth, Quillfen::screenHeight,
-                                                kDimColor);
+    pauseBGTexture =
+        engine::Texture::FromColor(Quillfen::screenWidth, Quillfen::screenHeight, kDimColor);
     _pauseBG = engine::Held<engine::Image>::Make(pauseBGTexture);
 
     _retryBt = engine::Held<engine::Button>::Make(Region(atlas, "mission_btn_return"));
