@@ -78,6 +78,7 @@ void DispatchTouch(double x, double y, TouchPhase phase, int id) {
     t.globalX = x;
     t.globalY = y;
     t.target = s.stage->HitTest({x, y}, true);
+    for (const DisplayObject* o = t.target; o; o = o->parent()) t.chain.push_back(o);
     TouchEvent e(t);
     t.target->DispatchEvent(e);
     FlushDeferred();

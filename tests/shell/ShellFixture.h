@@ -59,6 +59,14 @@ class ShellFixture : public ::testing::Test {
                   "<atlas><region name=\"a_001\" x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
                   "<region name=\"a_002\" x=\"12\" y=\"0\" width=\"10\" height=\"10\"/></atlas>");
     }
+    // Sound files the silent backend can "play": it only needs them to exist.
+    void WriteSounds() {
+        for (const char* n :
+             {"SE_Btn", "SE_Alarm", "SE_Gun", "SE_Bomb", "SE_Laser", "SE_Shield", "SE_Explosion",
+              "SE_Saved", "SE_Crash", "SE_Elimination", "SE_GNimbet", "SE_Wood", "SE_Bell",
+              "gameMenuBGM", "stage1BGM", "stage2BGM", "stage3BGM", "stage4BGM"})
+            WriteText(std::string(n) + ".ogg", "x");
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::App::Step();
     }
