@@ -201,6 +201,15 @@ void Shape(cairo_t* cr, const PathFn& path, Rgb fill, double outline) {
     Shape(cr, path, look);
 }
 
+void UnionShape(cairo_t* cr, const PathFn& path, const Look& look) {
+    cairo_save(cr);
+    if (look.outline > 0) Outline(cr, path, look.outline * 2);
+    Look inner = look;
+    inner.outline = 0;
+    Shape(cr, path, inner);
+    cairo_restore(cr);
+}
+
 void Outline(cairo_t* cr, const PathFn& path, double width) {
     cairo_save(cr);
     cairo_new_path(cr);

@@ -3,6 +3,7 @@
 // glows, flames and frame-run helpers, so every obstacle shares one look.
 #include <cairo.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ struct Look {
 void Shape(cairo_t* cr, const PathFn& path, const Look& look);
 // Shape with a plain Look of that colour (and the small outline under 40 px).
 void Shape(cairo_t* cr, const PathFn& path, Rgb fill, double outline = kOutlineWidth);
+// Shape for a path made of overlapping pieces (circles of a cloud): only the outer edge of the
+// union gets the outline.
+void UnionShape(cairo_t* cr, const PathFn& path, const Look& look);
 // The outline alone, round joins.
 void Outline(cairo_t* cr, const PathFn& path, double width = kOutlineWidth);
 // A soft white ellipse, turned by angle (radians).
