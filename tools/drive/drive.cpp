@@ -66,10 +66,14 @@ int DumpRecord(int p, int m) {
         std::fprintf(stderr, "drive: planet index %d has no level script yet\n", p);
         return 2;
     }
-    void (LevelDesign::*levels[6])() = {&LevelDesign::Level1, &LevelDesign::Level2,
-                                        &LevelDesign::Level3, &LevelDesign::Level4,
-                                        &LevelDesign::Level5, &LevelDesign::Level6};
-    (script.get()->*levels[m - 1])();
+    switch (m) {
+        case 1: script->Level1(); break;
+        case 2: script->Level2(); break;
+        case 3: script->Level3(); break;
+        case 4: script->Level4(); break;
+        case 5: script->Level5(); break;
+        default: script->Level6(); break;
+    }
     LevelRecord r = script->TakeRecord();
     script->CleanUp();
     std::printf("numOfObs=%d randomStartNum=%d randomEndNum=%d alienCount=%d\n", r.numOfObs,
