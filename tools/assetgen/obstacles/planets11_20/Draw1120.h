@@ -39,6 +39,11 @@ void Blob(cairo_t* cr, const std::vector<Pt>& pts);
 // Open Catmull-Rom spline through the points.
 void Curve(cairo_t* cr, const std::vector<Pt>& pts);
 void Poly(cairo_t* cr, const std::vector<Pt>& pts);  // closed, straight edges
+// A closed outline around a smooth centre line whose width goes from w0 to w1 (tentacles,
+// tails, necks); the ends are rounded.
+void Taper(cairo_t* cr, const std::vector<Pt>& centre, double w0, double w1);
+// Points along the Catmull-Rom curve through pts, samples per segment.
+std::vector<Pt> Sample(const std::vector<Pt>& pts, int perSegment = 10);
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Circle(cairo_t* cr, double cx, double cy, double r);
@@ -72,7 +77,7 @@ void Line(cairo_t* cr, Pt a, Pt b, double width, Rgb colour = kOutline, double a
 // A cartoon eye: white, pupil looking along (lookX, lookY) in -1..1, a glint; open 0 draws a
 // closed lid line, values between lower the upper lid.
 void Eye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, double lookY,
-         double open = 1.0, double outline = kOutlineWidthSmall);
+         double open = 1.0, double outline = kOutlineWidthSmall, Rgb lid = Hex(0x8a7aa8));
 // A three-layer cartoon flame rooted at base, pointing along angle (radians, 0 = +x).
 // phase 0..1 wobbles the tongues; a full cycle returns to the same shape.
 struct FlameColours {
