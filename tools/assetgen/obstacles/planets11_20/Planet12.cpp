@@ -198,7 +198,7 @@ void DrawBird(cairo_t* cr, const BirdPose& p) {
     const double t = p.phase;
     // Flame trail from the tail; the longest trails reach the frame's right edge.
     const double trail = 18 + 26 * p.trail;
-    Glow(cr, 130, 78, 30 + 20 * p.trail, Hex(0xff8a2a), 0.4 + 0.3 * p.trail);
+    Glow(cr, 126, 78, 28 + 12 * p.trail, Hex(0xff8a2a), 0.4 + 0.3 * p.trail);
     Flame(cr, {114, 72}, -0.12, trail, 26, t, kFire);
     Flame(cr, {114, 86}, 0.2, trail * 0.85, 22, t + 0.4, kFire);
     Flame(cr, {112, 79}, 0.04, trail * 1.1, 18, t + 0.7, kFire);

@@ -16,7 +16,7 @@ void GemOutline(cairo_t* cr) {
 
 void DrawGem(cairo_t* cr, int i, int n) {
     const double t = Phase(i, n);
-    Glow(cr, 43.5, 31, 34, Hex(0x9fe8ff), 0.35 + 0.1 * std::sin(kTau * t));
+    Glow(cr, 43.5, 31, 28, Hex(0x9fe8ff), 0.35 + 0.1 * std::sin(kTau * t));
     Fill(cr, GemOutline, kGem);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -102,7 +102,7 @@ struct VolcanoPose {
 
 void DrawVolcano(cairo_t* cr, const VolcanoPose& p) {
     // Smoke plume above the crater.
-    Glow(cr, 69, 30, 34 + 16 * p.glow, Hex(0xff8a2a), 0.35 + 0.4 * p.glow);
+    Glow(cr, 69, 40, 32 + 8 * p.glow, Hex(0xff8a2a), 0.35 + 0.4 * p.glow);
     const Rgb smoke = Hex(0xc8c0d8);
     Puff(cr, 66 + 4 * p.drift, 22 - 4 * p.smoke, 8 + 5 * p.smoke, smoke, 1.0, 3);
     Puff(cr, 80 + 10 * p.drift, 10 - 2 * p.smoke, 6 + 5 * p.smoke, smoke, 0.9, 8);
@@ -167,7 +167,7 @@ void DrawVolcanoRun(cairo_t* cr, int i, int) {
 
 // The lava bomb: a glowing rock over its rect (3.5, 34, 20 x 20), its flame trailing below.
 void DrawLavaBomb(cairo_t* cr) {
-    Glow(cr, 13.5, 46, 16, Hex(0xff8a2a), 0.7);
+    Glow(cr, 13.5, 46, 13, Hex(0xff8a2a), 0.7);
     Flame(cr, {13.5, 49}, kPi / 2, 34, 18, 0.3, FlameColours{});
     auto rock = [](cairo_t* c) {
         Blob(c, {{13.5, 34.5}, {21, 37}, {23, 45}, {19, 52.5}, {11, 53.5}, {4.5, 48}, {5, 39}});
