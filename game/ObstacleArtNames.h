@@ -29,8 +29,8 @@ inline constexpr std::string_view kFirstFrame = "001";
 // Frame runs of the item atlas looked up under their own names: the three Nimbets, the regular
 // pool and the universe pool.
 inline constexpr std::array<std::string_view, 15> kItemRuns = {
-    "alien_b_", "alien_g_", "alien_p_", "obs_1_",  "obs_2_",  "obs_3_",    "obs_4_",    "obs_5_",
-    "obs_6_",   "obs_7_",   "obs_8_",   "obs_9_",  "obs_10_", "u1_obs_1_", "u1_obs_2_",
+    "alien_b_", "alien_g_", "alien_p_", "obs_1_", "obs_2_",  "obs_3_",    "obs_4_",    "obs_5_",
+    "obs_6_",   "obs_7_",   "obs_8_",   "obs_9_", "obs_10_", "u1_obs_1_", "u1_obs_2_",
 };
 
 // The special pool: its runs and resting pictures live under kSpecialFolder.

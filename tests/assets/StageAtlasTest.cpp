@@ -24,18 +24,22 @@ struct AtlasCase {
 };
 
 // Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const AtlasCase& c, std::ostream* os) { *os << c.atlas; }
+void PrintTo(const AtlasCase& c, std::ostream* os) {
+    *os << c.atlas;
+}
 
 std::vector<AtlasCase> AllCases() {
-    std::vector<AtlasCase> cases{{std::string(ResTexture::itemSpriteName),
-                                  ObstacleArtNames::ItemAtlasRequests()}};
+    std::vector<AtlasCase> cases{
+        {std::string(ResTexture::itemSpriteName), ObstacleArtNames::ItemAtlasRequests()}};
     for (int p = 1; p <= ObstacleArtNames::kPlanets; ++p)
-        cases.push_back({ObstacleArtNames::PlanetAtlasName(p),
-                         ObstacleArtNames::PlanetAtlasRequests(p)});
+        cases.push_back(
+            {ObstacleArtNames::PlanetAtlasName(p), ObstacleArtNames::PlanetAtlasRequests(p)});
     return cases;
 }
 
-std::string AssetPath(const std::string& file) { return std::string(QF_BUILD_DIR) + "/assets/" + file; }
+std::string AssetPath(const std::string& file) {
+    return std::string(QF_BUILD_DIR) + "/assets/" + file;
+}
 
 std::string DescriptorFile(const std::string& atlas) {
     const std::string tex = "AtlasTexture";
@@ -125,7 +129,8 @@ TEST_P(StageAtlasTest, HoldsEveryRequestedRunAndPicture) {
             EXPECT_EQ(frames[i]->name, FrameName(req.name, static_cast<int>(i) + 1))
                 << c.atlas << ": run \"" << req.name << "\" is not numbered 001.. without gaps";
             EXPECT_EQ(frames[i]->width, frames[0]->width) << frames[i]->name << " differs in size";
-            EXPECT_EQ(frames[i]->height, frames[0]->height) << frames[i]->name << " differs in size";
+            EXPECT_EQ(frames[i]->height, frames[0]->height)
+                << frames[i]->name << " differs in size";
         }
         EXPECT_GE(static_cast<int>(frames.size()), req.minFrames)
             << c.atlas << ": run \"" << req.name << "\" is too short";
