@@ -98,7 +98,7 @@ void DrawCola(cairo_t* cr, bool capped, double shake, int f) {
         cairo_close_path(c);
     };
     Look glass;
-    glass.fill = Hex(0x7a3a1e);
+    glass.fill = Hex(0x8c4424);
     glass.shade = 0.3;
     glass.highlight = 0.25;
     Shape(cr, bottle, glass);
@@ -158,24 +158,27 @@ void ColaFlying(cairo_t* cr, double, double, int f, int n) {
     const double ph = Phase(f, n);
     const double shake = 0.9 * std::sin(ph * 2);
     const double ym = 13 + shake;
-    // The foam jet, puffs streaming right.
-    for (int i = 0; i < 7; ++i) {
-        const double t = std::fmod(i / 7.0 + static_cast<double>(f) / n, 1.0);
-        const double x = 101 + t * 27, r = 3 + t * 6;
-        const double y = ym + (Hash01(i, 4) - 0.5) * 6 * t;
-        Shape(
-            cr, [&](cairo_t* c) { Circle(c, x, y, r); },
-            Look{Mix(Hex(0xfff4dc), Hex(0xd9b48a), t * 0.5), 1.5, 0.15, 0.2, 0, 0.1, false});
+    // The foam jet: a spray widening to the right, its edge a row of streaming puffs.
+    auto spray = [&](cairo_t* c) {
+        cairo_move_to(c, 99, ym - 3.5);
+        cairo_curve_to(c, 108, ym - 5, 116, ym - 8 + std::sin(ph), 124, ym - 7);
+        cairo_line_to(c, 124, ym + 7);
+        cairo_curve_to(c, 116, ym + 8 + std::sin(ph), 108, ym + 5, 99, ym + 3.5);
+        cairo_close_path(c);
+        for (int i = 0; i < 8; ++i) {
+            const double t = std::fmod(i / 8.0 + static_cast<double>(f) / n, 1.0);
+            const double x = 103 + t * 22, r = 2 + t * 3.8;
+            const double side = (i % 2 ? 1 : -1) * (1.5 + t * 5);
+            Circle(c, x, ym + side, r);
+        }
+    };
+    UnionShape(cr, spray, Look{Hex(0xfff6e4), 1.5, 0.18, 0.25, 0, 0.1, false});
+    for (int i = 0; i < 4; ++i) {
+        const double t = std::fmod(i / 4.0 + static_cast<double>(f) / n + 0.1, 1.0);
+        SetColor(cr, Hex(0xd9b48a), 0.8);
+        Circle(cr, 104 + t * 18, ym + (Hash01(i, 7) - 0.5) * 6, 1.1 + t);
+        cairo_fill(cr);
     }
-    Shape(
-        cr,
-        [&](cairo_t* c) {
-            cairo_move_to(c, 99, ym - 4);
-            cairo_curve_to(c, 108, ym - 6, 112, ym - 3 + std::sin(ph) * 2, 118, ym);
-            cairo_curve_to(c, 112, ym + 3 + std::sin(ph) * 2, 108, ym + 6, 99, ym + 4);
-            cairo_close_path(c);
-        },
-        Look{Hex(0xfffaf0), 1.5, 0.1, 0.2, 0, 0.1, false});
     // Droplets thrown off the jet.
     for (int i = 0; i < 4; ++i) {
         SetColor(cr, Hex(0xc98a55));
