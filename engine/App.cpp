@@ -78,6 +78,7 @@ void DispatchTouch(double x, double y, TouchPhase phase, int id) {
     t.globalX = x;
     t.globalY = y;
     t.target = s.stage->HitTest({x, y}, true);
+    for (const DisplayObject* o = t.target; o; o = o->parent()) t.chain.push_back(o);
     TouchEvent e(t);
     t.target->DispatchEvent(e);
     FlushDeferred();
@@ -403,6 +404,9 @@ void App::Run() {
 int64_t App::FrameCount() {
     return S().frames;
 }
+void App::RenderNow() {
+    Render();
+}
 void App::RequestQuit() {
     S().quit = true;
 }
@@ -453,6 +457,17 @@ void App::InjectTouch(double x, double y, TouchPhase phase, int id) {
 void App::InjectTap(double x, double y) {
     InjectTouch(x, y, TouchPhase::Began);
     InjectTouch(x, y, TouchPhase::Ended);
+}
+
+bool App::InjectTiltKey(const std::string& key, bool down) {
+    SDL_Keycode k = key == "left"    ? SDLK_LEFT
+                    : key == "right" ? SDLK_RIGHT
+                    : key == "up"    ? SDLK_UP
+                    : key == "down"  ? SDLK_DOWN
+                                     : SDLK_UNKNOWN;
+    if (k == SDLK_UNKNOWN) return false;
+    HandleKey(k, down);
+    return true;
 }
 
 void App::InjectActivation(bool active) {

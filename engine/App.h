@@ -51,6 +51,8 @@ class App {
     // One frame: input, accelerometer, timers, per-frame event, animation clock, drawing.
     static void Step();
     static int64_t FrameCount();
+    // Draws the stage now, outside the frame loop (benchmarks).
+    static void RenderNow();
     static void RequestQuit();
     static bool QuitRequested();
 
@@ -65,6 +67,8 @@ class App {
     static void InjectTouch(double x, double y, TouchPhase phase, int id = 0);
     static void InjectTap(double x, double y);
     static void InjectActivation(bool active);
+    // A desktop tilt key ("left", "right", "up", "down") pressed or released; false if unknown.
+    static bool InjectTiltKey(const std::string& key, bool down);
 };
 
 }  // namespace engine

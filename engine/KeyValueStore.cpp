@@ -20,6 +20,11 @@ std::string& FolderRef() {
     return folder;
 }
 
+std::function<void()>& FlushHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 std::optional<nlohmann::json> Parse(const std::string& text) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
@@ -53,6 +58,10 @@ struct KeyValueStore::Impl {
     bool open = false;
     std::string keptAside;
 };
+
+void KeyValueStore::SetFlushHook(std::function<void()> hook) {
+    FlushHook() = std::move(hook);
+}
 
 void KeyValueStore::SetFolder(const std::string& path) {
     FolderRef() = path;
@@ -119,6 +128,7 @@ bool KeyValueStore::Flush() {
     if (fd < 0) return false;
     bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
+    if (ok && FlushHook()) FlushHook()();
     if (!ok || std::rename(tmp.c_str(), impl->path.c_str()) != 0) {
         std::remove(tmp.c_str());
         return false;

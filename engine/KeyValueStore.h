@@ -2,6 +2,7 @@
 // A named key-value object on disk (a small JSON document in the store's folder). Flush writes
 // atomically; a file that cannot be read is kept aside as <file>.bad and reads as empty.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ class KeyValueStore {
 
     // True when the text is a document the store can read (a JSON object). For fuzzing.
     static bool ParseDocument(const std::string& text);
+    // Runs between the temporary file's sync and its rename (a test kills the process there).
+    static void SetFlushHook(std::function<void()> hook);
     // The file a bad document was moved to at the last Open, or empty.
     const std::string& keptAside() const;
 

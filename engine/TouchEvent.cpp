@@ -5,6 +5,11 @@
 namespace engine {
 
 bool Touch::IsOn(const DisplayObject& object) const {
+    if (!chain.empty()) {
+        for (const DisplayObject* o : chain)
+            if (o == &object) return true;
+        return false;
+    }
     for (const DisplayObject* o = target; o; o = o->parent())
         if (o == &object) return true;
     return false;

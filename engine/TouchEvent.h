@@ -1,5 +1,7 @@
 #pragma once
 // Touches: a touch goes to the topmost touchable object under it and bubbles to its ancestors.
+#include <vector>
+
 #include "Event.h"
 #include "Geometry.h"
 
@@ -14,6 +16,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Ended;
     double globalX = 0, globalY = 0;
     DisplayObject* target = nullptr;
+    // The target and its ancestors as they stood when the touch was dispatched, so a handler
+    // that rearranges the tree does not change what the touch landed on.
+    std::vector<const DisplayObject*> chain;
 
     // True when the touch's target is object or lies inside it.
     bool IsOn(const DisplayObject& object) const;

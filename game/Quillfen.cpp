@@ -1,5 +1,13 @@
 #include "Quillfen.h"
 
+#include <memory>
+
+#include "Game.h"
+#include "ResSound.h"
+#include "engine/App.h"
+#include "engine/Stage.h"
+#include "engine/TextField.h"
+
 int32_t Quillfen::screenWidth = 960;
 int32_t Quillfen::screenHeight = 640;
 double Quillfen::myScaleX = 1.0;
@@ -11,4 +19,53 @@ void Quillfen::SetScreen(int32_t width, int32_t height) {
     screenHeight = height;
     myScaleX = static_cast<double>(width) / 960.0;
     myScaleY = static_cast<double>(height) / 640.0;
+}
+
+Quillfen::Quillfen() {
+    engine::App::OnResize([this](int w, int h) { onResize(w, h); });
+    BGMLoaded = false;
+    engine::App::KeepAwake(true);
+    SetScreen(engine::App::ScreenWidth(), engine::App::ScreenHeight());
+    engine::App::OnDeactivate([this] { onExit(); });
+    engine::App::OnActivate([this] { onStart(); });
+
+    engine::TextField::RegisterFont("Arial", "fonts/LiberationSans-Regular.ttf",
+                                    "fonts/LiberationSans-Bold.ttf");
+    engine::TextField::RegisterFont("Impact", "fonts/RobotoCondensed-Bold.ttf",
+                                    "fonts/RobotoCondensed-Bold.ttf");
+    // Arrow keys stand in for tilting: the device held at rest reads y 0.4; up and left tilt
+    // toward smaller y and larger x, which steer the ship up and left.
+    engine::App::SetKeyboardTilt({0.0, 0.4, 0.9, -0.3, 0.4});
+    // Should the stage never report its full size, start anyway rather than stay black.
+    fallback = engine::Timers::After(1000, [this] {
+        fallback = 0;
+        StartEngine();
+    });
+}
+
+Quillfen::~Quillfen() {
+    engine::Timers::Cancel(fallback);
+}
+
+void Quillfen::onResize(int width, int height) {
+    if (engineStarted || width != screenWidth || height != screenHeight) return;
+    StartEngine();
+}
+
+void Quillfen::StartEngine() {
+    if (engineStarted) return;
+    engineStarted = true;
+    engine::Timers::Cancel(fallback);
+    fallback = 0;
+    engine::Stage& stage = engine::App::GetStage();
+    stage.SetColor(0x000000);
+    stage.AddChild(std::make_unique<Game>());
+}
+
+void Quillfen::onExit() {
+    if (BGMLoaded) ResSound::StopBGM();
+}
+
+void Quillfen::onStart() {
+    if (BGMLoaded) ResSound::PlayBGM();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The entry object: fixes the screen size and scale factors, starts the display tree with Game
-// as its root once the stage is full size, and reacts to the app going to the background.
+// as its root once the stage is full size, and stops and restarts the music when the app goes
+// to the background and comes back.
 #include <cstdint>
 
+#include "engine/Timers.h"
+
 class Quillfen {
-public:
+  public:
     static int32_t screenWidth;
     static int32_t screenHeight;
     static double myScaleX;
@@ -13,4 +16,21 @@ public:
 
     // Sets screenWidth, screenHeight and the two scale factors from the 960 x 640 canvas.
     static void SetScreen(int32_t width, int32_t height);
+
+    // The start-up sequence; the engine must be initialised.
+    Quillfen();
+    Quillfen(const Quillfen&) = delete;
+    Quillfen& operator=(const Quillfen&) = delete;
+    ~Quillfen();
+
+    bool started() const { return engineStarted; }
+
+    void onResize(int width, int height);
+    void onExit();
+    void onStart();
+
+  private:
+    void StartEngine();
+    bool engineStarted = false;
+    engine::TimerId fallback = 0;
 };

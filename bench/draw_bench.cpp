@@ -1,0 +1,99 @@
+// The engine's draw pass against a hand-written loop of SDL_RenderCopyEx calls drawing the same
+// 300 rotated, scaled, faded sprites from one atlas texture. Headless (software renderer) by
+// default; with QF_BENCH_WINDOW=1 in a real window (GPU renderer; llvmpipe under Xvfb).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Image.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/TextureData.h"
+
+namespace {
+
+constexpr int kSprites = 300;
+
+struct Sprite {
+    double x, y, rot, sx, sy, alpha;
+    int region;
+};
+
+struct Scene {
+    engine::Texture sheet;
+    std::vector<engine::Texture> regions;
+    std::vector<Sprite> sprites;
+};
+
+Scene& TheScene() {
+    static Scene scene = [] {
+        engine::AppConfig c;
+        c.headless = std::getenv("QF_BENCH_WINDOW") == nullptr;
+        engine::App::Init(c);
+        Scene s;
+        std::vector<uint32_t> px(256 * 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                px[y * 256 + x] =
+                    0xff000000u | uint32_t(x) << 16 | uint32_t(y) << 8 | uint32_t(x ^ y);
+        s.sheet = engine::Texture::FromPixels(256, 256, px.data());
+        for (int i = 0; i < 4; ++i)
+            s.regions.push_back(s.sheet.Region({double(i % 2) * 128, double(i / 2) * 128, 64, 64}));
+        for (int i = 0; i < kSprites; ++i)
+            s.sprites.push_back({double(i * 37 % 900), double(i * 53 % 600), i * 0.1,
+                                 0.5 + (i % 5) * 0.2, 0.6 + (i % 3) * 0.3, 0.3 + (i % 7) * 0.1,
+                                 i % 4});
+        engine::Stage& stage = engine::App::GetStage();
+        for (const Sprite& sp : s.sprites) {
+            auto& img = stage.AddChild(std::make_unique<engine::Image>(s.regions[sp.region]));
+            img.SetPosition(sp.x, sp.y);
+            img.SetRotation(sp.rot);
+            img.SetScale(sp.sx, sp.sy);
+            img.SetAlpha(sp.alpha);
+        }
+        return s;
+    }();
+    return scene;
+}
+
+void EngineDrawPass(benchmark::State& state) {
+    TheScene();
+    for (auto _ : state) {
+        engine::App::RenderNow();
+        SDL_RenderFlush(engine::backend::Renderer());
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+
+void RawRenderCopyEx(benchmark::State& state) {
+    Scene& s = TheScene();
+    SDL_Renderer* r = engine::backend::Renderer();
+    SDL_Texture* tex = s.sheet.data()->sdl();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const Sprite& sp : s.sprites) {
+            const engine::Rect& rg = s.regions[sp.region].region();
+            SDL_Rect src{int(rg.x), int(rg.y), int(rg.width), int(rg.height)};
+            SDL_FRect dst{float(sp.x), float(sp.y), float(rg.width * sp.sx),
+                          float(rg.height * sp.sy)};
+            SDL_FPoint centre{0, 0};
+            SDL_SetTextureAlphaMod(tex, Uint8(sp.alpha * 255));
+            SDL_RenderCopyExF(r, tex, &src, &dst, sp.rot * 180.0 / M_PI, &centre, SDL_FLIP_NONE);
+        }
+        SDL_RenderFlush(r);
+    }
+    SDL_SetTextureAlphaMod(tex, 255);
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+
+}  // namespace
+
+BENCHMARK(EngineDrawPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RawRenderCopyEx)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,35 @@
+#pragma once
+// The root of the display tree: owns the one current screen and swaps screens by navigation
+// command. Screens never create one another.
+#include <cstdint>
+#include <string>
+
+#include "engine/DisplayObjectContainer.h"
+#include "engine/Held.h"
+
+class SplashScreen;
+
+class Game : public engine::DisplayObjectContainer {
+  public:
+    static int32_t stageNum;
+    static int32_t levelNum;
+    static int32_t weaponID;
+    static std::string shipName;
+
+    Game();
+    ~Game() override;
+
+    // The class name of the screen shown now, or "" before the first.
+    std::string CurrentScreenName() const;
+    engine::DisplayObject* CurrentScreen() const;
+
+    void onAddedToStage(engine::Event& e);
+    void onChangeScreen(engine::Event& e);
+
+  private:
+    // Removes the screen with disposal, then cleans it up; freed once the event has unwound.
+    template <class T>
+    bool TakeDown(engine::Held<T>& screen);
+
+    engine::Held<SplashScreen> splash;
+};

@@ -1,0 +1,102 @@
+#include "SavedData.h"
+
+#include <algorithm>
+#include <cstring>
+
+engine::KeyValueStore SavedData::store;
+int32_t SavedData::intValue = 0;
+std::string SavedData::textValue;
+
+namespace {
+
+bool IsPlanet(int32_t planet) {
+    return planet >= 0 && planet <= 19;
+}
+
+std::string Key(const char* family, int32_t planet) {
+    return family + std::to_string(planet);
+}
+
+}  // namespace
+
+void SavedData::OpenFile() {
+    store.Open(kStoreName);
+}
+void SavedData::SaveFile() {
+    store.Flush();
+}
+void SavedData::CloseFile() {
+    store.Close();
+}
+bool SavedData::IsOpen() {
+    return store.IsOpen();
+}
+
+int32_t SavedData::ReadInt(const std::string& key, int32_t fallback) {
+    intValue = store.GetInt(key).value_or(fallback);
+    return intValue;
+}
+
+// Exactly six characters, each one of the allowed ones; anything else reads as "0", so a
+// damaged value can neither be indexed past its end nor open what was never earned.
+std::string SavedData::ReadMarks(const std::string& key, const char* allowed) {
+    std::string v = store.GetText(key).value_or("000000");
+    v.resize(6, '0');
+    for (char& c : v)
+        if (!std::strchr(allowed, c) || c == '\0') c = '0';
+    textValue = v;
+    return textValue;
+}
+
+int32_t SavedData::GetPlanet() {
+    return std::clamp(ReadInt("unlockedPlanet", 1), 1, 20);
+}
+
+int32_t SavedData::GetItem() {
+    int32_t v = ReadInt("unlockedItem", 1);
+    return v < 0 ? 1 : v;
+}
+
+int32_t SavedData::GetCompletedPlanet() {
+    return ReadInt("completedPlanet", 0);
+}
+int32_t SavedData::GetCompletedMission() {
+    return ReadInt("completedMission", 0);
+}
+
+int32_t SavedData::GetMission(int32_t planet) {
+    return IsPlanet(planet) ? ReadInt(Key("unlockedMission", planet), 0) : 0;
+}
+
+std::string SavedData::GetAccompMission(int32_t planet) {
+    return IsPlanet(planet) ? ReadMarks(Key("accompMission", planet), "01") : "000000";
+}
+
+std::string SavedData::GetRanking(int32_t planet) {
+    return IsPlanet(planet) ? ReadMarks(Key("ranking", planet), "02345") : "000000";
+}
+
+void SavedData::SavePlanet(int32_t value) {
+    store.SetInt("unlockedPlanet", value);
+}
+void SavedData::SaveItem(int32_t value) {
+    store.SetInt("unlockedItem", value);
+}
+void SavedData::SaveCompletedPlanet(int32_t value) {
+    store.SetInt("completedPlanet", value);
+}
+void SavedData::SaveCompletedMission(int32_t value) {
+    store.SetInt("completedMission", value);
+}
+
+void SavedData::SaveMission(int32_t planet, int32_t value) {
+    if (IsPlanet(planet)) store.SetInt(Key("unlockedMission", planet), value);
+}
+
+void SavedData::SaveAccompMission(int32_t planet, const std::string& value) {
+    if (IsPlanet(planet)) store.SetText(Key("accompMission", planet), value);
+}
+
+void SavedData::SaveRanking(int32_t planet, const std::string& value) {
+    if (IsPlanet(planet)) store.SetText(Key("ranking", planet), value);
+}

@@ -1,0 +1,62 @@
+#include "EndUnlockedBubble.h"
+
+#include "Quillfen.h"
+#include "ResTexture.h"
+
+EndUnlockedBubble::EndUnlockedBubble() {
+    const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+    bubble = engine::Held<engine::Image>::Make(ResTexture::GetTexture("goodEndBubble"));
+    bubble->SetScale(sx, sy);
+    fullWidth = bubble->width();
+    label = engine::Held<engine::TextField>::Make(316, 134, "", "Arial", 20, 0x3a2a10, true);
+    label->SetScale(sx, sy);
+    // The text sits in the body of the bubble, clear of its tail on the left.
+    label->SetPosition((bubble->width() / sx - 316) * 0.6 * sx,
+                       (bubble->height() / sy - 134) * 0.45 * sy);
+    label->SetTouchable(false);
+}
+
+EndUnlockedBubble::~EndUnlockedBubble() {
+    RemoveEventListener(engine::Event::ENTER_FRAME, this);
+}
+
+void EndUnlockedBubble::UnlockPITxt(int32_t item) {
+    label->SetText(
+        item % 2 == 0
+            ? "Great job. We just got a NEW WEAPON and we also received new missions at a NEW "
+              "PLANET."
+            : "Great job. We just got a NEW SPACESHIP and we also received new missions at a NEW "
+              "PLANET.");
+}
+
+void EndUnlockedBubble::UnlockHard(int32_t mission) {
+    label->SetText(mission < 5
+                       ? "Wow...you are amazing. A new mission is available."
+                       : "How did you do that? You are the best rescuer I've ever seen. The last "
+                         "mission is available.");
+}
+
+void EndUnlockedBubble::AddBubble() {
+    bubble.AddTo(*this);
+    bubble->SetWidth(1);
+    AddEventListener(engine::Event::ENTER_FRAME, this,
+                     [this](engine::Event& e) { onEnterFrame(e); });
+}
+
+void EndUnlockedBubble::onEnterFrame(engine::Event&) {
+    if (bubble->width() < fullWidth) {
+        bubble->SetWidth(bubble->width() + 30 * Quillfen::myScaleX);
+        return;
+    }
+    // The label takes the same stretch as the bubble around it.
+    label->SetScaleX(Quillfen::myScaleX * bubble->width() / fullWidth);
+    label.AddTo(*this);
+    RemoveEventListener(engine::Event::ENTER_FRAME, this);
+}
+
+void EndUnlockedBubble::CleanUp() {
+    RemoveEventListener(engine::Event::ENTER_FRAME, this);
+    bubble.Reset();
+    label.Reset();
+    ResTexture::CleanTexture("goodEndBubble");
+}

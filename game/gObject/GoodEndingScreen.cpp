@@ -1,0 +1,332 @@
+#include "GoodEndingScreen.h"
+
+#include "Game.h"
+#include "Quillfen.h"
+#include "ResSound.h"
+#include "ResTexture.h"
+#include "SavedData.h"
+#include "gEvents/NavigationEvent.h"
+
+namespace {
+
+constexpr const char* kGradeRegion[4] = {"end_score_s", "end_score_a", "end_score_b",
+                                         "end_score_c"};
+
+// Grade 5..2 to its picture index 0..3; -1 for no picture.
+int PictureOf(int32_t grade) {
+    return grade >= 2 && grade <= 5 ? 5 - grade : -1;
+}
+
+}  // namespace
+
+GoodEndingScreen::GoodEndingScreen(int32_t planet, int32_t mission)
+    : _stageNum(planet), _levelNum(mission), _tutorial(planet == 0 && mission == 1) {
+    const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+    background = engine::Held<engine::Image>::Make(ResTexture::GetTexture("goodEnding"));
+    background->SetScale(sx, sy);
+    auto atlas = ResTexture::GetAtlas(ResTexture::gameInterfaceSpriteName);
+    for (int i = 0; i < 4; ++i) {
+        gradeImg[i] = engine::Held<engine::Image>::Make(atlas->GetTexture(kGradeRegion[i]));
+        gradeImg[i]->SetScale(sx, sy);
+        gradeImg[i]->SetVisible(false);
+    }
+    nextBt = engine::Held<engine::Button>::Make(atlas->GetTexture("mission_btn_continue"));
+    restartBt = engine::Held<engine::Button>::Make(atlas->GetTexture("mission_btn_return"));
+    menuBt = engine::Held<engine::Button>::Make(atlas->GetTexture("mission_btn_menue"));
+    for (auto* b : {&nextBt, &restartBt, &menuBt}) (*b)->SetScale(sx, sy);
+    const double widths[4] = {130, 130, 130, 165};
+    for (int i = 0; i < 4; ++i) {
+        lines[i] =
+            engine::Held<engine::TextField>::Make(widths[i], 60, "", "Impact", 40, 0xffffff, true);
+        lines[i]->SetHAlign(engine::HAlign::Left);
+        lines[i]->SetScale(sx, sy);
+        lines[i]->SetTouchable(false);
+    }
+}
+
+GoodEndingScreen::~GoodEndingScreen() {
+    StopListening();
+    for (engine::TimerId id : timers) engine::Timers::Cancel(id);
+}
+
+int32_t GoodEndingScreen::RescueGrade(int32_t rescued) {
+    if (rescued == 100) return 5;
+    if (rescued >= 80) return 4;
+    if (rescued >= 70) return 3;
+    return 2;
+}
+
+int32_t GoodEndingScreen::DestructionGrade(int32_t destroyed, int32_t obstacles) {
+    double ratio = obstacles > 0 ? static_cast<double>(destroyed) / obstacles : 0.0;
+    if (ratio <= 0.2) return 5;
+    if (ratio <= 0.4) return 4;
+    if (ratio <= 0.6) return 3;
+    // Above 0.8 the ladder simply goes on: a C, not a missing grade.
+    return 2;
+}
+
+int32_t GoodEndingScreen::HullGrade(int32_t hull) {
+    if (hull >= 80) return 5;
+    if (hull >= 60) return 4;
+    if (hull >= 40) return 3;
+    return 2;
+}
+
+int32_t GoodEndingScreen::TotalGrade(double avg) {
+    if (avg >= 4.5) return 5;
+    if (avg >= 3.5) return 4;
+    if (avg >= 2.5) return 3;
+    return 2;
+}
+
+void GoodEndingScreen::AddScreen(int32_t rescued, int32_t destroyed, int32_t obstacles,
+                                 int32_t hull, int32_t score) {
+    const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+    added = true;
+    unlockBubble = engine::Held<EndUnlockedBubble>::Make();
+    SavedData::OpenFile();
+    accomp = SavedData::GetAccompMission(_stageNum);
+    ranking = SavedData::GetRanking(_stageNum);
+    rescuedPercent = rescued;
+    background.AddTo(*this);
+
+    // The panel is centred; everything else is placed on it in design units.
+    const double bw = background->width() / sx, bh = background->height() / sy;
+    const double px = (960 - bw) / 2, py = (640 - bh) / 2;
+    background->SetPosition(px * sx, py * sy);
+    for (int i = 0; i < 4; ++i)
+        lines[i]->SetPosition((px + bw * 0.52) * sx, (py + bh * 0.2 + i * 66) * sy);
+    for (auto& g : gradeImg) g->SetPosition((px + bw * 0.06) * sx, (py + bh * 0.56) * sy);
+    const double by = py + bh - 24 - restartBt->height() / sy * 0.5;
+    restartBt->SetPosition((px + bw * 0.2) * sx - restartBt->width() / 2, by * sy);
+    nextBt->SetPosition((px + bw * 0.5) * sx - nextBt->width() / 2, by * sy);
+    menuBt->SetPosition((px + bw * 0.8) * sx - menuBt->width() / 2, by * sy);
+    unlockBubble->SetPosition((960 - 12) * sx - unlockBubble->width(), 12 * sy);
+
+    lines[0]->SetText(std::to_string(rescued) + " %");
+    lines[1]->SetText(std::to_string(destroyed));
+    lines[2]->SetText(std::to_string(100 - hull) + " %");
+    lines[3]->SetText(std::to_string(score));
+    _grades[0] = RescueGrade(rescued);
+    _grades[1] = DestructionGrade(destroyed, obstacles);
+    _grades[2] = HullGrade(hull);
+    average = (_grades[0] + _grades[1] + _grades[2]) / 3.0;
+    _grades[3] = TotalGrade(average);
+
+    for (auto& g : gradeImg) g.AddTo(*this);
+    nextBt.AddTo(*this);
+    restartBt.AddTo(*this);
+    menuBt.AddTo(*this);
+    unlockBubble.AddTo(*this);
+
+    for (int k = 0; k < 4; ++k)
+        timers[k] = engine::Timers::After(500.0 * (k + 1), [this, k] {
+            timers[k] = 0;
+            Reveal(k, _grades[k]);
+        });
+    DetermineStat();
+    if (nextBt)
+        nextBt->AddEventListener(engine::Event::TRIGGERED, this,
+                                 [this](engine::Event& e) { onNext(e); });
+    restartBt->AddEventListener(engine::Event::TRIGGERED, this,
+                                [this](engine::Event& e) { onRestart(e); });
+    if (menuBt)
+        menuBt->AddEventListener(engine::Event::TRIGGERED, this,
+                                 [this](engine::Event& e) { onMenu(e); });
+}
+
+void GoodEndingScreen::Reveal(int line, int32_t grade) {
+    for (auto& g : gradeImg)
+        if (g) g->SetVisible(false);
+    int pic = PictureOf(grade);
+    if (pic >= 0 && gradeImg[pic]) gradeImg[pic]->SetVisible(true);
+    lines[line].AddTo(*this);
+    if (line < 3)
+        ResSound::PlaySE("SE_Explosion");
+    else
+        ResSound::PlaySE(pic == 3 ? "SE_Wood" : "SE_Bell");
+}
+
+void GoodEndingScreen::DetermineStat() {
+    const int32_t s = _stageNum, m = _levelNum;
+    EndUnlockedBubble& bub = *unlockBubble;
+    auto newMissionMessage = [&] {
+        bub.UnlockHard(3);
+        bub.AddBubble();
+    };
+    auto lastMissionMessage = [&] {
+        bub.UnlockHard(5);
+        bub.AddBubble();
+    };
+    auto next = [&](int32_t p, int32_t n) {
+        _stageNum = p;
+        _levelNum = n;
+    };
+    auto M = [&] { return SavedData::GetMission(s); };
+    auto all = [&](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            if (accomp[i - 1] != '1') return false;
+        return true;
+    };
+
+    // 1-2: the equipment counter and the grade digit, which never falls.
+    const int32_t item = SavedData::GetItem();
+    if (average > ranking[m - 1] - '0') ranking[m - 1] = static_cast<char>('0' + _grades[3]);
+    SavedData::SaveRanking(s, ranking);
+    // 3: the all-rescued mark.
+    if (rescuedPercent == 100) {
+        accomp[m - 1] = '1';
+        SavedData::SaveAccompMission(s, accomp);
+    }
+    // 4: unlocks by mission.
+    switch (m) {
+        case 1:
+        case 2:
+            if (m > M()) SavedData::SaveMission(s, m);
+            if (all(1, 3) && M() < 3) {
+                newMissionMessage();
+                SavedData::SaveMission(s, 3);
+            }
+            next(s, m + 1);
+            break;
+        case 3:
+            if (s <= 18) {
+                if (M() >= 3) {
+                    next(s, 4);
+                } else if (s + 2 > SavedData::GetPlanet()) {
+                    SavedData::SavePlanet(s + 2);
+                    SavedData::SaveItem(item + 1);
+                    SavedData::SaveMission(s + 1, 0);
+                    bub.UnlockPITxt(item + 1);
+                    bub.AddBubble();
+                    SavedData::SaveCompletedPlanet(SavedData::GetCompletedPlanet() + 1);
+                    if (all(1, 3)) SavedData::SaveMission(s, 3);
+                    next(s + 1, 1);
+                } else if (all(1, 3)) {
+                    SavedData::SaveMission(s, 3);
+                    newMissionMessage();
+                    next(s, 4);
+                } else {
+                    next(s + 1, 1);
+                }
+            } else {
+                if (M() >= 3) {
+                    next(19, 4);
+                } else {
+                    if (all(1, 3)) {
+                        SavedData::SaveMission(s, 3);
+                        newMissionMessage();
+                    }
+                    SavedData::SaveCompletedPlanet(SavedData::GetCompletedPlanet() + 1);
+                    menuBt.Reset();
+                    _completeID = 0;
+                }
+            }
+            break;
+        case 4:
+            if (M() < 4) SavedData::SaveMission(s, 4);
+            if (all(4, 5) && M() < 5) {
+                SavedData::SaveMission(s, 5);
+                lastMissionMessage();
+            }
+            next(s, 5);
+            break;
+        case 5:
+            if (all(4, 5) && M() < 5) {
+                SavedData::SaveMission(s, 5);
+                lastMissionMessage();
+                next(s, 6);
+            } else if (M() < 5) {
+                if (s <= 18)
+                    next(s + 1, 1);
+                else
+                    nextBt.Reset();
+            } else {
+                next(s, 6);
+            }
+            break;
+        default: {
+            const int32_t done = SavedData::GetCompletedMission() + 1;
+            SavedData::SaveCompletedMission(done);
+            if (s <= 18) {
+                next(s + 1, 1);
+            } else if (done < 20) {
+                nextBt.Reset();
+            } else {
+                menuBt.Reset();
+                _completeID = 1;
+            }
+            break;
+        }
+    }
+    SavedData::SaveFile();
+    SavedData::CloseFile();
+}
+
+void GoodEndingScreen::Send(const char* command) {
+    NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, command, true);
+    DispatchEvent(nav);
+}
+
+void GoodEndingScreen::onNext(engine::Event&) {
+    ResSound::PlaySE("SE_Btn");
+    ResTexture::inUse = false;
+    Game::stageNum = _stageNum;
+    Game::levelNum = _levelNum;
+    Send(_tutorial          ? "TUTORIAL"
+         : _completeID == 0 ? "CGPLANET"
+         : _completeID == 1 ? "CGSTAGE"
+                            : "NEXT_MISSION");
+}
+
+void GoodEndingScreen::onRestart(engine::Event&) {
+    ResSound::PlaySE("SE_Btn");
+    ResTexture::inUse = true;
+    Send("NEXT_MISSION");
+}
+
+void GoodEndingScreen::onMenu(engine::Event&) {
+    ResSound::PlaySE("SE_Btn");
+    ResTexture::inUse = false;
+    Send("START_GAME");
+}
+
+void GoodEndingScreen::StopListening() {
+    for (auto* b : {&nextBt, &restartBt, &menuBt})
+        if (*b) (*b)->RemoveEventListener(engine::Event::TRIGGERED, this);
+}
+
+void GoodEndingScreen::CleanUp() {
+    // Listeners first: the buttons are disposed below.
+    StopListening();
+    for (engine::TimerId& id : timers) {
+        engine::Timers::Cancel(id);
+        id = 0;
+    }
+    if (added && unlockBubble) unlockBubble->CleanUp();
+    RemoveAndDisposeChildren();
+    ResSound::StopBGM();
+    ResTexture::CleanTexture("goodEnding");
+    ResTexture::CleanAtlas(ResTexture::gameInterfaceSpriteName);
+    // What was never shown goes too.
+    background.Reset();
+    for (auto& g : gradeImg) g.Reset();
+    for (auto& l : lines) l.Reset();
+    nextBt.Reset();
+    restartBt.Reset();
+    menuBt.Reset();
+    unlockBubble.Reset();
+}
+
+std::string GoodEndingScreen::shownGrade() const {
+    for (int i = 0; i < 4; ++i)
+        if (gradeImg[i] && gradeImg[i]->visible() && gradeImg[i].InTree()) return kGradeRegion[i];
+    return "";
+}
+
+int GoodEndingScreen::revealedLines() const {
+    int n = 0;
+    for (auto& l : lines)
+        if (l.InTree()) ++n;
+    return n;
+}

@@ -1,0 +1,26 @@
+#include "LoadingIcon.h"
+
+#include "Quillfen.h"
+#include "ResTexture.h"
+
+LoadingIcon::LoadingIcon() {
+    icon = engine::Held<engine::Image>::Make(ResTexture::GetTexture("loadingIcon"));
+    icon->SetScale(Quillfen::myScaleX, Quillfen::myScaleY);
+    icon->SetPosition(-icon->width() / 2, -icon->height() / 2);
+    icon->SetVisible(false);
+    icon.AddTo(*this);
+}
+
+void LoadingIcon::AddIcon() {
+    if (icon) icon->SetVisible(true);
+}
+
+// Out of the container without disposal; CleanUp frees it whether or not it is still a child.
+void LoadingIcon::HideIcon() {
+    icon.Detach();
+}
+
+void LoadingIcon::CleanUp() {
+    icon.Reset();
+    ResTexture::CleanTexture("loadingIcon");
+}

@@ -1,0 +1,3 @@
+#include "GamePlay.h"
+
+bool GamePlay::paused = false;

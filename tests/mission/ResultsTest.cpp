@@ -1,0 +1,310 @@
+#include <nlohmann/json.hpp>
+
+#include "SavedData.h"
+#include "engine/Sound.h"
+#include "gEvents/NavigationEvent.h"
+#include "gObject/GoodEndingScreen.h"
+#include "shell/ShellFixture.h"
+
+namespace {
+
+struct Save {
+    int32_t planet = 1, item = 1, completedPlanet = 0, completedMission = 0;
+    int32_t mission = 0;  // unlockedMission of the planet played
+    std::string accomp = "000000", ranking = "000000";
+};
+
+class ResultsTest : public ShellFixture {
+  protected:
+    void Store(int32_t s, const Save& v) {
+        SavedData::OpenFile();
+        SavedData::SavePlanet(v.planet);
+        SavedData::SaveItem(v.item);
+        SavedData::SaveCompletedPlanet(v.completedPlanet);
+        SavedData::SaveCompletedMission(v.completedMission);
+        SavedData::SaveMission(s, v.mission);
+        SavedData::SaveAccompMission(s, v.accomp);
+        SavedData::SaveRanking(s, v.ranking);
+        SavedData::SaveFile();
+        SavedData::CloseFile();
+    }
+    Save Load(int32_t s) {
+        SavedData::OpenFile();
+        Save v{SavedData::GetPlanet(),          SavedData::GetItem(),
+               SavedData::GetCompletedPlanet(), SavedData::GetCompletedMission(),
+               SavedData::GetMission(s),        SavedData::GetAccompMission(s),
+               SavedData::GetRanking(s)};
+        SavedData::CloseFile();
+        return v;
+    }
+    // A results screen in a parent that records the command it sends.
+    GoodEndingScreen& Open(int32_t s, int32_t m, int32_t rescued, int32_t destroyed,
+                           int32_t obstacles, int32_t hull, int32_t score) {
+        parent = std::make_unique<engine::DisplayObjectContainer>();
+        parent->AddEventListener(NavigationEvent::CHANGE_SCREEN, this, [this](engine::Event& e) {
+            sent = e.As<NavigationEvent>()->param;
+        });
+        auto& r = parent->AddChild(std::make_unique<GoodEndingScreen>(s, m));
+        r.AddScreen(rescued, destroyed, obstacles, hull, score);
+        return r;
+    }
+    void TearDown() override {
+        if (parent) {
+            for (int i = 0; i < parent->numChildren(); ++i)
+                if (auto* r = dynamic_cast<GoodEndingScreen*>(parent->GetChildAt(i))) r->CleanUp();
+            parent.reset();
+        }
+        engine::FlushDeferred();
+        ShellFixture::TearDown();
+    }
+    void Press(engine::Button* b) {
+        ASSERT_NE(b, nullptr);
+        b->DispatchEventWith(engine::Event::TRIGGERED, true);
+    }
+    std::unique_ptr<engine::DisplayObjectContainer> parent;
+    std::string sent;
+};
+
+}  // namespace
+
+TEST(Grades, LaddersAndTotal) {
+    struct Case {
+        const char* name;
+        int32_t rescued, destroyed, obstacles, hull;
+        std::array<int32_t, 4> grades;
+    } cases[] = {
+        {"perfect", 100, 0, 100, 100, {5, 5, 5, 5}},
+        {"poor", 69, 50, 100, 39, {2, 3, 2, 2}},
+        {"ninety-nine", 99, 20, 100, 80, {4, 5, 5, 5}},
+        {"edges", 80, 40, 100, 60, {4, 4, 4, 4}},
+        {"seventy", 70, 60, 100, 40, {3, 3, 3, 3}},
+        {"destroyed nearly all", 100, 90, 100, 100, {5, 2, 5, 4}},
+        {"above one hundred", 120, 0, 100, 100, {4, 5, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        std::array<int32_t, 4> g{GoodEndingScreen::RescueGrade(c.rescued),
+                                 GoodEndingScreen::DestructionGrade(c.destroyed, c.obstacles),
+                                 GoodEndingScreen::HullGrade(c.hull), 0};
+        g[3] = GoodEndingScreen::TotalGrade((g[0] + g[1] + g[2]) / 3.0);
+        EXPECT_EQ(g, c.grades) << c.name;
+    }
+}
+
+TEST_F(ResultsTest, Bookkeeping) {
+    struct Case {
+        const char* name;
+        int32_t s, m, rescued;
+        Save before, after;
+        int32_t nextPlanet, nextMission;
+        bool next, menu;
+        int32_t completeID;
+        std::string message;
+    } cases[] = {
+        {"first win of planet 1 mission 3 opens planet 2",
+         0,
+         3,
+         50,
+         {},
+         {2, 2, 1, 0, 0, "000000", "004000"},
+         1,
+         1,
+         true,
+         true,
+         -1,
+         "Great job. We just got a NEW WEAPON and we also received new missions at a NEW PLANET."},
+        {"a later win with mission 4 locked",
+         0,
+         3,
+         50,
+         {2, 2, 1, 0, 2, "110000", "444000"},
+         {2, 2, 1, 0, 2, "110000", "444000"},
+         1,
+         1,
+         true,
+         true,
+         -1,
+         ""},
+        {"mission 1 completes the marks of 1 to 3",
+         2,
+         1,
+         100,
+         {3, 3, 0, 0, 2, "011000", "000000"},
+         {3, 3, 0, 0, 3, "111000", "500000"},
+         2,
+         2,
+         true,
+         true,
+         -1,
+         "Wow...you are amazing. A new mission is available."},
+        {"mission 4 completes the marks of 4 and 5",
+         2,
+         4,
+         100,
+         {3, 3, 0, 0, 3, "111010", "555000"},
+         {3, 3, 0, 0, 5, "111110", "555500"},
+         2,
+         5,
+         true,
+         true,
+         -1,
+         "How did you do that? You are the best rescuer I've ever seen. The last mission is "
+         "available."},
+        {"planet 20 mission 3 with mission 4 locked",
+         19,
+         3,
+         50,
+         {20, 20, 19, 0, 2, "110000", "000000"},
+         {20, 20, 20, 0, 2, "110000", "004000"},
+         19,
+         3,
+         true,
+         false,
+         0,
+         ""},
+        {"planet 20 mission 5 without mission 6",
+         19,
+         5,
+         50,
+         {20, 20, 20, 0, 4, "111000", "000000"},
+         {20, 20, 20, 0, 4, "111000", "000040"},
+         19,
+         5,
+         false,
+         true,
+         -1,
+         ""},
+        {"planet 20 mission 6, nineteenth win",
+         19,
+         6,
+         50,
+         {20, 20, 20, 18, 5, "111110", "000000"},
+         {20, 20, 20, 19, 5, "111110", "000004"},
+         19,
+         6,
+         false,
+         true,
+         -1,
+         ""},
+        {"planet 20 mission 6, twentieth win",
+         19,
+         6,
+         50,
+         {20, 20, 20, 19, 5, "111110", "000000"},
+         {20, 20, 20, 20, 5, "111110", "000004"},
+         19,
+         6,
+         true,
+         false,
+         1,
+         ""},
+        {"mission 6 elsewhere leads to the next planet",
+         4,
+         6,
+         50,
+         {6, 6, 5, 3, 5, "111110", "000000"},
+         {6, 6, 5, 4, 5, "111110", "000004"},
+         5,
+         1,
+         true,
+         true,
+         -1,
+         ""},
+        {"a worse replay keeps the digit",
+         0,
+         2,
+         50,
+         {2, 2, 1, 0, 2, "000000", "050000"},
+         {2, 2, 1, 0, 2, "000000", "050000"},
+         0,
+         3,
+         true,
+         true,
+         -1,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(root / "save" / "tarvek.json");
+        Store(c.s, c.before);
+        // Rescued as given, nothing destroyed, a full hull: grade 4 or 5 by the rescue.
+        GoodEndingScreen& r = Open(c.s, c.m, c.rescued, 0, 100, 100, 500);
+        Save a = Load(c.s);
+        EXPECT_EQ(a.planet, c.after.planet);
+        EXPECT_EQ(a.item, c.after.item);
+        EXPECT_EQ(a.completedPlanet, c.after.completedPlanet);
+        EXPECT_EQ(a.completedMission, c.after.completedMission);
+        EXPECT_EQ(a.mission, c.after.mission);
+        EXPECT_EQ(a.accomp, c.after.accomp);
+        EXPECT_EQ(a.ranking, c.after.ranking);
+        EXPECT_EQ(r.stageNum(), c.nextPlanet);
+        EXPECT_EQ(r.levelNum(), c.nextMission);
+        EXPECT_EQ(r.hasNextButton(), c.next);
+        EXPECT_EQ(r.hasMenuButton(), c.menu);
+        EXPECT_EQ(r.completeID(), c.completeID);
+        EXPECT_EQ(r.bubble()->message(), c.message);
+        r.CleanUp();
+        parent.reset();
+        engine::FlushDeferred();
+    }
+}
+
+TEST_F(ResultsTest, APlanetOpeningOpensTheNextPlanetsMissionsFromZero) {
+    SavedData::OpenFile();
+    SavedData::SaveMission(6, 4);  // left over: the opening writes 0
+    SavedData::SaveItem(6);
+    SavedData::SavePlanet(6);
+    SavedData::SaveFile();
+    SavedData::CloseFile();
+    Open(5, 3, 100, 0, 100, 100, 0);
+    SavedData::OpenFile();
+    EXPECT_EQ(SavedData::GetMission(6), 0);
+    EXPECT_EQ(SavedData::GetPlanet(), 7);
+    EXPECT_EQ(SavedData::GetItem(), 7);
+    SavedData::CloseFile();
+}
+
+TEST_F(ResultsTest, NextRestartAndMenuSendTheirCommands) {
+    GoodEndingScreen& r = Open(0, 1, 100, 0, 50, 100, 10);
+    Press(r.nextButton());
+    EXPECT_EQ(sent, "TUTORIAL");
+    EXPECT_EQ(Game::stageNum, 0);
+    EXPECT_EQ(Game::levelNum, 2);
+    EXPECT_FALSE(ResTexture::inUse);
+    Press(r.restartButton());
+    EXPECT_EQ(sent, "NEXT_MISSION");
+    EXPECT_TRUE(ResTexture::inUse);
+    Press(r.menuButton());
+    EXPECT_EQ(sent, "START_GAME");
+    EXPECT_FALSE(ResTexture::inUse);
+}
+
+TEST_F(ResultsTest, LinesAreRevealedOnTheClockAndARestartStopsTheRest) {
+    WriteSounds();
+    engine::Audio::ClearLog();
+    GoodEndingScreen& r = Open(1, 2, 100, 0, 50, 100, 10);
+    EXPECT_EQ(r.revealedLines(), 0);
+    Frames(15);  // 500 ms
+    EXPECT_EQ(r.revealedLines(), 1);
+    EXPECT_EQ(r.shownGrade(), "end_score_s");
+    Frames(6);  // 700 ms
+    r.CleanUp();
+    Frames(60);
+    EXPECT_EQ(engine::Timers::Pending(), 0);
+    EXPECT_EQ(engine::Audio::PlayLog(), (std::vector<std::string>{"SE_Explosion"}));
+}
+
+TEST_F(ResultsTest, TheLastLineRingsTheBellOrKnocksOnWood) {
+    WriteSounds();
+    for (auto [rescued, destroyed, hull, sound] :
+         {std::tuple{100, 0, 100, "SE_Bell"}, std::tuple{10, 45, 10, "SE_Wood"}}) {
+        engine::Audio::ClearLog();
+        GoodEndingScreen& r = Open(1, 2, rescued, destroyed, 50, hull, 10);
+        Frames(60);
+        EXPECT_EQ(r.revealedLines(), 4);
+        ASSERT_EQ(engine::Audio::PlayLog().size(), 4u);
+        EXPECT_EQ(engine::Audio::PlayLog().back(), sound);
+        r.CleanUp();
+        parent.reset();
+        engine::FlushDeferred();
+    }
+}

@@ -1,0 +1,198 @@
+// Runs the real game headless, frame by frame, with scripted input; writes screenshots and
+// prints the state it ended in.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "Quillfen.h"
+#include "ResSound.h"
+#include "ResTexture.h"
+#include "engine/Accelerometer.h"
+#include "engine/App.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Random.h"
+#include "engine/Stage.h"
+
+namespace {
+
+struct Input {
+    long frame;
+    std::string kind;  // touch, tilt, key
+    std::string arg;
+};
+
+struct Shot {
+    long frame;
+    std::string file;
+};
+
+void Usage() {
+    std::fprintf(
+        stderr,
+        "usage: drive [--size WxH] [--save-dir DIR] [--seed N] [--frames N] [--until SCREEN]\n"
+        "             [--input F:touch:X,Y] [--input F:tilt:X,Y] [--input F:key:NAME]\n"
+        "             [--shot F:FILE.png] ...\n"
+        "  Starts at the splash; runs N frames (default 300) or until SCREEN is shown.\n"
+        "  touch X,Y are design-canvas coordinates (960 x 640), a tap at frame F.\n"
+        "  tilt X,Y is the accelerometer reading from frame F on.\n"
+        "  key NAME: left, right, up or down pressed (-NAME releases), activate, deactivate.\n");
+}
+
+bool Fail(const std::string& what) {
+    std::fprintf(stderr, "drive: %s\n", what.c_str());
+    Usage();
+    return false;
+}
+
+const char* kLater[] = {"--mission", "--ship", "--weapon", "--autopilot", "--dump-record"};
+
+Game* FindGame() {
+    engine::Stage& st = engine::App::GetStage();
+    for (int i = 0; i < st.numChildren(); ++i)
+        if (auto* g = dynamic_cast<Game*>(st.GetChildAt(i))) return g;
+    return nullptr;
+}
+
+std::string ScreenName() {
+    Game* g = FindGame();
+    return g ? g->CurrentScreenName() : "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int width = 960, height = 640;
+    long frames = -1;
+    std::string until, saveDir;
+    bool seeded = false;
+    unsigned long long seed = 0;
+    std::vector<Input> inputs;
+    std::vector<Shot> shots;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        bool later = false;
+        for (const char* l : kLater) later = later || a == l;
+        if (later) {
+            std::fprintf(
+                stderr,
+                "drive: %s is not available yet: the mission screen is not part of the game yet\n",
+                a.c_str());
+            return 2;
+        }
+        if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else if (a == "--size") {
+            const char* v = next();
+            if (!v || std::sscanf(v, "%dx%d", &width, &height) != 2 || width < 64 || height < 64)
+                return Fail("--size wants WxH"), 2;
+        } else if (a == "--save-dir") {
+            const char* v = next();
+            if (!v) return Fail("--save-dir wants a folder"), 2;
+            saveDir = v;
+        } else if (a == "--seed") {
+            const char* v = next();
+            if (!v) return Fail("--seed wants a number"), 2;
+            seed = std::strtoull(v, nullptr, 10);
+            seeded = true;
+        } else if (a == "--frames") {
+            const char* v = next();
+            if (!v || (frames = std::atol(v)) < 0) return Fail("--frames wants a count"), 2;
+        } else if (a == "--until") {
+            const char* v = next();
+            if (!v) return Fail("--until wants a screen name"), 2;
+            until = v;
+        } else if (a == "--input") {
+            const char* v = next();
+            long f;
+            char kind[16], arg[256];
+            if (!v || std::sscanf(v, "%ld:%15[a-z]:%255s", &f, kind, arg) != 3)
+                return Fail("--input wants F:KIND:ARG"), 2;
+            std::string k = kind;
+            if (k != "touch" && k != "tilt" && k != "key")
+                return Fail("unknown input kind " + k), 2;
+            inputs.push_back({f, k, arg});
+        } else if (a == "--shot") {
+            const char* v = next();
+            std::string s = v ? v : "";
+            auto colon = s.find(':');
+            if (colon == std::string::npos) return Fail("--shot wants F:FILE.png"), 2;
+            shots.push_back({std::atol(s.substr(0, colon).c_str()), s.substr(colon + 1)});
+        } else {
+            return Fail("unknown option " + a), 2;
+        }
+    }
+    if (frames < 0) frames = until.empty() ? 300 : 100000;
+
+    bool tempSave = saveDir.empty();
+    if (tempSave) {
+        char tmpl[] = "/tmp/quillfen-save-XXXXXX";
+        if (!mkdtemp(tmpl)) return Fail("cannot make a temporary save folder"), 2;
+        saveDir = tmpl;
+    }
+    std::filesystem::create_directories(saveDir);
+    engine::KeyValueStore::SetFolder(saveDir);
+    if (seeded) engine::Random::Seed(seed);
+
+    engine::AppConfig config;
+    config.width = width;
+    config.height = height;
+    config.headless = true;
+    config.draw = !shots.empty();
+    if (!engine::App::Init(config)) return 1;
+
+    int status = 0;
+    long frame = 0;
+    {
+        Quillfen entry;
+        double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+        for (frame = 1; frame <= frames; ++frame) {
+            for (const Input& in : inputs) {
+                if (in.frame != frame) continue;
+                double x = 0, y = 0;
+                if (in.kind == "touch" && std::sscanf(in.arg.c_str(), "%lf,%lf", &x, &y) == 2) {
+                    engine::App::InjectTap(x * sx, y * sy);
+                } else if (in.kind == "tilt" &&
+                           std::sscanf(in.arg.c_str(), "%lf,%lf", &x, &y) == 2) {
+                    engine::Accelerometer::SetReading(x, y, 0.9);
+                } else if (in.kind == "key") {
+                    if (in.arg == "activate" || in.arg == "deactivate") {
+                        engine::App::InjectActivation(in.arg == "activate");
+                    } else {
+                        bool down = in.arg[0] != '-';
+                        std::string key = down ? in.arg : in.arg.substr(1);
+                        if (!engine::App::InjectTiltKey(key, down)) {
+                            std::fprintf(stderr, "drive: unknown key %s\n", key.c_str());
+                            status = 2;
+                        }
+                    }
+                } else {
+                    std::fprintf(stderr, "drive: bad input %s:%s\n", in.kind.c_str(),
+                                 in.arg.c_str());
+                    status = 2;
+                }
+            }
+            if (status) break;
+            engine::App::Step();
+            for (const Shot& s : shots)
+                if (s.frame == frame && !engine::App::SaveScreenshot(s.file))
+                    std::fprintf(stderr, "drive: cannot write %s\n", s.file.c_str());
+            if (!until.empty() && ScreenName() == until) break;
+        }
+        if (frame > frames) frame = frames;
+        std::printf("frame=%ld screen=%s\n", frame, ScreenName().c_str());
+    }
+    ResSound::Reset();
+    ResTexture::Reset();
+    engine::App::Shutdown();
+    if (tempSave) std::filesystem::remove_all(saveDir);
+    return status;
+}
