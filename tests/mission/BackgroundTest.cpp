@@ -319,6 +319,9 @@ namespace {
 class BackgroundSceneTest : public BackgroundTest {
   protected:
     std::string AssetFolder() const override { return BuiltAssets(); }
+    std::vector<std::string> NeededArt() const override {
+        return {"FirstU1BgImg.png", "SecondU4BgImg.png", "universe4Planet5.png", "mainMenuBG.png"};
+    }
 };
 
 }  // namespace

@@ -508,6 +508,15 @@ namespace {
 class IntroDialogSceneTest : public MissionDisplayFixture {
   protected:
     std::string AssetFolder() const override { return BuiltAssets(); }
+    std::vector<std::string> NeededArt() const override {
+        return {"blackHole.png",
+                "maleShock.png",
+                "femaleBox.png",
+                "shipHitAtlasTexture.png",
+                "itemAtlasTexture.png",
+                "stage1AtlasTexture.png",
+                "fonts/LiberationSans-Regular.ttf"};
+    }
 };
 
 }  // namespace

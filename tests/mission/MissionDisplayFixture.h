@@ -43,9 +43,12 @@ class MissionDisplayFixture : public ::testing::Test {
   public:
     // The art the asset generator made, in the build tree.
     static std::string BuiltAssets() { return std::string(QF_BUILD_DIR) + "/assets/"; }
-    static bool HaveBuiltArt() {
-        return std::filesystem::exists(BuiltAssets() + "gameInterfaceAtlasTexture.png") &&
-               std::filesystem::exists(BuiltAssets() + "fonts/LiberationSans-Regular.ttf");
+    // Files of the generated art a scene needs before it can be drawn.
+    virtual std::vector<std::string> NeededArt() const { return {}; }
+    bool HaveBuiltArt() const {
+        for (const std::string& f : NeededArt())
+            if (!std::filesystem::exists(BuiltAssets() + f)) return false;
+        return true;
     }
 
   protected:

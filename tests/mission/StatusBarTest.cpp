@@ -393,6 +393,10 @@ engine::Point Centre(const engine::DisplayObject& o) {
 class StatusBarSceneTest : public StatusBarTest {
   protected:
     std::string AssetFolder() const override { return BuiltAssets(); }
+    std::vector<std::string> NeededArt() const override {
+        return {"gameInterfaceAtlasTexture.png", "warningSign.png",
+                "fonts/LiberationSans-Bold.ttf"};
+    }
 };
 
 }  // namespace
