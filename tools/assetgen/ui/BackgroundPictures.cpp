@@ -92,7 +92,9 @@ void DrawTitleBackground(cairo_t* cr) {
 }
 
 void DrawMenuBackground(cairo_t* cr) {
-    DrawUniverseSky(cr, 2, 700, 1920, kW, kH);
+    DrawUniverseSky(cr, 1, 700, 1920, kW, kH);
+    SetColor(cr, Hex(0x0a1030), 0.35);
+    cairo_paint(cr);
     // The star map's faint hexagon grid.
     const double side = 38;
     for (int row = 0; row * side * 1.5 < kH + side; ++row) {

@@ -48,11 +48,14 @@ void Confetti(cairo_t* cr, double w, double h, int count, uint64_t seed) {
     }
 }
 
+// A headline centred on (cx, cy), shrunk if needed to stay within maxWidth.
 void Title(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb top,
-           Rgb bottom) {
+           Rgb bottom, double maxWidth = 900) {
     TextStyle s;
     s.family = kCondensed;
     s.size = size;
+    s.size = FitSize(cr, text, maxWidth - size * 0.2, s);
+    size = s.size;
     s.fill = top;
     s.fillBottom = bottom;
     s.outline = size * 0.085;
@@ -179,45 +182,45 @@ void DrawWarningSign(cairo_t* cr, double w, double h) {
 
 void DrawBlackHole(cairo_t* cr, double w, double h) {
     const double cx = w / 2, cy = h / 2, R = w / 2;
-    Glow(cr, cx, cy, R, Hex(0xb07aff), 0.5);
-    // A flattened, swirling disc of hot gas.
+    Glow(cr, cx, cy, R, Hex(0x9b5aff), 0.55);
+    // A flattened disc of hot gas: thin spiral streams that brighten toward the middle.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1, 0.82);
-    const Rgb arms[] = {Hex(0xff9a2e), Hex(0xff5fa2), Hex(0xb07aff), Hex(0xffd23f)};
-    for (int layer = 0; layer < 4; ++layer) {
-        for (int arm = 0; arm < 3; ++arm) {
-            cairo_new_path(cr);
-            for (int k = 0; k <= 60; ++k) {
-                const double u = k / 60.0;
-                const double a = arm * 2 * M_PI / 3 + layer * 0.5 + u * 4.2;
-                const double d = R * (0.95 - u * 0.62);
-                cairo_line_to(cr, d * std::cos(a), d * std::sin(a));
-            }
-            SetColor(cr, arms[size_t(layer)], 0.55);
-            cairo_set_line_width(cr, R * (0.2 - layer * 0.035));
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke(cr);
+    cairo_scale(cr, 1, 0.8);
+    const Rgb streams[] = {Hex(0xb07aff), Hex(0xff5fa2), Hex(0xff9a2e), Hex(0xffd23f)};
+    Rng rng(12);
+    for (int i = 0; i < 28; ++i) {
+        const Rgb c = streams[size_t(i % 4)];
+        const double start = rng.Range(0, 2 * M_PI), outer = R * rng.Range(0.62, 0.86);
+        const double width = rng.Range(4, 11), alpha = rng.Range(0.35, 0.7);
+        cairo_new_path(cr);
+        for (int k = 0; k <= 40; ++k) {
+            const double u = k / 40.0;
+            const double a = start + u * 3.4;
+            const double d = outer - (outer - R * 0.32) * u;
+            cairo_line_to(cr, d * std::cos(a), d * std::sin(a));
         }
+        SetColor(cr, Mix(c, kWhite, 0.15), alpha);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
     }
     cairo_restore(cr);
     // The bright rim of the event horizon and the black middle.
-    Glow(cr, cx, cy, R * 0.5, Hex(0xfff3c4), 0.9);
+    Glow(cr, cx, cy, R * 0.52, Hex(0xfff3c4), 0.95);
     cairo_new_path(cr);
-    Circle(cr, cx, cy, R * 0.3);
+    Circle(cr, cx, cy, R * 0.28);
     SetColor(cr, Hex(0x06020e));
     cairo_fill_preserve(cr);
     SetColor(cr, Hex(0xffe8a0));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_new_path(cr);
-    Circle(cr, cx, cy, R * 0.3 + 5);
+    Circle(cr, cx, cy, R * 0.28 + 4);
     StrokeOutline(cr, 3);
-    Rng rng(8);
     for (int i = 0; i < 24; ++i) {
-        const double a = rng.Range(0, 2 * M_PI), d = R * rng.Range(0.4, 0.9);
-        Sparkle(cr, cx + d * std::cos(a), cy + d * std::sin(a) * 0.82, rng.Range(3, 7), kWhite,
-                0.8);
+        const double a = rng.Range(0, 2 * M_PI), d = R * rng.Range(0.38, 0.85);
+        Sparkle(cr, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8, rng.Range(3, 7), kWhite, 0.8);
     }
 }
 
@@ -227,7 +230,7 @@ void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
     // Caption plate on the left, value slot on the right.
     TextStyle s;
     s.family = kCondensed;
-    s.size = 30;
+    s.size = 27;
     s.outline = 3;
     s.shadow = 2;
     s.fill = Hex(0xfff27a);
@@ -344,7 +347,7 @@ void DrawBadEnding(cairo_t* cr) {
     DrawUniverseSky(cr, 3, 400, 1920, kW, kH);
     SetColor(cr, Hex(0xfd5754), 0.12);
     cairo_paint(cr);
-    Title(cr, "MISSION FAILED", 745, 72, 62, Hex(0xffb0a0), Hex(0xe8342a));
+    Title(cr, "MISSION FAILED", 740, 72, 62, Hex(0xffb0a0), Hex(0xe8342a), 400);
     // Drifting debris.
     Rng rng(41);
     for (int i = 0; i < 7; ++i) {
@@ -543,7 +546,8 @@ void DrawAllMissions(cairo_t* cr) {
     caption.size = 40;
     caption.fill = Hex(0x2b2458);
     caption.fillBottom = Hex(0x2b2458);
-    TextCentred(cr, "THE GREATEST RESCUE TEAM - ALL MISSIONS COMPLETE!", 0, 258, caption);
+    caption.size = FitSize(cr, "ALL MISSIONS COMPLETE - THE GREATEST RESCUE TEAM!", 760, caption);
+    TextCentred(cr, "ALL MISSIONS COMPLETE - THE GREATEST RESCUE TEAM!", 0, 258, caption);
     // Tape on the corners.
     for (double side : {-1.0, 1.0}) {
         cairo_save(cr);
