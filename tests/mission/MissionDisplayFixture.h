@@ -34,6 +34,14 @@
 #include "gEvents/NavigationEvent.h"
 #include "gScreen/GamePlay.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The engine keeps every typeface it opens for the life of the process.
+using FontCacheScope = __lsan::ScopedDisabler;
+#else
+struct FontCacheScope {};
+#endif
+
 struct FixtureRegion {
     std::string name;
     int w, h;
@@ -203,6 +211,7 @@ class MissionDisplayFixture : public ::testing::Test {
         const auto dir = std::filesystem::path(QF_BUILD_DIR) / "screens";
         std::filesystem::create_directories(dir);
         const std::string path = (dir / (name + ".png")).string();
+        FontCacheScope typefacesStay;
         EXPECT_TRUE(engine::App::SaveScreenshot(path)) << path;
         return path;
     }
