@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
+#include "gLevel/LevelDesign.h"
+#include "gLevel/LevelScripts.h"
 
 namespace {
 
@@ -50,7 +53,37 @@ bool Fail(const std::string& what) {
     return false;
 }
 
-const char* kLater[] = {"--mission", "--ship", "--weapon", "--autopilot", "--dump-record"};
+const char* kLater[] = {"--mission", "--ship", "--weapon", "--autopilot"};
+
+// Prints the record that planet index p's level script builds for mission m.
+int DumpRecord(int p, int m) {
+    if (p < 0 || p > 19 || m < 1 || m > 6) {
+        std::fprintf(stderr, "drive: --dump-record wants a planet index 0-19 and a mission 1-6\n");
+        return 2;
+    }
+    std::unique_ptr<LevelDesign> script = MakeLevelScript(p);
+    if (!script) {
+        std::fprintf(stderr, "drive: planet index %d has no level script yet\n", p);
+        return 2;
+    }
+    switch (m) {
+        case 1: script->Level1(); break;
+        case 2: script->Level2(); break;
+        case 3: script->Level3(); break;
+        case 4: script->Level4(); break;
+        case 5: script->Level5(); break;
+        default: script->Level6(); break;
+    }
+    LevelRecord r = script->TakeRecord();
+    script->CleanUp();
+    std::printf("numOfObs=%d randomStartNum=%d randomEndNum=%d alienCount=%d\n", r.numOfObs,
+                r.randomStartNum, r.randomEndNum, r.alienCount);
+    for (size_t i = 0; i < r.obsName.size(); ++i)
+        std::printf("%zu\t%.6g\t%.6g\t%.6g\t%.6g\t%d\t%d\t%d\t%s\n", i, r.obsX[i], r.obsY[i],
+                    r.obsSpeedX[i], r.obsRotateSpeed[i], r.obsType[i], r.obsMoveTypeY[i],
+                    r.obsFrameRate[i], r.obsName[i].c_str());
+    return 0;
+}
 
 Game* FindGame() {
     engine::Stage& st = engine::App::GetStage();
@@ -74,6 +107,7 @@ int main(int argc, char** argv) {
     unsigned long long seed = 0;
     std::vector<Input> inputs;
     std::vector<Shot> shots;
+    int dumpPlanet = -1, dumpMission = -1;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -87,7 +121,13 @@ int main(int argc, char** argv) {
                 a.c_str());
             return 2;
         }
-        if (a == "--help" || a == "-h") {
+        if (a == "--dump-record") {
+            const char* p = next();
+            const char* m = next();
+            if (!p || !m) return Fail("--dump-record wants P M"), 2;
+            dumpPlanet = std::atoi(p);
+            dumpMission = std::atoi(m);
+        } else if (a == "--help" || a == "-h") {
             Usage();
             return 0;
         } else if (a == "--size") {
@@ -131,6 +171,11 @@ int main(int argc, char** argv) {
         }
     }
     if (frames < 0) frames = until.empty() ? 300 : 100000;
+    if (dumpPlanet != -1 || dumpMission != -1) {
+        Quillfen::SetScreen(width, height);
+        if (seeded) engine::Random::Seed(seed);
+        return DumpRecord(dumpPlanet, dumpMission);
+    }
 
     bool tempSave = saveDir.empty();
     if (tempSave) {
