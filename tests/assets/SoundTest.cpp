@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/assetgen/audio/LoopSeam.h"
+#include "AssetNames.h"
+#include "tools/assetgen/audio/LoopSeam.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ double Db(double gain) {
 class Mixer : public ::testing::Environment {
   public:
     void SetUp() override {
+        // Never a real device, whatever the environment says.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024), 0) << Mix_GetError();
         int rate = 0, channels = 0;
@@ -184,6 +187,20 @@ TEST_P(Music, LoopsWithoutAClick) {
 
 INSTANTIATE_TEST_SUITE_P(Sounds, Music, ::testing::ValuesIn(kMusic),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every sound the game asks for has a case above, and nothing else does.
+TEST(Sounds, TablesCoverTheGamesNames) {
+    std::vector<std::string> effects, music;
+    for (const EffectCase& c : kEffects) effects.emplace_back(c.name);
+    for (const MusicCase& c : kMusic) music.emplace_back(c.name);
+    std::vector<std::string> wantEffects(AssetNames::effects::all.begin(),
+                                         AssetNames::effects::all.end());
+    std::vector<std::string> wantMusic(AssetNames::music::all.begin(),
+                                       AssetNames::music::all.end());
+    for (auto* v : {&effects, &music, &wantEffects, &wantMusic}) std::sort(v->begin(), v->end());
+    EXPECT_EQ(effects, wantEffects);
+    EXPECT_EQ(music, wantMusic);
+}
 
 // --- the seam rule on a tiny loop ------------------------------------------------------------
 

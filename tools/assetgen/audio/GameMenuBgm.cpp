@@ -1,5 +1,8 @@
 // The menu's tune: a sunny F major bounce at 108 bpm, pulse-lead melody over kalimba, electric
 // piano off-beats and a round bass. Intro, A, B, a breakdown and a tag that leads back home.
+#include <string>
+
+#include "AssetNames.h"
 #include "Registry.h"
 #include "audio/Drums.h"
 #include "audio/SoundAssets.h"
@@ -104,7 +107,7 @@ void Compose(Song& song) {
               "D5:4 F5:2 D5:2 Bb4:4 D5:4 | C5:4 A4:2 C5:2 F5:4 E5:2 F5:2 |"
               "G5:4 F5:2 E5:2 D5:4 Bb4:4 | C5:2 D5:2 E5:2 F5:2 G5:4 Bb5:4");
     piano.Comp(a, "..x-..x-..x-..x-", 57, 0.62);
-    bass.Bass(a, "R..r..f.R..r..o.", 36);
+    bass.Bass(a, "R-.r-.f-R-.r-.o-", 36);
     kick.Hits(a, "x.......x.x.....");
     snare.Hits(a, "....x.......x...");
     hat.Hits(a, "x.X.x.X.x.X.x.X.");
@@ -147,7 +150,7 @@ void Compose(Song& song) {
               "F5:4 A5:2 G5:2 F5:2 E5:2 D5:4 | F5:6 E5:6 r:4");
     piano.Comp(tag, "..x-..x-..x-..x-", 57, 0.6);
     pad.Hold(tag, 53, 0.45);
-    bass.Bass(tag, "R..r..f.R..r..o.", 36);
+    bass.Bass(tag, "R-.r-.f-R-.r-.o-", 36);
     kick.Hits(tag, "x.......x.x.....");
     snare.Hits(tag, "....x.......x...");
     clap.Hits(tag, "....x.......x...");
@@ -157,7 +160,7 @@ void Compose(Song& song) {
 }
 
 void Register() {
-    RegisterMusic("gameMenuBGM", 108.0, 28, Compose);
+    RegisterMusic(std::string(AssetNames::music::gameMenuBGM), 108.0, 28, Compose);
 }
 ASSETGEN_REGISTER(Register);
 

@@ -2,7 +2,9 @@
 // envelopes; RegisterEffect fades the ends and peaks it at -1 dBFS.
 #include <array>
 #include <cmath>
+#include <string>
 
+#include "AssetNames.h"
 #include "Registry.h"
 #include "audio/Dsp.h"
 #include "audio/SoundAssets.h"
@@ -314,19 +316,20 @@ Mono Bell() {
 }
 
 void Register() {
-    RegisterEffect("SE_Btn", Button);
-    RegisterEffect("SE_Alarm", Alarm);
-    RegisterEffect("SE_Gun", Gun);
-    RegisterEffect("SE_Bomb", Bomb);
-    RegisterEffect("SE_Laser", Laser);
-    RegisterEffect("SE_Shield", Shield);
-    RegisterEffect("SE_Explosion", Explosion);
-    RegisterEffect("SE_Saved", Saved);
-    RegisterEffect("SE_Crash", Crash);
-    RegisterEffect("SE_Elimination", Elimination);
-    RegisterEffect("SE_GNimbet", Nimbet);
-    RegisterEffect("SE_Wood", Wood);
-    RegisterEffect("SE_Bell", Bell);
+    namespace effects = AssetNames::effects;
+    RegisterEffect(std::string(effects::SE_Btn), Button);
+    RegisterEffect(std::string(effects::SE_Alarm), Alarm);
+    RegisterEffect(std::string(effects::SE_Gun), Gun);
+    RegisterEffect(std::string(effects::SE_Bomb), Bomb);
+    RegisterEffect(std::string(effects::SE_Laser), Laser);
+    RegisterEffect(std::string(effects::SE_Shield), Shield);
+    RegisterEffect(std::string(effects::SE_Explosion), Explosion);
+    RegisterEffect(std::string(effects::SE_Saved), Saved);
+    RegisterEffect(std::string(effects::SE_Crash), Crash);
+    RegisterEffect(std::string(effects::SE_Elimination), Elimination);
+    RegisterEffect(std::string(effects::SE_GNimbet), Nimbet);
+    RegisterEffect(std::string(effects::SE_Wood), Wood);
+    RegisterEffect(std::string(effects::SE_Bell), Bell);
 }
 ASSETGEN_REGISTER(Register);
 

@@ -1,6 +1,9 @@
 // Universe 1, violet dusk: an upbeat D minor adventure at 140 bpm. A saw lead states the theme
 // twice over a sixteenth-note pluck arpeggio and driving octave bass, soars in the B part, rests
 // in a bell breakdown and builds back in.
+#include <string>
+
+#include "AssetNames.h"
 #include "Registry.h"
 #include "audio/Drums.h"
 #include "audio/SoundAssets.h"
@@ -187,7 +190,7 @@ void Compose(Song& song) {
 }
 
 void Register() {
-    RegisterMusic("stage1BGM", 140.0, 36, Compose);
+    RegisterMusic(std::string(AssetNames::music::stage1BGM), 140.0, 36, Compose);
 }
 ASSETGEN_REGISTER(Register);
 

@@ -1,6 +1,9 @@
 // Universe 2, teal ocean deep: a flowing, mysterious E minor piece at 98 bpm. A breathy flute
 // sings over glassy FM arpeggios that ripple through a long echo, a slow pad and a deep sub bass;
 // soft half-time drums, and bubbles rising in the breakdown.
+#include <string>
+
+#include "AssetNames.h"
 #include "Registry.h"
 #include "audio/Drums.h"
 #include "audio/SoundAssets.h"
@@ -20,7 +23,7 @@ void Compose(Song& song) {
     song.SetSpace({.room = 0.88,
                    .damping = 0.5,
                    .preDelay = 0.03,
-                   .reverbLevel = 1.2,
+                   .reverbLevel = 1.6,
                    .delaySteps = 3,
                    .delayFeedback = 0.45,
                    .delayTone = 2800.0});
@@ -146,7 +149,7 @@ void Compose(Song& song) {
 }
 
 void Register() {
-    RegisterMusic("stage2BGM", 98.0, 28, Compose);
+    RegisterMusic(std::string(AssetNames::music::stage2BGM), 98.0, 28, Compose);
 }
 ASSETGEN_REGISTER(Register);
 

@@ -3,6 +3,7 @@
 // strokes in a four-beat groove drive it, with a percussion breakdown before the last round.
 #include <string>
 
+#include "AssetNames.h"
 #include "Registry.h"
 #include "audio/Drums.h"
 #include "audio/SoundAssets.h"
@@ -165,7 +166,7 @@ void Compose(Song& song) {
 }
 
 void Register() {
-    RegisterMusic("stage3BGM", 126.0, 32, Compose);
+    RegisterMusic(std::string(AssetNames::music::stage3BGM), 126.0, 32, Compose);
 }
 ASSETGEN_REGISTER(Register);
 

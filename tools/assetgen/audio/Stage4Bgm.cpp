@@ -3,6 +3,7 @@
 // for the anthem, drop to half time in the breakdown and build back to the theme.
 #include <string>
 
+#include "AssetNames.h"
 #include "Registry.h"
 #include "audio/Drums.h"
 #include "audio/SoundAssets.h"
@@ -192,7 +193,7 @@ void Compose(Song& song) {
 }
 
 void Register() {
-    RegisterMusic("stage4BGM", 150.0, 40, Compose);
+    RegisterMusic(std::string(AssetNames::music::stage4BGM), 150.0, 40, Compose);
 }
 ASSETGEN_REGISTER(Register);
 

@@ -43,7 +43,9 @@ void Track::Play(const Section& s, std::string_view melody, double velocity, int
     for (const WrittenNote& n : ParseMelody(melody)) {
         if (n.step + n.length > s.length())
             throw std::invalid_argument("melody runs past its section in " + _name);
-        Note(s.start() + n.step, n.length, n.pitch + transpose, velocity * n.accent);
+        // A player leans on the downbeats and lightens the off-beats.
+        double metre = n.step % kStepsPerBar == 0 ? 1.08 : n.step % 4 == 0 ? 1.0 : 0.92;
+        Note(s.start() + n.step, n.length, n.pitch + transpose, velocity * n.accent * metre);
     }
 }
 
