@@ -213,10 +213,10 @@ TEST(LoopSeam, TailsWrapToTheStart) {
 }
 
 TEST(LoopSeam, StartsAtZeroAndStaysContinuous) {
-    // Two channels of a periodic signal, loud at its natural start; near sample 30 both pass
-    // close to zero together (the first with a small offset the seam must remove).
+    // Two channels of a periodic signal, loud at its natural start; 30 samples before the end
+    // both pass close to zero together (the first with a small offset the seam must remove).
     constexpr int kN = 1000;
-    constexpr int kQuiet = 30;
+    constexpr int kQuiet = kN - 30;
     std::vector<std::vector<float>> channels(2, std::vector<float>(kN));
     for (int i = 0; i < kN; ++i) {
         double x = 2.0 * 3.14159265358979 * (i - kQuiet) / kN;
@@ -240,6 +240,17 @@ TEST(LoopSeam, StartsAtZeroAndStaysContinuous) {
         for (int i = 21; i < kN - 21; ++i)
             ASSERT_EQ(channels[ch][i], original[ch][(i + turn) % kN]) << "sample " << i;
     }
+}
+
+TEST(LoopSeam, NeverStartsAfterTheDownbeat) {
+    // The quietest point lies just after the start, but the start may only move earlier.
+    constexpr int kN = 400;
+    std::vector<std::vector<float>> channels(1, std::vector<float>(kN));
+    for (int i = 0; i < kN; ++i)
+        channels[0][i] = static_cast<float>(std::sin(2.0 * 3.14159265358979 * (i - 10) / kN));
+    const long turn = assetgen::audio::SettleSeam(channels, 50, 8);
+    EXPECT_TRUE(turn == 0 || turn >= kN - 50) << turn;
+    EXPECT_EQ(channels[0][0], 0.0f);
 }
 
 }  // namespace

@@ -21,9 +21,6 @@ struct Stereo {
 inline double MidiToHz(double pitch) {
     return 440.0 * std::exp2((pitch - 69.0) / 12.0);
 }
-inline double DbToGain(double db) {
-    return std::pow(10.0, db / 20.0);
-}
 // 2^(semitones / 12), with a short series for the small bends of vibrato and scoops.
 inline double SemitoneRatio(double semitones) {
     if (std::abs(semitones) > 1.0) return std::exp2(semitones / 12.0);
@@ -70,15 +67,11 @@ inline double SinCycles(double x) {
                                   y2 * (-1.0 / 5040.0 + y2 * (1.0 / 362880.0 - y2 / 39916800.0)))));
 }
 
-// Phase accumulator with band-limited saw and pulse (polyBLEP) and plain sine and triangle.
+// Phase accumulator with band-limited saw and pulse (polyBLEP) and a plain sine.
 class Osc {
   public:
     explicit Osc(double startPhase = 0.0) : phase(startPhase - std::floor(startPhase)) {}
     double Sine(double hz) { return SinCycles(Advance(hz)); }
-    double Triangle(double hz) {
-        double p = Advance(hz);
-        return 1.0 - 4.0 * std::abs(p - 0.5);
-    }
     double Saw(double hz) {
         double dt = Step(hz);
         double p = Advance(hz);
@@ -171,14 +164,11 @@ class OnePole {
     double lastHz = -1.0, a = 0.0;
 };
 
-// Attack is linear, decay and release are exponential with the given time constants.
+// An envelope shape: linear attack, then exponential decay to the sustain level and exponential
+// release, with the given time constants in seconds. AdsrRun plays it.
 struct Adsr {
     double attack = 0.005, decay = 0.2, sustain = 0.7, release = 0.1;
 
-    double At(double t, double gate) const {
-        if (t < gate) return Held(t);
-        return Held(gate) * std::exp(-(t - gate) / release);
-    }
     // Voice length: until the release (or, with no sustain, the decay) is down by 46 dB.
     double Length(double gate) const {
         double released = gate + 5.3 * release;
@@ -189,15 +179,9 @@ struct Adsr {
         double tail = sustain > 0.0 ? release : std::min(release, decay);
         return std::max(64, static_cast<int>(0.6 * tail * kSampleRate));
     }
-
-  private:
-    double Held(double t) const {
-        if (t < attack) return t / attack;
-        return sustain + (1.0 - sustain) * std::exp(-(t - attack) / decay);
-    }
 };
 
-// The same envelope stepped one sample at a time, without an exp() per sample.
+// Plays an Adsr for one note, one sample per call, without an exp() per sample.
 class AdsrRun {
   public:
     AdsrRun(const Adsr& shape, double gate)

@@ -20,11 +20,13 @@ inline void AddWrapped(std::vector<float>& loop, long at, const std::vector<floa
     }
 }
 
-// Turns the loop by at most radius samples to where all channels sit closest to zero together
-// (the new first sample and its neighbours on both sides, so the wrap is quiet too), then
-// subtracts a raised-cosine bump of halfWidth samples centred on the seam so that the first
-// sample of every channel is exactly zero. The bump is far below audible pitch and as small as
-// the residue it removes. Returns the turn applied (the new start's old index).
+// Moves the loop's start back by at most radius samples, into the end of the bar before the
+// downbeat, to where all channels sit closest to zero together (the new first sample and its
+// neighbours on both sides, so the wrap is quiet too). Then subtracts a raised-cosine bump of
+// halfWidth samples centred on the seam so the first sample of every channel is exactly zero;
+// the bump is far below audible pitch and as small as the residue it removes. Starting early
+// rather than late keeps the downbeat whole when the loop is first played from its start.
+// Returns the old index of the new first sample.
 inline long SettleSeam(std::vector<std::vector<float>>& channels, long radius, long halfWidth) {
     if (channels.empty() || channels[0].size() < 4) return 0;
     const long n = static_cast<long>(channels[0].size());
@@ -36,7 +38,7 @@ inline long SettleSeam(std::vector<std::vector<float>>& channels, long radius, l
 
     long best = 0;
     double bestCost = -1.0;
-    for (long k = -radius; k <= radius; ++k) {
+    for (long k = 0; k >= -radius; --k) {
         double cost = 0.0;
         for (const auto& c : channels)
             cost += std::abs(at(c, k - 1)) + std::abs(at(c, k)) + std::abs(at(c, k + 1));

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kTargetRms = 0.158;  // -16 dBFS before the soft clip
 constexpr double kCeiling = 0.891;    // -1 dBFS
-constexpr long kSeamSearch = 441;     // 10 ms either way
+constexpr long kSeamSearch = 882;     // up to 20 ms early
 constexpr long kSeamBend = 441;
 constexpr double kDuckAttack = 0.004;
 

@@ -40,8 +40,6 @@ class Song {
 
     // The finished stereo loop, its length exactly the song's bars.
     PcmAudio Render() const;
-    long FramesPerStep() const { return framesPerStep; }
-    int bars() const { return _bars; }
 
   private:
     Mono RenderTrack(const Track& t) const;
