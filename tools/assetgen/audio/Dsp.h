@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 namespace assetgen::audio {
@@ -29,6 +30,13 @@ inline double SemitoneRatio(double semitones) {
 }
 inline int Samples(double seconds) {
     return static_cast<int>(std::lround(seconds * kSampleRate));
+}
+
+// A stable 64-bit hash (FNV-1a) of a name, for seeding per-track noise.
+inline std::uint64_t NameHash(std::string_view name) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
 }
 
 // Deterministic noise: every sound seeds its own generator, so threads never share state.

@@ -36,10 +36,8 @@ struct DcBlock {
     }
 };
 
-std::uint64_t Seed(std::string_view name, std::size_t note) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h ^ (0x9E3779B97F4A7C15ull * (note + 1));
+std::uint64_t Seed(std::string_view track, std::size_t note) {
+    return NameHash(track) ^ (0x9E3779B97F4A7C15ull * (note + 1));
 }
 
 // Linear read of a periodic buffer at a fractional position.

@@ -9,12 +9,6 @@
 namespace assetgen::audio {
 namespace {
 
-std::uint64_t NameHash(std::string_view name) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-}
-
 // Lowest pitch at or above `lowest` with the given pitch class.
 int PitchAbove(int pc, int lowest) {
     return lowest + ((pc - lowest) % 12 + 12) % 12;
@@ -129,7 +123,10 @@ void Track::Arp(const Section& s, std::string_view pattern, int lowest, double v
         std::vector<int> ladder;
         for (int p = lowest; p < lowest + 48; ++p)
             if (std::find(pcs.begin(), pcs.end(), p % 12) != pcs.end()) ladder.push_back(p);
-        Note(o.step, o.length, ladder[static_cast<std::size_t>(o.symbol - '0')], velocity);
+        auto index = static_cast<std::size_t>(o.symbol - '0');
+        if (index >= ladder.size())
+            throw std::invalid_argument("arpeggio reaches above its chord in " + _name);
+        Note(o.step, o.length, ladder[index], velocity);
     }
 }
 
