@@ -1,4 +1,4 @@
-// Universe 2, teal ocean deep: a flowing, mysterious E minor piece at 98 bpm. A breathy flute
+// Universe 2, teal ocean deep: a flowing, mysterious E minor tune at 98 bpm. A breathy flute
 // sings over glassy FM arpeggios that ripple through a long echo, a slow pad and a deep sub bass;
 // soft half-time drums, and bubbles rising in the breakdown.
 #include <string>

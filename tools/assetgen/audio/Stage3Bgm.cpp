@@ -1,4 +1,4 @@
-// Universe 3, amber desert haze: a driving, warm piece at 126 bpm in E Phrygian dominant. A
+// Universe 3, amber desert haze: a driving, warm tune at 126 bpm in E Phrygian dominant. A
 // nasal reed carries the tune over a plucked oud, a drone pad and a running bass; goblet-drum
 // strokes in a four-beat groove drive it, with a percussion breakdown before the last round.
 #include <string>
