@@ -11,28 +11,27 @@
 #include "engine/Stage.h"
 #include "shell/ShellFixture.h"
 
-struct ArtRegion {
-    std::string name;
-    int width, height;
-};
-
-// A run prefix + "001" ... prefix + n, all of one size.
-inline std::vector<ArtRegion> FrameRun(const std::string& prefix, int n, int w, int h) {
-    std::vector<ArtRegion> out;
-    for (int i = 1; i <= n; ++i) {
-        std::string num = std::to_string(i);
-        out.push_back({prefix + std::string(3 - num.size(), '0') + num, w, h});
-    }
-    return out;
-}
-
-inline std::vector<ArtRegion> operator+(std::vector<ArtRegion> a, const std::vector<ArtRegion>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 class ObjectArtFixture : public ShellFixture {
   protected:
+    struct ArtRegion {
+        std::string name;
+        int width, height;
+    };
+    // A run prefix + "001" ... prefix + n, all of one size.
+    static std::vector<ArtRegion> FrameRun(const std::string& prefix, int n, int w, int h) {
+        std::vector<ArtRegion> out;
+        for (int i = 1; i <= n; ++i) {
+            std::string num = std::to_string(i);
+            out.push_back({prefix + std::string(3 - num.size(), '0') + num, w, h});
+        }
+        return out;
+    }
+    friend std::vector<ArtRegion> operator+(std::vector<ArtRegion> a,
+                                            const std::vector<ArtRegion>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+
     // Frame sizes of the stand-in art.
     static constexpr int kItemW = 60, kItemH = 40;
     static constexpr int kStageW = 100, kStageH = 80;
