@@ -297,25 +297,29 @@ int main(int argc, char** argv) {
         }
     }
     size_t pictureCount = 0, soundCount = 0;
-    for (const PictureSpec& p : pictures) {
+    // Kept only for the overview sheets of single pictures.
+    std::vector<SurfacePtr> rendered(pictures.size());
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const PictureSpec& p = pictures[index];
         if (!Selected(options, p.name)) continue;
         if (!ValidSize(p.width, p.height) || !p.draw) {
             errors.Add("picture '" + p.name + "' has no drawing or a bad size");
             continue;
         }
         ++pictureCount;
-        tasks.push_back({int64_t(p.width) * p.height, p.name, [&p, &options, &errors] {
-                             std::string error;
-                             SurfacePtr s = Render(p.width, p.height, p.draw, error);
-                             if (!s) {
-                                 errors.Add(p.name + ": " + error);
-                                 return;
-                             }
-                             const std::string png = EncodePng(s.get());
-                             if (png.empty() ||
-                                 !WriteFileAtomically(options.out + "/" + p.name + ".png", png))
-                                 errors.Add("cannot write " + p.name + ".png");
-                         }});
+        tasks.push_back(
+            {int64_t(p.width) * p.height, p.name, [&p, &options, &errors, slot = &rendered[index]] {
+                 std::string error;
+                 SurfacePtr s = Render(p.width, p.height, p.draw, error);
+                 if (!s) {
+                     errors.Add(p.name + ": " + error);
+                     return;
+                 }
+                 const std::string png = EncodePng(s.get());
+                 if (png.empty() || !WriteFileAtomically(options.out + "/" + p.name + ".png", png))
+                     errors.Add("cannot write " + p.name + ".png");
+                 if (!options.contactSheets.empty()) *slot = std::move(s);
+             }});
     }
     for (const SoundSpec& s : sounds) {
         if (!Selected(options, s.name)) continue;
@@ -346,6 +350,27 @@ int main(int argc, char** argv) {
     std::vector<std::function<void()>> runs;
     for (Task& t : tasks) runs.push_back(std::move(t.run));
     RunParallel(runs, options.jobs);
+
+    if (!options.contactSheets.empty()) {
+        // Twelve pictures to a sheet keeps each one big enough to judge.
+        std::vector<NamedPicture> batch;
+        int sheetNumber = 0;
+        auto flush = [&] {
+            if (batch.empty()) return;
+            SurfacePtr sheet = PictureSheet(batch, 3, 320);
+            char name[64];
+            std::snprintf(name, sizeof name, "/pictures%02dContact.png", ++sheetNumber);
+            if (!WriteFileAtomically(options.contactSheets + name, EncodePng(sheet.get())))
+                errors.Add(std::string("cannot write ") + name);
+            batch.clear();
+        };
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            if (!rendered[i]) continue;
+            batch.push_back({pictures[i].name, rendered[i].get()});
+            if (batch.size() == 12) flush();
+        }
+        flush();
+    }
 
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

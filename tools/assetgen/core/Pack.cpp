@@ -53,14 +53,15 @@ std::optional<PackedSheet> PackRegions(const std::vector<PackSize>& sizes, int p
         area += int64_t(s.width + padding) * (s.height + padding);
     }
     // Try the widest region's width and every width of the form 2^k or 1.5 x 2^k that can hold
-    // it, and keep the smallest sheet; near-square sheets win ties.
+    // it, and keep the sheet with the shortest longest side (what a GPU limits), then the
+    // smallest area.
     std::vector<int> widths{widest};
     for (int w = 64; w <= maxSide; w *= 2)
         for (int candidate : {w, w + w / 2})
             if (candidate > widest && candidate <= maxSide) widths.push_back(candidate);
     std::optional<PackedSheet> best;
     auto score = [](const PackedSheet& s) {
-        return std::make_pair(int64_t(s.width) * s.height, std::max(s.width, s.height));
+        return std::make_pair(std::max(s.width, s.height), int64_t(s.width) * s.height);
     };
     for (int w : widths) {
         if (int64_t(w) * maxSide < area) continue;
