@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -612,7 +611,7 @@ class ObstacleArtTest : public ObstacleTest {
   protected:
     void SetUp() override {
         ObstacleTest::SetUp();
-        engine::Assets::SetRoot(QF_BUILD_DIR "/assets");
+        UseBuiltArt();
     }
     struct Entry {
         std::string name;
@@ -639,18 +638,6 @@ class ObstacleArtTest : public ObstacleTest {
                 out.push_back({std::string(o.run), kind, p - 1, o.minFrames});
             }
         return out;
-    }
-    // True when some pixel of the rectangle (clipped to the picture) is not the black stage.
-    static bool DrawnIn(SDL_Surface* shot, const engine::Rect& r) {
-        const int x0 = std::max(0, static_cast<int>(r.x)), y0 = std::max(0, static_cast<int>(r.y));
-        const int x1 = std::min(shot->w, static_cast<int>(r.Right()));
-        const int y1 = std::min(shot->h, static_cast<int>(r.Bottom()));
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto* row = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch;
-                if ((reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff) != 0) return true;
-            }
-        return false;
     }
 };
 
@@ -688,7 +675,6 @@ TEST_F(ObstacleArtTest, ASceneOfObstaclesIsDrawnOverTheirRectangles) {
         if (i % 10 == 0) scenes.push_back({"obstacles-" + std::to_string(i / 10 + 1), {}});
         scenes.back().entries.push_back(all[i]);
     }
-    std::filesystem::create_directories(QF_BUILD_DIR "/screens");
     for (const Scene& s : scenes) {
         SCOPED_TRACE(s.file);
         std::vector<Obstacle*> shown;
@@ -703,15 +689,11 @@ TEST_F(ObstacleArtTest, ASceneOfObstaclesIsDrawnOverTheirRectangles) {
             shown.push_back(&o);
         }
         Frames(1);
-        const std::string path = std::string(QF_BUILD_DIR "/screens/") + s.file + ".png";
-        ASSERT_TRUE(engine::App::SaveScreenshot(path));
-        SDL_Surface* shot = IMG_Load(path.c_str());
+        SDL_Surface* shot = Screenshot(s.file);
         ASSERT_NE(shot, nullptr);
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(shot);
         for (size_t i = 0; i < shown.size(); ++i)
-            EXPECT_TRUE(DrawnIn(argb, shown[i]->myBounds())) << s.entries[i].name;
-        SDL_FreeSurface(argb);
+            EXPECT_TRUE(DrawnIn(shot, shown[i]->myBounds())) << s.entries[i].name;
+        SDL_FreeSurface(shot);
         for (Obstacle* o : shown) {
             o->CleanUp();
             engine::App::GetStage().RemoveChildAndDispose(*o);
