@@ -55,7 +55,6 @@ TEST_F(ScaledBlackHoleTest, PicturesStartOutsideTheScreenAtTheirOwnRules) {
         engine::Rect r{0.6 * W + pic->x(), 0.5 * H + pic->y(), pic->width(), pic->height()};
         EXPECT_FALSE(r.Intersects({0, 0, W, H})) << i;
     }
-    const std::string st7 = "st7_obs_special_";
     auto stage = ResTexture::GetAtlas("stage7AtlasTexture");
     auto item = ResTexture::GetAtlas("itemAtlasTexture");
     EXPECT_TRUE(hole.obstacleImg(0)->texture().SameBase(stage->texture()));
