@@ -211,7 +211,7 @@ class MissionDisplayFixture : public ::testing::Test {
         const auto dir = std::filesystem::path(QF_BUILD_DIR) / "screens";
         std::filesystem::create_directories(dir);
         const std::string path = (dir / (name + ".png")).string();
-        FontCacheScope typefacesStay;
+        [[maybe_unused]] FontCacheScope typefacesStay;
         EXPECT_TRUE(engine::App::SaveScreenshot(path)) << path;
         return path;
     }
