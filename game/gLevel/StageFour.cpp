@@ -16,8 +16,8 @@ void StageFour::Level1() {
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // O5: a traffic sign
     currentObsX += vs.disXS();  currentObsY = vs.disYExL() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateNo(), vs.movementY_None());
     // O6: three stop-sign boxes, bottom, top, bottom
     currentObsX = vs.screenWFull() * 3;
     currentObsX = ps->PatBoxDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -28,15 +28,15 @@ void StageFour::Level1() {
     // O7: row of three dancing flowers, a refill Nimbet on the last
     currentObsX += vs.disXM();  currentObsY = vs.screenHHalf();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_Snake());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateS(),  vs.movementY_Snake());
 
     RandomStep(20);
 
@@ -61,11 +61,11 @@ void StageFour::Level2() {
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // O5: a traffic sign and a fast prison alien below it
     currentObsX += vs.disXS();  currentObsY = vs.disYExL() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL() + vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_p(),      os.alienID_p());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
     // O6: four stop-sign boxes, bottom and top in turn
     currentObsX = vs.screenWFull() * 2.8;
     currentObsX = ps->PatBoxDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -78,15 +78,15 @@ void StageFour::Level2() {
     // O7: row of three dancing flowers, a refill Nimbet on the last
     currentObsX += vs.disXM();  currentObsY = vs.screenHHalf();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_Snake());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
     // O8: wall of five
     currentObsX = vs.screenWFull() * 3.5;
     currentObsX = ps->Pat5WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -118,14 +118,14 @@ void StageFour::Level3() {
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // O5: two traffic signs, one of them further back, and a fast prison alien
     currentObsX += vs.disXS();  currentObsY = vs.disYExL() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL() + 2 * vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.5, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, vs.screenWFull() * 1.5, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL() + vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_p(),      os.alienID_p());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
     // O6: four stop-sign boxes, bottom and top in turn
     currentObsX = vs.screenWFull() * 2.2;
     currentObsX = ps->PatBoxDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -138,33 +138,33 @@ void StageFour::Level3() {
     // O7: row of three dancing flowers, a refill Nimbet on the last
     currentObsX += vs.disXS();  currentObsY = vs.screenHHalf();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_Snake());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
     // O8: two wheels at the second flower's x
     currentObsX -= vs.disXExL() + vs.disXM();
     currentObsY = vs.screenHHalf() + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
     // O9: two walls of five, and two wheels at the second
     currentObsX = vs.screenWFull() * 2.5;
     currentObsX = ps->Pat5WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     ps->Pat5WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.screenHHalf() + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
 
     RandomStep(20);
 
@@ -176,8 +176,8 @@ void StageFour::Level3() {
     currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // C2: a refill Nimbet at the row's Nimbet
     currentObsY = vs.screenHFull() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_None());
     // C3: top row
     currentObsX += vs.disXM();
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -187,8 +187,8 @@ void StageFour::Level3() {
     currentObsX += vs.disXExL();
     currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_Snake());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
     // C5: diagonal, back where the first one started
     currentObsX = vs.screenWFull() * 1.2 + vs.disXL();
     currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -208,20 +208,20 @@ void StageFour::Level4() {
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // O5: column of two traffic signs (one further back), a fast prison alien, two dancing flowers
     currentObsX += vs.disXS();  currentObsY = vs.disYExL() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL() + 2 * vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.5, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, vs.screenWFull() * 1.5, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL() + vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_p(),      os.alienID_p());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYS();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     // O6: four stop-sign boxes, bottom and top in turn
     currentObsX -= vs.disXExL() + vs.disXL();
     currentObsX = ps->PatBoxDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -234,23 +234,23 @@ void StageFour::Level4() {
     // O7: row of three dancing flowers, a refill Nimbet on the last
     currentObsX += vs.disXS();  currentObsY = vs.screenHHalf();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_Snake());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
     // O8: two wheels at the second flower's x
     currentObsX -= vs.disXExL() + vs.disXM();
     currentObsY = vs.screenHHalf() + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
     // O9: walls of three and five stacked at one x, and another wall of five at the end
     ps->Pat3WallF(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
     currentObsX = ps->Pat5WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -260,11 +260,11 @@ void StageFour::Level4() {
     ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     ps->Pat5WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.screenHHalf() + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // O11: fast block of eight
     currentObsX += vs.disXM();
@@ -282,8 +282,8 @@ void StageFour::Level4() {
     currentObsX += vs.disXExL();
     currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.screenHFull() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_None());
     // C3: top row
     currentObsX += vs.disXM();
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -293,11 +293,11 @@ void StageFour::Level4() {
     currentObsX += vs.disXExL();
     currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_Snake());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
     currentObsY = vs.screenHFull() - vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_SnakeAlt());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // C5: two diagonals, two weaving fridges, a slow top row and a V at the second's end
     currentObsX = vs.screenWFull() * 1.2 + vs.disXL();
@@ -305,11 +305,11 @@ void StageFour::Level4() {
     currentObsX += vs.disXM();
     currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_Snake());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
     currentObsY = vs.screenHFull() - vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_SnakeAlt());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
     ps->PatStraightTop(obsCount, currentObsX, vs.speedXS());  ++_alienCount;
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // C6: fast block of eight
@@ -335,20 +335,20 @@ void StageFour::Level5() {
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // O5: column of two traffic signs (one further back), a fast prison alien, two dancing flowers
     currentObsX += vs.disXS();  currentObsY = vs.disYExL() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL() + 2 * vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.5, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, vs.screenWFull() * 1.5, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL() + vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_p(),      os.alienID_p());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYS();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     // O6: four stop-sign boxes, bottom and top in turn
     currentObsX -= vs.disXExL() + vs.disXL();
     currentObsX = ps->PatBoxDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -361,23 +361,23 @@ void StageFour::Level5() {
     // O7: row of three dancing flowers, a refill Nimbet on the last
     currentObsX += vs.disXS();  currentObsY = vs.screenHHalf();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_Snake());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
     // O8: two wheels at the second flower's x
     currentObsX -= vs.disXExL() + vs.disXM();
     currentObsY = vs.screenHHalf() + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
     // O9: wall of three; a step back, a wall of five, and another wall of five at the end
     ps->Pat3WallF(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
     currentObsX -= vs.disXM();
@@ -388,11 +388,11 @@ void StageFour::Level5() {
     ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     ps->Pat5WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.screenHHalf() + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsX = vs.screenWFull() * 2;
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // O11: fast block of eight
@@ -413,8 +413,8 @@ void StageFour::Level5() {
     currentObsX += vs.disXExL();
     currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.screenHFull() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_None());
     // C3: top row
     currentObsX += vs.disXM();
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -424,11 +424,11 @@ void StageFour::Level5() {
     currentObsX += vs.disXL();
     currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_Snake());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
     currentObsY = vs.screenHFull() - vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_SnakeAlt());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // C5: two diagonals, two weaving fridges, a slow top row and a V at the second's end
     currentObsX = vs.screenWFull() * 1.2 + vs.disXM();
@@ -436,11 +436,11 @@ void StageFour::Level5() {
     currentObsX += vs.disXS();
     currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_Snake());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
     currentObsY = vs.screenHFull() - vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_SnakeAlt());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
     ps->PatStraightTop(obsCount, currentObsX, vs.speedXS());  ++_alienCount;
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // C6: fast block of eight
@@ -466,20 +466,20 @@ void StageFour::Level6() {
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // O5: column of two traffic signs (one further back), a fast prison alien, two dancing flowers
     currentObsX += vs.disXS();  currentObsY = vs.disYExL() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL() + 2 * vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.5, currentObsY, vs.speedXM(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_traffic());
+    ps->AddObsValue(obsCount, vs.screenWFull() * 1.5, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL() + vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_p(),      os.alienID_p());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYS();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsY = vs.disYExL();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     // O6: four stop-sign boxes, bottom and top in turn
     currentObsX = vs.screenWFull() * 1.8;
     currentObsX = ps->PatBoxDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -492,26 +492,26 @@ void StageFour::Level6() {
     // O7: row of four dancing flowers, a refill Nimbet on the last
     currentObsX -= vs.disXS();  currentObsY = vs.screenHHalf();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
     currentObsX += vs.disXExL() + vs.disXM();
     ps->SelectObstacle(obsCount, os.stageSpecialID(), os.obs_stage4_dancingFlower());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_Snake());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
     // O8: two wheels at the third flower's x
     currentObsX -= vs.disXExL() + vs.disXM();
     currentObsY = vs.screenHHalf() + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
     // O9: wall of three; a step back, a wall of five, and another wall of five at the end
     ps->Pat3WallF(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
     currentObsX -= vs.disXM();
@@ -523,11 +523,11 @@ void StageFour::Level6() {
     ps->Pat5WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.screenHHalf() + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateL(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_wheel());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
     currentObsX = vs.screenWFull() * 2;
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // O11: fast block of eight
@@ -548,8 +548,8 @@ void StageFour::Level6() {
     currentObsX += vs.disXExL();
     currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.screenHFull() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateS(), vs.movementY_None());
+    ps->SelectObstacle(obsCount, os.alienID_g(),      os.alienID_g());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_None());
     // C3: top row
     currentObsX += vs.disXM();
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
@@ -559,11 +559,11 @@ void StageFour::Level6() {
     currentObsX += vs.disXL();
     currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_Snake());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
     currentObsY = vs.screenHFull() - vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_SnakeAlt());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
     currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // C5: two diagonals, two weaving fridges, a slow top row, a V and a weaving grid at the second's end
     currentObsX = vs.screenWFull() * 1.2 + vs.disXM();
@@ -571,11 +571,11 @@ void StageFour::Level6() {
     currentObsX += vs.disXS();
     currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_Snake());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
     currentObsY = vs.screenHFull() - vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, vs.rotateNo(), vs.movementY_SnakeAlt());
+    ps->SelectObstacle(obsCount, os.regularID(),      os.obs_frige());
+    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
     ps->PatStraightTop(obsCount, currentObsX, vs.speedXS());  ++_alienCount;
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());

@@ -132,9 +132,9 @@ TEST_P(Mission, RecordHoldsWhatTheMissionScreenNeeds) {
         EXPECT_LT(r.randomStartNum, r.randomEndNum);
         EXPECT_LE(r.randomEndNum, r.numOfObs);
         EXPECT_GE(r.alienCount, 1);
-        for (size_t len : {r.obsX.size(), r.obsY.size(), r.obsSpeedX.size(), r.obsRotateSpeed.size(),
-                           r.obsType.size(), r.obsMoveTypeY.size(), r.obsFrameRate.size(),
-                           r.obsName.size()})
+        for (size_t len :
+             {r.obsX.size(), r.obsY.size(), r.obsSpeedX.size(), r.obsRotateSpeed.size(),
+              r.obsType.size(), r.obsMoveTypeY.size(), r.obsFrameRate.size(), r.obsName.size()})
             ASSERT_EQ(len, n);
         for (size_t i = 0; i < n; ++i) {
             const std::string& name = r.obsName[i];
@@ -142,10 +142,10 @@ TEST_P(Mission, RecordHoldsWhatTheMissionScreenNeeds) {
             EXPECT_LT(r.obsSpeedX[i], 0) << "entry " << i << " must move left";
             // The kind and the name's pool agree, so the right obstacle behaviour meets its art.
             const int32_t kind = r.obsType[i];
-            const std::string pool = kind == kReg   ? "obs_"
-                                     : kind == kSpe ? "s_obs_"
-                                     : kind == kUni ? "u1_obs_"
-                                     : kind == kNb  ? "alien_b_"
+            const std::string pool = kind == kReg      ? "obs_"
+                                     : kind == kSpe    ? "s_obs_"
+                                     : kind == kUni    ? "u1_obs_"
+                                     : kind == kNb     ? "alien_b_"
                                      : kind == kRefill ? "alien_g_"
                                      : kind == kPrison ? "alien_p_"
                                                        : StagePrefix(c.planet);
@@ -258,12 +258,12 @@ TEST(widerScreen, TakenResultsAreWholePixels) {
     const double s = 120 * sx, disXS = 80 * sx, disXM = 160 * sx, disXExL = 320 * sx;
     const LevelRecord r = BuildMission(4, 1);
     const double x0 = 1136 * 1.2;
-    const double r1 = engine::ToInt32(x0 + 4 * s);                // diagonal
-    const double x2 = r1 + disXS;                                  // top row
+    const double r1 = engine::ToInt32(x0 + 4 * s);  // diagonal
+    const double x2 = r1 + disXS;                   // top row
     const double r2 = engine::ToInt32(x2 + 5 * disXM);
-    const double x3 = r2 + disXExL;                                // diagonal
+    const double x3 = r2 + disXExL;  // diagonal
     const double r3 = engine::ToInt32(x3 + 4 * s);
-    const double r4 = engine::ToInt32(r3 + 5 * disXM);            // top row from r3
+    const double r4 = engine::ToInt32(r3 + 5 * disXM);  // top row from r3
     EXPECT_DOUBLE_EQ(r.obsX[0], x0);
     EXPECT_DOUBLE_EQ(r.obsX[6], x2);
     EXPECT_DOUBLE_EQ(r.obsX[12], x3);

@@ -62,6 +62,7 @@ const std::string hat = "st1_obs_special_1_", coconut = "st1_obs_special_2_",
                   dancer = "st4_obs_special_1_", bottle = "st5_obs_special_1_",
                   cactus = "st5_obs_special_2_";
 
+// clang-format off
 const TallyCase kTallies[] = {
     // Planet 1.
     {"m1_1", 1, 1, {{"3Wall", 3}},
@@ -235,6 +236,7 @@ const TallyCase kTallies[] = {
      {{0, 36}, {5, 5}},
      {{None, 10}, {XAtk, 16}, {Snake, 9}, {Alt, 6}}},
 };
+// clang-format on
 
 class MissionMix : public ::testing::TestWithParam<TallyCase> {};
 

@@ -52,14 +52,9 @@ struct Entry {
 };
 
 inline Entry EntryAt(const LevelRecord& r, size_t i) {
-    return {r.obsName[i],
-            r.obsType[i],
-            r.obsX[i],
-            r.obsY[i],
-            -r.obsSpeedX[i],
-            r.obsRotateSpeed[i] * 180 / std::numbers::pi,
-            r.obsMoveTypeY[i],
-            r.obsFrameRate[i]};
+    return {r.obsName[i],      r.obsType[i],     r.obsX[i],
+            r.obsY[i],         -r.obsSpeedX[i],  r.obsRotateSpeed[i] * 180 / std::numbers::pi,
+            r.obsMoveTypeY[i], r.obsFrameRate[i]};
 }
 
 // Frame rates on planets 1 to 5: the aliens 15, the traffic sign and the light bulb 1, all else 8.
