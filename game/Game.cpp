@@ -2,6 +2,7 @@
 
 #include "ResTexture.h"
 #include "gEvents/NavigationEvent.h"
+#include "gScreen/GamePlay.h"
 #include "gScreen/SplashScreen.h"
 
 int32_t Game::stageNum = 0;
@@ -18,6 +19,7 @@ Game::Game() {
 Game::~Game() {
     RemoveEventListener(NavigationEvent::CHANGE_SCREEN, this);
     TakeDown(splash);
+    TakeDown(_mission);
 }
 
 void Game::onAddedToStage(engine::Event&) {
@@ -44,16 +46,41 @@ void Game::onChangeScreen(engine::Event& e) {
     const std::string& command = nav->param;
     if (command == "SHOW_TOP") {
         TakeDown(splash);
+    } else if (command == "START_MISSION") {
+        ShowMission();
+    } else if (command == "NEXT_MISSION") {
+        // The same mission screen stays in the tree and is rebuilt from the statics.
+        if (GamePlay* m = _mission.get()) {
+            m->CleanUp();
+            m->Constructor(stageNum, levelNum, weaponID, shipName);
+            m->LoadScreen();
+        }
     }
     // Commands whose screens are not part of the game yet change nothing.
 }
 
+void Game::ShowMission() {
+    _mission = engine::Held<GamePlay>::Make();
+    _mission->Constructor(stageNum, levelNum, weaponID, shipName);
+    _mission->LoadScreen();
+    _mission.AddTo(*this);
+}
+
+void Game::Jump(const std::string& command) {
+    TakeDown(splash);
+    TakeDown(_mission);
+    NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, command, true);
+    DispatchEvent(nav);
+}
+
 std::string Game::CurrentScreenName() const {
     if (splash) return "SplashScreen";
+    if (_mission) return "GamePlay";
     return "";
 }
 
 engine::DisplayObject* Game::CurrentScreen() const {
     if (splash) return splash.get();
+    if (_mission) return _mission.get();
     return nullptr;
 }

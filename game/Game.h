@@ -7,6 +7,7 @@
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Held.h"
 
+class GamePlay;
 class SplashScreen;
 
 class Game : public engine::DisplayObjectContainer {
@@ -22,6 +23,10 @@ class Game : public engine::DisplayObjectContainer {
     // The class name of the screen shown now, or "" before the first.
     std::string CurrentScreenName() const;
     engine::DisplayObject* CurrentScreen() const;
+    GamePlay* mission() const { return _mission.get(); }
+    // Takes down whatever screen is shown and runs a command as if a screen had sent it; drive
+    // uses it to start at a given screen.
+    void Jump(const std::string& command);
 
     void onAddedToStage(engine::Event& e);
     void onChangeScreen(engine::Event& e);
@@ -31,5 +36,8 @@ class Game : public engine::DisplayObjectContainer {
     template <class T>
     bool TakeDown(engine::Held<T>& screen);
 
+    void ShowMission();
+
     engine::Held<SplashScreen> splash;
+    engine::Held<GamePlay> _mission;
 };

@@ -28,6 +28,7 @@ class ShellFixture : public ::testing::Test {
         std::filesystem::create_directories(root / "save");
         engine::AppConfig config;
         config.headless = true;
+        config.draw = false;
         config.assetRoot = (root / "assets").string();
         ASSERT_TRUE(engine::App::Init(config));
         engine::KeyValueStore::SetFolder((root / "save").string());
@@ -65,7 +66,15 @@ class ShellFixture : public ::testing::Test {
              {"SE_Btn", "SE_Alarm", "SE_Gun", "SE_Bomb", "SE_Laser", "SE_Shield", "SE_Explosion",
               "SE_Saved", "SE_Crash", "SE_Elimination", "SE_GNimbet", "SE_Wood", "SE_Bell",
               "gameMenuBGM", "stage1BGM", "stage2BGM", "stage3BGM", "stage4BGM"})
-            WriteText(std::string(n) + ".ogg", "x");
+            if (!std::filesystem::exists(root / "assets" / (std::string(n) + ".ogg")))
+                WriteText(std::string(n) + ".ogg", "x");
+    }
+    // The generated art of the build tree, linked into this test's asset folder.
+    void UseBuiltAssets() {
+        const std::filesystem::path built = std::filesystem::path(QF_BUILD_DIR) / "assets";
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(built, ec))
+            std::filesystem::create_symlink(e.path(), root / "assets" / e.path().filename(), ec);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::App::Step();

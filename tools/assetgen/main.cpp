@@ -1,11 +1,384 @@
-// Placeholder entry until the generator lands: writes nothing but the output folder.
+// The asset generator: renders every registered atlas and picture, writes every registered sound
+// and bundles the fonts, all into one folder, in parallel and byte-for-byte the same on every run.
+//
+//   assetgen --out DIR [--contact-sheets DIR] [--jobs N] [--only NAME[,NAME...]] [--list]
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "Registry.h"
+#include "core/ContactSheet.h"
+#include "core/Jobs.h"
+#include "core/Output.h"
+#include "core/Pack.h"
+#include "core/Surface.h"
+
+namespace fs = std::filesystem;
+using namespace assetgen;
+
+namespace {
+
+constexpr int kPadding = 2;
+constexpr int kMaxSheetSide = 4096;
+
+struct Options {
+    std::string out = "assets";
+    std::string contactSheets;  // empty: none
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::set<std::string> only;  // empty: everything
+    bool list = false;
+};
+
+// The fonts the game's text labels ask for, with the licence that comes with each.
+struct FontFile {
+    const char* source;
+    const char* target;
+};
+constexpr FontFile kFonts[] = {
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+     "fonts/LiberationSans-Regular.ttf"},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+     "fonts/LiberationSans-Bold.ttf"},
+    {"/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf",
+     "fonts/RobotoCondensed-Bold.ttf"},
+    {"/usr/share/doc/fonts-liberation2/copyright", "fonts/LiberationSans-COPYRIGHT.txt"},
+    {"/usr/share/doc/fonts-roboto-unhinted/copyright", "fonts/RobotoCondensed-COPYRIGHT.txt"},
+};
+
+class Errors {
+  public:
+    void Add(std::string message) {
+        std::lock_guard<std::mutex> lock(mutex);
+        messages.push_back(std::move(message));
+    }
+    bool Any() const { return !messages.empty(); }
+    void Print() const {
+        std::vector<std::string> sorted = messages;
+        std::sort(sorted.begin(), sorted.end());
+        for (const std::string& m : sorted) std::fprintf(stderr, "assetgen: %s\n", m.c_str());
+    }
+
+  private:
+    std::mutex mutex;
+    std::vector<std::string> messages;
+};
+
+// One atlas on its way to the disk: its regions, where they go, and the rendered pieces.
+struct AtlasJob {
+    std::string stem;
+    std::vector<RegionSpec> regions;  // sorted by name
+    PackedSheet sheet;
+    std::vector<SurfacePtr> pieces;
+    std::atomic<size_t> remaining{0};
+    std::atomic<bool> failed{false};
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--out") {
+            if (!value(options.out)) return false;
+        } else if (arg == "--contact-sheets") {
+            if (!value(options.contactSheets)) return false;
+        } else if (arg == "--jobs") {
+            if (!value(v)) return false;
+            options.jobs = unsigned(std::max(1, std::atoi(v.c_str())));
+        } else if (arg == "--only") {
+            if (!value(v)) return false;
+            std::stringstream names(v);
+            for (std::string name; std::getline(names, name, ',');)
+                if (!name.empty()) options.only.insert(name);
+        } else if (arg == "--list") {
+            options.list = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrintUsage() {
+    std::fprintf(stderr,
+                 "usage: assetgen [--out DIR] [--contact-sheets DIR] [--jobs N]\n"
+                 "                [--only NAME[,NAME...]] [--list]\n"
+                 "  --out DIR             where the assets go (default: assets)\n"
+                 "  --contact-sheets DIR  also write one labelled overview PNG per atlas\n"
+                 "  --jobs N              worker threads (default: all cores)\n"
+                 "  --only NAMES          just these atlas stems, pictures or sounds; no fonts\n"
+                 "  --list                print what is registered and exit\n");
+}
+
+// Font lookup is not free on first use; doing it once here keeps the workers from racing to
+// initialise it.
+void WarmUpFonts() {
+    SurfacePtr s = NewSurface(8, 8);
+    cairo_t* cr = cairo_create(s.get());
+    ApplyTextOptions(cr);
+    for (const char* family : {"Liberation Sans", "Roboto Condensed"}) {
+        for (cairo_font_weight_t weight : {CAIRO_FONT_WEIGHT_NORMAL, CAIRO_FONT_WEIGHT_BOLD}) {
+            cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, weight);
+            cairo_set_font_size(cr, 12);
+            cairo_text_path(cr, "Ag");
+            cairo_new_path(cr);
+        }
+    }
+    cairo_destroy(cr);
+}
+
+bool Selected(const Options& options, const std::string& name) {
+    return options.only.empty() || options.only.count(name) > 0;
+}
+
+bool ValidSize(int w, int h) {
+    return w > 0 && h > 0 && w <= kMaxSheetSide && h <= kMaxSheetSide;
+}
+
+void CheckUnique(const std::vector<std::string>& names, const char* kind, Errors& errors) {
+    std::set<std::string> seen;
+    for (const std::string& n : names)
+        if (!seen.insert(n).second) errors.Add(std::string("two ") + kind + " named " + n);
+}
+
+void WriteAtlas(AtlasJob& job, const Options& options, Errors& errors) {
+    const int w = job.sheet.width, h = job.sheet.height;
+    SurfacePtr sheet = NewSurface(w, h);
+    cairo_t* cr = cairo_create(sheet.get());
+    std::vector<DescriptorRegion> descriptor;
+    for (size_t i = 0; i < job.regions.size(); ++i) {
+        const PackSize& at = job.sheet.positions[i];
+        cairo_set_source_surface(cr, job.pieces[i].get(), at.width, at.height);
+        cairo_paint(cr);
+        descriptor.push_back({job.regions[i].name, at.width, at.height, job.regions[i].width,
+                              job.regions[i].height});
+        job.pieces[i].reset();
+    }
+    cairo_destroy(cr);
+
+    const std::string image = job.stem + "AtlasTexture.png";
+    const std::string png = EncodePng(sheet.get());
+    if (png.empty() || !WriteFileAtomically(options.out + "/" + image, png))
+        errors.Add("cannot write " + image);
+    const std::string xmlName = job.stem + "AtlasXml.xml";
+    if (!WriteFileAtomically(options.out + "/" + xmlName, DescriptorXml(image, w, h, descriptor)))
+        errors.Add("cannot write " + xmlName);
+    if (!options.contactSheets.empty()) {
+        SurfacePtr contact = ContactSheet(sheet.get(), descriptor);
+        const std::string path = options.contactSheets + "/" + job.stem + "Contact.png";
+        if (!WriteFileAtomically(path, EncodePng(contact.get())))
+            errors.Add("cannot write " + path);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = "assets";
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--out") out = argv[i + 1];
-    std::filesystem::create_directories(out);
+    const auto started = std::chrono::steady_clock::now();
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        PrintUsage();
+        return 2;
+    }
+
+    std::vector<AtlasSpec> atlasSpecs = Atlases();
+    std::vector<PictureSpec> pictures = Pictures();
+    std::vector<SoundSpec> sounds = Sounds();
+    if (options.list) {
+        for (const AtlasSpec& a : atlasSpecs) std::printf("atlas   %s\n", a.stem.c_str());
+        for (const PictureSpec& p : pictures)
+            std::printf("picture %s %dx%d\n", p.name.c_str(), p.width, p.height);
+        for (const SoundSpec& s : sounds)
+            std::printf("%s %s\n", s.music ? "music  " : "effect ", s.name.c_str());
+        return 0;
+    }
+
+    Errors errors;
+    {
+        std::vector<std::string> files;
+        for (const AtlasSpec& a : atlasSpecs) {
+            files.push_back(a.stem + "AtlasTexture.png");
+            files.push_back(a.stem + "AtlasXml.xml");
+        }
+        for (const PictureSpec& p : pictures) files.push_back(p.name + ".png");
+        for (const SoundSpec& s : sounds) files.push_back(s.name + ".ogg");
+        CheckUnique(files, "asset files", errors);
+    }
+
+    std::error_code ec;
+    fs::create_directories(options.out, ec);
+    if (!options.contactSheets.empty()) fs::create_directories(options.contactSheets, ec);
+    if (ec) {
+        std::fprintf(stderr, "assetgen: cannot make output folders: %s\n", ec.message().c_str());
+        return 1;
+    }
+    WarmUpFonts();
+
+    // Lay out every selected atlas before any drawing starts.
+    std::vector<std::unique_ptr<AtlasJob>> atlasJobs;
+    for (const AtlasSpec& spec : atlasSpecs) {
+        if (!Selected(options, spec.stem)) continue;
+        auto job = std::make_unique<AtlasJob>();
+        job->stem = spec.stem;
+        job->regions = spec.regions ? spec.regions() : std::vector<RegionSpec>{};
+        std::sort(job->regions.begin(), job->regions.end(),
+                  [](const RegionSpec& a, const RegionSpec& b) { return a.name < b.name; });
+        std::vector<std::string> names;
+        std::vector<PackSize> sizes;
+        bool sound = true;
+        for (const RegionSpec& r : job->regions) {
+            names.push_back(r.name);
+            sizes.push_back({r.width, r.height});
+            if (!ValidSize(r.width, r.height) || !r.draw || r.name.empty()) {
+                errors.Add(spec.stem + ": region '" + r.name + "' has no drawing or a bad size");
+                sound = false;
+            }
+        }
+        CheckUnique(names, (spec.stem + " regions").c_str(), errors);
+        if (!sound) continue;
+        std::optional<PackedSheet> sheet = PackRegions(sizes, kPadding, kMaxSheetSide);
+        if (!sheet) {
+            errors.Add(spec.stem + ": regions do not fit on a 4096 x 4096 sheet");
+            continue;
+        }
+        job->sheet = std::move(*sheet);
+        job->pieces.resize(job->regions.size());
+        job->remaining = job->regions.size();
+        atlasJobs.push_back(std::move(job));
+    }
+
+    // Tasks, most expensive first so no worker is left with a big one at the end; sounds are
+    // weighed as large pictures.
+    struct Task {
+        int64_t cost;
+        std::string key;
+        std::function<void()> run;
+    };
+    std::vector<Task> tasks;
+    for (auto& jobPtr : atlasJobs) {
+        AtlasJob* job = jobPtr.get();
+        if (job->regions.empty()) {
+            tasks.push_back({1, job->stem, [job, &options, &errors] {
+                                 job->sheet = {1, 1, {}};
+                                 WriteAtlas(*job, options, errors);
+                             }});
+        }
+        for (size_t i = 0; i < job->regions.size(); ++i) {
+            const RegionSpec& r = job->regions[i];
+            tasks.push_back({int64_t(r.width) * r.height, job->stem + "/" + r.name,
+                             [job, i, &options, &errors] {
+                                 const RegionSpec& region = job->regions[i];
+                                 std::string error;
+                                 job->pieces[i] =
+                                     Render(region.width, region.height, region.draw, error);
+                                 if (!job->pieces[i]) {
+                                     errors.Add(job->stem + "/" + region.name + ": " + error);
+                                     job->failed = true;
+                                 }
+                                 // The worker that finishes an atlas's last region writes it.
+                                 if (--job->remaining == 0 && !job->failed)
+                                     WriteAtlas(*job, options, errors);
+                             }});
+        }
+    }
+    size_t pictureCount = 0, soundCount = 0;
+    // Kept only for the overview sheets of single pictures.
+    std::vector<SurfacePtr> rendered(pictures.size());
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const PictureSpec& p = pictures[index];
+        if (!Selected(options, p.name)) continue;
+        if (!ValidSize(p.width, p.height) || !p.draw) {
+            errors.Add("picture '" + p.name + "' has no drawing or a bad size");
+            continue;
+        }
+        ++pictureCount;
+        tasks.push_back(
+            {int64_t(p.width) * p.height, p.name, [&p, &options, &errors, slot = &rendered[index]] {
+                 std::string error;
+                 SurfacePtr s = Render(p.width, p.height, p.draw, error);
+                 if (!s) {
+                     errors.Add(p.name + ": " + error);
+                     return;
+                 }
+                 const std::string png = EncodePng(s.get());
+                 if (png.empty() || !WriteFileAtomically(options.out + "/" + p.name + ".png", png))
+                     errors.Add("cannot write " + p.name + ".png");
+                 if (!options.contactSheets.empty()) *slot = std::move(s);
+             }});
+    }
+    for (const SoundSpec& s : sounds) {
+        if (!Selected(options, s.name)) continue;
+        if (!s.write) {
+            errors.Add("sound '" + s.name + "' has no writer");
+            continue;
+        }
+        ++soundCount;
+        tasks.push_back(
+            {s.music ? int64_t(1) << 40 : int64_t(1) << 22, s.name, [&s, &options, &errors] {
+                 const std::string path = options.out + "/" + s.name + ".ogg";
+                 if (!s.write(path)) errors.Add("cannot write " + s.name + ".ogg");
+             }});
+    }
+    if (options.only.empty()) {
+        fs::create_directories(options.out + "/fonts", ec);
+        for (const FontFile& f : kFonts) {
+            std::ifstream in(f.source, std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            if (!in || !WriteFileAtomically(options.out + "/" + f.target, bytes.str()))
+                errors.Add(std::string("cannot copy ") + f.source);
+        }
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) {
+        return a.cost != b.cost ? a.cost > b.cost : a.key < b.key;
+    });
+    std::vector<std::function<void()>> runs;
+    for (Task& t : tasks) runs.push_back(std::move(t.run));
+    RunParallel(runs, options.jobs);
+
+    if (!options.contactSheets.empty()) {
+        // Twelve pictures to a sheet keeps each one big enough to judge.
+        std::vector<NamedPicture> batch;
+        int sheetNumber = 0;
+        auto flush = [&] {
+            if (batch.empty()) return;
+            SurfacePtr sheet = PictureSheet(batch, 3, 320);
+            char name[64];
+            std::snprintf(name, sizeof name, "/pictures%02dContact.png", ++sheetNumber);
+            if (!WriteFileAtomically(options.contactSheets + name, EncodePng(sheet.get())))
+                errors.Add(std::string("cannot write ") + name);
+            batch.clear();
+        };
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            if (!rendered[i]) continue;
+            batch.push_back({pictures[i].name, rendered[i].get()});
+            if (batch.size() == 12) flush();
+        }
+        flush();
+    }
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (errors.Any()) {
+        errors.Print();
+        return 1;
+    }
+    std::printf("assetgen: %zu atlases, %zu pictures, %zu sounds in %.2f s on %u threads\n",
+                atlasJobs.size(), pictureCount, soundCount, seconds, options.jobs);
     return 0;
 }

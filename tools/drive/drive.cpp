@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Autopilot.h"
 #include "Game.h"
 #include "Quillfen.h"
 #include "ResSound.h"
@@ -21,6 +22,9 @@
 #include "engine/Stage.h"
 #include "gLevel/LevelDesign.h"
 #include "gLevel/LevelScripts.h"
+#include "gObject/GoodEndingScreen.h"
+#include "gObject/Spaceship.h"
+#include "gScreen/GamePlay.h"
 
 namespace {
 
@@ -53,8 +57,6 @@ bool Fail(const std::string& what) {
     return false;
 }
 
-const char* kLater[] = {"--mission", "--ship", "--weapon", "--autopilot"};
-
 // Prints the record that planet index p's level script builds for mission m.
 int DumpRecord(int p, int m) {
     if (p < 0 || p > 19 || m < 1 || m > 6) {
@@ -67,12 +69,24 @@ int DumpRecord(int p, int m) {
         return 2;
     }
     switch (m) {
-        case 1: script->Level1(); break;
-        case 2: script->Level2(); break;
-        case 3: script->Level3(); break;
-        case 4: script->Level4(); break;
-        case 5: script->Level5(); break;
-        default: script->Level6(); break;
+        case 1:
+            script->Level1();
+            break;
+        case 2:
+            script->Level2();
+            break;
+        case 3:
+            script->Level3();
+            break;
+        case 4:
+            script->Level4();
+            break;
+        case 5:
+            script->Level5();
+            break;
+        default:
+            script->Level6();
+            break;
     }
     LevelRecord r = script->TakeRecord();
     script->CleanUp();
@@ -83,6 +97,23 @@ int DumpRecord(int p, int m) {
                     r.obsSpeedX[i], r.obsRotateSpeed[i], r.obsType[i], r.obsMoveTypeY[i],
                     r.obsFrameRate[i], r.obsName[i].c_str());
     return 0;
+}
+
+bool ValidShip(const std::string& name) {
+    if (name.size() != 11 || name.rfind("ship_lv1_", 0) != 0) return false;
+    return std::string("smb").find(name[9]) != std::string::npos && name[10] >= '1' &&
+           name[10] <= '3';
+}
+
+char GradeLetter(int32_t g) {
+    return g == 5 ? 'S' : g == 4 ? 'A' : g == 3 ? 'B' : g == 2 ? 'C' : '-';
+}
+
+// The mission has ended: the results are showing, or the ship was lost and has faded out.
+bool MissionOver(const GamePlay& m) {
+    const GoodEndingScreen* r = m.results();
+    if (r && r->numChildren() > 0) return true;
+    return m.failed() && m.ship() && m.ship()->gone();
 }
 
 Game* FindGame() {
@@ -108,20 +139,33 @@ int main(int argc, char** argv) {
     std::vector<Input> inputs;
     std::vector<Shot> shots;
     int dumpPlanet = -1, dumpMission = -1;
+    int missionPlanet = -1, missionNumber = 1, weapon = 1;
+    std::string shipName = "ship_lv1_s1";
+    bool autopilot = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        bool later = false;
-        for (const char* l : kLater) later = later || a == l;
-        if (later) {
-            std::fprintf(
-                stderr,
-                "drive: %s is not available yet: the mission screen is not part of the game yet\n",
-                a.c_str());
-            return 2;
-        }
-        if (a == "--dump-record") {
+        if (a == "--mission") {
+            const char* p = next();
+            const char* m = next();
+            if (!p || !m) return Fail("--mission wants P M"), 2;
+            missionPlanet = std::atoi(p);
+            missionNumber = std::atoi(m);
+            if (missionPlanet < 0 || missionPlanet > 19 || missionNumber < 1 || missionNumber > 6)
+                return Fail("--mission wants a planet index 0-19 and a mission 1-6"), 2;
+        } else if (a == "--ship") {
+            const char* v = next();
+            if (!v) return Fail("--ship wants a ship name"), 2;
+            shipName = v;
+            if (!ValidShip(shipName)) return Fail("unknown ship " + shipName), 2;
+        } else if (a == "--weapon") {
+            const char* v = next();
+            if (!v || (weapon = std::atoi(v)) < 0 || weapon > 11)
+                return Fail("--weapon wants 0-11"), 2;
+        } else if (a == "--autopilot") {
+            autopilot = true;
+        } else if (a == "--dump-record") {
             const char* p = next();
             const char* m = next();
             if (!p || !m) return Fail("--dump-record wants P M"), 2;
@@ -170,7 +214,8 @@ int main(int argc, char** argv) {
             return Fail("unknown option " + a), 2;
         }
     }
-    if (frames < 0) frames = until.empty() ? 300 : 100000;
+    if (autopilot && missionPlanet < 0) return Fail("--autopilot needs --mission"), 2;
+    if (frames < 0) frames = (until.empty() && !autopilot) ? 300 : 100000;
     if (dumpPlanet != -1 || dumpMission != -1) {
         Quillfen::SetScreen(width, height);
         if (seeded) engine::Random::Seed(seed);
@@ -199,7 +244,27 @@ int main(int argc, char** argv) {
     {
         Quillfen entry;
         double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+        Autopilot pilot;
+        bool over = false;
+        // Failure after the fade, or the results screen: recorded once, when the mission ends.
+        std::string resultsLine;
         for (frame = 1; frame <= frames; ++frame) {
+            if (frame == 2 && missionPlanet >= 0) {
+                if (!GamePlay::HasLevelScript(missionPlanet)) {
+                    std::fprintf(stderr, "drive: planet index %d has no level script yet\n",
+                                 missionPlanet);
+                    status = 2;
+                    break;
+                }
+                Game::stageNum = missionPlanet;
+                Game::levelNum = missionNumber;
+                Game::weaponID = weapon;
+                Game::shipName = shipName;
+                if (Game* g = FindGame()) g->Jump("START_MISSION");
+            }
+            Game* game = FindGame();
+            GamePlay* mission = game ? game->mission() : nullptr;
+            if (autopilot && mission) pilot.Drive(*mission);
             for (const Input& in : inputs) {
                 if (in.frame != frame) continue;
                 double x = 0, y = 0;
@@ -231,9 +296,29 @@ int main(int argc, char** argv) {
                 if (s.frame == frame && !engine::App::SaveScreenshot(s.file))
                     std::fprintf(stderr, "drive: cannot write %s\n", s.file.c_str());
             if (!until.empty() && ScreenName() == until) break;
+            game = FindGame();
+            mission = game ? game->mission() : nullptr;
+            if (mission && !over && mission->built() == false && MissionOver(*mission)) {
+                over = true;
+                const GoodEndingScreen* r = mission->results();
+                const LevelRecord& rec = mission->record();
+                const int32_t hull =
+                    mission->spaceshipTotalHP() > 0
+                        ? 100 * mission->spaceshipHP() / mission->spaceshipTotalHP()
+                        : 0;
+                char line[256];
+                std::snprintf(line, sizeof line,
+                              "rescued=%d/%d destroyed=%d damage=%d score=%d grade=%c",
+                              mission->alienSaved(), rec.alienCount, mission->obsDestroyed(),
+                              100 - hull, mission->score(),
+                              mission->failed() ? '-' : GradeLetter(r ? r->grades()[3] : 0));
+                resultsLine = line;
+                if (autopilot && until.empty()) break;
+            }
         }
         if (frame > frames) frame = frames;
         std::printf("frame=%ld screen=%s\n", frame, ScreenName().c_str());
+        if (!resultsLine.empty()) std::printf("%s\n", resultsLine.c_str());
     }
     ResSound::Reset();
     ResTexture::Reset();

@@ -1,0 +1,253 @@
+// Backdrops: the universes' scrolling strips and planets, the title background, and the menu's
+// background and frame.
+#include <cmath>
+#include <string>
+
+#include "AssetNames.h"
+#include "ui/Characters.h"
+#include "ui/Draw.h"
+#include "ui/Planets.h"
+#include "ui/Ships.h"
+#include "ui/Widgets.h"
+
+namespace assetgen::ui {
+namespace {
+
+namespace pic = AssetNames::pictures;
+constexpr int kW = 960, kH = 640;
+
+// Radius of each universe's planets 2-5 in the near layer: a mix of near and far.
+constexpr double kPlanetRadius[4][4] = {
+    {70, 52, 84, 60}, {64, 78, 56, 88}, {82, 58, 72, 62}, {60, 86, 66, 54}};
+
+int PlanetPictureSide(double r) {
+    return int(std::ceil(r * 3.4));
+}
+
+// The menu frame's window, through which the menu background and its pages show.
+constexpr double kWinX = 24, kWinY = 64, kWinW = 912, kWinH = 484, kWinR = 36;
+
+void DrawTitleBackground(cairo_t* cr) {
+    DrawUniverseSky(cr, 0, 300, 1920, kW, kH);
+    // A ringed candy planet and a small moon beyond the logo.
+    DrawPlanet(cr, 2, 840, 110, 64);
+    DrawPlanet(cr, 17, 96, 190, 34);
+    // A light ship swooshing past, trailing stars.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 30, 296);
+    cairo_curve_to(cr, 140, 276, 240, 256, 350, 266);
+    SetColor(cr, Hex(0xfff3c4), 0.35);
+    cairo_set_line_width(cr, 10);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    for (int i = 0; i < 5; ++i) Sparkle(cr, 50 + i * 60, 294 - i * 7, 6 - i * 0.6, kWhite, 0.8);
+    const ShipModel& ship = ShipOf(ShipClass::Light, 1);
+    cairo_save(cr);
+    cairo_translate(cr, 350, 238);
+    cairo_rotate(cr, -0.08);
+    DrawShipBody(cr, ship, 0.2);
+    cairo_restore(cr);
+
+    // The ground the Nimbets stand on: the curve of a grassy planet.
+    const double gr = 1500, gcx = 480, gcy = 548 + gr;
+    cairo_new_path(cr);
+    Circle(cr, gcx, gcy, gr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    SetVerticalGradient(cr, 540, 640, Hex(0x7fd35a), Hex(0x2f8a4a));
+    cairo_fill(cr);
+    Rng rng(77);
+    for (int i = 0; i < 16; ++i) {
+        const double x = rng.Range(0, kW), y = rng.Range(575, 635), s = rng.Range(8, 22);
+        cairo_new_path(cr);
+        Ellipse(cr, x, y, s, s * 0.4);
+        SetColor(cr, Hex(0x2f8a4a), 0.5);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double x = rng.Range(20, kW - 20), y = rng.Range(570, 630);
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * M_PI / 5;
+            cairo_new_path(cr);
+            Circle(cr, x + 4 * std::cos(a), y + 4 * std::sin(a), 3.2);
+            SetColor(cr, i % 2 ? Hex(0xffd23f) : Hex(0xff7ab0));
+            cairo_fill(cr);
+        }
+        cairo_new_path(cr);
+        Circle(cr, x, y, 2.5);
+        SetColor(cr, kWhite);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, gcx, gcy, gr, M_PI * 1.2, M_PI * 1.8);
+    SetColor(cr, Hex(0xc8ffb0), 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, gcx, gcy, gr, M_PI * 1.2, M_PI * 1.8);
+    StrokeOutline(cr, 3);
+
+    DrawGameLogo(cr, 480, 128, 600);
+}
+
+void DrawMenuBackground(cairo_t* cr) {
+    DrawUniverseSky(cr, 1, 700, 1920, kW, kH);
+    SetColor(cr, Hex(0x0a1030), 0.35);
+    cairo_paint(cr);
+    // The star map's faint hexagon grid.
+    const double side = 38;
+    for (int row = 0; row * side * 1.5 < kH + side; ++row) {
+        for (int col = 0; col * side * 1.732 < kW + side; ++col) {
+            const double x = col * side * 1.732 + (row % 2) * side * 0.866, y = row * side * 1.5;
+            cairo_new_path(cr);
+            for (int i = 0; i < 6; ++i)
+                cairo_line_to(cr, x + side * std::cos(M_PI / 6 + i * M_PI / 3),
+                              y + side * std::sin(M_PI / 6 + i * M_PI / 3));
+            cairo_close_path(cr);
+            SetColor(cr, Hex(0x9fd8ff), 0.07);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+    }
+    // A far galaxy glow in the middle.
+    cairo_save(cr);
+    cairo_translate(cr, 420, 300);
+    cairo_scale(cr, 1.8, 0.7);
+    Glow(cr, 0, 0, 200, Hex(0xff9ed8), 0.25);
+    Glow(cr, 0, 0, 60, Hex(0xfff3c4), 0.3);
+    cairo_restore(cr);
+}
+
+// The ship's console around the menu: a window in the middle, a top bar and a bottom desk.
+void DrawMenuFrame(cairo_t* cr) {
+    const Rgb metal = Hex(0x3a3170), metalLight = Hex(0x5a4fa8), desk = Hex(0x2a2356);
+    // The frame is everything but the window.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_path_t* frame = cairo_copy_path(cr);
+    SetVerticalGradient(cr, 0, kH, metalLight, metal);
+    cairo_fill(cr);
+
+    cairo_save(cr);
+    cairo_append_path(cr, frame);
+    cairo_clip(cr);
+    // Panel seams and rivets on the top bar.
+    for (double x : {270.0, 690.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, kWinY);
+        SetColor(cr, kOutline, 0.5);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    for (double x = 290; x < 680; x += 30) {
+        cairo_new_path(cr);
+        Circle(cr, x, 32, 6);
+        const bool on = int(x / 30) % 3 != 0;
+        if (on) Glow(cr, x, 32, 12, int(x / 30) % 2 ? Hex(0x5fd35a) : Hex(0x6ec6ff), 0.6);
+        cairo_new_path(cr);
+        Circle(cr, x, 32, 5);
+        SetColor(cr, on ? (int(x / 30) % 2 ? Hex(0x9fff9a) : Hex(0xaee4ff)) : Hex(0x1d1840));
+        cairo_fill_preserve(cr);
+        StrokeOutline(cr, 2);
+    }
+    for (double x : {720.0, 930.0}) {
+        cairo_new_path(cr);
+        Circle(cr, x, 20, 4);
+        CartoonFill(cr, {Hex(0x9a90d0), 1.5, 0.6, 0});
+    }
+    // The bottom desk: a darker slab with a display for the set number.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, kWinY + kWinH - 6);
+    cairo_line_to(cr, kW, kWinY + kWinH - 6);
+    cairo_line_to(cr, kW, kH);
+    cairo_line_to(cr, 0, kH);
+    cairo_close_path(cr);
+    SetVerticalGradient(cr, kWinY + kWinH, kH, Lighter(desk, 0.15), desk);
+    cairo_fill(cr);
+    cairo_restore(cr);
+
+    // The display slot in the desk: the set number and the arrows sit on it.
+    cairo_new_path(cr);
+    RoundedRect(cr, 340, 562, 280, 72, 22);
+    SetVerticalGradient(cr, 562, 634, Hex(0x120e2a), Hex(0x241d50));
+    cairo_fill_preserve(cr);
+    StrokeOutline(cr, 3);
+    cairo_new_path(cr);
+    RoundedRect(cr, 346, 568, 268, 60, 18);
+    SetColor(cr, Hex(0x6ec6ff), 0.35);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // Vents and lamps on the desk.
+    for (int i = 0; i < 5; ++i) {
+        cairo_new_path(cr);
+        RoundedRect(cr, 660 + i * 22, 580, 12, 40, 6);
+        SetColor(cr, Hex(0x120e2a));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double x = 820 + i * 34;
+        Glow(cr, x, 600, 14, i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 0.5);
+        cairo_new_path(cr);
+        Circle(cr, x, 600, 8);
+        CartoonFill(cr, {i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 2, 0.6, 0});
+    }
+    // The window's rim: a thick bevel so the frame reads as solid.
+    cairo_new_path(cr);
+    RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
+    SetColor(cr, kOutline);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, kWinX - 5, kWinY - 5, kWinW + 10, kWinH + 10, kWinR + 5);
+    SetColor(cr, Hex(0x8a80d8));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Glass glare on the window edge, kept faint so the pages stay clear.
+    cairo_new_path(cr);
+    cairo_arc(cr, kWinX + kWinR, kWinY + kWinR, kWinR - 10, M_PI, M_PI * 1.5);
+    SetColor(cr, kWhite, 0.35);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, frame);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 1.5, 1.5, kW - 3, kH - 3);
+    StrokeOutline(cr, 3);
+    cairo_path_destroy(frame);
+}
+
+void RegisterBackgroundPictures() {
+    for (int u = 0; u < 4; ++u) {
+        RegisterPicture(
+            {std::string(pic::firstStrips[size_t(u)]), kW, kH,
+             [u](cairo_t* cr, double w, double h) { DrawUniverseSky(cr, u, 0, 2 * kW, w, h); }});
+        RegisterPicture(
+            {std::string(pic::secondStrips[size_t(u)]), kW, kH,
+             [u](cairo_t* cr, double w, double h) { DrawUniverseSky(cr, u, kW, 2 * kW, w, h); }});
+        for (int k = 2; k <= 5; ++k) {
+            const double r = kPlanetRadius[u][k - 2];
+            const int side = PlanetPictureSide(r);
+            const int planet = u * 5 + (k - 1);
+            RegisterPicture({std::string(pic::universePlanets[size_t(u)][size_t(k - 2)]), side,
+                             side, [planet, r](cairo_t* cr, double w, double h) {
+                                 DrawPlanet(cr, planet, w / 2, h / 2, r);
+                             }});
+        }
+    }
+    RegisterPicture({std::string(pic::mainMenuBG), kW, kH,
+                     [](cairo_t* cr, double, double) { DrawTitleBackground(cr); }});
+    RegisterPicture({std::string(pic::gameMenuBG), kW, kH,
+                     [](cairo_t* cr, double, double) { DrawMenuBackground(cr); }});
+    RegisterPicture({std::string(pic::menuScreenBG), kW, kH,
+                     [](cairo_t* cr, double, double) { DrawMenuFrame(cr); }});
+}
+ASSETGEN_REGISTER(RegisterBackgroundPictures);
+
+}  // namespace
+}  // namespace assetgen::ui

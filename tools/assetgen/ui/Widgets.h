@@ -1,0 +1,54 @@
+#pragma once
+// Shared pieces of the interface: the game's logo, buttons, panels, badges, locks and icons,
+// so every screen's parts share one look.
+#include <cairo.h>
+
+#include <string_view>
+
+#include "Palette.h"
+
+namespace assetgen::ui {
+
+// "QUILLFEN" in bouncy cartoon letters, centred on (cx, cy), about `width` wide.
+void DrawGameLogo(cairo_t* cr, double cx, double cy, double width);
+
+// Button colours: a glossy body with a darker lip below it.
+inline constexpr Rgb kButtonGreen = Hex(0x5fd35a);
+inline constexpr Rgb kButtonOrange = Hex(0xff9a2e);
+inline constexpr Rgb kButtonBlue = Hex(0x3b8cf0);
+inline constexpr Rgb kButtonPink = Hex(0xf0508c);
+inline constexpr Rgb kButtonPurple = Hex(0x8a5ae8);
+inline constexpr Rgb kButtonYellow = Hex(0xffcf3a);
+inline constexpr Rgb kPanel = Hex(0x2b2458);
+inline constexpr Rgb kPanelLight = Hex(0x4a3f8f);
+inline constexpr Rgb kGold = Hex(0xffc83a);
+
+// A pill or rounded button filling (x, y, w, h) including its lip and outline.
+void DrawButtonBody(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb colour);
+// A round button filling the circle of radius r around (cx, cy).
+void DrawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour);
+// A panel: a dark rounded plate with a light rim.
+void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radius,
+               Rgb colour = kPanel, Rgb rim = kPanelLight);
+// Button caption: white bold letters with an outline and shadow.
+void DrawCaption(cairo_t* cr, std::string_view text, double cx, double cy, double size,
+                 bool condensed = false);
+
+// Icons drawn white with an outline, fitting a square of side s around (cx, cy).
+enum class Icon { Menu, Retry, Play, Back, Next, Pause, Check, Cross, Lock, Home, Star };
+void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgb colour = {1, 1, 1});
+
+// A padlock of height s centred on (cx, cy).
+void DrawPadlock(cairo_t* cr, double cx, double cy, double s);
+// A grade badge (S, A, B, C) filling a circle of radius r.
+void DrawGradeBadge(cairo_t* cr, char grade, double cx, double cy, double r);
+// A little Nimbet head in a round frame: the rescued-Nimbet icon.
+void DrawNimbetIcon(cairo_t* cr, double cx, double cy, double r);
+
+// The status bar's ammunition icon and hull gauge (frame, and the fill that is stretched
+// sideways to the hull left).
+void DrawAmmoIcon(cairo_t* cr, double w, double h);
+void DrawHullFrame(cairo_t* cr, double w, double h);
+void DrawHullFill(cairo_t* cr, double w, double h);
+
+}  // namespace assetgen::ui
