@@ -26,16 +26,16 @@ constexpr double kShipCircleTurn = -0.25 * kDegree;  // counter-clockwise on scr
 constexpr double kBoxStep = 0.1;                     // device px a frame
 
 // Layout on the 960 x 640 design canvas: centres unless said otherwise.
-constexpr Point kBoxTopLeft{-40, 462};
+constexpr Point kBoxTopLeft{-100, 468};
 constexpr Point kCircleCentre{872, 104};
 constexpr Point kCharacterFoot{826, 636};  // bottom centre of either character
 constexpr Point kBubbleCentre{764, 196};
-constexpr Point kReturnCentre{84, 584};
-constexpr Point kPrevCentre{262, 576};
-constexpr Point kNextCentre{442, 576};
-constexpr Point kNumberCentre{352, 576};
+constexpr Point kReturnCentre{120, 590};
+constexpr Point kPrevCentre{400, 598};
+constexpr Point kNextCentre{560, 598};
+constexpr Point kNumberCentre{480, 598};
 constexpr double kNumberBoxW = 90, kNumberBoxH = 64;
-constexpr Point kGalleryCentre[2] = {{54, 46}, {144, 46}};
+constexpr Point kGalleryCentre[2] = {{80, 30}, {200, 30}};
 constexpr Point kPlanetCentre[5] = {{170, 200}, {352, 200}, {534, 200}, {261, 384}, {443, 384}};
 constexpr Point kMissionCentre[6] = {{170, 196}, {352, 196}, {534, 196},
                                      {170, 394}, {352, 394}, {534, 394}};
@@ -464,7 +464,7 @@ void GameMenu::SetSelectScreen() {
     femaleChar->SetVisible(true);
     maleChar->SetVisible(false);
     MoveChecksOffScreen();
-    PlaceAtLayout(0);
+    PlaceAtLayout("select", 0);
     for (int s = 0; s < 3; ++s) shipCircles[s].AddTo(*this);
     for (int s = 0; s < 3; ++s) shipLabels[s].AddTo(*this);
     for (int32_t c = 0; c < kItemCount; ++c) {
@@ -665,14 +665,14 @@ void GameMenu::onEnterFrame(engine::Event&) {
 
 // ---- Slides ----
 
-std::vector<GameMenu::SlideItem> GameMenu::SlideItems() const {
+std::vector<GameMenu::SlideItem> GameMenu::SlideItems(std::string_view page) const {
     std::vector<SlideItem> items;
-    if (_currentPage == "planet") {
+    if (page == "planet") {
         for (int k = 0; k < 5; ++k) {
             items.push_back({planetBt[k].get(), planetPlace[k].x, planetPlace[k].y});
             items.push_back({planetLocks[k].get(), planetLockPlace[k].x, planetLockPlace[k].y});
         }
-    } else if (_currentPage == "select") {
+    } else if (page == "select") {
         for (int s = 0; s < 3; ++s)
             items.push_back({shipCircles[s].get(), shipCirclePlace[s].x, shipCirclePlace[s].y});
         for (int32_t c = 0; c < kItemCount; ++c) {
@@ -685,8 +685,8 @@ std::vector<GameMenu::SlideItem> GameMenu::SlideItems() const {
     return items;
 }
 
-void GameMenu::PlaceAtLayout(double offsetX) {
-    for (const SlideItem& item : SlideItems())
+void GameMenu::PlaceAtLayout(std::string_view page, double offsetX) {
+    for (const SlideItem& item : SlideItems(page))
         item.object->SetPosition(item.layoutX + offsetX, item.layoutY);
 }
 
@@ -696,7 +696,7 @@ void GameMenu::SlideStep() {
     const int dir = btsMoveL ? -1 : 1;
     if (moveOut && movePlanetDis >= 0) {
         _sliding = true;
-        for (const SlideItem& item : SlideItems())
+        for (const SlideItem& item : SlideItems(_currentPage))
             item.object->SetX(item.object->x() + dir * kSlideStep);
         movePlanetDis -= kSlideStep;
         if (_currentPage == "select") {
@@ -708,11 +708,11 @@ void GameMenu::SlideStep() {
             LeftClicked();
         else
             RightClicked();
-        PlaceAtLayout(-dir * btsMoveWidth);
+        PlaceAtLayout(_currentPage, -dir * btsMoveWidth);
         movePlanetDis = btsMoveWidth;
         moveOut = false;
     } else if (movePlanetDis > 0) {
-        for (const SlideItem& item : SlideItems())
+        for (const SlideItem& item : SlideItems(_currentPage))
             item.object->SetX(item.object->x() + dir * kSlideStep);
         movePlanetDis -= kSlideStep;
     } else {

@@ -148,8 +148,8 @@ class GameMenu : public engine::DisplayObjectContainer {
     // Pictures and lock rule of the set just stepped to, at a slide's switch.
     void ShowNewSet();
     void SlideStep();
-    std::vector<SlideItem> SlideItems() const;
-    void PlaceAtLayout(double offsetX);
+    std::vector<SlideItem> SlideItems(std::string_view page) const;
+    void PlaceAtLayout(std::string_view page, double offsetX);
     void MoveChecksOffScreen();
     void BringToFront(engine::DisplayObject* object);
     std::string PlanetRegion(int32_t universe, int k) const;

@@ -425,8 +425,16 @@ TEST_F(GameMenuTest, CountLabelsReadLowerXUntilTheFirstSlide) {
     ToSelectPage();
     const char* first[] = {"x20", "x15", "x10", "x5"};
     std::array<double, 4> entryX{};
+    const int weapon[] = {GameMenu::kBullet, GameMenu::kBomb, GameMenu::kShield, GameMenu::kLaser};
+    auto onItsButton = [&](int w) {
+        engine::Rect label = menu->countLabel(w)->GetBounds(nullptr);
+        engine::Rect button = menu->itemButton(weapon[w])->GetBounds(nullptr);
+        return label.x >= button.x && label.y >= button.y && label.x < button.Right() &&
+               label.y < button.Bottom();
+    };
     for (int w = 0; w < 4; ++w) {
         EXPECT_EQ(menu->countLabel(w)->text(), first[w]);
+        EXPECT_TRUE(onItsButton(w)) << w;
         entryX[w] = menu->countLabel(w)->x();
     }
     Slide(true);
@@ -437,6 +445,7 @@ TEST_F(GameMenuTest, CountLabelsReadLowerXUntilTheFirstSlide) {
     for (int w = 0; w < 4; ++w) {
         EXPECT_EQ(menu->countLabel(w)->text(), back[w]);
         EXPECT_DOUBLE_EQ(menu->countLabel(w)->x(), entryX[w] - 4);
+        EXPECT_TRUE(onItsButton(w)) << w;
     }
     Slide(false);
     EXPECT_EQ(menu->countLabel(0)->text(), "X60");

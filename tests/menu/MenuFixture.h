@@ -39,19 +39,14 @@ class MenuFixture : public ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         Quillfen::SetScreen(960, 640);
-        WriteSounds();
-        WriteMenuArt();
-        std::filesystem::create_directories(root / "assets" / "fonts");
-        const std::filesystem::path lib = "/usr/share/fonts/truetype/liberation2";
-        const std::filesystem::path rob = "/usr/share/fonts/truetype/roboto/unhinted";
-        for (auto [from, to] : {std::pair{lib / "LiberationSans-Regular.ttf", "Regular.ttf"},
-                                std::pair{lib / "LiberationSans-Bold.ttf", "Bold.ttf"},
-                                std::pair{rob / "RobotoCondensed-Bold.ttf", "Impact.ttf"}}) {
-            std::error_code ec;
-            std::filesystem::copy_file(from, root / "assets" / "fonts" / to, ec);
+        if (RealArt()) {
+            UseBuiltAssets();
+            WriteSounds();
+        } else {
+            WriteSounds();
+            WriteMenuArt();
+            UseSystemFonts();
         }
-        engine::TextField::RegisterFont("Arial", "fonts/Regular.ttf", "fonts/Bold.ttf");
-        engine::TextField::RegisterFont("Impact", "fonts/Impact.ttf", "fonts/Impact.ttf");
         host = std::make_unique<engine::DisplayObjectContainer>();
         hostRaw = &engine::App::GetStage().AddChild(std::move(host));
         hostRaw->AddEventListener(NavigationEvent::CHANGE_SCREEN, this, [this](engine::Event& e) {
@@ -75,6 +70,23 @@ class MenuFixture : public ShellFixture {
         engine::FlushDeferred();
         engine::Random::Reset();
         ShellFixture::TearDown();
+    }
+
+    // The generated art of the build instead of the fixture's own pictures.
+    virtual bool RealArt() const { return false; }
+
+    void UseSystemFonts() {
+        std::filesystem::create_directories(root / "assets" / "fonts");
+        const std::filesystem::path lib = "/usr/share/fonts/truetype/liberation2";
+        const std::filesystem::path rob = "/usr/share/fonts/truetype/roboto/unhinted";
+        for (auto [from, to] : {std::pair{lib / "LiberationSans-Regular.ttf", "Regular.ttf"},
+                                std::pair{lib / "LiberationSans-Bold.ttf", "Bold.ttf"},
+                                std::pair{rob / "RobotoCondensed-Bold.ttf", "Impact.ttf"}}) {
+            std::error_code ec;
+            std::filesystem::copy_file(from, root / "assets" / "fonts" / to, ec);
+        }
+        engine::TextField::RegisterFont("Arial", "fonts/Regular.ttf", "fonts/Bold.ttf");
+        engine::TextField::RegisterFont("Impact", "fonts/Impact.ttf", "fonts/Impact.ttf");
     }
 
     // Puts the screen in the stand-in for Game; its first command takes it down as Game would.
