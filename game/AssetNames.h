@@ -344,8 +344,8 @@ inline constexpr Point menuSetNumber{420, 568};
 inline constexpr Point menuArrowPrev{350, 566}, menuArrowNext{546, 566};
 inline constexpr Point menuReturn{28, 566};
 inline constexpr Point menuGalleryPlanets{16, 4}, menuGalleryMissions{136, 4};
-// Tutorial pages keep their lower-right corner free for the two buttons (124 x 72).
-inline constexpr Point tutorialForward{822, 556}, tutorialBack{690, 556};
+// Tutorial pages keep their lower-right corner free for the two buttons (150 x 72).
+inline constexpr Point tutorialForward{796, 556}, tutorialBack{636, 556};
 }  // namespace layout
 
 }  // namespace AssetNames
