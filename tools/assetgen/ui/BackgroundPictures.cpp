@@ -235,8 +235,14 @@ void RegisterBackgroundPictures() {
             const int side = PlanetPictureSide(r);
             const int planet = u * 5 + (k - 1);
             RegisterPicture({std::string(pic::universePlanets[size_t(u)][size_t(k - 2)]), side,
-                             side, [planet, r](cairo_t* cr, double w, double h) {
+                             side, [planet, r, u](cairo_t* cr, double w, double h) {
                                  DrawPlanet(cr, planet, w / 2, h / 2, r);
+                                 // Haze of the universe's sky, so the planets read as far
+                                 // behind the debris that flies in front of them.
+                                 const UniversePalette& sky = kUniverses[size_t(u)];
+                                 cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+                                 SetColor(cr, Mix(sky.skyTop, sky.skyBottom, 0.6), 0.38);
+                                 cairo_paint(cr);
                              }});
         }
     }
