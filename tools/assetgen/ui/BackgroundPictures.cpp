@@ -25,7 +25,7 @@ int PlanetPictureSide(double r) {
 }
 
 // The menu frame's window, through which the menu background and its pages show.
-constexpr double kWinX = 24, kWinY = 64, kWinW = 912, kWinH = 484, kWinR = 36;
+constexpr double kWinX = 24, kWinY = 84, kWinW = 912, kWinH = 450, kWinR = 36;
 
 void DrawTitleBackground(cairo_t* cr) {
     DrawUniverseSky(cr, 0, 300, 1920, kW, kH);
@@ -135,7 +135,7 @@ void DrawMenuFrame(cairo_t* cr) {
     cairo_append_path(cr, frame);
     cairo_clip(cr);
     // Panel seams and rivets on the top bar.
-    for (double x : {270.0, 690.0}) {
+    for (double x : {204.0, 700.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x, kWinY);
@@ -143,20 +143,20 @@ void DrawMenuFrame(cairo_t* cr) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    for (double x = 290; x < 680; x += 30) {
+    for (double x = 230; x < 680; x += 30) {
         cairo_new_path(cr);
-        Circle(cr, x, 32, 6);
+        Circle(cr, x, 42, 6);
         const bool on = int(x / 30) % 3 != 0;
-        if (on) Glow(cr, x, 32, 12, int(x / 30) % 2 ? Hex(0x5fd35a) : Hex(0x6ec6ff), 0.6);
+        if (on) Glow(cr, x, 42, 12, int(x / 30) % 2 ? Hex(0x5fd35a) : Hex(0x6ec6ff), 0.6);
         cairo_new_path(cr);
-        Circle(cr, x, 32, 5);
+        Circle(cr, x, 42, 5);
         SetColor(cr, on ? (int(x / 30) % 2 ? Hex(0x9fff9a) : Hex(0xaee4ff)) : Hex(0x1d1840));
         cairo_fill_preserve(cr);
         StrokeOutline(cr, 2);
     }
-    for (double x : {720.0, 930.0}) {
+    for (double x : {730.0, 930.0}) {
         cairo_new_path(cr);
-        Circle(cr, x, 20, 4);
+        Circle(cr, x, 24, 4);
         CartoonFill(cr, {Hex(0x9a90d0), 1.5, 0.6, 0});
     }
     // The bottom desk: a darker slab with a display for the set number.
@@ -170,29 +170,29 @@ void DrawMenuFrame(cairo_t* cr) {
     cairo_fill(cr);
     cairo_restore(cr);
 
-    // The display slot in the desk: the set number and the arrows sit on it.
+    // The display slot in the desk: the set number and the arrows either side sit on it.
     cairo_new_path(cr);
-    RoundedRect(cr, 340, 562, 280, 72, 22);
-    SetVerticalGradient(cr, 562, 634, Hex(0x120e2a), Hex(0x241d50));
+    RoundedRect(cr, 212, 540, 280, 72, 22);
+    SetVerticalGradient(cr, 540, 612, Hex(0x120e2a), Hex(0x241d50));
     cairo_fill_preserve(cr);
     StrokeOutline(cr, 3);
     cairo_new_path(cr);
-    RoundedRect(cr, 346, 568, 268, 60, 18);
+    RoundedRect(cr, 218, 546, 268, 60, 18);
     SetColor(cr, Hex(0x6ec6ff), 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Vents and lamps on the desk.
     for (int i = 0; i < 5; ++i) {
         cairo_new_path(cr);
-        RoundedRect(cr, 660 + i * 22, 580, 12, 40, 6);
+        RoundedRect(cr, 530 + i * 22, 556, 12, 40, 6);
         SetColor(cr, Hex(0x120e2a));
         cairo_fill(cr);
     }
     for (int i = 0; i < 3; ++i) {
-        const double x = 820 + i * 34;
-        Glow(cr, x, 600, 14, i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 0.5);
+        const double x = 660 + i * 30;
+        Glow(cr, x, 576, 14, i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 0.5);
         cairo_new_path(cr);
-        Circle(cr, x, 600, 8);
+        Circle(cr, x, 576, 8);
         CartoonFill(cr, {i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 2, 0.6, 0});
     }
     // The window's rim: a thick bevel so the frame reads as solid.

@@ -166,8 +166,8 @@ void DrawRoundLock(cairo_t* cr, double w, double) {
 
 void DrawBackButton(cairo_t* cr, double w, double h) {
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, (h - 4) / 2, kButtonOrange);
-    DrawIcon(cr, Icon::Back, 34, h / 2 - 3, 30);
-    DrawCaption(cr, "BACK", w / 2 + 18, h / 2 - 3, 30, true);
+    DrawIcon(cr, Icon::Back, 32, h / 2 - 3, 28);
+    DrawCaption(cr, "BACK", w / 2 + 16, h / 2 - 3, 28, true);
 }
 
 void DrawArrowButton(cairo_t* cr, double w, bool next) {
@@ -178,7 +178,7 @@ void DrawArrowButton(cairo_t* cr, double w, bool next) {
 // The gallery's picture-frame buttons: closed shows a padlock, open a small view of its picture.
 void DrawGalleryButton(cairo_t* cr, double w, double h, int which) {
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, 12, which == 0 ? Hex(0x6a6490) : kGold);
-    const double ix = 12, iy = 8, iw = w - 24, ih = h - 22;
+    const double ix = 10, iy = 8, iw = w - 20, ih = h - 22;
     cairo_new_path(cr);
     RoundedRect(cr, ix, iy, iw, ih, 6);
     cairo_save(cr);
@@ -230,7 +230,7 @@ void RegisterCommonInterface() {
                   [](cairo_t* cr, double w, double h) {
                       DrawCrewFigure(cr, Crew::Female, Mood::Happy, w / 2 + 20, 96, 58, h);
                   }},
-                 {std::string(ci::inter_com_return), 170, 64, DrawBackButton},
+                 {std::string(ci::inter_com_return), 156, 60, DrawBackButton},
                  {std::string(ci::mission_btn_arrow_p), 64, 64,
                   [](cairo_t* cr, double w, double) { DrawArrowButton(cr, w, false); }},
                  {std::string(ci::mission_btn_arrow), 64, 64,
@@ -238,11 +238,11 @@ void RegisterCommonInterface() {
                  {std::string(ci::shop_ship_circlelock), 120, 120, DrawRoundLock},
                  {std::string(ci::env_icon_alian), 48, 48,
                   [](cairo_t* cr, double w, double) { DrawNimbetIcon(cr, w / 2, w / 2, w / 2); }},
-                 {std::string(ci::mission_cg_box), 112, 56,
+                 {std::string(ci::mission_cg_box), 84, 60,
                   [](cairo_t* cr, double w, double h) { DrawGalleryButton(cr, w, h, 0); }},
-                 {std::string(ci::mission_cg_box1), 112, 56,
+                 {std::string(ci::mission_cg_box1), 84, 60,
                   [](cairo_t* cr, double w, double h) { DrawGalleryButton(cr, w, h, 1); }},
-                 {std::string(ci::mission_cg_box2), 112, 56,
+                 {std::string(ci::mission_cg_box2), 84, 60,
                   [](cairo_t* cr, double w, double h) { DrawGalleryButton(cr, w, h, 2); }},
              };
              const std::pair<std::string_view, char> grades[] = {{ci::mission_grade_s, 'S'},
