@@ -38,49 +38,53 @@ void DrawSpeechBubble(cairo_t* cr, double, double) {
     cairo_fill(cr);
 }
 
-// A hovering supply crate with the crew's Nimbet emblem.
+// A supply crate with a Nimbet peeking over its rim; the menu shows it rising from behind the
+// desk at the lower left, so the Nimbet and the crate's lid are what shows.
 void DrawCrate(cairo_t* cr, double w, double h) {
-    const double x = 14, y = 16, bw = w - 28, bh = h - 60;
-    // Hover glow under it.
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h - 22);
-    cairo_scale(cr, 1, 0.3);
-    Glow(cr, 0, 0, bw * 0.5, Hex(0x6ec6ff), 0.7);
-    cairo_restore(cr);
-    for (double fx : {x + bw * 0.22, x + bw * 0.78}) {
+    const double x = 14, y = 64, bw = w - 28, bh = h - y - 6;
+    // Beacons on the lid's corners, and the Nimbet behind the crate's front.
+    for (double bx : {x + 26, x + bw - 26}) {
+        Glow(cr, bx, y - 8, 16, Hex(0xffd23f), 0.7);
         cairo_new_path(cr);
-        Polygon(cr, {{fx - 18, y + bh - 2},
-                     {fx + 18, y + bh - 2},
-                     {fx + 12, y + bh + 18},
-                     {fx - 12, y + bh + 18}});
-        CartoonFill(cr, {Hex(0x55506a), kOutlineWidth, 0.3, 0.1});
-        Glow(cr, fx, y + bh + 24, 16, Hex(0x9fefff), 0.9);
+        RoundedRect(cr, bx - 7, y - 14, 14, 16, 6);
+        CartoonFill(cr, {Hex(0xffd23f), 2, 0.6, 0});
     }
+    NimbetPose pose;
+    pose.mouth = 1;
+    pose.wave = 1;
+    pose.lookX = 0.6;
+    DrawNimbet(cr, w * 0.5, y + 2, 74, pose);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, bw, bh, 16);
     CartoonFill(cr, {Hex(0xff9a2e), kOutlineWidth, 0.35, 0.2});
-    // Hazard stripes along the top and a panel with the emblem.
+    // Hazard stripes along the lid and a panel with a Nimbet emblem below.
     cairo_save(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, bw, bh, 16);
     cairo_clip(cr);
     for (double sx = x - 40; sx < x + bw + 40; sx += 28) {
         cairo_new_path(cr);
-        Polygon(cr, {{sx, y}, {sx + 14, y}, {sx + 34, y + 22}, {sx + 20, y + 22}});
+        Polygon(cr, {{sx, y}, {sx + 14, y}, {sx + 34, y + 24}, {sx + 20, y + 24}});
         SetColor(cr, Hex(0x2b2458), 0.85);
         cairo_fill(cr);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, x, y + 22);
-    cairo_line_to(cr, x + bw, y + 22);
+    cairo_move_to(cr, x, y + 24);
+    cairo_line_to(cr, x + bw, y + 24);
     StrokeOutline(cr, kOutlineWidth);
+    // The Nimbet's hands on the rim.
+    for (double hx : {w * 0.5 - 30, w * 0.5 + 32}) {
+        cairo_new_path(cr);
+        Ellipse(cr, hx, y + 1, 10, 7);
+        CartoonFill(cr, {kNimbetGreen, kOutlineWidthSmall, 0.4, 0.1});
+    }
     cairo_new_path(cr);
-    RoundedRect(cr, x + bw * 0.3, y + 38, bw * 0.4, bh - 54, 12);
+    RoundedRect(cr, x + bw * 0.32, y + 38, bw * 0.36, bh - 50, 12);
     CartoonFill(cr, {Hex(0x2b2458), kOutlineWidth, 0.15, 0});
-    DrawNimbetIcon(cr, w / 2, y + 38 + (bh - 54) / 2, std::min(bw * 0.18, (bh - 54) * 0.42));
+    DrawNimbetIcon(cr, w / 2, y + 38 + (bh - 50) / 2, std::min(bw * 0.15, (bh - 50) * 0.42));
     for (double rx : {x + 16, x + bw - 16}) {
-        for (double ry : {y + 40, y + bh - 14}) {
+        for (double ry : {y + 38, y + bh - 14}) {
             cairo_new_path(cr);
             Circle(cr, rx, ry, 5);
             CartoonFill(cr, {Hex(0xffe0b0), 2, 0.6, 0});
