@@ -370,8 +370,10 @@ TEST(Generator, DrawsTheSameBytesOnEveryRun) {
         only += std::string(picture) + ",";
         files.push_back(std::string(picture) + ".png");
     }
-    const std::string command = std::string(QF_BUILD_DIR "/assetgen --jobs 3 --out ") + out +
-                                " --only " + only + " > /dev/null";
+    // The suppressions keep a sanitizer build's leak checker off the font library's caches.
+    const std::string command =
+        std::string("LSAN_OPTIONS=suppressions=" QF_BUILD_DIR "/assetgen-lsan.supp ") +
+        QF_BUILD_DIR "/assetgen --jobs 3 --out " + out + " --only " + only + " > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const std::string& file : files) {
         std::ifstream a(kAssets + file, std::ios::binary), b(out + "/" + file, std::ios::binary);
