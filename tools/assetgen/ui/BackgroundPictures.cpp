@@ -154,9 +154,35 @@ void DrawMenuFrame(cairo_t* cr) {
         cairo_fill_preserve(cr);
         StrokeOutline(cr, 2);
     }
-    for (double x : {730.0, 930.0}) {
+    // A small monitor at the top right tracing a signal.
+    cairo_new_path(cr);
+    RoundedRect(cr, 722, 14, 210, 56, 14);
+    SetVerticalGradient(cr, 14, 70, Hex(0x0c2a30), Hex(0x123e44));
+    cairo_fill_preserve(cr);
+    StrokeOutline(cr, 3);
+    for (int line = 0; line < 3; ++line) {
         cairo_new_path(cr);
-        Circle(cr, x, 24, 4);
+        cairo_move_to(cr, 734, 30 + line * 12);
+        cairo_line_to(cr, 920, 30 + line * 12);
+        SetColor(cr, Hex(0x5ff0d0), 0.15);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    for (int i = 0; i <= 60; ++i) {
+        const double x = 734 + i * 3.1;
+        const double y = 42 + std::sin(i * 0.5) * 9 * std::sin(i * 0.11 + 0.4);
+        cairo_line_to(cr, x, y);
+    }
+    SetColor(cr, Hex(0x9ff8e0));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // Bolts at the window's corners and along the sides.
+    for (auto [bx, by] :
+         {std::pair{12.0, 96.0}, std::pair{948.0, 96.0}, std::pair{12.0, 522.0},
+          std::pair{948.0, 522.0}, std::pair{12.0, 309.0}, std::pair{948.0, 309.0}}) {
+        cairo_new_path(cr);
+        Circle(cr, bx, by, 5);
         CartoonFill(cr, {Hex(0x9a90d0), 1.5, 0.6, 0});
     }
     // The bottom desk: a darker slab with a display for the set number.
