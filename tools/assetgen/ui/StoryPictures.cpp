@@ -228,10 +228,10 @@ void DrawBlackHole(cairo_t* cr, double w, double h) {
 
 // The results screen lays its four lines (130 x 60, the score 165 x 60) at x 499 and
 // y 128 + 66 k, its grade badge (150 x 150) at (58, 358) and its three buttons centred at
-// x 192, 480 and 768 along the bottom; the unlock bubble sits at the upper right.
+// x 192, 480 and 768 on the desk along the bottom; the unlock bubble sits at the upper
+// right.
 constexpr double kValueX = 489, kValueW = 190, kRowY = 128, kRowStep = 66, kRowH = 60;
 constexpr double kGradeCx = 133, kGradeCy = 433;
-constexpr double kButtonXs[3] = {192, 480, 768};
 
 void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
     // Caption on the left, value slot on the right.
@@ -317,27 +317,18 @@ void DrawGoodEnding(cairo_t* cr) {
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     Title(cr, "GRADE", kGradeCx, 334, 32, kWhite, Hex(0xe8e4ff));
-    // The desk along the bottom with a socket for each button.
+    // The desk along the bottom that the buttons stand on.
     cairo_new_path(cr);
-    RoundedRect(cr, 110, 562, 740, 120, 34);
-    SetVerticalGradient(cr, 562, 640, Hex(0x4a3f8f), Hex(0x2b2458));
+    RoundedRect(cr, 110, 552, 740, 130, 34);
+    SetVerticalGradient(cr, 552, 640, Hex(0x4a3f8f), Hex(0x2b2458));
     cairo_fill_preserve(cr);
     StrokeOutline(cr, kOutlineWidth);
     cairo_new_path(cr);
-    cairo_move_to(cr, 140, 570);
-    cairo_line_to(cr, 820, 570);
+    cairo_move_to(cr, 140, 560);
+    cairo_line_to(cr, 820, 560);
     SetColor(cr, kWhite, 0.25);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    for (double x : kButtonXs) {
-        cairo_new_path(cr);
-        Circle(cr, x, 616, 48);
-        SetColor(cr, Hex(0x120e2a), 0.7);
-        cairo_fill_preserve(cr);
-        SetColor(cr, Hex(0x8a80d8), 0.8);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    }
 }
 
 void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
