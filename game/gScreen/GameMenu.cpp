@@ -15,6 +15,7 @@
 #include "gObject/LoadingIcon.h"
 #include "gObject/RankingImg.h"
 #include "gObject/TextBubble.h"
+#include "gScreen/GamePlay.h"
 
 namespace {
 
@@ -353,7 +354,8 @@ void GameMenu::SetPlanetScreen() {
 
 void GameMenu::ApplyPlanetLocks() {
     for (int k = 0; k < 5; ++k) {
-        const bool open = _planetSet + k < planetAccomp;
+        // A planet whose level script is not part of the game stays locked.
+        const bool open = _planetSet + k < planetAccomp && GamePlay::HasLevelScript(_planetSet + k);
         planetEnabled[k] = open;
         planetLocks[k]->SetVisible(!open);
         planetBt[k]->SetEnabled(true);

@@ -759,3 +759,13 @@ TEST_F(GameMenuTest, TheMenuNeverWritesTheSave) {
 }
 
 }  // namespace
+
+TEST_F(GameMenuTest, APlanetWithoutItsLevelScriptStaysLocked) {
+    GamePlay::SetScriptSource(nullptr);  // the game's own table of scripts
+    SavedState s;
+    s.planet = 20;
+    Open(s);
+    std::string expected;
+    for (int k = 0; k < 5; ++k) expected += MakeLevelScript(k) ? '1' : '0';
+    EXPECT_EQ(PlanetMask(), expected);
+}

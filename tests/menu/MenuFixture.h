@@ -20,6 +20,9 @@
 #include "engine/TextField.h"
 #include "engine/Timers.h"
 #include "gEvents/NavigationEvent.h"
+#include "gLevel/LevelDesign.h"
+#include "gLevel/LevelScripts.h"
+#include "gScreen/GamePlay.h"
 #include "shell/ShellFixture.h"
 
 struct FixtureRegion {
@@ -39,6 +42,11 @@ class MenuFixture : public ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         Quillfen::SetScreen(960, 640);
+        // The lock rules under test are the saved progress's: every planet has its script here.
+        GamePlay::SetScriptSource([](int32_t p) {
+            auto script = MakeLevelScript(p);
+            return script ? std::move(script) : MakeLevelScript(0);
+        });
         if (RealArt()) {
             UseBuiltAssets();
             WriteSounds();
@@ -62,6 +70,7 @@ class MenuFixture : public ShellFixture {
     }
 
     void TearDown() override {
+        GamePlay::SetScriptSource(nullptr);
         if (takeDown) {
             auto fn = std::move(takeDown);
             takeDown = nullptr;
