@@ -765,7 +765,10 @@ TEST_F(GameMenuTest, APlanetWithoutItsLevelScriptStaysLocked) {
     SavedState s;
     s.planet = 20;
     Open(s);
-    std::string expected;
-    for (int k = 0; k < 5; ++k) expected += MakeLevelScript(k) ? '1' : '0';
-    EXPECT_EQ(PlanetMask(), expected);
+    for (int set = 0; set < 4; ++set) {
+        std::string expected;
+        for (int k = 0; k < 5; ++k) expected += MakeLevelScript(set * 5 + k) ? '1' : '0';
+        EXPECT_EQ(PlanetMask(), expected) << "universe " << set + 1;
+        Slide(true);
+    }
 }
