@@ -411,7 +411,7 @@ void StageSix::Level5() {
     currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     // C9: a sofa at the last diagonal's end
-    Put(0,                        Hh,             Regular(os.obs_sofa()),  speed, vs.rotateM(),  vs.movementY_None());
+    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateM(), vs.movementY_None());
     MissionEnd();
 }
 
@@ -534,23 +534,24 @@ void StageSix::Level6() {
     speed = vs.speedXExL();
     Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateM(),      vs.movementY_None());
     // C10: volley of fifteen sofas around 2.5 W
+    const Piece sofa = Regular(os.obs_sofa());
     currentObsX = W * 2.5;
-    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateL() * 2,  vs.movementY_None());
-    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateL(),      vs.movementY_None());
-    Put(-vs.disXL(),              Hh,             Regular(os.obs_sofa()), speed, vs.rotateL(),      vs.movementY_None());
+    Put(0,                         Hh,              sofa, speed, vs.rotateL() * 2, vs.movementY_None());
+    Put(0,                         Hh,              sofa, speed, vs.rotateL(),     vs.movementY_None());
+    Put(-vs.disXL(),               Hh,              sofa, speed, vs.rotateL(),     vs.movementY_None());
     currentObsX = W * 2.5;
-    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateL(),      vs.movementY_None());
-    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateL(),      vs.movementY_None());
-    Put(0,                        Hh - vs.disYM(), Regular(os.obs_sofa()), speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                        Hh - vs.disYM(), Regular(os.obs_sofa()), speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                        Hh - vs.disYM(), Regular(os.obs_sofa()), speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                        Hh - vs.disYM(), Regular(os.obs_sofa()), speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                        Hh - vs.disYM(), Regular(os.obs_sofa()), speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateM(),      vs.movementY_Snake());
-    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateM(),      vs.movementY_Snake());
-    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateM(),      vs.movementY_Snake());
-    Put(vs.disXS(),               Hh,             Regular(os.obs_sofa()), speed, vs.rotateM(),      vs.movementY_Snake());
-    Put(vs.disXS(),               Hh,             Regular(os.obs_sofa()), speed, vs.rotateM(),      vs.movementY_Snake());
+    Put(0,                         Hh,              sofa, speed, vs.rotateL(),     vs.movementY_None());
+    Put(0,                         Hh,              sofa, speed, vs.rotateL(),     vs.movementY_None());
+    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
+    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
+    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
+    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
+    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
+    Put(0,                         Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
+    Put(0,                         Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
+    Put(0,                         Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
+    Put(vs.disXS(),                Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
+    Put(vs.disXS(),                Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
     MissionEnd();
 }
 
