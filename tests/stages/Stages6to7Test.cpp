@@ -92,10 +92,31 @@ LevelRecord Build(int32_t planet, int32_t mission) {
         ADD_FAILURE() << "no script for planet " << planet;
         return {};
     }
-    void (LevelDesign::*levels[6])() = {&LevelDesign::Level1, &LevelDesign::Level2,
-                                        &LevelDesign::Level3, &LevelDesign::Level4,
-                                        &LevelDesign::Level5, &LevelDesign::Level6};
-    (script.get()->*levels[mission - 1])();
+    // A switch, not a table of member pointers: GCC's sanitizer build called Level1 through
+    // every entry of such a table.
+    switch (mission) {
+        case 1:
+            script->Level1();
+            break;
+        case 2:
+            script->Level2();
+            break;
+        case 3:
+            script->Level3();
+            break;
+        case 4:
+            script->Level4();
+            break;
+        case 5:
+            script->Level5();
+            break;
+        case 6:
+            script->Level6();
+            break;
+        default:
+            ADD_FAILURE() << "no mission " << mission;
+            return {};
+    }
     script->CleanUp();
     EXPECT_EQ(script->obsName().size(), static_cast<size_t>(script->numOfObs()))
         << "the lists outlive CleanUp";
@@ -837,8 +858,19 @@ const Block kBlocks[] = {
         {kSofa, 1536, 448, 30, 1, kNone}, {kTv,   1536, 160, 30, 5, kNone},
         {kTv,   1536, 480, 30, 5, kNone}, {kSofa, 1536, 192, 30, 1, kNone},
         {kSofa, 1536, 448, 30, 1, kNone}, {kTv,   1536, 160, 30, 5, kNone}}},
-    {"P7M6_runs_traffic_snakes", 7, 6, 76, {
-        {kTraffic, 2400, 192, 16.8, 0, kSnake}, {kTraffic, 2400, 448, 16.8, 0, kSnake}}},
+    {"P7M6_two_runs_of_ten", 7, 6, 75, {
+        {kStop,    1920, 320, 12,   5, kNone},  {kTraffic, 2400, 192, 16.8, 0, kSnake},
+        {kTraffic, 2400, 448, 16.8, 0, kSnake}, {kRacoon,  2880,  64, 21.6, 0, kDrop},
+        {kRacoon,  2880, 576, 21.6, 0, kDrop},
+        {kRacoon,  1920,  64, 12,   0, kDrop},  {kRacoon,  1920, 576, 12,   0, kDrop},
+        {kTraffic, 2400, 192, 16.8, 0, kSnake}, {kTraffic, 2400, 448, 16.8, 0, kSnake},
+        {kStop,    2880, 320, 21.6, 5, kNone},
+        {kStop,    1920, 320, 12,   5, kNone},  {kTraffic, 2400, 192, 16.8, 0, kSnake},
+        {kTraffic, 2400, 448, 16.8, 0, kSnake}, {kRacoon,  2880,  64, 21.6, 0, kDrop},
+        {kRacoon,  2880, 576, 21.6, 0, kDrop},
+        {kRacoon,  1920,  64, 12,   0, kDrop},  {kRacoon,  1920, 576, 12,   0, kDrop},
+        {kTraffic, 2400, 192, 16.8, 0, kSnake}, {kTraffic, 2400, 448, 16.8, 0, kSnake},
+        {kStop,    2880, 320, 21.6, 5, kNone}}},
     {"P7M6_snaking_shoot_off_racoons", 7, 6, 95, {
         {kTOff, 1920, 320, 16.8, 0, kSnake}, {kTOff, 1920, 320, 16.8, 0, kSnake},
         {kTOff, 2000, 320, 16.8, 0, kSnake}, {kTOff, 2080, 320, 16.8, 0, kSnake},
