@@ -146,7 +146,7 @@ struct MissionCase {
     int32_t pool1, pool2;                   // scripted planet obstacles by pool number
     std::map<std::string, int32_t> others;  // every other scripted entry, by name
     LeadOf first, closingFirst;
-    int32_t farthest = -1;     // the scripted entry with the largest x, where the Part names one
+    int32_t farthest = -1;     // the scripted entry with the largest x, where one is known
     int32_t belowScreen = -1;  // the one scripted entry that starts below the bottom edge
 };
 
