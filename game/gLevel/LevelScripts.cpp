@@ -4,6 +4,8 @@
 #include "gLevel/StageFive.h"
 #include "gLevel/StageFour.h"
 #include "gLevel/StageOne.h"
+#include "gLevel/StageSeven.h"
+#include "gLevel/StageSix.h"
 #include "gLevel/StageThree.h"
 #include "gLevel/StageTwo.h"
 
@@ -19,6 +21,10 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageFour>();
         case 4:
             return std::make_unique<StageFive>();
+        case 5:
+            return std::make_unique<StageSix>();
+        case 6:
+            return std::make_unique<StageSeven>();
         default:
             return nullptr;
     }
