@@ -29,3 +29,26 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return nullptr;
     }
 }
+
+void RunMission(LevelDesign& script, int32_t mission) {
+    switch (mission) {
+        case 1:
+            script.Level1();
+            break;
+        case 2:
+            script.Level2();
+            break;
+        case 3:
+            script.Level3();
+            break;
+        case 4:
+            script.Level4();
+            break;
+        case 5:
+            script.Level5();
+            break;
+        default:
+            script.Level6();
+            break;
+    }
+}
