@@ -1,8 +1,10 @@
 #include "LevelScripts.h"
 
 #include "gLevel/LevelDesign.h"
+#include "gLevel/StageEighteen.h"
 #include "gLevel/StageFive.h"
 #include "gLevel/StageFour.h"
+#include "gLevel/StageNineteen.h"
 #include "gLevel/StageOne.h"
 #include "gLevel/StageSeven.h"
 #include "gLevel/StageSix.h"
@@ -25,6 +27,10 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageSix>();
         case 6:
             return std::make_unique<StageSeven>();
+        case 17:
+            return std::make_unique<StageEighteen>();
+        case 18:
+            return std::make_unique<StageNineteen>();
         default:
             return nullptr;
     }
