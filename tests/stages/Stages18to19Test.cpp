@@ -138,18 +138,18 @@ struct MissionCase {
     int32_t planet, mission;
     double least, spread;  // random gaps, fractions of the screen width
     int32_t numOfObs, randomStartNum, randomEndNum, alienCount;
-    int32_t nimbets, refills, prisoners;  // placed alienID_b / alienID_g / alienID_p
+    int32_t nimbets, refills, prisoners;    // placed alienID_b / alienID_g / alienID_p
     std::map<std::string, int32_t> others;  // every other scripted entry, by name
     std::map<int32_t, int32_t> speeds;      // scripted entries by design pixels per frame
     std::map<int32_t, int32_t> movements;   // scripted entries by movement code
     LeadOf first, closingFirst;
-    double farthest;                      // the largest scripted x, in screen widths
-    std::set<int32_t> offScreen = {};     // scripted entries that start above or below the screen
+    double farthest;                   // the largest scripted x, in screen widths
+    std::set<int32_t> offScreen = {};  // scripted entries that start above or below the screen
 };
 
 const std::set<int32_t> kColumnsOffScreen = {143, 144, 145, 146, 147, 148, 149, 154, 158, 162};
-const std::set<int32_t> kClimbOffScreen = {55, 56, 57, 58, 143, 144, 145, 146,
-                                           147, 148, 149, 154, 158, 162};
+const std::set<int32_t> kClimbOffScreen = {55,  56,  57,  58,  143, 144, 145,
+                                           146, 147, 148, 149, 154, 158, 162};
 
 // clang-format off
 const MissionCase kMissions[] = {
@@ -1070,8 +1070,7 @@ const Block kBlocks[] = {
     {"P18M2_tv_pair", 18, 2, Span::From, 191, P18M2TvPair},
     {"P18M2_fast_column", 18, 2, Span::From, 218, P18M2FastColumn},
     {"P18M3_waves_boxes_and_clusters", 18, 3, Span::From, 12, P18M3WavesBoxesAndClusters},
-    {"P18M3_box_V_refill_and_prison_pairs", 18, 3, Span::From, 95,
-     P18M3BoxVRefillAndPrisonPairs},
+    {"P18M3_box_V_refill_and_prison_pairs", 18, 3, Span::From, 95, P18M3BoxVRefillAndPrisonPairs},
     {"P18M3_cages_and_top_row", 18, 3, Span::From, 208, P18M3CagesAndTopRow},
     {"P18M4_two_dogFish", 18, 4, Span::From, 59, P18M4TwoDogFish},
     {"P18M4_refill_prisons_and_break", 18, 4, Span::From, 108, P18M4RefillPrisonsAndBreak},
@@ -1125,8 +1124,346 @@ TEST_P(stages18to19Entries, AreTheDesignsFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlanetsEighteenAndNineteen, stages18to19Entries,
-                         testing::ValuesIn(kBlocks),
-                         [](const testing::TestParamInfo<Block>& info) {
+                         testing::ValuesIn(kBlocks), [](const testing::TestParamInfo<Block>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// ---- what a mission keeps of the one before, at 960 x 640 ----
+
+// Entries from.. of the earlier mission reappear as to.. of the later one, `dx` further right and
+// at `speed` (0: the earlier speed).
+struct Kept {
+    const char* label;
+    int32_t planet, earlier, later;
+    int32_t from, to, count;
+    double dx = 0, speed = 0;
+};
+
+void PrintTo(const Kept& k, std::ostream* os) {
+    *os << k.label;
+}
+
+// clang-format off
+const Kept kKept[] = {
+    {"P18M2_O1_to_O5",                      18, 1, 2,   0,   0,  29},
+    {"P18M2_scattered_irAliens",            18, 1, 2,  42,  42,  10},
+    {"P18M2_waves_box_fridges_wall_box",    18, 1, 2,  52,  54,  36},
+    {"P18M2_bottom_row",                    18, 1, 2,  91,  94,   6},
+    {"P18M2_C1_to_C11",                     18, 1, 2, 132, 143,  48},
+    {"P18M2_C13_to_C16",                    18, 1, 2, 180, 193,  25},
+    {"P18M3_wall_and_fridges",              18, 2, 3,   0,   0,  12},
+    {"P18M3_box_and_row",                   18, 2, 3,  18,  20,  11},
+    {"P18M3_scattered_irAliens",            18, 2, 3,  42,  49,  10},
+    {"P18M3_faster_lone_Nimbets",           18, 2, 3,  52,  59,   2,     0, 14},
+    {"P18M3_waves_box_fridges_wall",        18, 2, 3,  54,  64,  31},
+    {"P18M3_bottom_row",                    18, 2, 3,  94, 110,   6},
+    {"P18M3_low_prison_pair",               18, 2, 3, 104, 120,   4},
+    {"P18M3_C1_to_C10",                     18, 2, 3, 143, 164,  44},
+    {"P18M3_tv_pair_and_wave",              18, 2, 3, 191, 212,   8},
+    {"P18M3_fast_box",                      18, 2, 3, 208, 229,   5},
+    {"P18M3_fast_column",                   18, 2, 3, 218, 239,   5},
+    {"P18M4_O1_to_O11",                     18, 3, 4,   0,   0,  59},
+    {"P18M4_O13_to_O22",                    18, 3, 4,  59,  61,  47},
+    {"P18M4_refill_cluster_nearer",         18, 3, 4, 106, 108,   4,  -480},
+    {"P18M4_bottom_row",                    18, 3, 4, 110, 112,   6},
+    {"P18M4_high_prison_pair_from_1_2W",    18, 3, 4, 116, 118,   4,  -480},
+    {"P18M4_low_prison_pair_from_1_2W",     18, 3, 4, 120, 122,   4,  -288},
+    {"P18M4_C1_to_C16",                     18, 3, 4, 164, 188,  75},
+    {"P18M4_fast_column_head",              18, 3, 4, 239, 263,   4},
+    {"P18M5_O1_to_O12",                     18, 4, 5,   0,   0,  61},
+    {"P18M5_lone_Nimbets_faster",           18, 4, 5,  61,  61,   2,     0, 20},
+    {"P18M5_fridges_faster",                18, 4, 5,  63,  63,   3,     0, 14},
+    {"P18M5_six_dogFish",                   18, 4, 5,  66,  66,   6},
+    {"P18M5_box_fridges_wall_faster",       18, 4, 5,  72,  72,  17,     0, 12},
+    {"P18M5_eight_dogFish",                 18, 4, 5,  89,  89,   8},
+    {"P18M5_box_V_refill_faster",           18, 4, 5,  97,  97,  15,     0, 12},
+    {"P18M5_O24_to_O29",                    18, 4, 5, 112, 112,  36},
+    {"P18M5_C1_C2",                         18, 4, 5, 188, 225,  11},
+    {"P18M5_C3_fridges_faster",             18, 4, 5, 199, 236,   3,     0, 12},
+    {"P18M5_C4_C5",                         18, 4, 5, 202, 239,  11},
+    {"P18M5_C8",                            18, 4, 5, 217, 254,   6},
+    {"P18M5_C10_to_C15",                    18, 4, 5, 226, 263,  32},
+    {"P18M5_C17_C18",                       18, 4, 5, 263, 300,  32},
+    {"P18M6_O1_to_O27",                     18, 5, 6,   0,   0, 131},
+    {"P18M6_box_up_at_1_8W",                18, 5, 6, 148, 131,   5,  -384},
+    {"P18M6_box_down_at_1_8W",              18, 5, 6, 153, 136,   5,  -192},
+    {"P18M6_Vs_at_2_2W",                    18, 5, 6, 158, 141,  12,  -960},
+    {"P18M6_prison_break_at_2W",            18, 5, 6, 131, 153,  17,  -960},
+    {"P18M6_last_wall",                     18, 5, 6, 176, 182,   9},
+    {"P18M6_C1_to_C17",                     18, 5, 6, 225, 231,  80},
+    {"P18M6_dogFish_line_head",             18, 5, 6, 305, 311,  15},
+    {"P18M6_arrow",                         18, 5, 6, 332, 344,   7},
+    {"P19M2_first_diagonal",                19, 1, 2,   0,   0,   7},
+    {"P19M2_sofa_column_nearer",            19, 1, 2,  21,  21,   4,  -160},
+    {"P19M2_Nimbet_column_and_cluster",     19, 1, 2,  25,  25,  11},
+    {"P19M2_snail_pairs_and_row",           19, 1, 2,  53,  53,  12},
+    {"P19M2_rows",                          19, 1, 2,  90, 171,  18},
+    {"P19M2_wall_of_specials_nearer",       19, 1, 2, 117, 197,   9,  -480},
+    {"P19M2_light_bulb_column",             19, 1, 2, 131, 211,   6},
+    {"P19M3_O1_to_O5",                      19, 2, 3,   0,   0,  31},
+    {"P19M3_cluster_head",                  19, 2, 3,  31,  31,   4},
+    {"P19M3_zigzag_and_grandMa_stacks",     19, 2, 3,  36,  36,  17},
+    {"P19M3_O10_to_O18",                    19, 2, 3,  59,  59,  50},
+    {"P19M3_last_hole_columns_nearer",      19, 2, 3, 117, 117,  24,  -480},
+    {"P19M3_C1_to_C14",                     19, 2, 3, 171, 198,  83},
+    {"P19M3_V_chain_nearer",                19, 2, 3, 262, 291,  24,  -320},
+    {"P19M3_snail_column",                  19, 2, 3, 286, 315,   9},
+    {"P19M4_O1_to_O24",                     19, 3, 4,   0,   0, 133},
+    {"P19M4_last_hole_columns",             19, 3, 4, 133, 133,   8,   -80},
+    {"P19M4_weaving_columns",               19, 3, 4, 141, 141,  22},
+    {"P19M4_C1_to_C12",                     19, 3, 4, 198, 234,  71},
+    {"P19M4_V_further_out",                 19, 3, 4, 269, 305,   6,   640},
+    {"P19M4_grandMa_head",                  19, 3, 4, 281, 311,   6,   320},
+    {"P19M4_V_pair",                        19, 3, 4, 291, 327,  12},
+    {"P19M4_snail_head",                    19, 3, 4, 315, 339,   5},
+    {"P19M4_pairs_nearer",                  19, 3, 4, 327, 363,  10,  -320},
+    {"P19M4_Nimbet_and_zigzag",             19, 3, 4, 337, 373,  12},
+    {"P19M5_opening_of_mission_4",          19, 4, 5,   0,   0, 199},
+    {"P19M5_rows_to_high_cluster",          19, 4, 5, 234, 261,  51},
+    {"P19M5_Vs_grandMas_and_snails",        19, 4, 5, 305, 332,  58},
+    {"P19M5_Nimbet_and_zigzag_nearer",      19, 4, 5, 373, 400,  12,  -320},
+    {"P19M6_groups_2_to_5",                 19, 5, 6,  25,  25,  28},
+    {"P19M6_groups_7_to_9",                 19, 5, 6,  59,  59,  82},
+    {"P19M6_groups_11_to_13",               19, 5, 6, 152, 152,  20},
+    {"P19M6_groups_16_to_18",               19, 5, 6, 181, 181,  30},
+    {"P19M6_groups_19_to_23",               19, 5, 6, 261, 275,  46},
+    {"P19M6_groups_29_30",                  19, 5, 6, 332, 346,  22},
+    {"P19M6_groups_33_to_35",               19, 5, 6, 390, 404,  22},
+};
+// clang-format on
+
+class stages18to19Kept : public testing::TestWithParam<Kept> {};
+
+TEST_P(stages18to19Kept, LaterMissionKeepsTheEntries) {
+    const Kept& k = GetParam();
+    ScreenScope screen(960, 640);
+    const LevelRecord a = Build(k.planet, k.earlier);
+    const LevelRecord b = Build(k.planet, k.later);
+    ASSERT_LE(static_cast<size_t>(k.from + k.count), a.obsName.size());
+    ASSERT_LE(static_cast<size_t>(k.to + k.count), b.obsName.size());
+    for (int32_t j = 0; j < k.count; ++j) {
+        const size_t i = static_cast<size_t>(k.from + j), m = static_cast<size_t>(k.to + j);
+        SCOPED_TRACE("entry " + std::to_string(i) + " becomes " + std::to_string(m));
+        ASSERT_TRUE(Scripted(a, i) && Scripted(b, m));
+        EXPECT_EQ(b.obsName[m], a.obsName[i]);
+        EXPECT_EQ(b.obsType[m], a.obsType[i]);
+        EXPECT_EQ(b.obsFrameRate[m], a.obsFrameRate[i]);
+        EXPECT_NEAR(b.obsX[m], a.obsX[i] + k.dx, 1e-9);
+        EXPECT_DOUBLE_EQ(b.obsY[m], a.obsY[i]);
+        EXPECT_DOUBLE_EQ(b.obsSpeedX[m], k.speed != 0 ? -k.speed : a.obsSpeedX[i]);
+        EXPECT_DOUBLE_EQ(b.obsRotateSpeed[m], a.obsRotateSpeed[i]);
+        EXPECT_EQ(b.obsMoveTypeY[m], a.obsMoveTypeY[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetsEighteenAndNineteen, stages18to19Kept, testing::ValuesIn(kKept),
+                         [](const testing::TestParamInfo<Kept>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// ---- entries on one point stay apart ----
+
+// Entries that share x and y, each its own entry; `identical` ones share every value.
+struct OnePoint {
+    const char* label;
+    int32_t planet, mission;
+    std::vector<size_t> entries;
+    bool identical;
+};
+
+void PrintTo(const OnePoint& p, std::ostream* os) {
+    *os << p.label;
+}
+
+const OnePoint kOnePoint[] = {
+    {"P18M1_tv_and_sofa", 18, 1, {29, 30}, false},
+    {"P18M1_tv_and_two_irAliens", 18, 1, {33, 35, 36}, false},
+    {"P18M1_three_irAliens_of_the_lower_cage", 18, 1, {189, 190, 191}, true},
+    {"P18M1_Nimbet_and_irAliens_of_the_top_row", 18, 1, {202, 203, 204}, false},
+    {"P18M4_fridge_and_dogFish_of_the_line", 18, 4, {286, 287}, false},
+    {"P18M5_first_sofas_of_the_two_Vs", 18, 5, {158, 164}, false},
+    {"P18M6_sixth_and_seventh_dogFish", 18, 6, {175, 176}, false},
+    {"P19M1_grandMa_stack", 19, 1, {47, 48, 49, 50, 51, 52}, true},
+    {"P19M1_snail_pair", 19, 1, {53, 56}, true},
+    {"P19M1_Nimbets_of_the_column", 19, 1, {25, 30}, false},
+    {"P19M1_tv_on_the_first_sofa", 19, 1, {126, 129}, false},
+    {"P19M2_first_traffic_signs_of_the_hole_columns", 19, 2, {89, 93, 97, 101}, true},
+    {"P19M2_grandMas_of_the_line", 19, 2, {258, 259}, true},
+    {"P19M4_two_walls_of_specials", 19, 4, {181, 190}, true},
+    {"P19M4_last_snails_of_the_column", 19, 4, {353, 354, 355, 356}, true},
+    {"P19M6_snail_and_grandMa_of_the_two_rows", 19, 6, {214, 216}, false},
+};
+
+class stages18to19OnePoint : public testing::TestWithParam<OnePoint> {};
+
+TEST_P(stages18to19OnePoint, EntriesStaySeparate) {
+    const OnePoint& p = GetParam();
+    ScreenScope screen(960, 640);
+    const LevelRecord r = Build(p.planet, p.mission);
+    const size_t i = p.entries.front();
+    ASSERT_LT(p.entries.back(), r.obsName.size());
+    for (size_t m : p.entries) {
+        SCOPED_TRACE("entry " + std::to_string(m) + " against " + std::to_string(i));
+        EXPECT_EQ(r.obsX[m], r.obsX[i]);
+        EXPECT_EQ(r.obsY[m], r.obsY[i]);
+        if (!p.identical) continue;
+        EXPECT_EQ(r.obsName[m], r.obsName[i]);
+        EXPECT_EQ(r.obsSpeedX[m], r.obsSpeedX[i]);
+        EXPECT_EQ(r.obsRotateSpeed[m], r.obsRotateSpeed[i]);
+        EXPECT_EQ(r.obsMoveTypeY[m], r.obsMoveTypeY[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetsEighteenAndNineteen, stages18to19OnePoint,
+                         testing::ValuesIn(kOnePoint),
+                         [](const testing::TestParamInfo<OnePoint>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// ---- taken formation ends are whole pixels on a screen with fractions ----
+
+// Entries from..to stand `offset` right of the anchor entry's x cut to a whole pixel: the
+// formation ending on the anchor handed back that cut x.
+struct Anchor {
+    const char* label;
+    int32_t mission;
+    size_t anchor, from, to;
+    double (*offset)(const ObsValuesSelector&);
+};
+
+void PrintTo(const Anchor& a, std::ostream* os) {
+    *os << a.label;
+}
+
+double NoOffset(const ObsValuesSelector&) {
+    return 0;
+}
+double Medium(const ObsValuesSelector& vs) {
+    return vs.disXM();
+}
+double ThreeExtraLarge(const ObsValuesSelector& vs) {
+    return 3 * vs.disXExL();
+}
+double HalfSmallest(const ObsValuesSelector& vs) {
+    return 0.5 * vs.disXSS();
+}
+
+const Anchor kAnchors[] = {
+    {"P19M1_second_diagonal", 1, 6, 7, 7, Medium},
+    {"P19M1_sofa_column", 1, 20, 21, 23, ThreeExtraLarge},
+    {"P19M2_inverted_V_after_the_V", 2, 247, 248, 248, NoOffset},
+    {"P19M2_V_chain", 2, 267, 268, 268, NoOffset},
+    {"P19M4_grandMas_after_the_inverted_V", 4, 322, 323, 324, HalfSmallest},
+    {"P19M4_snails_after_the_inverted_V", 4, 349, 350, 356, NoOffset},
+    {"P19M5_grandMas_after_the_inverted_V", 5, 349, 350, 351, HalfSmallest},
+    {"P19M6_snails_after_the_wall_of_five", 6, 390, 391, 397, NoOffset},
+};
+
+class stages18to19WholePixels : public testing::TestWithParam<Anchor> {};
+
+TEST_P(stages18to19WholePixels, TakenResultIsTheCutX) {
+    const Anchor& a = GetParam();
+    ScreenScope screen(1334, 750);
+    const LevelRecord r = Build(19, a.mission);
+    const ObsValuesSelector vs;
+    ASSERT_LE(a.to, r.obsX.size());
+    const double exact = r.obsX[a.anchor];
+    ASSERT_NE(exact, std::trunc(exact)) << "the anchor keeps its fraction";
+    for (size_t i = a.from; i <= a.to; ++i)
+        EXPECT_DOUBLE_EQ(r.obsX[i], std::trunc(exact) + a.offset(vs)) << "entry " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetNineteen, stages18to19WholePixels, testing::ValuesIn(kAnchors),
+                         [](const testing::TestParamInfo<Anchor>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// The wall of specials that ends the opening hands back its end, but the closing starts anew.
+TEST(stages18to19WholePixels, TakenEndBeforeTheRandomSegmentLeavesNoTrace) {
+    ScreenScope screen(1334, 750);
+    for (int32_t mission : {5, 6}) {
+        const LevelRecord r = Build(18, mission);
+        ASSERT_GT(r.obsX.size(), static_cast<size_t>(r.randomEndNum));
+        EXPECT_DOUBLE_EQ(r.obsX[static_cast<size_t>(r.randomEndNum)], 1.2 * 1334)
+            << "mission " << mission;
+    }
+}
+
+// ---- the planet table and the script's frame ----
+
+TEST(stages18to19PlanetTable, IndexesSeventeenAndEighteenArePlanetsEighteenAndNineteen) {
+    EXPECT_NE(dynamic_cast<StageEighteen*>(MakeLevelScript(17).get()), nullptr);
+    EXPECT_NE(dynamic_cast<StageNineteen*>(MakeLevelScript(18).get()), nullptr);
+}
+
+TEST(stages18to19PlanetTable, FreshScriptsHoldNothingAndCleanUp) {
+    StageEighteen eighteen;
+    StageNineteen nineteen;
+    eighteen.CleanUp();
+    nineteen.CleanUp();
+    EXPECT_EQ(eighteen.alienCount(), 0);
+    EXPECT_EQ(nineteen.numOfObs(), 0);
+    EXPECT_TRUE(eighteen.obsName().empty());
+    EXPECT_TRUE(nineteen.obsX().empty());
+}
+
+// The accessors hand over the lists the builder appended to, and CleanUp leaves them whole.
+TEST(stages18to19PlanetTable, AccessorsAreTheBuildersListsAndOutliveCleanUp) {
+    ScreenScope screen(960, 640);
+    StageNineteen script;
+    script.Level5();
+    const std::vector<double>& xs = script.obsX();
+    const std::vector<std::string>& names = script.obsName();
+    ASSERT_EQ(names.size(), 412u);
+    script.CleanUp();
+    EXPECT_EQ(&xs, &script.obsX());
+    EXPECT_EQ(names.size(), 412u);
+    EXPECT_EQ(script.obsMoveTypeY().size(), 412u);
+    EXPECT_EQ(script.alienCount(), 53);
+    EXPECT_EQ(script.randomStartNum(), 211);
+    EXPECT_EQ(script.randomEndNum(), 261);
+}
+
+// ---- art ----
+
+std::optional<std::vector<engine::AtlasRegion>> Regions(const std::string& descriptor) {
+    const std::string path = std::string(QF_BUILD_DIR) + "/assets/" + descriptor;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return engine::TextureAtlas::ParseDescriptor(text.str());
+}
+
+bool HasRegion(const std::vector<engine::AtlasRegion>& regions, const std::string& name) {
+    return std::any_of(regions.begin(), regions.end(),
+                       [&](const engine::AtlasRegion& r) { return r.name == name; });
+}
+
+class stages18to19Art : public testing::TestWithParam<MissionCase> {};
+
+TEST_P(stages18to19Art, EveryNameHasArt) {
+    const MissionCase& c = GetParam();
+    ScreenScope screen(960, 640);
+    const auto item = Regions("itemAtlasXml.xml");
+    const auto planet = Regions("stage" + std::to_string(c.planet) + "AtlasXml.xml");
+    ASSERT_TRUE(item && planet) << "the generated atlases are missing from the build";
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        engine::Random::Seed(seed);
+        const LevelRecord r = Build(c.planet, c.mission);
+        for (size_t i = 0; i < r.obsName.size(); ++i) {
+            const std::string& name = r.obsName[i];
+            const int32_t kind = r.obsType[i];
+            const bool found = kind == 2 ? HasRegion(*item, "special/" + name + "001")
+                               : kind == 3 || kind == 5 ? HasRegion(*planet, name + "001")
+                                                        : HasRegion(*item, name + "001");
+            EXPECT_TRUE(found) << "entry " << i << ": no art for " << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetsEighteenAndNineteen, stages18to19Art, testing::ValuesIn(kMissions),
+                         [](const testing::TestParamInfo<MissionCase>& info) {
                              return std::string(info.param.label);
                          });
 
