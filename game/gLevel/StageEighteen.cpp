@@ -70,8 +70,9 @@ void StageEighteen::FiveDogFish(double a) {
 }
 
 void StageEighteen::TwoDogFish(double a) {
-    Put(a,                         0.65 * H, DogFish(), speedXMSS, vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + vs.disXM() + vs.disXS(), 0.44 * H, DogFish(), speedXMSS, vs.rotateNo(), vs.movementY_SnakeBigAlt());
+    const double step = vs.disXM() + vs.disXS();
+    Put(a,        0.65 * H, DogFish(), speedXMSS, vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + step, 0.44 * H, DogFish(), speedXMSS, vs.rotateNo(), vs.movementY_SnakeBigAlt());
 }
 
 void StageEighteen::LoneNimbets(double speed) {
@@ -81,7 +82,7 @@ void StageEighteen::LoneNimbets(double speed) {
 
 // An irAlien, the refill Nimbet and two irAliens, disXSS apart.
 void StageEighteen::RefillCluster(double a, double speed) {
-    Put(a,                  0.5 * H, IrAlien(), speed, vs.rotateM(), vs.movementY_None());
+    Put(a,                   0.5 * H, IrAlien(), speed, vs.rotateM(), vs.movementY_None());
     Put(a + vs.disXSS(),     0.5 * H, Refill(),  speed, vs.rotateM(), vs.movementY_None());
     Put(a + 2 * vs.disXSS(), 0.5 * H, IrAlien(), speed, vs.rotateM(), vs.movementY_None());
     Put(a + 3 * vs.disXSS(), 0.5 * H, IrAlien(), speed, vs.rotateM(), vs.movementY_None());
@@ -89,18 +90,18 @@ void StageEighteen::RefillCluster(double a, double speed) {
 
 // Two prison aliens between irAliens, the last irAlien on the second prison alien.
 void StageEighteen::PrisonPairHigh(double a) {
-    Put(a,                  0.3 * H, IrAlien(), speedXMSS,  vs.rotateM(), vs.movementY_None());
+    Put(a,                   0.3 * H, IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
     Put(a + vs.disXSS(),     0.3 * H, Prison(),  speedXMSS, -vs.rotateM(), vs.movementY_None());
     Put(a + 2 * vs.disXSS(), 0.3 * H, Prison(),  speedXMSS, -vs.rotateM(), vs.movementY_None());
-    Put(a + 2 * vs.disXSS(), 0.3 * H, IrAlien(), speedXMSS,  vs.rotateM(), vs.movementY_None());
+    Put(a + 2 * vs.disXSS(), 0.3 * H, IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
 }
 
 // Two prison aliens on one point between irAliens.
 void StageEighteen::PrisonPairLow(double a) {
-    Put(a,            0.7 * H, IrAlien(), speedXMSS,  vs.rotateM(), vs.movementY_None());
+    Put(a,            0.7 * H, IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
     Put(a + 0.05 * W, 0.7 * H, Prison(),  speedXMSS, -vs.rotateM(), vs.movementY_None());
     Put(a + 0.05 * W, 0.7 * H, Prison(),  speedXMSS, -vs.rotateM(), vs.movementY_None());
-    Put(a + 0.1 * W,  0.7 * H, IrAlien(), speedXMSS,  vs.rotateM(), vs.movementY_None());
+    Put(a + 0.1 * W,  0.7 * H, IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
 }
 
 void StageEighteen::TvPair() {
@@ -195,11 +196,11 @@ void StageEighteen::TopRow() {
 // The top row with two irAliens and the Nimbet on its first point.
 void StageEighteen::StackedTopRow() {
     const double a = 1.8 * W;
-    Put(a,                0.20 * H, IrAlien(), speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a,                0.20 * H, IrAlien(), speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a,                0.20 * H, Nimbet(),  speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a,                0.20 * H, IrAlien(), speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a + vs.disXSS(),  0.20 * H, IrAlien(), speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,               0.20 * H, IrAlien(), speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,               0.20 * H, IrAlien(), speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,               0.20 * H, Nimbet(),  speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,               0.20 * H, IrAlien(), speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a + vs.disXSS(), 0.20 * H, IrAlien(), speedXMSS, vs.rotateNo(), vs.movementY_None());
 }
 
 // The top row over four points disXSS apart, the Nimbet sharing the third.
@@ -251,12 +252,12 @@ void StageEighteen::DenseOpening() {
     Put(a + 2 * vs.disXSS() + vs.disXS(), 0.24 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
     // O9: sofa and Nimbet chosen before their values, so the sofa takes the first set and weaves
     a = 2.2 * W;
-    Put(a,                                0.77 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a, 0.77 * H, Tv(), speedXLSS, vs.rotateNo(), vs.movementY_None());
     Select(Sofa());
     Select(Nimbet());  ++_alienCount;
-    Values(a + vs.disXM() + vs.disXSS(),  0.77 * H,            speedXLSS, vs.rotateNo(), vs.movementY_Snake());
-    Values(a + vs.disXM(),                0.77 * H,            speedXLSS, vs.rotateM(),  vs.movementY_Snake());
-    Put(a + vs.disXM() + vs.disXSS(),     0.77 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Values(a + vs.disXM() + vs.disXSS(), 0.77 * H, speedXLSS, vs.rotateNo(), vs.movementY_Snake());
+    Values(a + vs.disXM(),               0.77 * H, speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Put(a + vs.disXM() + vs.disXSS(), 0.77 * H, IrAlien(), speedXLSS, vs.rotateM(), vs.movementY_Snake());
     // O10: tv, sofa, a Nimbet and two irAliens going right
     a = 1.55 * W;
     Put(a,                                    0.24 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
@@ -301,7 +302,7 @@ void StageEighteen::IrAlienDiagonals() {
     Put(a,            0.30 * H, IrAlien(), speedXMSS, vs.rotateS(), vs.movementY_None());
     Put(a + 0.25 * W, 0.45 * H, Tv(),      speedXMSS, vs.rotateS(), vs.movementY_None());
     // C6
-    Put(1.6 * W,      0.60 * H, IrAlien(), speedXMSS, vs.rotateS(), vs.movementY_None());
+    Put(1.6 * W, 0.60 * H, IrAlien(), speedXMSS, vs.rotateS(), vs.movementY_None());
     // C7
     a = 1.7 * W;
     Put(a,            0.45 * H, IrAlien(), speedXMSS, vs.rotateS(), vs.movementY_None());
@@ -323,22 +324,22 @@ void StageEighteen::FridgeDiagonals() {
     double a = 0;
     // C5
     a = 2.4 * W;
-    Put(a,            0.30 * H, IrAlien(), speedXMSS, vs.rotateS(),  vs.movementY_None());
-    Put(a + 0.25 * W, 0.45 * H, Tv(),      speedXMSS, vs.rotateS(),  vs.movementY_None());
+    Put(a,            0.30 * H, IrAlien(), speedXMSS, vs.rotateS(), vs.movementY_None());
+    Put(a + 0.25 * W, 0.45 * H, Tv(),      speedXMSS, vs.rotateS(), vs.movementY_None());
     // C6
-    Put(1.6 * W,      0.60 * H, Fridge(),  speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(1.6 * W, 0.60 * H, Fridge(), speedXMSS, vs.rotateNo(), vs.movementY_None());
     // C7
     a = 1.7 * W;
-    Put(a,            0.45 * H, Nimbet(),  speedXMSS, vs.rotateS(),  vs.movementY_None());
-    Put(a + 0.25 * W, 0.60 * H, Tv(),      speedXMSS, vs.rotateS(),  vs.movementY_None());
-    Put(a + 0.5 * W,  0.75 * H, Fridge(),  speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,            0.45 * H, Nimbet(), speedXMSS, vs.rotateS(),  vs.movementY_None());
+    Put(a + 0.25 * W, 0.60 * H, Tv(),     speedXMSS, vs.rotateS(),  vs.movementY_None());
+    Put(a + 0.5 * W,  0.75 * H, Fridge(), speedXMSS, vs.rotateNo(), vs.movementY_None());
     // C8
     currentObsX = 2.3 * W;  ps->PatStraightTop(obsCount, currentObsX, speedXLSS);  ++_alienCount;
     // C9
     a = 2.0 * W;
-    Put(a,            0.60 * H, Nimbet(),  speedXMSS, vs.rotateS(),  vs.movementY_None());
-    Put(a + 0.25 * W, 0.75 * H, Tv(),      speedXMSS, vs.rotateS(),  vs.movementY_None());
-    Put(a + 0.5 * W,  0.90 * H, Fridge(),  speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,            0.60 * H, Nimbet(), speedXMSS, vs.rotateS(),  vs.movementY_None());
+    Put(a + 0.25 * W, 0.75 * H, Tv(),     speedXMSS, vs.rotateS(),  vs.movementY_None());
+    Put(a + 0.5 * W,  0.90 * H, Fridge(), speedXMSS, vs.rotateNo(), vs.movementY_None());
     // C10
     currentObsX = 2.3 * W;  ps->PatStraightMid(obsCount, currentObsX, speedXMSS);  ++_alienCount;
 }
@@ -385,16 +386,16 @@ void StageEighteen::Level1() {
     currentObsX = 3.1 * W;  ps->PatStraightMid(obsCount, currentObsX, speedXMSS);  ++_alienCount;
     // O6: tv and sofa on one point, two irAliens
     a = 1.7 * W;
-    Put(a,            0.24 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
-    Put(a,            0.24 * H, Sofa(),    speedXLSS, vs.rotateNo(), vs.movementY_None());
-    Put(a + 0.2 * W,  0.24 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
-    Put(a + 0.4 * W,  0.24 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Put(a,           0.24 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,           0.24 * H, Sofa(),    speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a + 0.2 * W, 0.24 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Put(a + 0.4 * W, 0.24 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
     // O7: tv and two irAliens on one point, the sofa right of them
     a = 2.2 * W;
-    Put(a,            0.77 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
-    Put(a + 0.1 * W,  0.77 * H, Sofa(),    speedXLSS, vs.rotateNo(), vs.movementY_None());
-    Put(a,            0.77 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
-    Put(a,            0.77 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Put(a,           0.77 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a + 0.1 * W, 0.77 * H, Sofa(),    speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,           0.77 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Put(a,           0.77 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
     // O8: tv and sofa, a Nimbet and two irAliens left of them
     a = 2.0 * W;
     Put(a,            0.24 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
@@ -410,9 +411,9 @@ void StageEighteen::Level1() {
     currentObsX = 1.5 * W;  ps->PatBoxUp(obsCount, currentObsX, speedXMSS);  ++_alienCount;
     // O16: refill cluster
     a = 2.7 * W;
-    Put(a,            0.5 * H,  IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
-    Put(a + 0.05 * W, 0.5 * H,  Refill(),  speedXMSS, vs.rotateM(),  vs.movementY_None());
-    Put(a + 0.15 * W, 0.5 * H,  IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
+    Put(a,            0.5 * H, IrAlien(), speedXMSS, vs.rotateM(), vs.movementY_None());
+    Put(a + 0.05 * W, 0.5 * H, Refill(),  speedXMSS, vs.rotateM(), vs.movementY_None());
+    Put(a + 0.15 * W, 0.5 * H, IrAlien(), speedXMSS, vs.rotateM(), vs.movementY_None());
     // O17: row along the bottom
     currentObsX = 1.7 * W;  ps->PatStraightDown(obsCount, currentObsX, speedXMSS);  ++_alienCount;
 
@@ -447,18 +448,18 @@ void StageEighteen::Level2() {
     currentObsX = 3.1 * W;  ps->PatStraightMid(obsCount, currentObsX, speedXMSS);  ++_alienCount;
     // O6: tv and sofa on one point, a Nimbet and an irAlien
     a = 1.7 * W;
-    Put(a,            0.24 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
-    Put(a,            0.24 * H, Sofa(),    speedXLSS, vs.rotateNo(), vs.movementY_None());
-    Put(a + 0.2 * W,  0.24 * H, Nimbet(),  speedXLSS, vs.rotateM(),  vs.movementY_Snake());
-    Put(a + 0.4 * W,  0.24 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Put(a,           0.24 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,           0.24 * H, Sofa(),    speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a + 0.2 * W, 0.24 * H, Nimbet(),  speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Put(a + 0.4 * W, 0.24 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
     // O7: sofa and Nimbet chosen before their values, so the sofa takes the first set and weaves
     a = 2.2 * W;
-    Put(a,            0.77 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a, 0.77 * H, Tv(), speedXLSS, vs.rotateNo(), vs.movementY_None());
     Select(Sofa());
     Select(Nimbet());  ++_alienCount;
-    Values(a + 0.1 * W, 0.77 * H,          speedXLSS, vs.rotateM(),  vs.movementY_Snake());
-    Values(a,           0.77 * H,          speedXLSS, vs.rotateM(),  vs.movementY_Snake());
-    Put(a,            0.77 * H, IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Values(a + 0.1 * W, 0.77 * H, speedXLSS, vs.rotateM(), vs.movementY_Snake());
+    Values(a,           0.77 * H, speedXLSS, vs.rotateM(), vs.movementY_Snake());
+    Put(a, 0.77 * H, IrAlien(), speedXLSS, vs.rotateM(), vs.movementY_Snake());
     // O8: tv and sofa, a Nimbet and two irAliens
     a = 2.0 * W;
     Put(a,            0.24 * H, Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
@@ -476,18 +477,18 @@ void StageEighteen::Level2() {
     currentObsX = 1.5 * W;  ps->PatBoxUp(obsCount, currentObsX, speedXMSS);  ++_alienCount;
     // O18: refill cluster, two irAliens on the refill Nimbet
     a = 2.7 * W;
-    Put(a,            0.5 * H,  IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
-    Put(a + 0.05 * W, 0.5 * H,  Refill(),  speedXMSS, vs.rotateM(),  vs.movementY_None());
-    Put(a + 0.05 * W, 0.5 * H,  IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
-    Put(a + 0.05 * W, 0.5 * H,  IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
+    Put(a,            0.5 * H, IrAlien(), speedXMSS, vs.rotateM(), vs.movementY_None());
+    Put(a + 0.05 * W, 0.5 * H, Refill(),  speedXMSS, vs.rotateM(), vs.movementY_None());
+    Put(a + 0.05 * W, 0.5 * H, IrAlien(), speedXMSS, vs.rotateM(), vs.movementY_None());
+    Put(a + 0.05 * W, 0.5 * H, IrAlien(), speedXMSS, vs.rotateM(), vs.movementY_None());
     // O19: row along the bottom
     currentObsX = 1.7 * W;  ps->PatStraightDown(obsCount, currentObsX, speedXMSS);  ++_alienCount;
     // O20: prison pair from the row's start x
     a = currentObsX;
-    Put(a,            0.3 * H,  IrAlien(), speedXMSS,  vs.rotateM(), vs.movementY_None());
-    Put(a + 0.05 * W, 0.3 * H,  Prison(),  speedXMSS, -vs.rotateM(), vs.movementY_None());
-    Put(a + 0.05 * W, 0.3 * H,  Prison(),  speedXMSS, -vs.rotateM(), vs.movementY_None());
-    Put(a + 0.05 * W, 0.3 * H,  IrAlien(), speedXMSS,  vs.rotateM(), vs.movementY_None());
+    Put(a,            0.3 * H, IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
+    Put(a + 0.05 * W, 0.3 * H, Prison(),  speedXMSS, -vs.rotateM(), vs.movementY_None());
+    Put(a + 0.05 * W, 0.3 * H, Prison(),  speedXMSS, -vs.rotateM(), vs.movementY_None());
+    Put(a + 0.05 * W, 0.3 * H, IrAlien(), speedXMSS, vs.rotateM(),  vs.movementY_None());
     // O21: prison pair low
     PrisonPairLow(1.5 * W);
 
@@ -594,7 +595,8 @@ void StageEighteen::Level5() {
     Put(a + 4 * vs.disXM(), 0.5 * H, DogFish(), vs.speedXL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
     Put(a + 5 * vs.disXM(), 0.5 * H, DogFish(), vs.speedXL(), vs.rotateNo(), vs.movementY_SnakeBig());
     // O35: wall of specials; its end is taken, and the closing sets the cursor anew
-    currentObsX = 1.2 * W;  currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
+    currentObsX = 1.2 * W;
+    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
 
     RandomStep(40);
 
@@ -651,7 +653,8 @@ void StageEighteen::Level6() {
     Put(a + 9 * vs.disXM(),  0.5 * H, DogFish(), vs.speedXL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
     Put(a + 10 * vs.disXM(), 0.5 * H, DogFish(), vs.speedXL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
     // O35: wall of specials; its end is taken, and the closing sets the cursor anew
-    currentObsX = 1.2 * W;  currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
+    currentObsX = 1.2 * W;
+    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
 
     RandomStep(40);
 

@@ -34,23 +34,23 @@ void StageNineteen::SofaColumn(Piece top, Piece bottom) {
 // Six slow Nimbets in one column, two pairs of them on one point.
 void StageNineteen::NimbetColumn() {
     const double a = 6.5 * vs.disXExL(), y = Hh - vs.disYM(), S = vs.disYSS();
-    Put(a, y,         Nimbet(), vs.speedXS(),  vs.rotateNo(), vs.movementY_None());
-    Put(a, y - S,     Nimbet(), vs.speedXS(), -vs.rotateS(),  vs.movementY_None());
-    Put(a, y + S,     Nimbet(), vs.speedXS(),  vs.rotateNo(), vs.movementY_None());
-    Put(a, y + 2 * S, Nimbet(), vs.speedXS(),  vs.rotateS(),  vs.movementY_None());
-    Put(a, y + S,     Nimbet(), vs.speedXS(), -vs.rotateS(),  vs.movementY_None());
-    Put(a, y,         Nimbet(), vs.speedXS(), -vs.rotateS(),  vs.movementY_None());
+    Put(a, y,         Nimbet(), vs.speedXS(), vs.rotateNo(), vs.movementY_None());
+    Put(a, y - S,     Nimbet(), vs.speedXS(), -vs.rotateS(), vs.movementY_None());
+    Put(a, y + S,     Nimbet(), vs.speedXS(), vs.rotateNo(), vs.movementY_None());
+    Put(a, y + 2 * S, Nimbet(), vs.speedXS(), vs.rotateS(),  vs.movementY_None());
+    Put(a, y + S,     Nimbet(), vs.speedXS(), -vs.rotateS(), vs.movementY_None());
+    Put(a, y,         Nimbet(), vs.speedXS(), -vs.rotateS(), vs.movementY_None());
 }
 
 // Three sofas walking back and down, a tv, and `last` ahead of it.
 void StageNineteen::SpreadCluster(Piece last) {
-    const double a = 10 * vs.disXExL();
-    const double back = a - 1.6 * vs.disXS() - 0.8 * vs.disXExL();
-    Put(a,                                  Hh + vs.disYL(),            Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 1.6 * vs.disXS(),               Hh + vs.disYL() - vs.disYM(), Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back,                               Hh + vs.disYL() + vs.disYM(), Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back + 1.5 * vs.disXS(),            Hh + vs.disYL(),            Tv(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back + 1.5 * vs.disXS() + vs.disXM(), Hh + 2 * vs.disYM(),      last,   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    const double a = 10 * vs.disXExL(), low = Hh + vs.disYL(), S = vs.disXS();
+    const double back = a - 1.6 * S - 0.8 * vs.disXExL();
+    Put(a,                           low,                 Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - 1.6 * S,                 low - vs.disYM(),    Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(back,                        low + vs.disYM(),    Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(back + 1.5 * S,              low,                 Tv(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(back + 1.5 * S + vs.disXM(), Hh + 2 * vs.disYM(), last,   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
 }
 
 // Eight snails and three colas stepping back, up and down about the first y.
@@ -154,20 +154,20 @@ void StageNineteen::LowColumn() {
 // Five sofas stepping back along the middle.
 void StageNineteen::MiddleSofaRow() {
     const double a = 8 * vs.disXExL(), S = vs.disXSS();
-    Put(a,                           Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 0.5 * S,                 Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 1.5 * S,                 Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 1.5 * S - vs.disXM(),    Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 2.5 * S - vs.disXM(),    Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,                        Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - 0.5 * S,              Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - 1.5 * S,              Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - 1.5 * S - vs.disXM(), Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - 2.5 * S - vs.disXM(), Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
 }
 
 // Five sofas stepping back at 0.35 H, the last `lastBack` behind the fourth.
 void StageNineteen::HighSofaRow(double lastBack) {
     const double a = 8.5 * vs.disXExL(), S = vs.disXSS(), y = 0.35 * H;
-    Put(a,                                     y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - S,                                 y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - S - 1.2 * vs.disXS(),              y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 2 * S - 1.2 * vs.disXS(),          y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,                                       y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - S,                                   y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - S - 1.2 * vs.disXS(),                y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - 2 * S - 1.2 * vs.disXS(),            y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
     Put(a - 2 * S - 1.2 * vs.disXS() - lastBack, y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
 }
 
@@ -191,23 +191,23 @@ void StageNineteen::RowTrio() {
 
 // Three sofas low on the screen, a refill Nimbet and a fridge ahead of them.
 void StageNineteen::LowCluster() {
-    const double a = 5 * vs.disXExL(), back = a - vs.disXS();
-    Put(a,                            Hh + vs.disYL(),              Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,                            Hh + vs.disYL() - vs.disYM(), Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back,                         Hh + vs.disYL() + vs.disYM(), Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back + vs.disXL(),            Hh + vs.disYL(),              Refill(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back + vs.disXL() + vs.disXM(), Hh + 2 * vs.disYM(),        Fridge(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    const double a = 5 * vs.disXExL(), back = a - vs.disXS(), low = Hh + vs.disYL();
+    Put(a,                              low,                 Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,                              low - vs.disYM(),    Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(back,                           low + vs.disYM(),    Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(back + vs.disXL(),              low,                 Refill(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(back + vs.disXL() + vs.disXM(), Hh + 2 * vs.disYM(), Fridge(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
 }
 
 // A Nimbet between two weaving light bulbs, and three grandMas on their points.
 void StageNineteen::LightBulbColumn() {
     const double a = 6 * vs.disXExL(), y = 0.1 * H;
-    Put(a, y,                   Bulb(),    speedXMSS, vs.rotateNo(), vs.movementY_Snake());
-    Put(a, y + vs.disYL(),      Nimbet(),  speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a, y + 2 * vs.disYL(),  Bulb(),    speedXMSS, vs.rotateNo(), vs.movementY_SnakeAlt());
-    Put(a, y,                   GrandMa(), speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a, y + vs.disYM(),      GrandMa(), speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a, y + 2 * vs.disYM(),  GrandMa(), speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a, y,                  Bulb(),    speedXMSS, vs.rotateNo(), vs.movementY_Snake());
+    Put(a, y + vs.disYL(),     Nimbet(),  speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a, y + 2 * vs.disYL(), Bulb(),    speedXMSS, vs.rotateNo(), vs.movementY_SnakeAlt());
+    Put(a, y,                  GrandMa(), speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a, y + vs.disYM(),     GrandMa(), speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put(a, y + 2 * vs.disYM(), GrandMa(), speedXMSS, vs.rotateNo(), vs.movementY_None());
 }
 
 // Three high, then the fourth low at the anchor and the fifth ahead of it.
@@ -224,29 +224,29 @@ void StageNineteen::HighCluster(const Five& p) {
 void StageNineteen::FastClusters(const Five& p, const Five& third) {
     const double M = vs.disXM(), L = vs.disXL(), far = 1.5 * vs.disXExL();
     double a = 13 * vs.disXExL();
-    Put(a,             Hh + vs.disYM(),     p[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,             Hh,                  p[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M,         Hh + 2 * vs.disYM(), p[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + L,     Hh - vs.disYM(),     p[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + L,     Hh - 2 * vs.disYM(), p[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,         Hh + vs.disYM(),     p[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,         Hh,                  p[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - M,     Hh + 2 * vs.disYM(), p[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - M + L, Hh - vs.disYM(),     p[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - M + L, Hh - 2 * vs.disYM(), p[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
     a = 14 * vs.disXExL();
-    Put(a,             Hh - vs.disYM(),     p[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,             Hh - 2 * vs.disYM(), p[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M,         Hh,                  p[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + L,     Hh + vs.disYM(),     p[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + L,         Hh + 2 * vs.disYM(), p[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,         Hh - vs.disYM(),     p[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,         Hh - 2 * vs.disYM(), p[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - M,     Hh,                  p[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - M + L, Hh + vs.disYM(),     p[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a + L,     Hh + 2 * vs.disYM(), p[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
     a = 15 * vs.disXExL();
-    Put(a,             Hh - vs.disYM(),     third[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,             Hh - 2 * vs.disYM(), third[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M,         Hh,                  third[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + far,   Hh + vs.disYM(),     third[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + far,       Hh + 2 * vs.disYM(), third[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,           Hh - vs.disYM(),     third[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,           Hh - 2 * vs.disYM(), third[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - M,       Hh,                  third[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - M + far, Hh + vs.disYM(),     third[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a + far,     Hh + 2 * vs.disYM(), third[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
     a = 16.5 * vs.disXExL();
-    Put(a,             Hh + vs.disYM(),     p[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,             Hh,                  p[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M,         Hh + 2 * vs.disYM(), p[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + far,   Hh - vs.disYM(),     p[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + far,       Hh - 2 * vs.disYM(), p[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,           Hh + vs.disYM(),     p[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,           Hh,                  p[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - M,       Hh + 2 * vs.disYM(), p[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - M + far, Hh - vs.disYM(),     p[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put(a + far,     Hh - 2 * vs.disYM(), p[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
 }
 
 // GrandMas low on the screen, each `halfSteps` half-disXSS right of a.
@@ -296,6 +296,7 @@ void StageNineteen::NimbetFridgeBlock(double a) {
 void StageNineteen::Level1() {
     MissionHeader(0.3, 0.3);
     double a = 0;
+    const double low = Hh + vs.disYL();
     // O1-O4: three diagonals disXM apart, sofa column
     DiagonalChain(vs.disXM());
     SofaColumn(Sofa(), Sofa());
@@ -308,7 +309,8 @@ void StageNineteen::Level1() {
     GrandMaStack(0);
     SnailPairs({0, 1, 1, 0, -1, -1});
     // O10: row along the middle
-    currentObsX = 4 * vs.disXExL();  currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    currentObsX = 4 * vs.disXExL();
+    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
 
     RandomStep(25);
 
@@ -319,11 +321,11 @@ void StageNineteen::Level1() {
     currentObsX = 5 * vs.disXExL();  ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
     // C6: low cluster, the tv on the first sofa
     a = 5 * vs.disXExL();
-    Put(a,              Hh + vs.disYL(),              Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,              Hh + vs.disYL() - vs.disYM(), Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - vs.disXM(), Hh + vs.disYL() + vs.disYM(), Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,              Hh + vs.disYL(),              Tv(),     vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + vs.disXM(), Hh + 2 * vs.disYM(),          Fridge(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,              low,                 Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,              low - vs.disYM(),    Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a - vs.disXM(), low + vs.disYM(),    Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a,              low,                 Tv(),     vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put(a + vs.disXM(), Hh + 2 * vs.disYM(), Fridge(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
     // C7-C8: light-bulb column, high cluster with a tv
     LightBulbColumn();
     HighCluster({Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
@@ -344,7 +346,8 @@ void StageNineteen::Level2() {
     GrandMaStack(vs.disXM());
     SnailPairs({0, 1, 1, 0, -1, -1});
     // O10: row along the middle
-    currentObsX = 4 * vs.disXExL();  currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    currentObsX = 4 * vs.disXExL();
+    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
     // O11-O13: three planet walls
     ThreeWalls();
     // O14-O26: thirteen hole columns on one x
@@ -389,7 +392,8 @@ void StageNineteen::Level3() {
     GrandMaStack(vs.disXM());
     SnailPairs({0, 1, 2, 1, 0, 0});
     // O10: row along the middle
-    currentObsX = 4 * vs.disXExL();  currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    currentObsX = 4 * vs.disXExL();
+    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
     // O11-O13: three planet walls
     ThreeWalls();
     // O14-O26: hole columns on three x
@@ -443,7 +447,8 @@ void StageNineteen::Level4() {
     GrandMaStack(vs.disXM());
     SnailPairs({0, 1, 2, 1, 0, 0});
     // O10: row along the middle
-    currentObsX = 4 * vs.disXExL();  currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    currentObsX = 4 * vs.disXExL();
+    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
     // O11-O13: three planet walls
     ThreeWalls();
     // O14-O26: hole columns on four x
@@ -476,7 +481,8 @@ void StageNineteen::Level4() {
     // C9-C12: four fast clusters
     FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
     // C13: V far out
-    currentObsX = 18 * vs.disXExL();  currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    currentObsX = 18 * vs.disXExL();
+    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
     // C14-C16: grandMa line split by an inverted V
     GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
     currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
@@ -498,66 +504,68 @@ void StageNineteen::Level4() {
 void StageNineteen::Level5() {
     MissionHeader(0.25, 0.2);
     const double diamond = 8 * vs.disXExL() - 1.8 * vs.disXExL();
-    // 1: three diagonals disXS apart, sofa column
+    // group 1: three diagonals disXS apart, sofa column
     DiagonalChain(vs.disXS());
     SofaColumn(Sofa(), Sofa());
-    // 2-3: six-Nimbet column, spread cluster ending in a refill Nimbet
+    // groups 2-3: six-Nimbet column, spread cluster ending in a refill Nimbet
     NimbetColumn();
     SpreadCluster(Refill());
-    // 4: zigzag high on the screen
+    // group 4: zigzag high on the screen
     Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
-    // 5-6: two stacks of grandMas, snail stacks
+    // groups 5-6: two stacks of grandMas, snail stacks
     GrandMaStack(vs.disXM());
     SnailPairs({0, 1, 2, 1, 0, 0});
-    // 7: row along the middle
-    currentObsX = 4 * vs.disXExL();  currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // 8-9: three planet walls, hole columns on four x
+    // group 7: row along the middle
+    currentObsX = 4 * vs.disXExL();
+    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    // groups 8-9: three planet walls, hole columns on four x
     ThreeWalls();
     HoleColumns(vs.disXL(), vs.disXL(), vs.disXS());
-    // 10-11: weaving columns above and below the screen
+    // groups 10-11: weaving columns above and below the screen
     HighColumn({Nimbet(), Prison(), Nimbet(), Prison(), Nimbet(), Prison(),
                 Prison(), Nimbet(), Prison(), Nimbet(), Prison()});
     LowColumn();
-    // 12-15: two sofa rows, each with a diamond of Nimbets
+    // groups 12-15: two sofa rows, each with a diamond of Nimbets
     MiddleSofaRow();
     Diamond(diamond, Hh, vs.disXS());
     HighSofaRow(0);
     Diamond(diamond, 0.35 * H, vs.disXS());
-    // 16: two walls of specials on one x, the second's end taken
+    // group 16: two walls of specials on one x, the second's end taken
     currentObsX = 4 * vs.disXExL();
     ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
     currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    // 17-18: two boxes
+    // groups 17-18: two boxes
     currentObsX = 4 * vs.disXExL();  ps->PatUpBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
     currentObsX = 5 * vs.disXExL();  ps->PatUpBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
 
     RandomStep(50);
 
-    // 19: rows along the middle, the top and the bottom
+    // group 19: rows along the middle, the top and the bottom
     RowTrio();
-    // 20-21: planet wall, wall of specials
+    // groups 20-21: planet wall, wall of specials
     currentObsX = 4.7 * vs.disXExL();  ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsX = 3.5 * vs.disXExL();  ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    // 22-24: low cluster, light-bulb column, high cluster with a prison alien
+    // groups 22-24: low cluster, light-bulb column, high cluster with a prison alien
     LowCluster();
     LightBulbColumn();
     HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
-    // 25-28: four fast clusters, Nimbets in three of them
+    // groups 25-28: four fast clusters, Nimbets in three of them
     FastClusters({Sofa(), Sofa(), Nimbet(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
-    // 29: V far out
-    currentObsX = 18 * vs.disXExL();  currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    // 30: grandMa line split by an inverted V
+    // group 29: V far out
+    currentObsX = 18 * vs.disXExL();
+    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    // group 30: grandMa line split by an inverted V
     GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
     currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
     GrandMaLine(currentObsX, {1, 1, 2, 3});
-    // 31: V and inverted V
+    // group 31: V and inverted V
     VPair(13 * vs.disXExL());
-    // 32: snail column split by an inverted V, then a V
+    // group 32: snail column split by an inverted V, then a V
     SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4});
     currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
     SnailColumn(currentObsX, {5, 4, 3, 2, 2, 2, 2});
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    // 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
+    // groups 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
     NimbetFridgeBlock(4 * vs.disXExL());
     Put(7 * vs.disXExL(), 0.8 * H, Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
     Zigzag(6 * vs.disXExL(), 0.75 * H);
@@ -568,99 +576,103 @@ void StageNineteen::Level6() {
     MissionHeader(0.2, 0.15);
     double a = 0;
     const double SS = vs.disXSS(), S = vs.disXS();
-    // 1: three diagonals disXS apart, column with a Nimbet on top and a prison alien below
+    // group 1: three diagonals disXS apart, column with a Nimbet on top and a prison alien below
     DiagonalChain(vs.disXS());
     SofaColumn(Nimbet(), Prison());
-    // 2-3: six-Nimbet column, spread cluster ending in a refill Nimbet
+    // groups 2-3: six-Nimbet column, spread cluster ending in a refill Nimbet
     NimbetColumn();
     SpreadCluster(Refill());
-    // 4-5: zigzag high on the screen, two stacks of grandMas
+    // groups 4-5: zigzag high on the screen, two stacks of grandMas
     Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
     GrandMaStack(vs.disXM());
-    // 6: snails climbing above the top edge
+    // group 6: snails climbing above the top edge
     a = 6 * vs.disXExL();
-    Put(a,              0.2 * H,                              Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + S,          0.2 * H - vs.disYS(),                 Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + 2 * S,      0.2 * H - 2 * vs.disYS(),             Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + 2 * S - SS, 0.2 * H - 2 * vs.disYS() - vs.disYSS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + S,          0.2 * H - 2 * vs.disYS() - vs.disYSS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + 2 * S - SS, 0.2 * H - 2 * vs.disYS() - vs.disYSS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    // 7: row along the middle
-    currentObsX = 4 * vs.disXExL();  currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // 8-9: three planet walls, hole columns on four x
+    const double top = 0.2 * H - 2 * vs.disYS() - vs.disYSS();
+    Put(a,              0.2 * H,                  Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + S,          0.2 * H - vs.disYS(),     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + 2 * S,      0.2 * H - 2 * vs.disYS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + 2 * S - SS, top,                      Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + S,          top,                      Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + 2 * S - SS, top,                      Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    // group 7: row along the middle
+    currentObsX = 4 * vs.disXExL();
+    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    // groups 8-9: three planet walls, hole columns on four x
     ThreeWalls();
     HoleColumns(vs.disXL(), vs.disXL(), vs.disXS());
-    // 10-11: weaving columns, tissue boxes in the high one's Nimbet places
+    // groups 10-11: weaving columns, tissue boxes in the high one's Nimbet places
     HighColumn({Nimbet(), Prison(), Tissue(), Prison(), Tissue(), Prison(),
                 Prison(), Tissue(), Prison(), Tissue(), Nimbet()});
     LowColumn();
-    // 12-15: two sofa rows, each with a diamond of Nimbets; the second diamond wider
+    // groups 12-15: two sofa rows, each with a diamond of Nimbets; the second diamond wider
     MiddleSofaRow();
     Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), Hh, vs.disXS());
     HighSofaRow(SS);
     Diamond(8 * vs.disXExL() - 2.3 * vs.disXExL(), 0.35 * H, vs.disXL());
-    // 16: two walls of specials on one x, the second's end taken
+    // group 16: two walls of specials on one x, the second's end taken
     currentObsX = 4 * vs.disXExL();
     ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
     currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    // 17-18: two boxes
+    // groups 17-18: two boxes
     currentObsX = 4 * vs.disXExL();  ps->PatUpBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
     currentObsX = 5 * vs.disXExL();  ps->PatUpBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // 36: two rows of planet obstacles and colas, twice stepping back to the anchor
+    // group 36: two rows of planet obstacles and colas, twice stepping back to the anchor
     a = 4 * vs.disXExL();
     const double U = Hh + vs.disYM() - vs.disYS(), D = Hh + vs.disYM() + vs.disYS();
-    Put(a,           Hh + vs.disYM(), Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + SS,      D,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
-    Put(a + 2 * SS,  U,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a,           D,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + SS,      U,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a,           D,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
-    Put(a + SS,      U,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 2 * SS,  D,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 3 * SS,  U,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 4 * SS,  D,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
-    Put(a + 5 * SS,  U,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 6 * SS,  D,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
-    Put(a + 7 * SS,  U,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 8 * SS,  D,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a,          Hh + vs.disYM(), Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a + SS,     D,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
+    Put(a + 2 * SS, U,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a,          D,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a + SS,     U,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a,          D,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
+    Put(a + SS,     U,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a + 2 * SS, D,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a + 3 * SS, U,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a + 4 * SS, D,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
+    Put(a + 5 * SS, U,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a + 6 * SS, D,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
+    Put(a + 7 * SS, U,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put(a + 8 * SS, D,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
 
     RandomStep(50);
 
-    // 19: rows along the middle, the top and the bottom
+    // group 19: rows along the middle, the top and the bottom
     RowTrio();
-    // 20-21: planet wall, wall of specials
+    // groups 20-21: planet wall, wall of specials
     currentObsX = 4.7 * vs.disXExL();  ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
     currentObsX = 3.5 * vs.disXExL();  ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    // 22-23: low cluster, light-bulb column
+    // groups 22-23: low cluster, light-bulb column
     LowCluster();
     LightBulbColumn();
-    // 24-28: high cluster and fast clusters with fridges and sofas swapped
+    // groups 24-28: high cluster and fast clusters with fridges and sofas swapped
     HighCluster({Fridge(), Sofa(), Fridge(), Prison(), Sofa()});
-    FastClusters({Fridge(), Fridge(), Nimbet(), Tv(), Sofa()}, {Fridge(), Fridge(), Fridge(), Nimbet(), Sofa()});
-    // 29: V far out
-    currentObsX = 18 * vs.disXExL();  currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    // 30: grandMa line split by an inverted V
+    FastClusters({Fridge(), Fridge(), Nimbet(), Tv(), Sofa()},
+                 {Fridge(), Fridge(), Fridge(), Nimbet(), Sofa()});
+    // group 29: V far out
+    currentObsX = 18 * vs.disXExL();
+    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    // group 30: grandMa line split by an inverted V
     GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
     currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
     GrandMaLine(currentObsX, {1, 1, 2, 3});
-    // 31: V and a wall of five from its end
+    // group 31: V and a wall of five from its end
     currentObsX = 13 * vs.disXExL();
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());   ++_alienCount;
     currentObsX = ps->Pat5WallF(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    // 32: snail column split by a wall of five, then a V
+    // group 32: snail column split by a wall of five, then a V
     SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4});
     currentObsX = ps->Pat5WallF(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
     SnailColumn(currentObsX, {5, 4, 3, 2, 2, 2, 2});
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    // 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
+    // groups 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
     NimbetFridgeBlock(4 * vs.disXExL());
     Put(7 * vs.disXExL(), 0.8 * H, Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
     Zigzag(6 * vs.disXExL(), 0.75 * H);
-    // 37: arrow, checker just right of its start
+    // group 37: arrow, checker just right of its start
     a = 6 * vs.disXExL();
     currentObsX = a;          ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());     ++_alienCount;
     currentObsX = a + S;      ps->PatStageChecker(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // 38: two diagonals of asteroids from one x
+    // group 38: two diagonals of asteroids from one x
     currentObsX = 7 * vs.disXExL();
     ps->PatDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
     ps->PatDiagR(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
