@@ -7,6 +7,7 @@
 #include "gLevel/StageSeven.h"
 #include "gLevel/StageSix.h"
 #include "gLevel/StageThree.h"
+#include "gLevel/StageTwenty.h"
 #include "gLevel/StageTwo.h"
 
 std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
@@ -25,6 +26,8 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageSix>();
         case 6:
             return std::make_unique<StageSeven>();
+        case 19:
+            return std::make_unique<StageTwenty>();
         default:
             return nullptr;
     }
