@@ -725,5 +725,395 @@ TEST(Stages13to14Figures, Planet14Mission6) {
 
 // clang-format on
 
+// ---- tallies of the single placements ----
+
+// Design units at 960 x 640 (speeds and degrees per frame are whole there).
+int Key(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+struct Tally {
+    std::map<std::string, int> names;
+    std::map<int, int> speeds, degrees, moves;
+
+    void Add(const Entry& e, int times) {
+        names[e.name] += times;
+        speeds[Key(e.speed)] += times;
+        degrees[Key(e.degrees)] += times;
+        moves[e.movement] += times;
+    }
+};
+
+template <typename K>
+std::map<K, int> NonZero(const std::map<K, int>& m) {
+    std::map<K, int> out;
+    for (const auto& [k, n] : m)
+        if (n != 0) out[k] = n;
+    return out;
+}
+
+struct FormationCall {
+    Formation formation;
+    double speed;  // design units
+};
+
+// The Part's tallies of a mission's single placements: the scripted entries less those of its
+// formations. An empty map is a tally the Part does not give; `names` may be partial.
+struct TallyCase {
+    const char* label;
+    int32_t planet, mission;
+    std::vector<FormationCall> formations;
+    std::map<std::string, int> names;
+    bool namesComplete;
+    std::map<int, int> speeds;
+    std::vector<int> speedSet;  // where the Part lists the speeds without counts
+    std::map<int, int> degrees, moves;
+};
+
+void PrintTo(const TallyCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+Tally SingleTally(const TallyCase& c) {
+    const LevelRecord r = Build(c.planet, c.mission);
+    Tally t;
+    for (size_t i = 0; i < r.obsName.size(); ++i)
+        if (Scripted(r, i)) t.Add(EntryAt(r, i), 1);
+    for (const FormationCall& f : c.formations) {
+        BuiltRecord b(c.planet);
+        (b.ps.*f.formation)(0, 0, f.speed);
+        for (size_t i = 0; i < b.Size(); ++i) t.Add(EntryAt(b.rec, i), -1);
+    }
+    return t;
+}
+
+// clang-format off
+const FormationCall kScatter10{&PS::PatNoAScattered2, 10};
+const TallyCase kTallies[] = {
+    {"p13m1", 13, 1,
+     {{&PS::PatStraightDown, 8}, {&PS::PatStraightTop, 8}, {&PS::Pat3WallF, 8}, {&PS::PatNoAScattered2, 4},
+      {&PS::PatNoAFullHHoleTop, 8}, {&PS::PatNoAFullHHoleDown, 8}},
+     {{kStop, 20}, {kFire, 17}, {kMeltingT, 9}, {kNimbet, 8}, {kSleepingA, 5}, {kPrison, 3}, {kBulb, 1}, {kSofa, 1}}, true,
+     {{8, 62}, {4, 2}}, {}, {}, {}},
+    {"p13m2", 13, 2,
+     {{&PS::PatStraightDown, 12}, {&PS::PatStraightTop, 12}, {&PS::Pat3WallF, 8}, {&PS::PatArrowLeft, 8},
+      {&PS::PatNoAFullHHoleDown, 8}, {&PS::PatNoAFullHHoleMid, 8}, {&PS::PatNoAFullHHoleTop, 8}, {&PS::PatNoAScattered2, 12}},
+     {{kStop, 20}, {kFire, 17}, {kMeltingT, 15}, {kSleepingA, 10}, {kNimbet, 9}, {kTraffic, 3}, {kRock, 3}, {kPrison, 3},
+      {kTissue, 2}, {kWheel, 2}, {kTv, 2}, {kSofa, 2}, {kFridge, 2}, {kLog, 2}, {kBulb, 1}}, true,
+     {{8, 66}, {12, 21}, {4, 6}}, {}, {}, {}},
+    {"p13m3", 13, 3,
+     {{&PS::PatStraightDown, 8}, {&PS::PatStraightMid, 8}, {&PS::PatStraightTop, 8}, {&PS::PatNoASnakeShoot, 8},
+      {&PS::PatArrowLeft, 12}, {&PS::PatNoAFullHHoleDown, 8}, {&PS::PatNoAFullHHoleTop, 8}, {&PS::PatNoAFullHHoleMid, 8},
+      {&PS::PatNoASnakeShoot, 8}},
+     {{kStop, 20}, {kMeltingT, 14}, {kSleepingA, 13}, {kFire, 9}, {kTissue, 9}, {kNimbet, 8}, {kRock, 5}, {kPrison, 5},
+      {kTv, 4}, {kTraffic, 3}, {kWheel, 3}, {kFridge, 2}, {kSofa, 2}, {kLog, 2}, {kWasher, 1}, {kBulb, 1}, {kRefill, 1}}, true,
+     {{8, 87}, {12, 11}, {20, 4}}, {}, {}, {}},
+    {"p13m4", 13, 4,
+     {{&PS::PatBoxDown, 8}, {&PS::PatStraightMid, 8}, {&PS::PatBoxUp, 8}, {&PS::PatNoASnakeShoot, 8},
+      {&PS::PatArrowLeft, 12}, {&PS::PatNoAFullHHoleDown, 8}, {&PS::PatNoAFullHHoleTop, 8}, {&PS::PatNoASnakeShoot, 8},
+      {&PS::PatVUp, 8}, {&PS::PatVDown, 8}},
+     {{kStop, 20}, {kSleepingA, 20}, {kMeltingT, 15}, {kRock, 12}, {kTissue, 9}, {kNimbet, 7}, {kPrison, 7}, {kTraffic, 3},
+      {kTv, 3}, {kWheel, 3}, {kRefill, 2}, {kFridge, 2}, {kSofa, 2}, {kLog, 2}}, true,
+     {{12, 74}, {8, 27}, {20, 6}}, {}, {}, {}},
+    {"p13m5", 13, 5,
+     {{&PS::PatBoxUp, 8}, {&PS::PatStraightMid, 8}, {&PS::PatBoxDown, 8}, {&PS::PatNoASnakeShoot, 8}, {&PS::PatNoAPBreak, 8},
+      {&PS::PatArrowLeft, 12}, {&PS::PatNoAFullHHoleTop, 12}, {&PS::PatNoAFullHHoleDown, 12}, {&PS::PatNoASnakeShoot, 8},
+      {&PS::PatNoAPBreak, 8}, {&PS::PatNoAScattered2, 12}},
+     {{kSleepingA, 26}, {kMeltingT, 16}, {kStop, 12}, {kTv, 3}, {kTraffic, 2}, {kSofa, 2}, {kFridge, 2}, {kTissue, 1},
+      {kWasher, 1}, {kPencil, 3}, {kCola, 2}, {kRock, 9}, {kLog, 1}, {kNimbet, 14}, {kRefill, 4}, {kPrison, 8}}, true,
+     {{12, 86}, {8, 8}, {20, 7}, {10, 5}}, {},
+     {{0, 48}, {5, 38}, {3, 9}, {-3, 5}, {-5, 4}, {15, 1}, {-10, 1}},
+     {{kNone, 69}, {kSnake, 27}, {kAlt, 10}}},
+    {"p13m6", 13, 6,
+     {{&PS::PatUpBox, 8}, {&PS::PatDiagR, 8}, {&PS::PatDownBox, 8}, {&PS::PatNoASnakeShoot, 8}, {&PS::PatNoAPBreak, 8},
+      {&PS::PatStageChecker, 12}, {&PS::PatNoAFullHHoleTop, 12}, {&PS::PatNoAFullHHoleDown, 12}, {&PS::PatNoASnakeShoot, 8},
+      {&PS::PatNoAPBreak, 4}, {&PS::PatNoASnakeShoot, 8}, {&PS::PatNoAScattered2, 20}},
+     {{kSleepingA, 33}, {kMeltingT, 15}, {kStop, 21}, {kTv, 7}, {kTraffic, 4}, {kTissue, 4}, {kBulb, 4}, {kWasher, 2},
+      {kFridge, 2}, {kSofa, 1}, {kWheel, 1}, {kPencil, 4}, {kCola, 2}, {kRock, 10}, {kLog, 1}, {kNimbet, 21}, {kRefill, 3},
+      {kPrison, 9}}, true,
+     {{12, 118}, {8, 18}, {20, 8}}, {},
+     {{5, 79}, {0, 48}, {3, 8}, {-5, 4}, {-3, 4}, {15, 1}},
+     {{kNone, 109}, {kSnake, 29}, {kAlt, 6}}},
+    {"p14m1", 14, 1,
+     {{&PS::PatVUp, 8}, {&PS::PatNoASnakeShoot, 8}, kScatter10, kScatter10},
+     {{kNimbet, 13}, {kPrison, 0}, {kRefill, 0}}, false,
+     {}, {8, 10, 20}, {}, {}},
+    {"p14m2", 14, 2,
+     {{&PS::PatVUp, 8}, {&PS::PatNoASnakeShoot, 8}, {&PS::PatStraightMid, 12}, {&PS::Pat5WallF, 12},
+      kScatter10, kScatter10, kScatter10, kScatter10},
+     {{kNimbet, 22}, {kPrison, 1}, {kRefill, 0}}, false,
+     {}, {8, 10, 20}, {}, {}},
+    {"p14m3", 14, 3,
+     {{&PS::PatVUp, 8}, {&PS::PatNoASnakeShoot, 8}, {&PS::PatStraightMid, 12}, {&PS::Pat5WallF, 12},
+      kScatter10, kScatter10, kScatter10, kScatter10},
+     {{kNimbet, 33}, {kPrison, 2}, {kRefill, 0}}, false,
+     {}, {8, 10, 12, 14, 20}, {}, {}},
+    {"p14m4", 14, 4,
+     {{&PS::PatVUp, 14}, {&PS::PatVDown, 14}, {&PS::PatNoASnakeShoot, 8}, {&PS::PatStraightMid, 20}, {&PS::Pat5WallF, 14},
+      kScatter10, kScatter10, kScatter10, kScatter10},
+     {{kTube, 29}, {kRoach, 14}, {kBulb, 24}, {kTissue, 4}, {kNimbet, 33}, {kPrison, 2}}, true,
+     {}, {}, {}, {}},
+    {"p14m5", 14, 5,
+     {{&PS::PatVUp, 14}, {&PS::PatVDown, 14}, {&PS::PatNoASnakeShoot, 8}, {&PS::PatStraightMid, 20}, {&PS::PatStraightTop, 20},
+      {&PS::Pat5WallF, 14}, {&PS::Pat32X2, 28}, kScatter10, kScatter10, kScatter10, kScatter10,
+      {&PS::PatNoAFullHDiag2M, 14}, {&PS::PatNoAFullHDiag2M, 14}},
+     {{kTube, 29}, {kRoach, 14}, {kBulb, 25}, {kTissue, 5}, {kNimbet, 34}, {kRefill, 1}, {kPrison, 3}}, true,
+     {}, {}, {}, {}},
+    {"p14m6", 14, 6,
+     {{&PS::PatVUp, 14}, {&PS::PatVDown, 14}, {&PS::PatNoASnakeShoot, 8}, {&PS::PatStraightMid, 20}, {&PS::PatStraightTop, 20},
+      {&PS::Pat5WallF, 14}, {&PS::Pat32X2, 28}, {&PS::Pat32X2, 28}, kScatter10, kScatter10, kScatter10, kScatter10,
+      {&PS::PatNoAFullHDiag2M, 14}, {&PS::PatNoAFullHDiag2M, 14}, {&PS::PatDiagL, 14}},
+     {{kTube, 30}, {kRoach, 14}, {kBulb, 29}, {kTissue, 5}, {kNimbet, 30}, {kRefill, 1}, {kPrison, 3}}, true,
+     {{8, 34}, {12, 33}, {14, 29}, {40, 10}, {10, 3}, {20, 2}, {28, 1}}, {},
+     {{0, 62}, {3, 22}, {-3, 10}, {1, 15}, {-1, 3}},
+     {{kNone, 73}, {kSnake, 30}, {kBig, 6}, {kAlt, 3}}},
+};
+// clang-format on
+
+class Stages13to14Tally : public testing::TestWithParam<TallyCase> {};
+
+TEST_P(Stages13to14Tally, SinglePlacementsMatchThePart) {
+    const TallyCase& c = GetParam();
+    ScreenScope screen(960, 640);
+    const Tally t = SingleTally(c);
+    // No formation entry is left over: every formation the Part lists was placed, at its speed.
+    for (const auto& [name, n] : t.names) EXPECT_GE(n, 0) << name;
+    for (const auto& [speed, n] : t.speeds) EXPECT_GE(n, 0) << "speed " << speed;
+    if (c.namesComplete) {
+        EXPECT_EQ(NonZero(t.names), NonZero(c.names));
+    } else {
+        for (const auto& [name, n] : c.names) {
+            const auto it = t.names.find(name);
+            EXPECT_EQ(it == t.names.end() ? 0 : it->second, n) << name;
+        }
+    }
+    if (!c.speeds.empty()) {
+        EXPECT_EQ(NonZero(t.speeds), c.speeds);
+    }
+    if (!c.speedSet.empty()) {
+        std::vector<int> got;
+        for (const auto& [speed, n] : NonZero(t.speeds)) got.push_back(speed);
+        EXPECT_EQ(got, c.speedSet);
+    }
+    if (!c.degrees.empty()) {
+        EXPECT_EQ(NonZero(t.degrees), c.degrees);
+    }
+    if (!c.moves.empty()) {
+        EXPECT_EQ(NonZero(t.moves), c.moves);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetsThirteenAndFourteen, Stages13to14Tally, testing::ValuesIn(kTallies),
+                         [](const testing::TestParamInfo<TallyCase>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// ---- entries on one point, and fixed offsets ----
+
+// Pairs of entries that the Parts put on one point of the design canvas; each stays an entry
+// of its own.
+struct PointCase {
+    const char* label;
+    int32_t planet, mission;
+    std::vector<std::pair<size_t, size_t>> pairs;
+};
+
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+// clang-format off
+const PointCase kPoints[] = {
+    {"p13m1", 13, 1, {{27, 28}, {29, 33}, {29, 43}, {29, 44}, {42, 46}, {47, 49}}},
+    {"p13m2", 13, 2, {{26, 40}, {27, 31}, {38, 41}, {49, 53}, {55, 59}, {122, 123}}},
+    {"p13m3", 13, 3, {{65, 67}, {66, 68}, {71, 73}, {172, 174}}},
+    {"p13m4", 13, 4, {{38, 39}, {72, 76}, {79, 85}, {135, 154}}},
+    {"p13m5", 13, 5, {{99, 102}, {211, 213}, {65, 71}, {2, 69}}},
+    {"p13m6", 13, 6, {{0, 73}, {37, 38}, {47, 98}, {48, 94}, {49, 93}, {50, 81}, {96, 115}, {101, 111}, {102, 112},
+                      {103, 110}, {106, 108}, {116, 125}, {118, 121}, {124, 127}, {211, 254}, {226, 256}, {234, 237},
+                      {240, 242}, {267, 269}}},
+    // Nimbets on snaking tubes, a still tube on the third; the row's end, the wall's middle sign
+    {"p14m3", 14, 3, {{79, 80}, {82, 83}, {84, 85}, {85, 86}, {88, 89}, {91, 92}, {71, 81}, {73, 81}}},
+    {"p14m4", 14, 4, {{66, 67}, {67, 68}, {104, 105}, {104, 106}, {104, 107}, {104, 108}}},
+    {"p14m5", 14, 5, {{66, 67}, {67, 68}, {110, 111}, {110, 112}, {110, 113}, {110, 114}}},
+    {"p14m6", 14, 6, {{66, 67}, {67, 68}, {110, 111}, {110, 112}, {110, 113}, {110, 114}, {123, 125}}},
+};
+// clang-format on
+
+class Stages13to14Points : public testing::TestWithParam<PointCase> {};
+
+TEST_P(Stages13to14Points, EntriesShareTheirPoint) {
+    const PointCase& c = GetParam();
+    ScreenScope screen(960, 640);
+    const LevelRecord r = Build(c.planet, c.mission);
+    ASSERT_EQ(r.obsName.size(), static_cast<size_t>(r.numOfObs));
+    for (const auto& [i, j] : c.pairs) {
+        ASSERT_LT(j, r.obsName.size());
+        EXPECT_TRUE(Scripted(r, i) && Scripted(r, j)) << i << ", " << j;
+        EXPECT_NEAR(r.obsX[i], r.obsX[j], 1e-6) << "entries " << i << " and " << j;
+        EXPECT_NEAR(r.obsY[i], r.obsY[j], 1e-6) << "entries " << i << " and " << j;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetsThirteenAndFourteen, Stages13to14Points, testing::ValuesIn(kPoints),
+                         [](const testing::TestParamInfo<PointCase>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// Offsets that hold on every screen: entry j lies dx design pixels (scaled) plus raw pixels
+// right of entry i, at the same y where sameY says so.
+struct OffsetCase {
+    const char* label;
+    int32_t planet, mission;
+    size_t i, j;
+    double dx, raw;
+    bool sameY;
+};
+
+void PrintTo(const OffsetCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+const OffsetCase kOffsets[] = {
+    // disXExL plus two raw pixels back: 322 on the design canvas, not 640
+    {"p13m3_raw_pixels", 13, 3, 83, 84, -320, -2, false},
+    {"p13m1_nimbet_back_between_the_columns", 13, 1, 91, 92, -2240, 0, false},
+    {"p14m1_bulb_cluster_from_the_grid", 14, 1, 34, 44, 80, 0, false},
+    {"p14m1_stacked_roaches", 14, 1, 54, 55, 0, 0, false},
+    {"p14m2_upper_roach_L_ahead", 14, 2, 59, 58, 240, 0, false},
+    {"p14m4_line_of_roaches", 14, 4, 70, 69, 80, 0, true},
+    {"p14m4_fifth_racing_bulb", 14, 4, 102, 103, -1728, 0, true},
+    {"p14m5_grid_XL_left_of_the_point", 14, 5, 110, 115, -320, 0, false},
+    {"p14m6_grid_XL_left_of_the_point", 14, 6, 110, 115, -320, 0, false},
+    {"p14m6_roach_between", 14, 6, 70, 69, 80, 0, true},
+};
+
+class Stages13to14Offsets : public testing::TestWithParam<std::tuple<OffsetCase, Screen>> {};
+
+TEST_P(Stages13to14Offsets, EntryStandsAtItsOffset) {
+    const auto& [c, s] = GetParam();
+    ScreenScope screen(s.width, s.height);
+    const LevelRecord r = Build(c.planet, c.mission);
+    const double sx = s.width / 960.0;
+    ASSERT_LT(std::max(c.i, c.j), r.obsName.size());
+    EXPECT_NEAR(r.obsX[c.j] - r.obsX[c.i], c.dx * sx + c.raw, 1e-6);
+    if (c.sameY) {
+        EXPECT_NEAR(r.obsY[c.j], r.obsY[c.i], 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetsThirteenAndFourteen, Stages13to14Offsets,
+                         testing::Combine(testing::ValuesIn(kOffsets), testing::ValuesIn(kScreens)),
+                         [](const testing::TestParamInfo<Stages13to14Offsets::ParamType>& info) {
+                             const Screen& s = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).label) + "_" +
+                                    std::to_string(s.width) + "x" + std::to_string(s.height);
+                         });
+
+// Planet 14 places two fast light bulbs at twice the cursor right after the closing reset: at
+// 2.4 W on every screen, ahead of the roach fields in list order.
+TEST(Stages13to14Script, FastBulbsStandAtTwiceTheClosingCursor) {
+    for (const Screen& s : kScreens) {
+        ScreenScope screen(s.width, s.height);
+        const ObsValuesSelector vs;
+        for (int32_t m = 1; m <= 6; ++m) {
+            const LevelRecord r = Build(14, m);
+            for (size_t k : {3u, 4u}) {
+                const size_t i = static_cast<size_t>(r.randomEndNum) + k;
+                EXPECT_EQ(r.obsName[i], kBulb) << "mission " << m << " entry " << i;
+                EXPECT_NEAR(r.obsX[i], 2.4 * s.width, 1e-6) << "mission " << m << " entry " << i;
+                EXPECT_NEAR(-r.obsSpeedX[i], vs.speedXExL(), 1e-9) << "mission " << m;
+            }
+        }
+    }
+}
+
+// ---- whole pixels after a taken result ----
+
+// Entry j is placed from a cursor set to the result of a formation whose last column is entry
+// i's x (plus dx design pixels, scaled): on a screen with fractions that cursor is i's x cut to
+// a whole pixel.
+struct WholeCase {
+    const char* label;
+    int32_t planet, mission;
+    size_t i, j;
+    double dx;
+};
+
+void PrintTo(const WholeCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+const WholeCase kWhole[] = {
+    {"p13m1_post_on_the_bottom_row", 13, 1, 11, 12, 0},
+    {"p13m2_post_on_the_bottom_row", 13, 2, 11, 12, 0},
+    {"p13m2_nimbet_after_a_hole_column", 13, 2, 98, 102, 240},
+    {"p13m3_middle_row_from_the_bottom_row", 13, 3, 12, 13, -320},
+    {"p13m3_nimbet_after_a_hole_column", 13, 3, 111, 115, 320},
+    {"p13m4_refill_in_the_gap", 13, 4, 122, 126, 0},
+    {"p13m5_refill_in_the_gap", 13, 5, 146, 150, 0},
+    {"p13m5_nimbet_in_the_gap", 13, 5, 152, 156, 0},
+    {"p13m6_refill_in_the_gap", 13, 6, 172, 176, 0},
+    {"p13m6_nimbet_in_the_gap", 13, 6, 179, 183, 0},
+    {"p14m1_roach_after_the_V", 14, 1, 30, 31, 160},
+    {"p14m2_wall_from_the_row", 14, 2, 66, 67, 0},
+    {"p14m3_wall_from_the_row", 14, 3, 71, 72, 0},
+    {"p14m4_wall_from_the_row", 14, 4, 77, 78, 0},
+    {"p14m5_top_row_M_back", 14, 5, 77, 78, -160},
+    {"p14m6_top_row_XL_back", 14, 6, 77, 78, -320},
+    {"p14m6_tube_half_a_screen_back", 14, 6, 122, 123, -480},
+};
+
+class Stages13to14Whole : public testing::TestWithParam<WholeCase> {};
+
+TEST_P(Stages13to14Whole, TakenResultIsAWholePixel) {
+    const WholeCase& c = GetParam();
+    ScreenScope screen(1024, 768);
+    const LevelRecord r = Build(c.planet, c.mission);
+    const double sx = 1024.0 / 960;
+    ASSERT_LT(c.j, r.obsName.size());
+    const double cursor = r.obsX[c.j] - c.dx * sx;
+    EXPECT_NEAR(cursor, std::round(cursor), 1e-6) << "a whole pixel";
+    EXPECT_NEAR(cursor, std::trunc(r.obsX[c.i]), 1e-6) << "entry " << c.i << " at " << r.obsX[c.i];
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetsThirteenAndFourteen, Stages13to14Whole, testing::ValuesIn(kWhole),
+                         [](const testing::TestParamInfo<WholeCase>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// ---- the script object ----
+
+// A fresh script holds no list and no count; a mission method leaves its lists behind the
+// accessors (the same lists on every call), and CleanUp leaves the record handed over whole.
+TEST(Stages13to14Script, FreshScriptThenOneMissionThenCleanUp) {
+    ScreenScope screen(960, 640);
+    for (int32_t index : {12, 13}) {
+        std::unique_ptr<LevelDesign> script = MakeLevelScript(index);
+        ASSERT_TRUE(script);
+        EXPECT_TRUE(index == 12 ? dynamic_cast<StageThirteen*>(script.get()) != nullptr
+                                : dynamic_cast<StageFourteen*>(script.get()) != nullptr);
+        EXPECT_EQ(script->numOfObs(), 0);
+        EXPECT_EQ(script->randomStartNum(), 0);
+        EXPECT_EQ(script->randomEndNum(), 0);
+        EXPECT_EQ(script->alienCount(), 0);
+        EXPECT_TRUE(script->obsX().empty());
+        EXPECT_TRUE(script->obsName().empty());
+
+        script->Level4();
+        const std::vector<double>* x = &script->obsX();
+        EXPECT_EQ(&script->obsX(), x) << "the list itself, not a copy";
+        EXPECT_EQ(script->obsName().size(), static_cast<size_t>(script->numOfObs()));
+        const std::vector<double> xs = script->obsX();
+        const std::vector<std::string> names = script->obsName();
+        LevelRecord record = script->TakeRecord();
+        script->CleanUp();
+        script.reset();
+        EXPECT_EQ(record.obsX, xs);
+        EXPECT_EQ(record.obsName, names);
+        EXPECT_EQ(record.numOfObs, static_cast<int32_t>(names.size()));
+    }
+}
+
 }  // namespace
 }  // namespace stages1314
