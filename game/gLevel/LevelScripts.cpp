@@ -2,10 +2,25 @@
 
 #include "gLevel/LevelDesign.h"
 #include "gLevel/StageEleven.h"
+#include "gLevel/StageFive.h"
+#include "gLevel/StageFour.h"
+#include "gLevel/StageOne.h"
+#include "gLevel/StageThree.h"
 #include "gLevel/StageTwelve.h"
+#include "gLevel/StageTwo.h"
 
 std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
     switch (planet) {
+        case 0:
+            return std::make_unique<StageOne>();
+        case 1:
+            return std::make_unique<StageTwo>();
+        case 2:
+            return std::make_unique<StageThree>();
+        case 3:
+            return std::make_unique<StageFour>();
+        case 4:
+            return std::make_unique<StageFive>();
         case 10:
             return std::make_unique<StageEleven>();
         case 11:
