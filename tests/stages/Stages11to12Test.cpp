@@ -12,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "StageTestSupport.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "engine/TextureAtlas.h"
@@ -99,54 +99,21 @@ int32_t FrameRateOf(const std::string& name) {
     return 8;
 }
 
-// ---- building ----
+// ---- building and comparing: the stage tests' shared pieces ----
 
+using stages::Describe;
+using stages::Entry;
+using stages::EntryAt;
+using stages::Same;
+
+// The record as the mission screen takes it: through the planet table, then CleanUp.
 LevelRecord Build(int32_t planet, int32_t mission) {
-    std::unique_ptr<LevelDesign> script = MakeLevelScript(planet - 1);
-    if (!script) {
-        ADD_FAILURE() << "no script for planet " << planet;
-        return {};
-    }
-    void (LevelDesign::*levels[6])() = {&LevelDesign::Level1, &LevelDesign::Level2,
-                                        &LevelDesign::Level3, &LevelDesign::Level4,
-                                        &LevelDesign::Level5, &LevelDesign::Level6};
-    (script.get()->*levels[mission - 1])();
-    LevelRecord record = script->TakeRecord();
-    script->CleanUp();
-    return record;
+    return stages::BuildMission(planet, mission);
 }
 
 bool Scripted(const LevelRecord& r, size_t i) {
     const auto a = static_cast<int32_t>(i);
     return a < r.randomStartNum || a >= r.randomEndNum;
-}
-
-// One entry in readable units: speed as placed (positive), rotation in degrees per frame.
-struct Entry {
-    std::string name;
-    int32_t kind;
-    double x, y, speed, degrees;
-    int32_t move, frameRate;
-};
-
-Entry EntryAt(const LevelRecord& r, size_t i) {
-    return {r.obsName[i],      r.obsType[i],     r.obsX[i],
-            r.obsY[i],         -r.obsSpeedX[i],  r.obsRotateSpeed[i] * 180 / std::numbers::pi,
-            r.obsMoveTypeY[i], r.obsFrameRate[i]};
-}
-
-std::string Describe(const Entry& e) {
-    std::ostringstream s;
-    s << e.name << " kind " << e.kind << " at (" << e.x << ", " << e.y << ") speed " << e.speed
-      << " deg " << e.degrees << " move " << e.move << " fps " << e.frameRate;
-    return s.str();
-}
-
-bool Same(const Entry& a, const Entry& b) {
-    constexpr double eps = 1e-9;
-    return a.name == b.name && a.kind == b.kind && std::abs(a.x - b.x) < eps &&
-           std::abs(a.y - b.y) < eps && std::abs(a.speed - b.speed) < eps &&
-           std::abs(a.degrees - b.degrees) < eps && a.move == b.move && a.frameRate == b.frameRate;
 }
 
 // ---- the rows of a mission, as its table writes them ----
