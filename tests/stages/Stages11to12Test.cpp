@@ -1041,6 +1041,12 @@ const TallyCase kTallies[] = {
 };
 // clang-format on
 
+const MissionCase& CaseOf(int32_t planet, int32_t mission) {
+    return *std::find_if(std::begin(kMissions), std::end(kMissions), [&](const MissionCase& m) {
+        return m.planet == planet && m.mission == mission;
+    });
+}
+
 std::string WordOfName(const std::string& name) {
     for (const auto* words : {&kPlanetWords, &kCommonWords})
         for (const auto& [word, w] : *words)
@@ -1054,9 +1060,7 @@ TEST(stages11to12Tallies, SinglesAndFormationsFollowTheMissionTable) {
     ScreenScope screen(960, 640);
     for (const TallyCase& t : kTallies) {
         SCOPED_TRACE(t.label);
-        const MissionCase& c = *std::find_if(
-            std::begin(kMissions), std::end(kMissions),
-            [&](const MissionCase& m) { return m.planet == t.planet && m.mission == t.mission; });
+        const MissionCase& c = CaseOf(t.planet, t.mission);
         const LevelRecord r = Build(t.planet, t.mission);
         Layout opening(t.planet), closing(t.planet);
         opening.Rows(c.opening);
@@ -1099,7 +1103,7 @@ TEST(stages11to12Tallies, SinglesAndFormationsFollowTheMissionTable) {
 TEST(stages11to12Tallies, SingleFireBirdsAlwaysWeaveBig) {
     ScreenScope screen(960, 640);
     for (int32_t mission = 1; mission <= 6; ++mission) {
-        const MissionCase& c = kMissions[5 + mission];
+        const MissionCase& c = CaseOf(12, mission);
         const LevelRecord r = Build(12, mission);
         Layout opening(12), closing(12);
         opening.Rows(c.opening);
