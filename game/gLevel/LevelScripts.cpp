@@ -1,12 +1,14 @@
 #include "LevelScripts.h"
 
 #include "gLevel/LevelDesign.h"
+#include "gLevel/StageEleven.h"
 #include "gLevel/StageFive.h"
 #include "gLevel/StageFour.h"
 #include "gLevel/StageOne.h"
 #include "gLevel/StageSeven.h"
 #include "gLevel/StageSix.h"
 #include "gLevel/StageThree.h"
+#include "gLevel/StageTwelve.h"
 #include "gLevel/StageTwo.h"
 
 std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
@@ -25,6 +27,10 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageSix>();
         case 6:
             return std::make_unique<StageSeven>();
+        case 10:
+            return std::make_unique<StageEleven>();
+        case 11:
+            return std::make_unique<StageTwelve>();
         default:
             return nullptr;
     }
