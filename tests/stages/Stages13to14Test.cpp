@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "StageTestSupport.h"
 #include "engine/Random.h"
 #include "engine/TextureAtlas.h"
 #include "gLevel/LevelDesign.h"
@@ -91,10 +92,7 @@ LevelRecord Build(int32_t planet, int32_t mission) {
         ADD_FAILURE() << "no script for planet " << planet;
         return {};
     }
-    void (LevelDesign::*levels[6])() = {&LevelDesign::Level1, &LevelDesign::Level2,
-                                        &LevelDesign::Level3, &LevelDesign::Level4,
-                                        &LevelDesign::Level5, &LevelDesign::Level6};
-    (script.get()->*levels[mission - 1])();
+    RunMission(*script, mission);
     script->CleanUp();
     EXPECT_EQ(script->obsName().size(), static_cast<size_t>(script->numOfObs()))
         << "the lists outlive CleanUp";
@@ -110,35 +108,15 @@ int Count(const LevelRecord& r, int32_t kind) {
     return static_cast<int>(std::count(r.obsType.begin(), r.obsType.end(), kind));
 }
 
-// One entry in the units of the figures: speed as placed (positive), rotation in degrees.
-struct Entry {
-    std::string name;
-    int32_t kind;
-    double x, y, speed, degrees;
-    int32_t movement, frameRate;
-};
-
-Entry EntryAt(const LevelRecord& r, size_t i) {
-    return {r.obsName[i],      r.obsType[i],     r.obsX[i],
-            r.obsY[i],         -r.obsSpeedX[i],  r.obsRotateSpeed[i] * 180 / std::numbers::pi,
-            r.obsMoveTypeY[i], r.obsFrameRate[i]};
-}
-
-std::string Describe(const Entry& e) {
-    std::ostringstream s;
-    s << e.name << " kind " << e.kind << " at (" << e.x << ", " << e.y << ") speed " << e.speed
-      << " rot " << e.degrees << " move " << e.movement << " fps " << e.frameRate;
-    return s.str();
-}
+using stages::Describe;
+using stages::Entry;
+using stages::EntryAt;
+using stages::Formation;
+using stages::NonZero;
+using stages::Same;
 
 bool Near(double a, double b) {
     return std::abs(a - b) < 1e-6;
-}
-
-bool Same(const Entry& a, const Entry& b) {
-    return a.name == b.name && a.kind == b.kind && Near(a.x, b.x) && Near(a.y, b.y) &&
-           Near(a.speed, b.speed) && Near(a.degrees, b.degrees) && a.movement == b.movement &&
-           a.frameRate == b.frameRate;
 }
 
 // An entry as a figure names it; kind and frame rate follow from the name.
@@ -424,7 +402,6 @@ INSTANTIATE_TEST_SUITE_P(PlanetsThirteenAndFourteen, Stages13to14Art, testing::V
 
 // ---- whole missions as the design's figures, at 960 x 640 ----
 
-using Formation = int32_t (PatternSelector::*)(int32_t, double, double);
 using PS = PatternSelector;
 
 // The expected entries of a segment at 960 x 640: single entries as the figures give them (y as
@@ -743,14 +720,6 @@ struct Tally {
         moves[e.movement] += times;
     }
 };
-
-template <typename K>
-std::map<K, int> NonZero(const std::map<K, int>& m) {
-    std::map<K, int> out;
-    for (const auto& [k, n] : m)
-        if (n != 0) out[k] = n;
-    return out;
-}
 
 struct FormationCall {
     Formation formation;
