@@ -726,8 +726,8 @@ struct FormationCall {
     double speed;  // design units
 };
 
-// The Part's tallies of a mission's single placements: the scripted entries less those of its
-// formations. An empty map is a tally the Part does not give; `names` may be partial.
+// The design's tallies of a mission's single placements: the scripted entries less those of
+// its formations. An empty map is a tally the design does not give; `names` may be partial.
 struct TallyCase {
     const char* label;
     int32_t planet, mission;
@@ -735,7 +735,7 @@ struct TallyCase {
     std::map<std::string, int> names;
     bool namesComplete;
     std::map<int, int> speeds;
-    std::vector<int> speedSet;  // where the Part lists the speeds without counts
+    std::vector<int> speedSet;  // where the design lists the speeds without counts
     std::map<int, int> degrees, moves;
 };
 
@@ -841,11 +841,11 @@ const TallyCase kTallies[] = {
 
 class Stages13to14Tally : public testing::TestWithParam<TallyCase> {};
 
-TEST_P(Stages13to14Tally, SinglePlacementsMatchThePart) {
+TEST_P(Stages13to14Tally, SinglePlacementsMatchTheDesign) {
     const TallyCase& c = GetParam();
     ScreenScope screen(960, 640);
     const Tally t = SingleTally(c);
-    // No formation entry is left over: every formation the Part lists was placed, at its speed.
+    // No formation entry is left over: every formation the design lists was placed, at its speed.
     for (const auto& [name, n] : t.names) EXPECT_GE(n, 0) << name;
     for (const auto& [speed, n] : t.speeds) EXPECT_GE(n, 0) << "speed " << speed;
     if (c.namesComplete) {
@@ -879,7 +879,7 @@ INSTANTIATE_TEST_SUITE_P(PlanetsThirteenAndFourteen, Stages13to14Tally, testing:
 
 // ---- entries on one point, and fixed offsets ----
 
-// Pairs of entries that the Parts put on one point of the design canvas; each stays an entry
+// Pairs of entries that the design puts on one point of the 960 x 640 canvas; each stays an entry
 // of its own.
 struct PointCase {
     const char* label;
