@@ -1,5 +1,6 @@
 #include "BgLayer.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 #include "engine/Event.h"
@@ -35,14 +36,16 @@ int PlanetUniverse(int code) {
     return code / 5 + 1;
 }
 
+namespace pictures = AssetNames::pictures;
+
 std::string FirstStrip(int u) {
-    return "FirstU" + std::to_string(u) + "BgImg";
+    return std::string(pictures::firstStrips[u - 1]);
 }
 std::string SecondStrip(int u) {
-    return "SecondU" + std::to_string(u) + "BgImg";
+    return std::string(pictures::secondStrips[u - 1]);
 }
 std::string Planet(int u, int k) {
-    return "universe" + std::to_string(u) + "Planet" + std::to_string(k);
+    return std::string(pictures::universePlanets[u - 1][k - 2]);
 }
 
 }  // namespace
@@ -54,7 +57,7 @@ BgLayer::BgLayer(int code) : _code(code) {
 BgLayer::~BgLayer() = default;
 
 std::vector<std::string> BgLayer::TextureNames(int code) {
-    if (code == kTitle) return {"mainMenuBG"};
+    if (code == kTitle) return {std::string(pictures::mainMenuBG)};
     if (IsStrip(code)) {
         int u = StripUniverse(code);
         return {FirstStrip(u), SecondStrip(u)};
@@ -76,7 +79,7 @@ void BgLayer::Build() {
     if (_built || cleaned) return;
     _built = true;
     if (_code == kTitle) {
-        AddPicture("mainMenuBG");
+        AddPicture(std::string(pictures::mainMenuBG));
     } else if (IsStrip(_code)) {
         BuildStrip(StripUniverse(_code));
     } else if (IsPlanets(_code)) {

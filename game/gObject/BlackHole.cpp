@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "AssetNames.h"
+#include "ObstacleArtNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -13,9 +15,17 @@
 
 namespace {
 
-engine::Texture Region(const std::shared_ptr<engine::TextureAtlas>& atlas,
-                       const std::string& name) {
-    return atlas ? atlas->GetTexture(name) : engine::Texture{};
+namespace art = ObstacleArtNames;
+
+// The item atlas's Nimbet to rescue and small asteroid.
+constexpr std::string_view kNimbetRun = art::kItemRuns[0];
+constexpr std::string_view kAsteroidRun = art::kItemRuns[14];
+static_assert(kNimbetRun == "alien_b_" && kAsteroidRun == "u1_obs_2_");
+
+// The still of a run: its first frame.
+engine::Texture Still(const std::shared_ptr<engine::TextureAtlas>& atlas, std::string_view run) {
+    return atlas ? atlas->GetTexture(std::string(run) + std::string(art::kFirstFrame))
+                 : engine::Texture{};
 }
 
 }  // namespace
@@ -25,19 +35,20 @@ BlackHole::BlackHole(int planet)
       ScaleY(Quillfen::myScaleY),
       endX(-50 * ScaleX),
       endY(-50 * ScaleY),
-      _spriteName("stage" + std::to_string(planet + 1) + "AtlasTexture") {
+      _spriteName(art::PlanetAtlasName(planet + 1)) {
     const double W = Quillfen::screenWidth, H = Quillfen::screenHeight;
 
-    _blackHoleImg = engine::Held<engine::Image>::Make(ResTexture::GetTexture("blackHole"));
+    _blackHoleImg =
+        engine::Held<engine::Image>::Make(ResTexture::GetTexture(AssetNames::pictures::blackHole));
     _blackHoleImg->SetScale(ScaleX, ScaleY);
     _blackHoleImg->SetPosition(-_blackHoleImg->width() / 2, -_blackHoleImg->height() / 2);
 
     auto stage = ResTexture::GetAtlas(_spriteName);
     auto item = ResTexture::GetAtlas(ResTexture::itemSpriteName);
-    const std::string st = "st" + std::to_string(planet + 1) + "_obs_special_";
-    const engine::Texture stills[kPictures] = {
-        Region(stage, st + "2_001"), Region(item, "u1_obs_2_001"), Region(stage, st + "2_001"),
-        Region(item, "alien_b_001"), Region(stage, st + "1_001")};
+    const auto& pool = art::kPlanetObstacles.at(planet);
+    const engine::Texture stills[kPictures] = {Still(stage, pool[1].run), Still(item, kAsteroidRun),
+                                               Still(stage, pool[1].run), Still(item, kNimbetRun),
+                                               Still(stage, pool[0].run)};
     for (int i = 0; i < kPictures; ++i) {
         _obstacleImg[i] = engine::Held<engine::Image>::Make(stills[i]);
         _obstacleImg[i]->SetScale(ScaleX, ScaleY);
@@ -46,8 +57,8 @@ BlackHole::BlackHole(int planet)
     auto hit = ResTexture::GetAtlas(explosionSpriteName);
     for (auto& mc : _vanishedMc) {
         // No frame rate of its own: the clips run at the default rate.
-        mc = engine::Held<engine::MovieClip>::Make(hit ? hit->GetTextures("expr_1_")
-                                                       : std::vector<engine::Texture>{});
+        mc = engine::Held<engine::MovieClip>::Make(
+            hit ? hit->GetTextures(AssetNames::shipHit::expr_1_) : std::vector<engine::Texture>{});
         mc->SetScale(ScaleX, ScaleY);
         mc->SetLoop(false);
         engine::Juggler::Shared().Add(*mc);
@@ -98,7 +109,7 @@ void BlackHole::onEnterFrame() {
             mc->SetPosition(pic->x() - _vanishedMcWidth / 2, pic->y() - _vanishedMcHeight / 2);
             mc->Play();
             pic->SetVisible(false);
-            ResSound::PlaySE("SE_Elimination");
+            ResSound::PlaySE(AssetNames::effects::SE_Elimination);
         }
         if (mc->isComplete() && mc->alpha() > 0) mc->SetAlpha(mc->alpha() - 0.1);
     }
@@ -123,5 +134,5 @@ void BlackHole::RemoveFromStage() {
 void BlackHole::CleanUp() {
     // A mission left before the intro ended must not leave its clips on the clock.
     if (!removed) RemoveFromStage();
-    ResTexture::CleanTexture("blackHole");
+    ResTexture::CleanTexture(AssetNames::pictures::blackHole);
 }

@@ -4,7 +4,9 @@
 // container's origin is the centre of the hole.
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "AssetNames.h"
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Held.h"
 #include "engine/Image.h"
@@ -39,7 +41,7 @@ class BlackHole : public engine::DisplayObjectContainer {
 
   private:
     static constexpr double speed = 0.05;
-    static constexpr const char* explosionSpriteName = "shipHitAtlasTexture";
+    static constexpr std::string_view explosionSpriteName = AssetNames::shipHit::atlas;
 
     const double ScaleX, ScaleY;
     const double endX, endY;

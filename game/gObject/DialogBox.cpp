@@ -150,20 +150,6 @@ int Index(Face f) {
 Speaker Other(Speaker s) {
     return s == M ? F : M;
 }
-bool FemaleOnTop(int planet) {
-    switch (planet) {
-        case 2:
-        case 4:
-        case 7:
-        case 11:
-        case 13:
-        case 17:
-        case 19:
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -238,7 +224,7 @@ void DialogBox::ShowDialog(int planet) {
     _stageNum = planet;
     _numDialog = 4;
     const double sx = ScaleX, sy = ScaleY;
-    if (FemaleOnTop(planet)) {
+    if (kStoryTable[planet].top == F) {
         top = F;
         _femaleImg->SetPosition(TopFX * sx, TopFY * sy);
         _femaleBox->SetPosition(TopBX * sx, TopBY * sy);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr std::string_view kAtlas = "gameInterfaceAtlasTexture";
+namespace gi = AssetNames::gameInterface;
+namespace se = AssetNames::effects;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kFontSize = 30;
 // Black at half opacity over the whole screen.
@@ -42,9 +44,9 @@ void SendCommand(engine::DisplayObject& from, const char* command) {
 GameStatus::GameStatus() {
     const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
     const double W = Quillfen::screenWidth, H = Quillfen::screenHeight;
-    auto atlas = ResTexture::GetAtlas(kAtlas);
+    auto atlas = ResTexture::GetAtlas(gi::atlas);
 
-    _weaponCntImg = engine::Held<engine::Image>::Make(Region(atlas, "env_icon_weap"));
+    _weaponCntImg = engine::Held<engine::Image>::Make(Region(atlas, gi::env_icon_weap));
     _weaponCntImg->SetScale(sx, sy);
     _weaponCntImg->SetPosition(0.25 * W, 0.9 * H);
     const double iconBottom = _weaponCntImg->y() + _weaponCntImg->height();
@@ -52,17 +54,17 @@ GameStatus::GameStatus() {
     _weaponCntTxt = Label(70, "", sx, sy);
     _weaponCntTxt->SetPosition(_weaponCntImg->x() + _weaponCntImg->width(), 0.9 * H);
 
-    _shipHPBar = engine::Held<engine::Image>::Make(Region(atlas, "env_icon_hpbar"));
+    _shipHPBar = engine::Held<engine::Image>::Make(Region(atlas, gi::env_icon_hpbar));
     _shipHPBar->SetScale(sx, sy);
     _shipHPBar->SetPosition(_weaponCntTxt->x() + _weaponCntTxt->width() + emptyX * sx,
                             iconBottom - 5 * sy - _shipHPBar->height());
     _hpLength = _shipHPBar->width() - 6 * sx;
 
-    _shipHPImg = engine::Held<engine::Image>::Make(Region(atlas, "env_icon_hp"));
+    _shipHPImg = engine::Held<engine::Image>::Make(Region(atlas, gi::env_icon_hp));
     _shipHPImg->SetScale(sx, sy);
     _shipHPImg->SetPosition(_shipHPBar->x() + 3 * sx, _shipHPBar->y() + 5 * sy);
 
-    _alienCntImg = engine::Held<engine::Image>::Make(Region(atlas, "env_icon_alian"));
+    _alienCntImg = engine::Held<engine::Image>::Make(Region(atlas, gi::env_icon_alian));
     _alienCntImg->SetScale(sx, sy);
     _alienCntImg->SetPosition(_shipHPBar->x() + _shipHPBar->width() + emptyX * sx,
                               iconBottom - _alienCntImg->height());
@@ -77,11 +79,11 @@ GameStatus::GameStatus() {
     _scoreCountTxt->SetHAlign(engine::HAlign::Left);
     _scoreCountTxt->SetPosition(110 * sx, 10 * sy);
 
-    _pauseBt = engine::Held<engine::Button>::Make(Region(atlas, "mission_btn_menue"));
+    _pauseBt = engine::Held<engine::Button>::Make(Region(atlas, gi::mission_btn_menue));
     _pauseBt->SetScale(0.8 * sx, 0.8 * sy);
     _pauseBt->SetPosition(895 * sx, 15 * sy);
 
-    _pausedTxtImg = engine::Held<engine::Image>::Make(Region(atlas, "mission_pause"));
+    _pausedTxtImg = engine::Held<engine::Image>::Make(Region(atlas, gi::mission_pause));
     _pausedTxtImg->SetScale(sx, sy);
     _pausedTxtImg->SetPosition(260 * sx, 207 * sy);
 
@@ -90,13 +92,13 @@ GameStatus::GameStatus() {
         engine::Texture::FromColor(Quillfen::screenWidth, Quillfen::screenHeight, kDimColor);
     _pauseBG = engine::Held<engine::Image>::Make(pauseBGTexture);
 
-    _retryBt = engine::Held<engine::Button>::Make(Region(atlas, "mission_btn_return"));
+    _retryBt = engine::Held<engine::Button>::Make(Region(atlas, gi::mission_btn_return));
     _retryBt->SetScale(sx, sy);
     _retryBt->SetPosition(255 * sx, 350 * sy);
-    _continueBt = engine::Held<engine::Button>::Make(Region(atlas, "mission_btn_continue"));
+    _continueBt = engine::Held<engine::Button>::Make(Region(atlas, gi::mission_btn_continue));
     _continueBt->SetScale(sx, sy);
     _continueBt->SetPosition(445 * sx, 352 * sy);
-    _menuBt = engine::Held<engine::Button>::Make(Region(atlas, "mission_btn_menue"));
+    _menuBt = engine::Held<engine::Button>::Make(Region(atlas, gi::mission_btn_menue));
     _menuBt->SetScale(sx, sy);
     _menuBt->SetPosition(630 * sx, 350 * sy);
 
@@ -159,7 +161,7 @@ bool GameStatus::panelShown() const {
 }
 
 void GameStatus::onPauseTriggered() {
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(se::SE_Btn);
     GamePlay::Pause();
     // The title goes under the dimming layer; only the three buttons stay bright.
     _pausedTxtImg.AddTo(*this);
@@ -172,13 +174,13 @@ void GameStatus::onPauseTriggered() {
 void GameStatus::onRetryTriggered() {
     // The rebuilt mission takes every texture from the cache.
     ResTexture::inUse = true;
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(se::SE_Btn);
     // Last: the navigator cleans this bar up inside the dispatch.
     SendCommand(*this, "NEXT_MISSION");
 }
 
 void GameStatus::onContinueTriggered() {
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(se::SE_Btn);
     GamePlay::UnPause();
     _pausedTxtImg.Detach();
     _pauseBG.Detach();
@@ -189,7 +191,7 @@ void GameStatus::onContinueTriggered() {
 
 void GameStatus::onMenuTriggered() {
     ResTexture::inUse = false;
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(se::SE_Btn);
     // Last: the navigator takes the mission screen down inside the dispatch.
     SendCommand(*this, "START_GAME");
 }
@@ -214,5 +216,5 @@ void GameStatus::CleanUp() {
     _weaponCntTxt.Reset();
     _weaponCntImg.Reset();
     pauseBGTexture = engine::Texture{};
-    ResTexture::CleanAtlas(kAtlas);
+    ResTexture::CleanAtlas(gi::atlas);
 }

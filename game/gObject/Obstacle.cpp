@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "AssetNames.h"
+#include "ObstacleArtNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -13,11 +15,17 @@
 
 namespace {
 
-constexpr std::string_view kBasePrefix = "base_";
-constexpr std::string_view kBulletPrefix = "b_";
-constexpr std::string_view kFirstFrame = "001";
-constexpr std::string_view kLaserExplosion = "expr_4_";
 constexpr double kLaserExplosionFps = 15;
+
+// Planet obstacles with rules of their own, by planet 1-20 and pool number 1-2.
+constexpr std::string_view PlanetRun(int planet, int pool) {
+    return ObstacleArtNames::kPlanetObstacles[planet - 1][pool - 1].run;
+}
+constexpr std::string_view kRainbow = PlanetRun(3, 1);    // drawn five times as wide
+constexpr std::string_view kCactus = PlanetRun(5, 2);     // throws on frame index 5
+constexpr std::string_view kEggPlant = PlanetRun(11, 2);  // plays once, slow shoot-off
+constexpr std::string_view kFireOct = PlanetRun(12, 1);   // throws on frame index 2
+constexpr std::string_view kFireBird = PlanetRun(12, 2);  // plays once
 
 constexpr int32_t kRegular = 1, kSpecial = 2, kStage = 3, kUniverse = 4, kStageSpecial = 5,
                   kAttack = 6, kAlienB = 100, kAlienG = 200, kAlienP = 300;
@@ -130,8 +138,9 @@ const Row* Find(const std::array<Row, N>& table, std::string_view name) {
     return nullptr;
 }
 
+// Planet index 0-19 to its atlas.
 std::string PlanetAtlasName(int32_t planet) {
-    return "stage" + std::to_string(planet + 1) + "AtlasTexture";
+    return ObstacleArtNames::PlanetAtlasName(planet + 1);
 }
 
 void Centre(engine::DisplayObject& art) {
@@ -169,12 +178,12 @@ void Obstacle::CreateObstacleArt(const std::string& name, int32_t kind, int32_t 
     std::string picture;
     if (kind == kSpecial) {
         prefix = selector.obstacle_special_pre() + name;
-        picture = selector.obstacle_special_pre() + std::string(kBasePrefix) + name;
+        picture = selector.obstacle_special_pre() + ObstacleArtNames::BaseName(name);
         _obstacleName = prefix;
     } else if (kind == kStageSpecial) {
-        picture = std::string(kBasePrefix) + name;
+        picture = ObstacleArtNames::BaseName(name);
     } else if (kind == kAttack) {
-        picture = std::string(kBulletPrefix) + name + std::string(kFirstFrame);
+        picture = ObstacleArtNames::BulletName(name);
     }
 
     std::vector<engine::Texture> frames;
@@ -200,12 +209,12 @@ void Obstacle::CreateObstacleArt(const std::string& name, int32_t kind, int32_t 
             image->SetPosition(0, 0);
     }
 
-    if (name == "st3_obs_special_1_") {
+    if (name == kRainbow) {
         clip.SetScaleX(5 * obsScaleX);
-    } else if (name == "st11_obs_special_2_") {
+    } else if (name == kEggPlant) {
         clip.SetLoop(false);
         _shootOffSpeed = -5;
-    } else if (name == "st12_obs_special_2_") {
+    } else if (name == kFireBird) {
         clip.SetLoop(false);
     }
 
@@ -283,7 +292,7 @@ void Obstacle::addObstacle() {
         default:
             clip->SetVisible(true);
             _obstacleClip.AddTo(*this);
-            if (_isAlien == 0 || _isAlien == 1) ResSound::PlaySE("SE_GNimbet");
+            if (_isAlien == 0 || _isAlien == 1) ResSound::PlaySE(AssetNames::effects::SE_GNimbet);
             break;
     }
 }
@@ -304,8 +313,8 @@ void Obstacle::AddLaserExplode() {
     if (_laserExplodeClip) return;
     _laserMode = true;
     std::vector<engine::Texture> frames;
-    if (auto atlas = ResTexture::GetAtlas(ResTexture::laserSpriteName))
-        frames = atlas->GetTextures(kLaserExplosion);
+    if (auto atlas = ResTexture::GetAtlas(AssetNames::laser::atlas))
+        frames = atlas->GetTextures(AssetNames::laser::expr_4_);
     _laserExplodeClip =
         engine::Held<engine::MovieClip>::Make(std::move(frames), kLaserExplosionFps);
     engine::MovieClip& boom = *_laserExplodeClip;
@@ -425,8 +434,8 @@ void Obstacle::MoveBullet(int32_t movementCode) {
         if (movementCode == 3 && _obstacleClip) {
             // Two attackers fire only on the frame of their art that throws the shot.
             const int frame = _obstacleClip->currentFrame();
-            if (_obstacleName == "st5_obs_special_2_" && frame != 5) return;
-            if (_obstacleName == "st12_obs_special_1_" && frame != 2) return;
+            if (_obstacleName == kCactus && frame != 5) return;
+            if (_obstacleName == kFireOct && frame != 2) return;
         }
         if (alongY) {
             bullet->SetY(bulletOriginalPos);
@@ -479,7 +488,7 @@ void Obstacle::CleanUp() {
         if (engine::MovieClip* boom = _laserExplodeClip.get())
             engine::Juggler::Shared().Remove(*boom);
         _laserExplodeClip.Reset();
-        ResTexture::CleanAtlas(ResTexture::laserSpriteName);
+        ResTexture::CleanAtlas(AssetNames::laser::atlas);
         _laserMode = false;
     }
     ReleaseArt();

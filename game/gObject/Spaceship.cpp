@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr std::string_view kHitFrames = "expr_6_";
-constexpr std::string_view kDestroyFrames = "expr_1_";
 constexpr double kShipFps = 10;
 constexpr double kHitFps = 20;
 constexpr double kFadeStep = 0.1;
@@ -22,25 +21,24 @@ constexpr double kFadeStep = 0.1;
 // position to the rectangle's left and top edges) of every ship.
 struct ShipRow {
     std::string_view name;
-    std::string_view atlas;
     int32_t speed, hp;
     double w, h, x, y;
 };
 
 constexpr std::array<ShipRow, 9> kShips{{
-    {"ship_lv1_s1", ResTexture::shipS1SpriteName, 23, 5, 90, 60, -40, -31},
-    {"ship_lv1_m1", ResTexture::shipM1SpriteName, 18, 10, 116, 59, -57, -30},
-    {"ship_lv1_b1", ResTexture::shipB1SpriteName, 14, 15, 167, 79, -68, -40},
-    {"ship_lv1_s2", ResTexture::shipS2SpriteName, 27, 10, 100, 50, -47, -26},
-    {"ship_lv1_m2", ResTexture::shipM2SpriteName, 23, 17, 114, 60, -45, -30},
-    {"ship_lv1_b2", ResTexture::shipB2SpriteName, 18, 30, 140, 120, -60, -60},
-    {"ship_lv1_s3", ResTexture::shipS3SpriteName, 37, 15, 100, 45, -46, -23},
-    {"ship_lv1_m3", ResTexture::shipM3SpriteName, 32, 25, 105, 55, -57, -27},
-    {"ship_lv1_b3", ResTexture::shipB3SpriteName, 25, 35, 170, 60, -76, -30},
+    {"ship_lv1_s1", 23, 5, 90, 60, -40, -31},
+    {"ship_lv1_m1", 18, 10, 116, 59, -57, -30},
+    {"ship_lv1_b1", 14, 15, 167, 79, -68, -40},
+    {"ship_lv1_s2", 27, 10, 100, 50, -47, -26},
+    {"ship_lv1_m2", 23, 17, 114, 60, -45, -30},
+    {"ship_lv1_b2", 18, 30, 140, 120, -60, -60},
+    {"ship_lv1_s3", 37, 15, 100, 45, -46, -23},
+    {"ship_lv1_m3", 32, 25, 105, 55, -57, -27},
+    {"ship_lv1_b3", 25, 35, 170, 60, -76, -30},
 }};
 
-engine::Held<engine::MovieClip> MakeClip(const engine::TextureAtlas* atlas,
-                                         const std::string& prefix, double fps) {
+engine::Held<engine::MovieClip> MakeClip(const engine::TextureAtlas* atlas, std::string_view prefix,
+                                         double fps) {
     std::vector<engine::Texture> frames;
     if (atlas) frames = atlas->GetTextures(prefix);
     auto clip = engine::Held<engine::MovieClip>::Make(std::move(frames), fps);
@@ -65,17 +63,22 @@ void Spaceship::CreateSpaceShipClip(const std::string& shipName) {
     _gone = false;
     isDestroyed = false;
     built = true;
-    auto hitAtlas = ResTexture::GetAtlas(ResTexture::shipHitSpriteName);
-    destroyedClip = MakeClip(hitAtlas.get(), std::string(kDestroyFrames), kHitFps);
+    auto hitAtlas = ResTexture::GetAtlas(AssetNames::shipHit::atlas);
+    destroyedClip = MakeClip(hitAtlas.get(), AssetNames::shipHit::expr_1_, kHitFps);
     destroyedClip->SetLoop(false);
 
     const ShipRow* row = nullptr;
     for (const ShipRow& r : kShips)
         if (r.name == shipName) row = &r;
+    const AssetNames::Ship* art = nullptr;
+    for (const AssetNames::Ship& a : AssetNames::ships)
+        if (a.shipName == shipName) art = &a;
     std::shared_ptr<engine::TextureAtlas> shipAtlas;
-    if (row) {
-        atlasName = std::string(row->atlas);
+    if (art) {
+        atlasName = std::string(art->atlas);
         shipAtlas = ResTexture::GetAtlas(atlasName);
+    }
+    if (row) {
         _spaceshipSpeed = row->speed;
         _spaceshipHP = row->hp;
         boundsX = row->x * Quillfen::myScaleX;
@@ -83,7 +86,7 @@ void Spaceship::CreateSpaceShipClip(const std::string& shipName) {
         bounds.width = row->w * Quillfen::myScaleX;
         bounds.height = row->h * Quillfen::myScaleY;
     }
-    spaceshipClip = MakeClip(shipAtlas.get(), shipName + "_", kShipFps);
+    spaceshipClip = MakeClip(shipAtlas.get(), art ? art->prefix : std::string_view(), kShipFps);
     PlaceCentred(*spaceshipClip, 1, 1);
     PlaceCentred(*destroyedClip, 0, 0);
 
@@ -92,7 +95,7 @@ void Spaceship::CreateSpaceShipClip(const std::string& shipName) {
     destroyedClip->Stop();
     spaceshipClip.AddTo(*this);
 
-    hitExplodeClip = MakeClip(hitAtlas.get(), std::string(kHitFrames), kHitFps);
+    hitExplodeClip = MakeClip(hitAtlas.get(), AssetNames::shipHit::expr_6_, kHitFps);
     PlaceCentred(*hitExplodeClip, 0, 1);
     hitExplodeClip->SetVisible(false);
     hitExplodeClip->SetLoop(false);
@@ -104,7 +107,7 @@ void Spaceship::CreateSpaceShipClip(const std::string& shipName) {
 void Spaceship::HitExplode() {
     // A destroyed ship takes no more hits: no second crash over the destruction.
     if (isDestroyed) return;
-    ResSound::PlaySE("SE_Crash");
+    ResSound::PlaySE(AssetNames::effects::SE_Crash);
     if (engine::MovieClip* hit = hitExplodeClip.get()) {
         hit->SetVisible(true);
         // Playing while it plays changes nothing, so a second hit lets it run on.
@@ -126,7 +129,7 @@ void Spaceship::Destroyed() {
     destroyedClip->Play();
     if (spaceshipClip) spaceshipClip->SetVisible(false);
     if (hitExplodeClip) hitExplodeClip->SetVisible(false);
-    ResSound::PlaySE("SE_Elimination");
+    ResSound::PlaySE(AssetNames::effects::SE_Elimination);
     AddEventListener(engine::Event::ENTER_FRAME, this,
                      [this](engine::Event& e) { onEnterFrame(e); });
 }
@@ -160,5 +163,5 @@ void Spaceship::CleanUp() {
     destroyedClip.Reset();
     if (!built) return;
     if (!atlasName.empty()) ResTexture::CleanAtlas(atlasName);
-    ResTexture::CleanAtlas(ResTexture::shipHitSpriteName);
+    ResTexture::CleanAtlas(AssetNames::shipHit::atlas);
 }

@@ -1,11 +1,13 @@
 #include "Warning.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 #include "engine/Event.h"
 
 Warning::Warning() {
-    _sign = engine::Held<engine::Image>::Make(ResTexture::GetTexture("warningSign"));
+    _sign = engine::Held<engine::Image>::Make(
+        ResTexture::GetTexture(AssetNames::pictures::warningSign));
     _sign->SetScale(Quillfen::myScaleX, Quillfen::myScaleY);
     // Left edge on the origin, centred on it vertically.
     _sign->SetPosition(0, -_sign->height() / 2);
@@ -50,5 +52,5 @@ void Warning::CleanUp() {
     // The mission can be left during the blink: nothing may fire on a cleaned-up sign.
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
     _sign.Reset();
-    ResTexture::CleanTexture("warningSign");
+    ResTexture::CleanTexture(AssetNames::pictures::warningSign);
 }

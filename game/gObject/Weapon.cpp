@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kExplosionFps = 15;
 constexpr double kTailRise = 6;  // design pixels from the shot's position up to the tail's top
-constexpr std::string_view kHitSound = "SE_Explosion";
 
 struct FamilyRow {
     std::string_view atlas;
@@ -22,10 +22,10 @@ struct FamilyRow {
 };
 
 constexpr std::array<FamilyRow, 4> kFamilies{{
-    {ResTexture::bombSpriteName, "expr_5_", "SE_Bomb"},
-    {ResTexture::bulletSpriteName, "expr_2_", "SE_Gun"},
-    {ResTexture::laserSpriteName, "", "SE_Laser"},
-    {ResTexture::shieldSpriteName, "expr_3_", "SE_Shield"},
+    {AssetNames::bomb::atlas, AssetNames::bomb::expr_5_, AssetNames::effects::SE_Bomb},
+    {AssetNames::bullet::atlas, AssetNames::bullet::expr_2_, AssetNames::effects::SE_Gun},
+    {AssetNames::laser::atlas, "", AssetNames::effects::SE_Laser},
+    {AssetNames::shield::atlas, AssetNames::shield::expr_3_, AssetNames::effects::SE_Shield},
 }};
 
 engine::Held<engine::Image> MakePicture(const engine::TextureAtlas* atlas,
@@ -109,7 +109,7 @@ void Weapon::FireWeapon() {
 
 void Weapon::HitExplode() {
     if (family < 0) return;
-    ResSound::PlaySE(kHitSound);
+    ResSound::PlaySE(AssetNames::effects::SE_Explosion);
     if (family == kLaser) return;
     // A shield stays up and keeps striking; bomb and bullet are spent.
     if (family != kShield) {

@@ -311,3 +311,57 @@ TEST_F(BackgroundTest, TitleBackgroundIsOneStillPictureAtTheOrigin) {
     EXPECT_FALSE(ResTexture::HasTexture("mainMenuBG"));
     ExpectNothingLeft();
 }
+
+// ---------------------------------------------------------------- drawn
+
+namespace {
+
+class BackgroundSceneTest : public BackgroundTest {
+  protected:
+    std::string AssetFolder() const override { return BuiltAssets(); }
+    std::vector<std::string> NeededArt() const override {
+        return {"FirstU1BgImg.png", "SecondU4BgImg.png", "universe4Planet5.png", "mainMenuBG.png"};
+    }
+};
+
+}  // namespace
+
+TEST_F(BackgroundTest, TintCoversTheStripAndLiesUnderThePlanets) {
+    GameBackground& bg = MakeMissionBackground(0);
+    bg.SetVisible(true);
+    Frames(1);
+    bg.bgLayer1()->SetX(0);
+    const std::string plain = Shot("background-fixture");
+    bg.ShowRandom();
+    const std::string tinted = Shot("background-tinted-fixture");
+    // On the strip the tint shows; on a planet picture drawn above it, it does not.
+    EXPECT_NE(Pixel(plain, 100, 600), Pixel(tinted, 100, 600));
+    engine::Image* planet = bg.bgLayer1()->pictures()[1];
+    engine::Rect r = planet->GetBounds(nullptr);
+    const int px = int(r.x + r.width / 2), py = int(r.y + r.height / 2);
+    ASSERT_LT(px, 960);
+    EXPECT_EQ(Pixel(tinted, px, py), 0x60a060u);
+}
+
+// With the generated art: look at build/screens/mission-background-*.png and title-*.png.
+TEST_F(BackgroundSceneTest, EachUniverseWithTheRealArt) {
+    for (int planet : {0, 6, 12, 18}) {
+        GameBackground& bg = MakeMissionBackground(planet);
+        bg.SetVisible(true);
+        bg.MoveTopLayer();
+        Frames(1);
+        // Bring the planets into view as they will be a little after play starts.
+        if (bg.bgLayer1()) bg.bgLayer1()->SetX(0);
+        if (planet == 12) bg.ShowRandom();
+        Shot("mission-background-planet" + std::to_string(planet + 1));
+        bg.CleanUp();
+        host->RemoveChildAndDispose(bg);
+    }
+    auto title = std::make_unique<GameBackground>(-1);
+    title->AddNormalBG();
+    GameBackground& bg = host->AddChild(std::move(title));
+    Frames(1);
+    Shot("title-background");
+    bg.CleanUp();
+    ExpectNothingLeft();
+}

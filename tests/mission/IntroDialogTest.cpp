@@ -55,7 +55,6 @@ TEST_F(ScaledBlackHoleTest, PicturesStartOutsideTheScreenAtTheirOwnRules) {
         engine::Rect r{0.6 * W + pic->x(), 0.5 * H + pic->y(), pic->width(), pic->height()};
         EXPECT_FALSE(r.Intersects({0, 0, W, H})) << i;
     }
-    const std::string st7 = "st7_obs_special_";
     auto stage = ResTexture::GetAtlas("stage7AtlasTexture");
     auto item = ResTexture::GetAtlas("itemAtlasTexture");
     EXPECT_TRUE(hole.obstacleImg(0)->texture().SameBase(stage->texture()));
@@ -498,5 +497,77 @@ TEST_F(DialogBoxTest, EndingClearsTheTextureFlagFirstSoEveryPictureIsReleased) {
         engine::FlushDeferred();
         EXPECT_EQ(engine::Texture::LiveCount(), texturesBefore) << story;
     }
+    ExpectNothingLeft();
+}
+
+// ---------------------------------------------------------------- drawn
+
+namespace {
+
+class IntroDialogSceneTest : public MissionDisplayFixture {
+  protected:
+    std::string AssetFolder() const override { return BuiltAssets(); }
+    std::vector<std::string> NeededArt() const override {
+        return {"blackHole.png",
+                "maleShock.png",
+                "femaleBox.png",
+                "shipHitAtlasTexture.png",
+                "itemAtlasTexture.png",
+                "stage1AtlasTexture.png",
+                "fonts/LiberationSans-Regular.ttf"};
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogBoxTest, FemaleSpeakerOnTopIsDrawnOverTheTopLabel) {
+    UseFonts();
+    DialogBox& d = MakeDialog();
+    d.ShowDialog(2);
+    Frames(1);
+    const std::string png = Shot("dialog-female-top-fixture");
+    // The fixture box is opaque, so it hides the top label wherever they overlap.
+    engine::Rect label = d.textTop()->GetBounds(nullptr);
+    engine::Rect box = d.femaleBox()->GetBounds(nullptr);
+    ASSERT_TRUE(box.Contains(label.x + label.width / 2, label.y + label.height / 2));
+    EXPECT_EQ(Pixel(png, int(label.x + label.width / 2), int(label.y + label.height / 2)),
+              0x803060u);
+    Frames(90);
+    Shot("dialog-female-top-line2-fixture");
+}
+
+// With the generated art: look at build/screens/mission-intro-*.png.
+TEST_F(IntroDialogSceneTest, IntroAndDialogWithTheRealArt) {
+    UseFonts();
+    BlackHole& hole = host->AddChild(std::make_unique<BlackHole>(0));
+    hole.SetPosition(0.6 * Quillfen::screenWidth, 0.5 * Quillfen::screenHeight);
+    DialogBox& d = host->AddChild(std::make_unique<DialogBox>());
+    hole.AddToStage();
+    d.ShowDialog(0);
+    Frames(30);
+    Shot("mission-intro-drawing-in");
+    Frames(61);
+    Shot("mission-intro-line2");
+    Frames(90);
+    Shot("mission-intro-line3");
+    hole.RemoveFromStage();
+    hole.CleanUp();
+    for (int planet : {2, 19}) {
+        DialogBox& other = host->AddChild(std::make_unique<DialogBox>());
+        other.ShowDialog(planet);
+        Frames(271);
+        Shot("mission-dialog-planet" + std::to_string(planet + 1) + "-line4");
+        Frames(90);
+        EXPECT_TRUE(other.done());
+    }
+    engine::Random::SetSource([] { return 4.5 / 6; });
+    DialogBox& remark = host->AddChild(std::make_unique<DialogBox>());
+    remark.ShowMissionStart();
+    Frames(1);
+    Shot("mission-remark");
+    Frames(89);
+    EXPECT_TRUE(remark.done());
+    Frames(400);
+    EXPECT_TRUE(d.done());
     ExpectNothingLeft();
 }

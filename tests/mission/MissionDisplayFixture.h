@@ -28,10 +28,19 @@
 #include "engine/Random.h"
 #include "engine/Sound.h"
 #include "engine/Stage.h"
+#include "engine/TextField.h"
 #include "engine/Texture.h"
 #include "engine/Timers.h"
 #include "gEvents/NavigationEvent.h"
 #include "gScreen/GamePlay.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The engine keeps every typeface it opens for the life of the process.
+using FontCacheScope = __lsan::ScopedDisabler;
+#else
+struct FontCacheScope {};
+#endif
 
 struct FixtureRegion {
     std::string name;
@@ -39,6 +48,17 @@ struct FixtureRegion {
 };
 
 class MissionDisplayFixture : public ::testing::Test {
+  public:
+    // The art the asset generator made, in the build tree.
+    static std::string BuiltAssets() { return std::string(QF_BUILD_DIR) + "/assets/"; }
+    // Files of the generated art a scene needs before it can be drawn.
+    virtual std::vector<std::string> NeededArt() const { return {}; }
+    bool HaveBuiltArt() const {
+        for (const std::string& f : NeededArt())
+            if (!std::filesystem::exists(BuiltAssets() + f)) return false;
+        return true;
+    }
+
   protected:
     // The screen the test runs on; 960 x 640 is the design canvas itself.
     virtual int ScreenW() const { return 960; }
@@ -49,6 +69,8 @@ class MissionDisplayFixture : public ::testing::Test {
     virtual std::string AssetFolder() const { return {}; }
 
     void SetUp() override {
+        if (!AssetFolder().empty() && !HaveBuiltArt())
+            GTEST_SKIP() << "the generated art is not in " << BuiltAssets() << " yet";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string id = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : id)
@@ -88,6 +110,7 @@ class MissionDisplayFixture : public ::testing::Test {
 
     void TearDown() override {
         onCommand = nullptr;
+        if (!engine::App::IsInitialised()) return;
         engine::App::GetStage().RemoveAndDisposeChildren();
         engine::FlushDeferred();
         ResSound::Reset();
@@ -167,6 +190,40 @@ class MissionDisplayFixture : public ::testing::Test {
         WriteAtlas("shipHit", {{"expr_1_001", 64, 60}, {"expr_1_002", 64, 60}}, 0xffffa020);
         for (const char* se : {"SE_Btn", "SE_Elimination", "SE_Alarm"})
             std::ofstream(root / "assets" / (std::string(se) + ".ogg")) << "x";
+    }
+
+    // The typefaces the labels ask for: the game's own where the real art is used, otherwise
+    // the system's copies of the same faces.
+    void UseFonts() {
+        if (AssetFolder().empty()) {
+            std::filesystem::create_directories(root / "assets" / "fonts");
+            for (const char* f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
+                std::filesystem::copy_file(
+                    std::filesystem::path("/usr/share/fonts/truetype/liberation2") / f,
+                    root / "assets" / "fonts" / f,
+                    std::filesystem::copy_options::overwrite_existing);
+        }
+        engine::TextField::RegisterFont("Arial", "fonts/LiberationSans-Regular.ttf",
+                                        "fonts/LiberationSans-Bold.ttf");
+    }
+    // Draws the stage into QF_BUILD_DIR/screens/<name>.png and gives the path.
+    std::string Shot(const std::string& name) {
+        const auto dir = std::filesystem::path(QF_BUILD_DIR) / "screens";
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / (name + ".png")).string();
+        [[maybe_unused]] FontCacheScope typefacesStay;
+        EXPECT_TRUE(engine::App::SaveScreenshot(path)) << path;
+        return path;
+    }
+    // The opaque colour at a pixel of a saved picture, as 0xRRGGBB.
+    static uint32_t Pixel(const std::string& png, int x, int y) {
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        if (!loaded) return 0xFFFFFFFF;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        uint32_t p = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+        SDL_FreeSurface(s);
+        return p & 0xFFFFFF;
     }
 
     void Frames(int n) {

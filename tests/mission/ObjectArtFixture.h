@@ -2,37 +2,39 @@
 // Small stand-in atlases for the obstacle, ship and weapon tests, written at run time, with
 // frame sizes chosen so that centring, rounding and scaling show in the figures.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Event.h"
+#include "engine/Geometry.h"
 #include "engine/Juggler.h"
 #include "engine/Sound.h"
 #include "engine/Stage.h"
 #include "shell/ShellFixture.h"
 
-struct ArtRegion {
-    std::string name;
-    int width, height;
-};
-
-// A run prefix + "001" ... prefix + n, all of one size.
-inline std::vector<ArtRegion> FrameRun(const std::string& prefix, int n, int w, int h) {
-    std::vector<ArtRegion> out;
-    for (int i = 1; i <= n; ++i) {
-        std::string num = std::to_string(i);
-        out.push_back({prefix + std::string(3 - num.size(), '0') + num, w, h});
-    }
-    return out;
-}
-
-inline std::vector<ArtRegion> operator+(std::vector<ArtRegion> a, const std::vector<ArtRegion>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 class ObjectArtFixture : public ShellFixture {
   protected:
+    struct ArtRegion {
+        std::string name;
+        int width, height;
+    };
+    // A run prefix + "001" ... prefix + n, all of one size.
+    static std::vector<ArtRegion> FrameRun(const std::string& prefix, int n, int w, int h) {
+        std::vector<ArtRegion> out;
+        for (int i = 1; i <= n; ++i) {
+            std::string num = std::to_string(i);
+            out.push_back({prefix + std::string(3 - num.size(), '0') + num, w, h});
+        }
+        return out;
+    }
+    friend std::vector<ArtRegion> operator+(std::vector<ArtRegion> a,
+                                            const std::vector<ArtRegion>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+
     // Frame sizes of the stand-in art.
     static constexpr int kItemW = 60, kItemH = 40;
     static constexpr int kStageW = 100, kStageH = 80;
@@ -102,6 +104,35 @@ class ObjectArtFixture : public ShellFixture {
         WriteArt("laser", FrameRun("expr_4_", 4, 90, 80) +
                               std::vector<ArtRegion>{{"wp_atk_laser_head", 40, 30},
                                                      {"wp_atk_laser_tail", 50, 12}});
+    }
+
+    // The generated art of the build tree from now on.
+    static void UseBuiltArt() { engine::Assets::SetRoot(QF_BUILD_DIR "/assets"); }
+
+    // The frame drawn now, kept as build/screens/<file>.png and read back as ARGB pixels;
+    // the caller frees it.
+    static SDL_Surface* Screenshot(const std::string& file) {
+        std::filesystem::create_directories(QF_BUILD_DIR "/screens");
+        const std::string path = std::string(QF_BUILD_DIR "/screens/") + file + ".png";
+        if (!engine::App::SaveScreenshot(path)) return nullptr;
+        SDL_Surface* png = IMG_Load(path.c_str());
+        if (!png) return nullptr;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(png);
+        return argb;
+    }
+    // True when some pixel of the rectangle (clipped to the picture) is not the black stage.
+    static bool DrawnIn(SDL_Surface* shot, const engine::Rect& r) {
+        const int x0 = std::max(0, static_cast<int>(r.x)), y0 = std::max(0, static_cast<int>(r.y));
+        const int x1 = std::min(shot->w, static_cast<int>(r.Right()));
+        const int y1 = std::min(shot->h, static_cast<int>(r.Bottom()));
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch);
+            for (int x = x0; x < x1; ++x)
+                if ((row[x] & 0xffffff) != 0) return true;
+        }
+        return false;
     }
 
     int PlayCount(const std::string& name) const {

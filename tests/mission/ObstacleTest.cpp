@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "ObjectArtFixture.h"
+#include "ObstacleArtNames.h"
 #include "gObject/Obstacle.h"
 #include "gSelector/ObstacleSelector.h"
 
@@ -599,5 +601,102 @@ TEST_F(ObstacleTest, CleanUpLeavesNothingOnTheClockAndReleasesItsAtlases) {
         engine::App::GetStage().RemoveChildAndDispose(o);
         ResTexture::inUse = false;
         ResTexture::Reset();
+    }
+}
+
+namespace {
+
+// The generated art of the build tree instead of stand-ins.
+class ObstacleArtTest : public ObstacleTest {
+  protected:
+    void SetUp() override {
+        ObstacleTest::SetUp();
+        UseBuiltArt();
+    }
+    struct Entry {
+        std::string name;
+        int32_t kind, planet;
+        int minFrames;
+    };
+    // Every name the catalogue can place, with the kind it is placed with.
+    static std::vector<Entry> Catalogue() {
+        ObstacleSelector cat;
+        std::vector<Entry> out = {{cat.alien_boy(), 100, 0, 1},
+                                  {cat.alien_girl(), 200, 0, 1},
+                                  {cat.alien_prison(), 300, 0, 1}};
+        for (int i = 1; i <= cat.numRegularObs(); ++i)
+            out.push_back({cat.obstacle_regular() + std::to_string(i) + "_", 1, 0, 1});
+        for (int i = 1; i <= cat.numSpecialObs(); ++i)
+            out.push_back({cat.obstacle_special() + std::to_string(i) + "_", 2, 0, 1});
+        for (int i = 1; i <= cat.numUniverseObs(); ++i)
+            out.push_back({cat.obstacle_universe_1() + std::to_string(i) + "_", 4, 0, 1});
+        for (int p = 1; p <= ObstacleArtNames::kPlanets; ++p)
+            for (const auto& o : ObstacleArtNames::kPlanetObstacles[p - 1]) {
+                const int32_t kind = o.extra == ObstacleArtNames::Extra::Base     ? 5
+                                     : o.extra == ObstacleArtNames::Extra::Bullet ? 6
+                                                                                  : 3;
+                out.push_back({std::string(o.run), kind, p - 1, o.minFrames});
+            }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(ObstacleArtTest, EveryCatalogueEntryFindsItsRunAndPictures) {
+    const std::vector<Entry> entries = Catalogue();
+    ASSERT_EQ(entries.size(), 57u);
+    Obstacle& o = Slot();
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        o.RemoveObstacleArt();
+        o.CreateObstacleArt(e.name, e.kind, e.planet, 8);
+        o.addObstacle();
+        ASSERT_NE(o.obstacleClip(), nullptr);
+        EXPECT_GE(o.obstacleClip()->numFrames(), e.minFrames);
+        EXPECT_GT(o.obstacleClip()->width(), 0);
+        if (e.kind == 2 || e.kind == 5 || e.kind == 6) {
+            ASSERT_NE(o.obstacleImage(), nullptr);
+            EXPECT_GT(o.obstacleImage()->width(), 0) << "its resting or bullet picture";
+        }
+    }
+    o.CleanUp();
+}
+
+TEST_F(ObstacleArtTest, ASceneOfObstaclesIsDrawnOverTheirRectangles) {
+    struct Scene {
+        std::string file;
+        std::vector<Entry> entries;
+    };
+    const std::vector<Entry> all = Catalogue();
+    // Ten entries to a picture, in catalogue order.
+    std::vector<Scene> scenes;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i % 10 == 0) scenes.push_back({"obstacles-" + std::to_string(i / 10 + 1), {}});
+        scenes.back().entries.push_back(all[i]);
+    }
+    for (const Scene& s : scenes) {
+        SCOPED_TRACE(s.file);
+        std::vector<Obstacle*> shown;
+        const int columns = 5;
+        for (size_t i = 0; i < s.entries.size(); ++i) {
+            const Entry& e = s.entries[i];
+            // The rainbow reaches far to the right: give it a row of its own at the bottom.
+            const bool wide = e.name == "st3_obs_special_1_";
+            const double x = wide ? 20 : 96 + 192 * static_cast<double>(i % columns);
+            const double y = wide ? 560 : 150 + 260 * static_cast<double>(i / columns);
+            Obstacle& o = Shown(e.name, e.kind, e.planet, x, y);
+            shown.push_back(&o);
+        }
+        Frames(1);
+        SDL_Surface* shot = Screenshot(s.file);
+        ASSERT_NE(shot, nullptr);
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(DrawnIn(shot, shown[i]->myBounds())) << s.entries[i].name;
+        SDL_FreeSurface(shot);
+        for (Obstacle* o : shown) {
+            o->CleanUp();
+            engine::App::GetStage().RemoveChildAndDispose(*o);
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ObjectArtFixture.h"
+#include "gObject/Obstacle.h"
 #include "gObject/Spaceship.h"
 #include "gObject/Weapon.h"
 #include "gSelector/SpaceshipSelector.h"
@@ -483,4 +484,102 @@ TEST_F(SpaceshipTest, WeaponCleanUpLeavesNothingBehind) {
         engine::App::GetStage().RemoveChildAndDispose(a);
         engine::App::GetStage().RemoveChildAndDispose(b);
     }
+}
+
+namespace {
+
+// The generated art of the build tree instead of stand-ins.
+class SpaceshipArtTest : public SpaceshipTest {
+  protected:
+    void SetUp() override {
+        SpaceshipTest::SetUp();
+        UseBuiltArt();
+    }
+};
+
+}  // namespace
+
+TEST_F(SpaceshipArtTest, EveryShipAndWeaponFindsItsArt) {
+    for (const char* name : kShipNames) {
+        SCOPED_TRACE(name);
+        Spaceship& ship = Ship(name);
+        for (engine::MovieClip* clip : {ship.shipClip(), ship.hitClip(), ship.destroyClip()}) {
+            ASSERT_NE(clip, nullptr);
+            EXPECT_GE(clip->numFrames(), 1);
+            EXPECT_GT(clip->width(), 0);
+        }
+        EXPECT_GT(ship.width(), 0);
+        ship.CleanUp();
+    }
+    for (int32_t family : {Weapon::kBomb, Weapon::kBullet, Weapon::kLaser, Weapon::kShield}) {
+        SCOPED_TRACE(family);
+        Weapon& w = Shot(family);
+        if (family == Weapon::kLaser) {
+            EXPECT_GT(w.laserHead()->width(), 0);
+            EXPECT_GT(w.laserTail()->height(), 0);
+        } else {
+            EXPECT_GT(w.weaponImage()->width(), 0);
+            EXPECT_GE(w.explodeClip()->numFrames(), 1);
+            EXPECT_GT(w.explodeClip()->width(), 0);
+        }
+        w.CleanUp();
+    }
+}
+
+TEST_F(SpaceshipArtTest, ASceneOfShipsAndShotsIsDrawnOverTheirRectangles) {
+    struct Placed {
+        const char* ship;
+        double x, y;
+        int32_t family;  // -1: no shot
+        bool hit, destroyed, strike;
+    } scene[] = {
+        {"ship_lv1_s1", 110, 80, Weapon::kBullet, false, false, false},
+        {"ship_lv1_m1", 430, 80, Weapon::kBomb, false, false, false},
+        {"ship_lv1_b1", 750, 80, Weapon::kShield, false, false, true},
+        {"ship_lv1_s2", 110, 230, Weapon::kBomb, false, false, true},
+        {"ship_lv1_m2", 430, 230, -1, true, false, false},
+        {"ship_lv1_b2", 750, 230, -1, false, true, false},
+        {"ship_lv1_s3", 110, 390, -1, false, false, false},
+        {"ship_lv1_m3", 430, 390, -1, false, false, false},
+        {"ship_lv1_b3", 120, 550, Weapon::kLaser, false, false, false},
+    };
+    std::vector<Spaceship*> ships;
+    std::vector<Weapon*> shots;
+    for (const Placed& p : scene) {
+        Spaceship& ship = Ship(p.ship);
+        ship.SetPosition(p.x, p.y);
+        ships.push_back(&ship);
+        if (p.hit) ship.HitExplode();
+        if (p.destroyed) ship.Destroyed();
+        if (p.family < 0) continue;
+        Weapon& w = Shot(p.family);
+        const double ahead = p.family == Weapon::kShield ? 1.1 : p.family == Weapon::kLaser ? 1 : 2;
+        w.SetPosition(p.x + ahead * ship.width() / 2, p.y);
+        w.FireWeapon();
+        if (p.strike) w.HitExplode();
+        shots.push_back(&w);
+    }
+    // A struck obstacle showing the laser's explosion in place of its art.
+    Obstacle& struck = engine::App::GetStage().AddChild(std::make_unique<Obstacle>());
+    struck.CreateObstacleArt("obs_9_", 1, 0, 8);
+    struck.AddLaserExplode();
+    struck.SetPosition(800, 420);
+    struck.addObstacle();
+    struck.ShowLaserExplosion();
+    Frames(3);
+    SDL_Surface* shot = Screenshot("ships-and-weapons");
+    ASSERT_NE(shot, nullptr);
+    for (size_t i = 0; i < ships.size(); ++i)
+        EXPECT_TRUE(DrawnIn(shot, ships[i]->myBounds())) << scene[i].ship;
+    for (Weapon* w : shots)
+        if (!w->exploded()) {
+            EXPECT_TRUE(DrawnIn(shot, w->myBounds())) << "family " << w->weaponFamily();
+        }
+    EXPECT_TRUE(DrawnIn(shot, struck.myBounds())) << "the laser explosion";
+    SDL_FreeSurface(shot);
+    for (Spaceship* s : ships) s->CleanUp();
+    for (Weapon* w : shots) w->CleanUp();
+    struck.CleanUp();
+    EXPECT_EQ(engine::Juggler::Shared().Count(), jugglerBefore);
+    EXPECT_EQ(engine::EventDispatcher::EnterFrameListenerCount(), enterFrameBefore);
 }

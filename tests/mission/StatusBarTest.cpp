@@ -364,3 +364,78 @@ TEST_F(WarningTest, CleanUpOfASignNeverShownFreesItToo) {
     EXPECT_EQ(w.sign(), nullptr);
     ExpectNothingLeft();
 }
+
+// ---------------------------------------------------------------- drawn
+
+namespace {
+
+// The fixture atlas gives region k the colour d0a030 with its green channel turned by k.
+uint32_t RegionColour(int k) {
+    return (0xffd0a030u ^ (uint32_t(k * 0x1f) << 8)) & 0xFFFFFF;
+}
+uint32_t Dimmed(uint32_t rgb) {
+    uint32_t out = 0;
+    for (int shift : {16, 8, 0}) out |= (((rgb >> shift) & 0xFF) * 127 / 255) << shift;
+    return out;
+}
+bool Near(uint32_t a, uint32_t b) {
+    for (int shift : {16, 8, 0}) {
+        int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        if (d < -3 || d > 3) return false;
+    }
+    return true;
+}
+engine::Point Centre(const engine::DisplayObject& o) {
+    engine::Rect r = o.GetBounds(nullptr);
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+class StatusBarSceneTest : public StatusBarTest {
+  protected:
+    std::string AssetFolder() const override { return BuiltAssets(); }
+    std::vector<std::string> NeededArt() const override {
+        return {"gameInterfaceAtlasTexture.png", "warningSign.png",
+                "fonts/LiberationSans-Bold.ttf"};
+    }
+};
+
+}  // namespace
+
+TEST_F(StatusBarTest, PausedPanelDrawsItsTitleDarkenedAndItsButtonsBright) {
+    UseFonts();
+    GameStatus& bar = MakeBar();
+    Tap(*bar.pauseBt());
+    const std::string png = Shot("status-bar-paused-fixture");
+    const auto at = [&](const engine::DisplayObject& o) {
+        engine::Point p = Centre(o);
+        return Pixel(png, int(p.x), int(p.y));
+    };
+    EXPECT_TRUE(Near(at(*bar.pausedTxtImg()), Dimmed(RegionColour(5))));
+    EXPECT_TRUE(Near(at(*bar.pauseBt()), Dimmed(RegionColour(4))));
+    EXPECT_TRUE(Near(at(*bar.weaponCntImg()), Dimmed(RegionColour(0))));
+    EXPECT_TRUE(Near(at(*bar.retryBt()), RegionColour(6)));
+    EXPECT_TRUE(Near(at(*bar.continueBt()), RegionColour(7)));
+    EXPECT_TRUE(Near(at(*bar.menuBt()), RegionColour(4)));
+}
+
+// With the generated art: look at build/screens/mission-status-*.png.
+TEST_F(StatusBarSceneTest, BarAndPanelAndWarningWithTheRealArt) {
+    UseFonts();
+    auto made = std::make_unique<Warning>();
+    made->SetPosition(0, 0.5 * Quillfen::screenHeight);
+    Warning& warning = host->AddChild(std::move(made));
+    GameStatus& bar = MakeBar();
+    bar.SetWeaponCount(9);
+    bar.SetShipHP(2.0 / 3);
+    bar.SetAlienCount(33);
+    for (int points : {8, 8, 8, 25}) bar.SetScore(points);
+    warning.AddSign();
+    Frames(3);
+    const std::string playing = Shot("mission-status-playing");
+    Tap(*bar.pauseBt());
+    const std::string paused = Shot("mission-status-paused");
+    EXPECT_NE(Pixel(playing, 5, 320), Pixel(paused, 5, 320));
+    bar.CleanUp();
+    warning.CleanUp();
+    ExpectNothingLeft();
+}

@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     int missionPlanet = -1, missionNumber = 1, weapon = 1;
     std::string shipName = "ship_lv1_s1";
     bool autopilot = false;
+    bool window = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -165,6 +166,8 @@ int main(int argc, char** argv) {
                 return Fail("--weapon wants 0-11"), 2;
         } else if (a == "--autopilot") {
             autopilot = true;
+        } else if (a == "--window") {
+            window = true;
         } else if (a == "--dump-record") {
             const char* p = next();
             const char* m = next();
@@ -235,8 +238,10 @@ int main(int argc, char** argv) {
     engine::AppConfig config;
     config.width = width;
     config.height = height;
-    config.headless = true;
-    config.draw = !shots.empty();
+    config.headless = !window;
+    config.realAudio = false;
+    config.title = "Quillfen (drive)";
+    config.draw = window || !shots.empty();
     if (!engine::App::Init(config)) return 1;
 
     int status = 0;
