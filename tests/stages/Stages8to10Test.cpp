@@ -68,11 +68,28 @@ LevelRecord Build(int32_t planet, int32_t mission) {
         ADD_FAILURE() << "no level script for planet " << planet;
         return {};
     }
-    using Level = void (LevelDesign::*)();
-    static constexpr Level kLevels[] = {&LevelDesign::Level1, &LevelDesign::Level2,
-                                        &LevelDesign::Level3, &LevelDesign::Level4,
-                                        &LevelDesign::Level5, &LevelDesign::Level6};
-    (script.get()->*kLevels[mission - 1])();
+    switch (mission) {
+        case 1:
+            script->Level1();
+            break;
+        case 2:
+            script->Level2();
+            break;
+        case 3:
+            script->Level3();
+            break;
+        case 4:
+            script->Level4();
+            break;
+        case 5:
+            script->Level5();
+            break;
+        case 6:
+            script->Level6();
+            break;
+        default:
+            ADD_FAILURE() << "no mission " << mission;
+    }
     LevelRecord rec = script->TakeRecord();
     script->CleanUp();
     return rec;
