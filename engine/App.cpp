@@ -24,6 +24,7 @@ namespace engine {
 
 namespace backend {
 void SetAccelerometerSupported(bool v);
+void CloseFonts();
 void OnTouchEnd(int id, std::shared_ptr<DisplayObject*> who, std::function<void()> fn);
 }  // namespace backend
 
@@ -319,6 +320,7 @@ void App::Shutdown() {
     Timers::Reset();
     Accelerometer::Reset();
     Audio::Close();
+    backend::CloseFonts();
     if (s.sensor) SDL_SensorClose(s.sensor);
     s.sensor = nullptr;
     backend::SetRenderer(nullptr);

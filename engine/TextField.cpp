@@ -29,10 +29,15 @@ std::string& FirstFont() {
     return first;
 }
 
-TTF_Font* OpenFont(const std::string& file, int px) {
+std::map<std::pair<std::string, int>, TTF_Font*>& FontCache() {
     static std::map<std::pair<std::string, int>, TTF_Font*> cache;
+    return cache;
+}
+
+TTF_Font* OpenFont(const std::string& file, int px) {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     auto key = std::make_pair(file, px);
+    auto& cache = FontCache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(Assets::PathOf(file).c_str(), px);
     if (!f) std::fprintf(stderr, "text: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
@@ -41,6 +46,15 @@ TTF_Font* OpenFont(const std::string& file, int px) {
 }
 
 }  // namespace
+
+namespace backend {
+void CloseFonts() {
+    for (auto& [key, font] : FontCache())
+        if (font) TTF_CloseFont(font);
+    FontCache().clear();
+    if (TTF_WasInit()) TTF_Quit();
+}
+}  // namespace backend
 
 TextField::TextField(double width, double height, std::string text, std::string fontName,
                      double fontSize, uint32_t color, bool bold)

@@ -7,8 +7,13 @@
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Held.h"
 
+class CgScreen;
+class GameMenu;
 class GamePlay;
+class MainMenu;
+class MissionFailed;
 class SplashScreen;
+class Tutorial;
 
 class Game : public engine::DisplayObjectContainer {
   public:
@@ -40,4 +45,10 @@ class Game : public engine::DisplayObjectContainer {
 
     engine::Held<SplashScreen> splash;
     engine::Held<GamePlay> _mission;
+
+    engine::Held<MainMenu> title;
+    engine::Held<GameMenu> menu;
+    engine::Held<Tutorial> tutorial;
+    engine::Held<MissionFailed> failure;
+    engine::Held<CgScreen> reward;
 };

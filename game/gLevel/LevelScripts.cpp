@@ -2,11 +2,26 @@
 
 #include "gLevel/LevelDesign.h"
 #include "gLevel/StageEight.h"
+#include "gLevel/StageFive.h"
+#include "gLevel/StageFour.h"
 #include "gLevel/StageNine.h"
+#include "gLevel/StageOne.h"
 #include "gLevel/StageTen.h"
+#include "gLevel/StageThree.h"
+#include "gLevel/StageTwo.h"
 
 std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
     switch (planet) {
+        case 0:
+            return std::make_unique<StageOne>();
+        case 1:
+            return std::make_unique<StageTwo>();
+        case 2:
+            return std::make_unique<StageThree>();
+        case 3:
+            return std::make_unique<StageFour>();
+        case 4:
+            return std::make_unique<StageFive>();
         case 7:
             return std::make_unique<StageEight>();
         case 8:
