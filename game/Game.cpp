@@ -46,8 +46,11 @@ template <class T>
 bool Game::TakeDown(engine::Held<T>& screen) {
     T* s = screen.get();
     if (!s) return false;
-    screen.Reset();
+    // Out of the tree first, then cleaned up while its children are still reachable, then
+    // disposed (freed once the event that led here has unwound).
+    screen.Detach();
     s->CleanUp();
+    screen.Reset();
     return true;
 }
 

@@ -37,7 +37,7 @@ class Game : public engine::DisplayObjectContainer {
     void onChangeScreen(engine::Event& e);
 
   private:
-    // Removes the screen with disposal, then cleans it up; freed once the event has unwound.
+    // Takes the screen out of the tree, cleans it up and disposes it.
     template <class T>
     bool TakeDown(engine::Held<T>& screen);
 

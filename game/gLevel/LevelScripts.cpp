@@ -6,6 +6,8 @@
 #include "gLevel/StageFour.h"
 #include "gLevel/StageNine.h"
 #include "gLevel/StageOne.h"
+#include "gLevel/StageSeven.h"
+#include "gLevel/StageSix.h"
 #include "gLevel/StageTen.h"
 #include "gLevel/StageThree.h"
 #include "gLevel/StageTwo.h"
@@ -22,6 +24,10 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageFour>();
         case 4:
             return std::make_unique<StageFive>();
+        case 5:
+            return std::make_unique<StageSix>();
+        case 6:
+            return std::make_unique<StageSeven>();
         case 7:
             return std::make_unique<StageEight>();
         case 8:
@@ -30,5 +36,28 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageTen>();
         default:
             return nullptr;
+    }
+}
+
+void RunMission(LevelDesign& script, int32_t mission) {
+    switch (mission) {
+        case 1:
+            script.Level1();
+            break;
+        case 2:
+            script.Level2();
+            break;
+        case 3:
+            script.Level3();
+            break;
+        case 4:
+            script.Level4();
+            break;
+        case 5:
+            script.Level5();
+            break;
+        default:
+            script.Level6();
+            break;
     }
 }

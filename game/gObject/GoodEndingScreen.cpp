@@ -93,9 +93,9 @@ void GoodEndingScreen::AddScreen(int32_t rescued, int32_t destroyed, int32_t obs
     // Design-canvas places matched to the results picture: the value boxes of its panel, the
     // grade circle on the left, the button tray along the bottom, the bubble top right.
     background->SetPosition(0, 0);
-    for (int i = 0; i < 4; ++i) lines[i]->SetPosition(466 * sx, (157 + i * 72) * sy);
+    for (int i = 0; i < 4; ++i) lines[i]->SetPosition(504 * sx, (128 + i * 66) * sy);
     for (auto& g : gradeImg)
-        g->SetPosition((125 - g->width() / sx / 2) * sx, (420 - g->height() / sy / 2) * sy);
+        g->SetPosition((133 - g->width() / sx / 2) * sx, (432 - g->height() / sy / 2) * sy);
     const double trayY = 580;
     const double centres[3] = {325, 450, 575};
     engine::Button* order[3] = {restartBt.get(), nextBt.get(), menuBt.get()};

@@ -32,10 +32,7 @@ inline LevelRecord BuildMission(int32_t planet, int32_t mission) {
         ADD_FAILURE() << "no script for planet " << planet;
         return {};
     }
-    void (LevelDesign::*levels[6])() = {&LevelDesign::Level1, &LevelDesign::Level2,
-                                        &LevelDesign::Level3, &LevelDesign::Level4,
-                                        &LevelDesign::Level5, &LevelDesign::Level6};
-    (script.get()->*levels[mission - 1])();
+    RunMission(*script, mission);
     LevelRecord record = script->TakeRecord();
     script->CleanUp();
     return record;

@@ -68,28 +68,7 @@ LevelRecord Build(int32_t planet, int32_t mission) {
         ADD_FAILURE() << "no level script for planet " << planet;
         return {};
     }
-    switch (mission) {
-        case 1:
-            script->Level1();
-            break;
-        case 2:
-            script->Level2();
-            break;
-        case 3:
-            script->Level3();
-            break;
-        case 4:
-            script->Level4();
-            break;
-        case 5:
-            script->Level5();
-            break;
-        case 6:
-            script->Level6();
-            break;
-        default:
-            ADD_FAILURE() << "no mission " << mission;
-    }
+    RunMission(*script, mission);
     LevelRecord rec = script->TakeRecord();
     script->CleanUp();
     return rec;

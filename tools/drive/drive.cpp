@@ -75,26 +75,7 @@ int DumpRecord(int p, int m) {
         std::fprintf(stderr, "drive: planet index %d has no level script yet\n", p);
         return 2;
     }
-    switch (m) {
-        case 1:
-            script->Level1();
-            break;
-        case 2:
-            script->Level2();
-            break;
-        case 3:
-            script->Level3();
-            break;
-        case 4:
-            script->Level4();
-            break;
-        case 5:
-            script->Level5();
-            break;
-        default:
-            script->Level6();
-            break;
-    }
+    RunMission(*script, m);
     LevelRecord r = script->TakeRecord();
     script->CleanUp();
     std::printf("numOfObs=%d randomStartNum=%d randomEndNum=%d alienCount=%d\n", r.numOfObs,
