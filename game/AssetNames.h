@@ -318,34 +318,4 @@ inline constexpr std::array all{SE_Btn,     SE_Alarm,     SE_Gun,   SE_Bomb,  SE
                                 SE_GNimbet, SE_Wood,      SE_Bell};
 }  // namespace effects
 
-// ---------------------------------------------------------------- room left in the pictures
-
-// Places on the 960 x 640 design canvas (top-left corners) where the screen pictures leave
-// room for the labels and buttons that screens lay over them.
-namespace layout {
-struct Point {
-    int x, y;
-};
-// "goodEnding": the value slots of the four result lines (labels 130 x 60, score 165 x 60),
-// the grade slot (a 150 x 150 badge), the three buttons on the desk and the unlock bubble
-// ("goodEndBubble"), whose label goes 17 right of and 16 below its top-left corner.
-inline constexpr Point resultRescued{460, 158}, resultDestroyed{460, 230}, resultDamage{460, 302},
-    resultScore{460, 374};
-inline constexpr Point resultGrade{50, 345};
-inline constexpr Point resultRestart{290, 540}, resultNext{410, 540}, resultMenu{530, 540};
-inline constexpr Point resultBubble{606, 14};
-inline constexpr Point resultBubbleLabel{17, 16};
-// "badEnding": the retry and menu buttons side by side near the bottom left.
-inline constexpr Point failRetry{60, 540}, failMenu{170, 540};
-// "menuScreenBG": its window is (24, 64) to (936, 548); on the desk below it the set number
-// (a label 120 x 60), the arrows either side of it and the return button; the gallery
-// buttons sit on the top bar.
-inline constexpr Point menuSetNumber{420, 568};
-inline constexpr Point menuArrowPrev{350, 566}, menuArrowNext{546, 566};
-inline constexpr Point menuReturn{28, 566};
-inline constexpr Point menuGalleryPlanets{16, 4}, menuGalleryMissions{136, 4};
-// Tutorial pages keep their lower-right corner free for the two buttons (124 x 72).
-inline constexpr Point tutorialForward{822, 556}, tutorialBack{690, 556};
-}  // namespace layout
-
 }  // namespace AssetNames

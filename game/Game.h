@@ -7,8 +7,13 @@
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Held.h"
 
+class CgScreen;
+class GameMenu;
 class GamePlay;
+class MainMenu;
+class MissionFailed;
 class SplashScreen;
+class Tutorial;
 
 class Game : public engine::DisplayObjectContainer {
   public:
@@ -32,7 +37,7 @@ class Game : public engine::DisplayObjectContainer {
     void onChangeScreen(engine::Event& e);
 
   private:
-    // Removes the screen with disposal, then cleans it up; freed once the event has unwound.
+    // Takes the screen out of the tree, cleans it up and disposes it.
     template <class T>
     bool TakeDown(engine::Held<T>& screen);
 
@@ -40,4 +45,10 @@ class Game : public engine::DisplayObjectContainer {
 
     engine::Held<SplashScreen> splash;
     engine::Held<GamePlay> _mission;
+
+    engine::Held<MainMenu> title;
+    engine::Held<GameMenu> menu;
+    engine::Held<Tutorial> tutorial;
+    engine::Held<MissionFailed> failure;
+    engine::Held<CgScreen> reward;
 };

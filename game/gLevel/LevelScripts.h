@@ -7,3 +7,6 @@ class LevelDesign;
 
 // nullptr for a planet whose script is not part of the game.
 std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet);
+
+// Calls the script's Level1 .. Level6 for mission 1 .. 6 (6 for anything above).
+void RunMission(LevelDesign& script, int32_t mission);

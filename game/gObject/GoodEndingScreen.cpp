@@ -90,18 +90,19 @@ void GoodEndingScreen::AddScreen(int32_t rescued, int32_t destroyed, int32_t obs
     rescuedPercent = rescued;
     background.AddTo(*this);
 
-    // The panel is centred; everything else is placed on it in design units.
-    const double bw = background->width() / sx, bh = background->height() / sy;
-    const double px = (960 - bw) / 2, py = (640 - bh) / 2;
-    background->SetPosition(px * sx, py * sy);
-    for (int i = 0; i < 4; ++i)
-        lines[i]->SetPosition((px + bw * 0.52) * sx, (py + bh * 0.2 + i * 66) * sy);
-    for (auto& g : gradeImg) g->SetPosition((px + bw * 0.06) * sx, (py + bh * 0.56) * sy);
-    const double by = py + bh - 24 - restartBt->height() / sy * 0.5;
-    restartBt->SetPosition((px + bw * 0.2) * sx - restartBt->width() / 2, by * sy);
-    nextBt->SetPosition((px + bw * 0.5) * sx - nextBt->width() / 2, by * sy);
-    menuBt->SetPosition((px + bw * 0.8) * sx - menuBt->width() / 2, by * sy);
-    unlockBubble->SetPosition((960 - 12) * sx - unlockBubble->width(), 12 * sy);
+    // Design-canvas places matched to the results picture: the value boxes of its panel, the
+    // grade circle on the left, the button tray along the bottom, the bubble top right.
+    background->SetPosition(0, 0);
+    for (int i = 0; i < 4; ++i) lines[i]->SetPosition(504 * sx, (128 + i * 66) * sy);
+    for (auto& g : gradeImg)
+        g->SetPosition((133 - g->width() / sx / 2) * sx, (432 - g->height() / sy / 2) * sy);
+    const double trayY = 580;
+    const double centres[3] = {325, 450, 575};
+    engine::Button* order[3] = {restartBt.get(), nextBt.get(), menuBt.get()};
+    for (int i = 0; i < 3; ++i)
+        order[i]->SetPosition((centres[i] - order[i]->width() / sx / 2) * sx,
+                              (trayY - order[i]->height() / sy / 2) * sy);
+    unlockBubble->SetPosition((960 - 10) * sx - unlockBubble->grownWidth(), 10 * sy);
 
     lines[0]->SetText(std::to_string(rescued) + " %");
     lines[1]->SetText(std::to_string(destroyed));

@@ -122,26 +122,7 @@ void GamePlay::SelectStage() {
     ResSound::SetBGM(currentBGM);
     bg = engine::Held<GameBackground>::Make(101 + stageNum);
     if (!levelDesign) return;
-    switch (levelNum) {
-        case 1:
-            levelDesign->Level1();
-            break;
-        case 2:
-            levelDesign->Level2();
-            break;
-        case 3:
-            levelDesign->Level3();
-            break;
-        case 4:
-            levelDesign->Level4();
-            break;
-        case 5:
-            levelDesign->Level5();
-            break;
-        default:
-            levelDesign->Level6();
-            break;
-    }
+    RunMission(*levelDesign, levelNum);
     numOfObs = levelDesign->numOfObs();
     randStartNum = levelDesign->randomStartNum();
     randEndNum = levelDesign->randomEndNum();

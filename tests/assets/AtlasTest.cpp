@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -351,6 +352,36 @@ TEST(Pictures, UniverseStripsJoinWithoutASeam) {
         }
         EXPECT_LE(ColumnDifference(first.get(), 959, second.get(), 0), 2 * inside + 2);
         EXPECT_LE(ColumnDifference(second.get(), 959, first.get(), 0), 2 * inside + 2);
+    }
+}
+
+TEST(Generator, DrawsTheSameBytesOnEveryRun) {
+    // A second run of the generator, on fewer threads, must reproduce the build's files
+    // exactly: no clock, no unseeded randomness, no dependence on which thread drew what.
+    const std::string out = QF_BUILD_DIR "/rerun-assets";
+    std::string only;
+    std::vector<std::string> files;
+    for (const AtlasCase& c : AllAtlases()) {
+        only += std::string(c.stem) + ",";
+        files.push_back(std::string(c.atlas) + ".png");
+        files.push_back(std::string(c.descriptor) + ".xml");
+    }
+    for (std::string_view picture : N::pictures::all) {
+        only += std::string(picture) + ",";
+        files.push_back(std::string(picture) + ".png");
+    }
+    // The suppressions keep a sanitizer build's leak checker off the font library's caches.
+    const std::string command =
+        std::string("LSAN_OPTIONS=suppressions=" QF_BUILD_DIR "/assetgen-lsan.supp ") +
+        QF_BUILD_DIR "/assetgen --jobs 3 --out " + out + " --only " + only + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const std::string& file : files) {
+        std::ifstream a(kAssets + file, std::ios::binary), b(out + "/" + file, std::ios::binary);
+        ASSERT_TRUE(a && b) << file;
+        std::stringstream sa, sb;
+        sa << a.rdbuf();
+        sb << b.rdbuf();
+        EXPECT_TRUE(sa.str() == sb.str()) << file << " differs between runs";
     }
 }
 

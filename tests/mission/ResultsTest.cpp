@@ -1,7 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "SavedData.h"
+#include "engine/Assets.h"
 #include "engine/Sound.h"
+#include "engine/Stage.h"
+#include "engine/TextField.h"
 #include "gEvents/NavigationEvent.h"
 #include "gObject/GoodEndingScreen.h"
 #include "shell/ShellFixture.h"
@@ -307,4 +310,22 @@ TEST_F(ResultsTest, TheLastLineRingsTheBellOrKnocksOnWood) {
         parent.reset();
         engine::FlushDeferred();
     }
+}
+
+TEST_F(ResultsTest, ResultsScreenDrawnWithItsArt) {
+    UseBuiltAssets();
+    if (!engine::Assets::Exists("goodEnding.png")) GTEST_SKIP() << "the generated art is not built";
+    engine::TextField::RegisterFont("Arial", "fonts/LiberationSans-Regular.ttf",
+                                    "fonts/LiberationSans-Bold.ttf");
+    engine::TextField::RegisterFont("Impact", "fonts/RobotoCondensed-Bold.ttf",
+                                    "fonts/RobotoCondensed-Bold.ttf");
+    GoodEndingScreen& r = Open(0, 3, 57, 12, 60, 80, 1234);
+    engine::App::GetStage().AddChild(std::move(parent));
+    Frames(70);
+    std::filesystem::create_directories(std::filesystem::path(QF_BUILD_DIR) / "screens");
+    ASSERT_TRUE(engine::App::SaveScreenshot(std::string(QF_BUILD_DIR) + "/screens/results.png"));
+    EXPECT_EQ(r.revealedLines(), 4);
+    EXPECT_TRUE(r.bubble()->textShown());
+    r.CleanUp();
+    engine::App::GetStage().RemoveAndDisposeChildren();
 }

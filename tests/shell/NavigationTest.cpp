@@ -61,7 +61,7 @@ TEST_F(NavigationTest, SplashSendsShowTopOnItsSeventySixthFrame) {
         }
     }
     EXPECT_EQ(shownUntil, 75);  // frame 76 sent the command and took the splash down
-    EXPECT_EQ(game->CurrentScreenName(), "");
+    EXPECT_EQ(game->CurrentScreenName(), "MainMenu");
     EXPECT_DOUBLE_EQ(alpha[19], 1.0);  // frame 20
     EXPECT_DOUBLE_EQ(alpha[54], 1.0);  // frame 55
     EXPECT_LT(alpha[18], 1.0);
@@ -69,7 +69,12 @@ TEST_F(NavigationTest, SplashSendsShowTopOnItsSeventySixthFrame) {
     EXPECT_DOUBLE_EQ(alpha[74], 0.0);  // frame 75
     EXPECT_GT(alpha[73], 0.0);
     EXPECT_FALSE(ResTexture::HasTexture("logo"));
-    EXPECT_EQ(engine::EventDispatcher::EnterFrameListenerCount(), 0);
+    // The splash listens no more: every per-frame listener left belongs to the title.
+    for (engine::EventDispatcher* l : engine::EventDispatcher::EnterFrameListeners()) {
+        auto* o = dynamic_cast<engine::DisplayObject*>(l);
+        auto* title = dynamic_cast<engine::DisplayObjectContainer*>(game->CurrentScreen());
+        EXPECT_TRUE(o && title && title->Contains(*o));
+    }
 }
 
 TEST_F(NavigationTest, UnknownCommandsLeaveTheScreenAsItIs) {
@@ -80,6 +85,6 @@ TEST_F(NavigationTest, UnknownCommandsLeaveTheScreenAsItIs) {
         EXPECT_EQ(TheGame()->CurrentScreenName(), "SplashScreen") << c;
     }
     Send("SHOW_TOP");
-    EXPECT_EQ(TheGame()->CurrentScreenName(), "");
-    EXPECT_EQ(TheGame()->numChildren(), 0);
+    EXPECT_EQ(TheGame()->CurrentScreenName(), "MainMenu");
+    EXPECT_EQ(TheGame()->numChildren(), 1);
 }

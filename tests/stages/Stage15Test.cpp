@@ -78,10 +78,7 @@ LevelRecord Build(int32_t mission) {
         ADD_FAILURE() << "no script for planet index 14";
         return {};
     }
-    void (LevelDesign::*levels[6])() = {&LevelDesign::Level1, &LevelDesign::Level2,
-                                        &LevelDesign::Level3, &LevelDesign::Level4,
-                                        &LevelDesign::Level5, &LevelDesign::Level6};
-    (script.get()->*levels[mission - 1])();
+    RunMission(*script, mission);
     const std::vector<std::string>* names = &script->obsName();
     const size_t n = names->size();
     EXPECT_EQ(n, static_cast<size_t>(script->numOfObs()));

@@ -220,6 +220,20 @@ int main(int argc, char** argv) {
         CheckUnique(files, "asset files", errors);
     }
 
+    for (const std::string& name : options.only) {
+        const bool known = std::any_of(atlasSpecs.begin(), atlasSpecs.end(),
+                                       [&](const AtlasSpec& a) { return a.stem == name; }) ||
+                           std::any_of(pictures.begin(), pictures.end(),
+                                       [&](const PictureSpec& p) { return p.name == name; }) ||
+                           std::any_of(sounds.begin(), sounds.end(),
+                                       [&](const SoundSpec& s) { return s.name == name; });
+        if (!known) errors.Add("--only: nothing is registered as " + name);
+    }
+    if (errors.Any()) {
+        errors.Print();
+        return 1;
+    }
+
     std::error_code ec;
     fs::create_directories(options.out, ec);
     if (!options.contactSheets.empty()) fs::create_directories(options.contactSheets, ec);
@@ -352,6 +366,12 @@ int main(int argc, char** argv) {
     RunParallel(runs, options.jobs);
 
     if (!options.contactSheets.empty()) {
+        // Sheets of an earlier, larger run would otherwise linger and mislead.
+        for (const fs::directory_entry& e : fs::directory_iterator(options.contactSheets, ec)) {
+            const std::string file = e.path().filename().string();
+            if (file.starts_with("pictures") && file.ends_with("Contact.png"))
+                fs::remove(e.path(), ec);
+        }
         // Twelve pictures to a sheet keeps each one big enough to judge.
         std::vector<NamedPicture> batch;
         int sheetNumber = 0;

@@ -43,12 +43,19 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: drive [--size WxH] [--save-dir DIR] [--seed N] [--frames N] [--until SCREEN]\n"
+        "             [--window] [--mission P M] [--ship NAME] [--weapon ID] [--autopilot]\n"
         "             [--input F:touch:X,Y] [--input F:tilt:X,Y] [--input F:key:NAME]\n"
         "             [--shot F:FILE.png] ...\n"
-        "  Starts at the splash; runs N frames (default 300) or until SCREEN is shown.\n"
+        "       drive --dump-record P M\n"
+        "  Starts at the splash, headless; runs N frames (default 300) or until SCREEN shows.\n"
+        "  --window opens the real window instead (under xvfb-run too).\n"
+        "  --mission starts at the mission screen: P planet index 0-19, M mission 1-6, with\n"
+        "  --ship (default ship_lv1_s1) and --weapon 0-11 (default 1); --autopilot plays it to\n"
+        "  its end and prints rescued=R/A destroyed=D damage=H score=S grade=G.\n"
         "  touch X,Y are design-canvas coordinates (960 x 640), a tap at frame F.\n"
         "  tilt X,Y is the accelerometer reading from frame F on.\n"
-        "  key NAME: left, right, up or down pressed (-NAME releases), activate, deactivate.\n");
+        "  key NAME: left, right, up or down pressed (-NAME releases), activate, deactivate.\n"
+        "  --dump-record prints the record of planet index P, mission M, and exits.\n");
 }
 
 bool Fail(const std::string& what) {
@@ -68,26 +75,7 @@ int DumpRecord(int p, int m) {
         std::fprintf(stderr, "drive: planet index %d has no level script yet\n", p);
         return 2;
     }
-    switch (m) {
-        case 1:
-            script->Level1();
-            break;
-        case 2:
-            script->Level2();
-            break;
-        case 3:
-            script->Level3();
-            break;
-        case 4:
-            script->Level4();
-            break;
-        case 5:
-            script->Level5();
-            break;
-        default:
-            script->Level6();
-            break;
-    }
+    RunMission(*script, m);
     LevelRecord r = script->TakeRecord();
     script->CleanUp();
     std::printf("numOfObs=%d randomStartNum=%d randomEndNum=%d alienCount=%d\n", r.numOfObs,

@@ -25,7 +25,7 @@ int PlanetPictureSide(double r) {
 }
 
 // The menu frame's window, through which the menu background and its pages show.
-constexpr double kWinX = 24, kWinY = 64, kWinW = 912, kWinH = 484, kWinR = 36;
+constexpr double kWinX = 24, kWinY = 84, kWinW = 912, kWinH = 450, kWinR = 36;
 
 void DrawTitleBackground(cairo_t* cr) {
     DrawUniverseSky(cr, 0, 300, 1920, kW, kH);
@@ -135,7 +135,7 @@ void DrawMenuFrame(cairo_t* cr) {
     cairo_append_path(cr, frame);
     cairo_clip(cr);
     // Panel seams and rivets on the top bar.
-    for (double x : {270.0, 690.0}) {
+    for (double x : {204.0, 700.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x, kWinY);
@@ -143,20 +143,46 @@ void DrawMenuFrame(cairo_t* cr) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    for (double x = 290; x < 680; x += 30) {
+    for (double x = 230; x < 680; x += 30) {
         cairo_new_path(cr);
-        Circle(cr, x, 32, 6);
+        Circle(cr, x, 42, 6);
         const bool on = int(x / 30) % 3 != 0;
-        if (on) Glow(cr, x, 32, 12, int(x / 30) % 2 ? Hex(0x5fd35a) : Hex(0x6ec6ff), 0.6);
+        if (on) Glow(cr, x, 42, 12, int(x / 30) % 2 ? Hex(0x5fd35a) : Hex(0x6ec6ff), 0.6);
         cairo_new_path(cr);
-        Circle(cr, x, 32, 5);
+        Circle(cr, x, 42, 5);
         SetColor(cr, on ? (int(x / 30) % 2 ? Hex(0x9fff9a) : Hex(0xaee4ff)) : Hex(0x1d1840));
         cairo_fill_preserve(cr);
         StrokeOutline(cr, 2);
     }
-    for (double x : {720.0, 930.0}) {
+    // A small monitor at the top right tracing a signal.
+    cairo_new_path(cr);
+    RoundedRect(cr, 722, 14, 210, 56, 14);
+    SetVerticalGradient(cr, 14, 70, Hex(0x0c2a30), Hex(0x123e44));
+    cairo_fill_preserve(cr);
+    StrokeOutline(cr, 3);
+    for (int line = 0; line < 3; ++line) {
         cairo_new_path(cr);
-        Circle(cr, x, 20, 4);
+        cairo_move_to(cr, 734, 30 + line * 12);
+        cairo_line_to(cr, 920, 30 + line * 12);
+        SetColor(cr, Hex(0x5ff0d0), 0.15);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    for (int i = 0; i <= 60; ++i) {
+        const double x = 734 + i * 3.1;
+        const double y = 42 + std::sin(i * 0.5) * 9 * std::sin(i * 0.11 + 0.4);
+        cairo_line_to(cr, x, y);
+    }
+    SetColor(cr, Hex(0x9ff8e0));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // Bolts at the window's corners and along the sides.
+    for (auto [bx, by] :
+         {std::pair{12.0, 96.0}, std::pair{948.0, 96.0}, std::pair{12.0, 522.0},
+          std::pair{948.0, 522.0}, std::pair{12.0, 309.0}, std::pair{948.0, 309.0}}) {
+        cairo_new_path(cr);
+        Circle(cr, bx, by, 5);
         CartoonFill(cr, {Hex(0x9a90d0), 1.5, 0.6, 0});
     }
     // The bottom desk: a darker slab with a display for the set number.
@@ -170,29 +196,29 @@ void DrawMenuFrame(cairo_t* cr) {
     cairo_fill(cr);
     cairo_restore(cr);
 
-    // The display slot in the desk: the set number and the arrows sit on it.
+    // The display slot in the desk: the set number and the arrows either side sit on it.
     cairo_new_path(cr);
-    RoundedRect(cr, 340, 562, 280, 72, 22);
-    SetVerticalGradient(cr, 562, 634, Hex(0x120e2a), Hex(0x241d50));
+    RoundedRect(cr, 212, 540, 280, 72, 22);
+    SetVerticalGradient(cr, 540, 612, Hex(0x120e2a), Hex(0x241d50));
     cairo_fill_preserve(cr);
     StrokeOutline(cr, 3);
     cairo_new_path(cr);
-    RoundedRect(cr, 346, 568, 268, 60, 18);
+    RoundedRect(cr, 218, 546, 268, 60, 18);
     SetColor(cr, Hex(0x6ec6ff), 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Vents and lamps on the desk.
     for (int i = 0; i < 5; ++i) {
         cairo_new_path(cr);
-        RoundedRect(cr, 660 + i * 22, 580, 12, 40, 6);
+        RoundedRect(cr, 530 + i * 22, 556, 12, 40, 6);
         SetColor(cr, Hex(0x120e2a));
         cairo_fill(cr);
     }
     for (int i = 0; i < 3; ++i) {
-        const double x = 820 + i * 34;
-        Glow(cr, x, 600, 14, i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 0.5);
+        const double x = 660 + i * 30;
+        Glow(cr, x, 576, 14, i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 0.5);
         cairo_new_path(cr);
-        Circle(cr, x, 600, 8);
+        Circle(cr, x, 576, 8);
         CartoonFill(cr, {i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 2, 0.6, 0});
     }
     // The window's rim: a thick bevel so the frame reads as solid.
@@ -235,8 +261,14 @@ void RegisterBackgroundPictures() {
             const int side = PlanetPictureSide(r);
             const int planet = u * 5 + (k - 1);
             RegisterPicture({std::string(pic::universePlanets[size_t(u)][size_t(k - 2)]), side,
-                             side, [planet, r](cairo_t* cr, double w, double h) {
+                             side, [planet, r, u](cairo_t* cr, double w, double h) {
                                  DrawPlanet(cr, planet, w / 2, h / 2, r);
+                                 // Haze of the universe's sky, so the planets read as far
+                                 // behind the debris that flies in front of them.
+                                 const UniversePalette& sky = kUniverses[size_t(u)];
+                                 cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+                                 SetColor(cr, Mix(sky.skyTop, sky.skyBottom, 0.6), 0.38);
+                                 cairo_paint(cr);
                              }});
         }
     }

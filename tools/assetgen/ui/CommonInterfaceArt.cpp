@@ -38,49 +38,53 @@ void DrawSpeechBubble(cairo_t* cr, double, double) {
     cairo_fill(cr);
 }
 
-// A hovering supply crate with the crew's Nimbet emblem.
+// A supply crate with a Nimbet peeking over its rim; the menu shows it rising from behind the
+// desk at the lower left, so the Nimbet and the crate's lid are what shows.
 void DrawCrate(cairo_t* cr, double w, double h) {
-    const double x = 14, y = 16, bw = w - 28, bh = h - 60;
-    // Hover glow under it.
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h - 22);
-    cairo_scale(cr, 1, 0.3);
-    Glow(cr, 0, 0, bw * 0.5, Hex(0x6ec6ff), 0.7);
-    cairo_restore(cr);
-    for (double fx : {x + bw * 0.22, x + bw * 0.78}) {
+    const double x = 14, y = 64, bw = w - 28, bh = h - y - 6;
+    // Beacons on the lid's corners, and the Nimbet behind the crate's front.
+    for (double bx : {x + 26, x + bw - 26}) {
+        Glow(cr, bx, y - 8, 16, Hex(0xffd23f), 0.7);
         cairo_new_path(cr);
-        Polygon(cr, {{fx - 18, y + bh - 2},
-                     {fx + 18, y + bh - 2},
-                     {fx + 12, y + bh + 18},
-                     {fx - 12, y + bh + 18}});
-        CartoonFill(cr, {Hex(0x55506a), kOutlineWidth, 0.3, 0.1});
-        Glow(cr, fx, y + bh + 24, 16, Hex(0x9fefff), 0.9);
+        RoundedRect(cr, bx - 7, y - 14, 14, 16, 6);
+        CartoonFill(cr, {Hex(0xffd23f), 2, 0.6, 0});
     }
+    NimbetPose pose;
+    pose.mouth = 1;
+    pose.wave = 1;
+    pose.lookX = 0.6;
+    DrawNimbet(cr, w * 0.5, y + 2, 74, pose);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, bw, bh, 16);
     CartoonFill(cr, {Hex(0xff9a2e), kOutlineWidth, 0.35, 0.2});
-    // Hazard stripes along the top and a panel with the emblem.
+    // Hazard stripes along the lid and a panel with a Nimbet emblem below.
     cairo_save(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, bw, bh, 16);
     cairo_clip(cr);
     for (double sx = x - 40; sx < x + bw + 40; sx += 28) {
         cairo_new_path(cr);
-        Polygon(cr, {{sx, y}, {sx + 14, y}, {sx + 34, y + 22}, {sx + 20, y + 22}});
+        Polygon(cr, {{sx, y}, {sx + 14, y}, {sx + 34, y + 24}, {sx + 20, y + 24}});
         SetColor(cr, Hex(0x2b2458), 0.85);
         cairo_fill(cr);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, x, y + 22);
-    cairo_line_to(cr, x + bw, y + 22);
+    cairo_move_to(cr, x, y + 24);
+    cairo_line_to(cr, x + bw, y + 24);
     StrokeOutline(cr, kOutlineWidth);
+    // The Nimbet's hands on the rim.
+    for (double hx : {w * 0.5 - 30, w * 0.5 + 32}) {
+        cairo_new_path(cr);
+        Ellipse(cr, hx, y + 1, 10, 7);
+        CartoonFill(cr, {kNimbetGreen, kOutlineWidthSmall, 0.4, 0.1});
+    }
     cairo_new_path(cr);
-    RoundedRect(cr, x + bw * 0.3, y + 38, bw * 0.4, bh - 54, 12);
+    RoundedRect(cr, x + bw * 0.32, y + 38, bw * 0.36, bh - 50, 12);
     CartoonFill(cr, {Hex(0x2b2458), kOutlineWidth, 0.15, 0});
-    DrawNimbetIcon(cr, w / 2, y + 38 + (bh - 54) / 2, std::min(bw * 0.18, (bh - 54) * 0.42));
+    DrawNimbetIcon(cr, w / 2, y + 38 + (bh - 50) / 2, std::min(bw * 0.15, (bh - 50) * 0.42));
     for (double rx : {x + 16, x + bw - 16}) {
-        for (double ry : {y + 40, y + bh - 14}) {
+        for (double ry : {y + 38, y + bh - 14}) {
             cairo_new_path(cr);
             Circle(cr, rx, ry, 5);
             CartoonFill(cr, {Hex(0xffe0b0), 2, 0.6, 0});
@@ -166,8 +170,8 @@ void DrawRoundLock(cairo_t* cr, double w, double) {
 
 void DrawBackButton(cairo_t* cr, double w, double h) {
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, (h - 4) / 2, kButtonOrange);
-    DrawIcon(cr, Icon::Back, 34, h / 2 - 3, 30);
-    DrawCaption(cr, "BACK", w / 2 + 18, h / 2 - 3, 30, true);
+    DrawIcon(cr, Icon::Back, 32, h / 2 - 3, 28);
+    DrawCaption(cr, "BACK", w / 2 + 16, h / 2 - 3, 28, true);
 }
 
 void DrawArrowButton(cairo_t* cr, double w, bool next) {
@@ -178,7 +182,7 @@ void DrawArrowButton(cairo_t* cr, double w, bool next) {
 // The gallery's picture-frame buttons: closed shows a padlock, open a small view of its picture.
 void DrawGalleryButton(cairo_t* cr, double w, double h, int which) {
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, 12, which == 0 ? Hex(0x6a6490) : kGold);
-    const double ix = 12, iy = 8, iw = w - 24, ih = h - 22;
+    const double ix = 10, iy = 8, iw = w - 20, ih = h - 22;
     cairo_new_path(cr);
     RoundedRect(cr, ix, iy, iw, ih, 6);
     cairo_save(cr);
@@ -230,7 +234,7 @@ void RegisterCommonInterface() {
                   [](cairo_t* cr, double w, double h) {
                       DrawCrewFigure(cr, Crew::Female, Mood::Happy, w / 2 + 20, 96, 58, h);
                   }},
-                 {std::string(ci::inter_com_return), 170, 64, DrawBackButton},
+                 {std::string(ci::inter_com_return), 156, 60, DrawBackButton},
                  {std::string(ci::mission_btn_arrow_p), 64, 64,
                   [](cairo_t* cr, double w, double) { DrawArrowButton(cr, w, false); }},
                  {std::string(ci::mission_btn_arrow), 64, 64,
@@ -238,11 +242,11 @@ void RegisterCommonInterface() {
                  {std::string(ci::shop_ship_circlelock), 120, 120, DrawRoundLock},
                  {std::string(ci::env_icon_alian), 48, 48,
                   [](cairo_t* cr, double w, double) { DrawNimbetIcon(cr, w / 2, w / 2, w / 2); }},
-                 {std::string(ci::mission_cg_box), 112, 56,
+                 {std::string(ci::mission_cg_box), 84, 60,
                   [](cairo_t* cr, double w, double h) { DrawGalleryButton(cr, w, h, 0); }},
-                 {std::string(ci::mission_cg_box1), 112, 56,
+                 {std::string(ci::mission_cg_box1), 84, 60,
                   [](cairo_t* cr, double w, double h) { DrawGalleryButton(cr, w, h, 1); }},
-                 {std::string(ci::mission_cg_box2), 112, 56,
+                 {std::string(ci::mission_cg_box2), 84, 60,
                   [](cairo_t* cr, double w, double h) { DrawGalleryButton(cr, w, h, 2); }},
              };
              const std::pair<std::string_view, char> grades[] = {{ci::mission_grade_s, 'S'},

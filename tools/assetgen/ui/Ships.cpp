@@ -18,7 +18,7 @@ constexpr std::array<Livery, 3> kLiveries{{
      Hex(0xfff4b8)},
     {Hex(0xd6e6f4), Hex(0x2f7fe0), Hex(0x3fe0d0), Hex(0x9fe8ff), Hex(0x2a7dff), Hex(0x6fe4ff),
      Hex(0xeafdff)},
-    {Hex(0xffd35c), Hex(0x7b4fe0), Hex(0xff5fc8), Hex(0xffb0f2), Hex(0xb338ff), Hex(0xff7ae6),
+    {Hex(0xffbf2e), Hex(0x7b4fe0), Hex(0xff5fc8), Hex(0xffb0f2), Hex(0xb338ff), Hex(0xff7ae6),
      Hex(0xfff0ff)},
 }};
 

@@ -14,7 +14,8 @@ namespace {
 
 namespace si = AssetNames::shopInterface;
 
-// A weapon button leaves a dark strip along its bottom for the count label ("x20").
+// A weapon button carries a dark tag at its lower left for the count label ("x20"), which
+// the menu puts 6 px in from the left and 30 px up from the bottom, 70 x 24.
 constexpr int kWeaponW = 130, kWeaponH = 120;
 constexpr int kShipW = 200, kShipH = 130;
 
@@ -25,35 +26,35 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
     const char* names[] = {"BULLET", "BOMB", "SHIELD", "LASER"};
     const Rgb colour = colours[int(weapon)];
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, 18, colour);
-    // The window the weapon is shown in.
-    const double ix = 12, iy = 10, iw = w - 24, ih = 64;
+    // The window the weapon is shown in, under its name.
+    const double ix = 12, iy = 30, iw = w - 24, ih = 52;
     cairo_new_path(cr);
     RoundedRect(cr, ix, iy, iw, ih, 12);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     SetVerticalGradient(cr, iy, iy + ih, Hex(0x1d1640), Hex(0x3a2a7a));
     cairo_fill(cr);
-    Glow(cr, w / 2, iy + ih / 2, 44, Lighter(colour, 0.3), 0.5);
+    Glow(cr, w / 2, iy + ih / 2, 40, Lighter(colour, 0.3), 0.5);
     switch (weapon) {
         case Weapon::Bullet:
             for (int i = 0; i < 3; ++i) {
                 cairo_save(cr);
-                cairo_translate(cr, 20 + i * 12, iy + 12 + i * 15);
-                DrawBullet(cr, 56, 18);
+                cairo_translate(cr, 20 + i * 12, iy + 4 + i * 14);
+                DrawBullet(cr, 56, 16);
                 cairo_restore(cr);
             }
             break;
         case Weapon::Bomb:
             cairo_save(cr);
-            cairo_translate(cr, w / 2 - 36, iy + 2);
-            cairo_scale(cr, 1.8, 1.8);
+            cairo_translate(cr, w / 2 - 29, iy + 1);
+            cairo_scale(cr, 1.45, 1.45);
             DrawBomb(cr, 40, 34);
             cairo_restore(cr);
             break;
         case Weapon::Shield:
             cairo_save(cr);
-            cairo_translate(cr, w / 2 - 18, iy + 3);
-            cairo_scale(cr, 0.75, 0.4);
+            cairo_translate(cr, w / 2 - 16, iy + 2);
+            cairo_scale(cr, 0.7, 0.32);
             DrawShieldWall(cr, 56, 150);
             cairo_restore(cr);
             break;
@@ -64,7 +65,8 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
             DrawLaserTail(cr, 32, 12);
             cairo_restore(cr);
             cairo_save(cr);
-            cairo_translate(cr, ix - 6, iy + ih / 2 - 22);
+            cairo_translate(cr, ix - 6, iy + ih / 2 - 20);
+            cairo_scale(cr, 0.9, 0.9);
             DrawLaserHead(cr, 60, 44);
             cairo_restore(cr);
             break;
@@ -77,12 +79,13 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
     s.family = kCondensed;
     s.size = 17;
     s.outline = 2;
-    TextCentred(cr, names[int(weapon)], w / 2, iy + ih + 11, s);
-    // The strip for the count label.
+    TextCentred(cr, names[int(weapon)], w / 2, 17, s);
+    // The tag for the count label.
     cairo_new_path(cr);
-    RoundedRect(cr, 12, h - 32, w - 24, 18, 9);
-    SetColor(cr, Hex(0x120e2a), 0.55);
-    cairo_fill(cr);
+    RoundedRect(cr, 5, h - 31, 56, 25, 10);
+    SetColor(cr, Hex(0x120e2a), 0.8);
+    cairo_fill_preserve(cr);
+    StrokeOutline(cr, 2);
 }
 
 void DrawShipButton(cairo_t* cr, double w, double h, ShipClass cls, int set) {

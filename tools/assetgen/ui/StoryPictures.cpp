@@ -226,42 +226,49 @@ void DrawBlackHole(cairo_t* cr, double w, double h) {
 
 // ---------------------------------------------------------------- results
 
+// The results screen lays its four lines (130 x 60, the score 165 x 60) at x 499 and
+// y 128 + 66 k, its grade badge (150 x 150) at (58, 358) and its three buttons centred at
+// x 192, 480 and 768 on the desk along the bottom; the unlock bubble sits at the upper
+// right.
+constexpr double kValueX = 489, kValueW = 190, kRowY = 128, kRowStep = 66, kRowH = 60;
+constexpr double kGradeCx = 133, kGradeCy = 433;
+
 void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
-    // Caption plate on the left, value slot on the right.
+    // Caption on the left, value slot on the right.
     TextStyle s;
     s.family = kCondensed;
-    s.size = 27;
+    s.size = 28;
     s.outline = 3;
     s.shadow = 2;
     s.fill = Hex(0xfff27a);
     s.fillBottom = Hex(0xffc83a);
-    const double cy = y + 30;
+    const double cy = y + kRowH / 2, ix = 282;
     switch (icon) {
         case 0: {
             NimbetPose pose;
             pose.mouth = 1;
-            DrawNimbet(cr, 276, cy + 2, 40, pose);
+            DrawNimbet(cr, ix, cy + 2, 40, pose);
             break;
         }
         case 1:
             cairo_new_path(cr);
-            Star(cr, 276, cy, 20, 9, 8);
+            Star(cr, ix, cy, 20, 9, 8);
             CartoonFill(cr, {Hex(0xff8a2a), 2, 0.4, 0});
             break;
         case 2:
-            DrawIcon(cr, Icon::Cross, 276, cy, 40, Hex(0xff6b8b));
+            DrawIcon(cr, Icon::Cross, ix, cy, 40, Hex(0xff6b8b));
             break;
         default:
-            DrawIcon(cr, Icon::Star, 276, cy, 44, Hex(0xffd23f));
+            DrawIcon(cr, Icon::Star, ix, cy, 44, Hex(0xffd23f));
     }
-    TextLeft(cr, caption, 304, cy, s);
+    TextLeft(cr, caption, ix + 28, cy, s);
     cairo_new_path(cr);
-    RoundedRect(cr, 448, y, 180, 60, 16);
+    RoundedRect(cr, kValueX, y, kValueW, kRowH, 16);
     SetColor(cr, Hex(0x120e2a), 0.75);
     cairo_fill_preserve(cr);
     StrokeOutline(cr, 3);
     cairo_new_path(cr);
-    RoundedRect(cr, 454, y + 6, 168, 48, 12);
+    RoundedRect(cr, kValueX + 6, y + 6, kValueW - 12, kRowH - 12, 12);
     SetColor(cr, Hex(0x6ec6ff), 0.3);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -272,27 +279,35 @@ void DrawGoodEnding(cairo_t* cr) {
     for (int i = 0; i < 16; ++i) {
         const double a = i * M_PI / 8;
         cairo_new_path(cr);
-        cairo_move_to(cr, 300, 320);
-        cairo_arc(cr, 300, 320, 900, a, a + M_PI / 16);
+        cairo_move_to(cr, 470, 300);
+        cairo_arc(cr, 470, 300, 900, a, a + M_PI / 16);
         cairo_close_path(cr);
         SetColor(cr, kWhite, 0.04);
         cairo_fill(cr);
     }
-    Confetti(cr, kW, 260, 70, 5);
-    Title(cr, "MISSION COMPLETE!", 300, 72, 66, Hex(0xfff27a), Hex(0xff8a2a));
+    Confetti(cr, kW, 300, 70, 5);
+    Title(cr, "MISSION COMPLETE!", 300, 58, 64, Hex(0xfff27a), Hex(0xff8a2a), 560);
+    // The happy pilot stands behind the desk at the right; the unlock bubble speaks above him.
+    DrawCrewFigure(cr, Crew::Male, Mood::Happy, 840, 322, 60, 580);
     // The result panel.
-    DrawPanel(cr, 236, 140, 410, 320, 30);
-    ResultRow(cr, 158, "RESCUED", 0);
-    ResultRow(cr, 230, "DESTROYED", 1);
-    ResultRow(cr, 302, "DAMAGE", 2);
-    ResultRow(cr, 374, "SCORE", 3);
-    // The grade slot: a pedestal the badges sit on.
-    Glow(cr, 125, 420, 110, Hex(0xfff3a0), 0.5);
+    DrawPanel(cr, 246, 110, 452, 292, 30);
+    const char* captions[] = {"RESCUED", "DESTROYED", "DAMAGE", "SCORE"};
+    for (int k = 0; k < 4; ++k) ResultRow(cr, kRowY + k * kRowStep, captions[k], k);
+    // Two Nimbets cheering at the left.
+    NimbetPose pose;
+    pose.mouth = 1;
+    pose.wave = 1;
+    DrawNimbet(cr, 78, 236, 74, pose);
+    pose.girl = true;
+    pose.wave = -0.6;
+    DrawNimbet(cr, 170, 250, 62, pose);
+    // The grade slot: a pedestal the badges stand on.
+    Glow(cr, kGradeCx, kGradeCy, 110, Hex(0xfff3a0), 0.5);
     cairo_new_path(cr);
-    Ellipse(cr, 125, 505, 90, 22);
+    Ellipse(cr, kGradeCx, kGradeCy + 82, 88, 20);
     CartoonFill(cr, {Hex(0x4a3f8f), kOutlineWidth, 0.3, 0.2});
     cairo_new_path(cr);
-    Circle(cr, 125, 420, 82);
+    Circle(cr, kGradeCx, kGradeCy, 80);
     SetColor(cr, Hex(0x120e2a), 0.5);
     cairo_fill_preserve(cr);
     SetColor(cr, Hex(0xffd23f), 0.8);
@@ -301,22 +316,19 @@ void DrawGoodEnding(cairo_t* cr) {
     cairo_set_dash(cr, dashes, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    Title(cr, "GRADE", 125, 320, 34, kWhite, Hex(0xe8e4ff));
-    // The desk along the bottom, where the three buttons stand.
+    Title(cr, "GRADE", kGradeCx, 334, 32, kWhite, Hex(0xe8e4ff));
+    // The desk along the bottom that the buttons stand on.
     cairo_new_path(cr);
-    RoundedRect(cr, 262, 530, 376, 100, 30);
-    SetColor(cr, Hex(0x120e2a), 0.55);
+    RoundedRect(cr, 110, 552, 740, 130, 34);
+    SetVerticalGradient(cr, 552, 640, Hex(0x4a3f8f), Hex(0x2b2458));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 3);
-    // The happy pilot at the right; the unlock bubble speaks above him.
-    DrawCrewFigure(cr, Crew::Male, Mood::Happy, 820, 330, 62, kH);
-    NimbetPose pose;
-    pose.mouth = 1;
-    pose.wave = 1;
-    DrawNimbet(cr, 704, 590, 86, pose);
-    pose.girl = true;
-    pose.wave = -0.5;
-    DrawNimbet(cr, 928, 600, 70, pose);
+    StrokeOutline(cr, kOutlineWidth);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 140, 560);
+    cairo_line_to(cr, 820, 560);
+    SetColor(cr, kWhite, 0.25);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 void DrawGoodEndBubble(cairo_t* cr, double w, double h) {

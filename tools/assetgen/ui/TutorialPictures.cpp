@@ -18,7 +18,7 @@ namespace {
 namespace pic = AssetNames::pictures;
 constexpr int kW = 960, kH = 640;
 // The page card; the strip below it holds the page dots (left) and the game's two buttons
-// (right, about 260 x 90 at the corner).
+// (right, about 330 x 90 at the corner).
 constexpr double kCardX = 28, kCardY = 20, kCardW = 904, kCardH = 512;
 constexpr Rgb kInk = Hex(0x2b2458);
 constexpr Rgb kCard = Hex(0xfdfaf2);
@@ -200,14 +200,20 @@ void NimbetAt(cairo_t* cr, double x, double y, double size, bool girl = false, i
     DrawNimbet(cr, x, y, size, pose);
 }
 
+// The prison alien: a worried Nimbet in a round cage with a padlock.
 void Cage(cairo_t* cr, double cx, double cy, double s) {
     NimbetPose pose;
     pose.mouth = 2;
-    DrawNimbet(cr, cx, cy + s * 0.06, s * 0.78, pose);
-    for (int i = -2; i <= 2; ++i) {
+    DrawNimbet(cr, cx, cy + s * 0.02, s * 0.62, pose);
+    const double r = s * 0.46;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    Circle(cr, cx, cy, r);
+    cairo_clip(cr);
+    for (int i = -3; i <= 3; ++i) {
         cairo_new_path(cr);
-        cairo_move_to(cr, cx + i * s * 0.2, cy - s * 0.5);
-        cairo_line_to(cr, cx + i * s * 0.2, cy + s * 0.5);
+        cairo_move_to(cr, cx + i * r * 0.28, cy - r);
+        cairo_line_to(cr, cx + i * r * 0.28, cy + r);
         SetColor(cr, kOutline);
         cairo_set_line_width(cr, 6);
         cairo_stroke_preserve(cr);
@@ -215,11 +221,46 @@ void Cage(cairo_t* cr, double cx, double cy, double s) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    for (double y : {cy - s * 0.5, cy + s * 0.5}) {
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    Circle(cr, cx, cy, r);
+    SetColor(cr, kOutline);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0x8a8598));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    DrawPadlock(cr, cx, cy + r, s * 0.3);
+}
+
+// The refill Nimbet floats in under a striped parachute.
+void ParachuteNimbet(cairo_t* cr, double cx, double cy, double size) {
+    const double top = cy - size * 1.05, w = size * 0.95;
+    for (double side : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        RoundedRect(cr, cx - s * 0.5, y - 6, s, 12, 6);
-        CartoonFill(cr, {Hex(0x8a8598), 2.5, 0.4, 0});
+        cairo_move_to(cr, cx + side * w * 0.95, top + size * 0.12);
+        cairo_line_to(cr, cx + side * size * 0.3, cy - size * 0.2);
+        StrokeOutline(cr, 2);
     }
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, top + size * 0.15, w, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    SetColor(cr, Hex(0xff9ec8));
+    cairo_fill(cr);
+    for (int i = -2; i <= 2; i += 2) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, cx + i * w * 0.2 - w * 0.1, top - w, w * 0.2, w * 2);
+        SetColor(cr, kWhite);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, top + size * 0.15, w, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    StrokeOutline(cr, kOutlineWidth);
+    NimbetAt(cr, cx, cy, size, true, 1);
 }
 
 // ---------------------------------------------------------------- the pages
@@ -311,24 +352,26 @@ void RescueNimbets(cairo_t* cr) {
     };
     const Card cards[] = {
         {60, "NIMBET", "Fly into it to rescue it."},
-        {340, "NIMBET WITH A BOW", "Fly into her to refill all your ammunition."},
-        {620, "CAGED NIMBET", "Touching the cage costs you five shots."},
+        {345, "PARACHUTE NIMBET", "Fly into her to refill all your ammunition."},
+        {630, "CAGED ALIEN", "Touching the cage costs you five shots."},
     };
     for (int i = 0; i < 3; ++i) {
         const Card& c = cards[i];
         cairo_new_path(cr);
-        RoundedRect(cr, c.x, 116, 280, 300, 22);
+        RoundedRect(cr, c.x, 116, 270, 300, 22);
         SetColor(cr, i == 2 ? Hex(0xfde4e4) : Hex(0xe4f8e0));
         cairo_fill_preserve(cr);
         StrokeOutline(cr, kOutlineWidth);
-        Glow(cr, c.x + 140, 210, 80, i == 2 ? Hex(0xff8a8a) : Hex(0x9fff9a), 0.6);
+        Glow(cr, c.x + 135, 210, 80, i == 2 ? Hex(0xff8a8a) : Hex(0x9fff9a), 0.6);
         if (i == 2)
-            Cage(cr, c.x + 140, 212, 120);
+            Cage(cr, c.x + 135, 212, 130);
+        else if (i == 1)
+            ParachuteNimbet(cr, c.x + 135, 256, 66);
         else
-            NimbetAt(cr, c.x + 140, 212, 110, i == 1, 1);
-        TextCentred(cr, c.title, c.x + 140, 306,
+            NimbetAt(cr, c.x + 135, 212, 110, false, 1);
+        TextCentred(cr, c.title, c.x + 135, 306,
                     StrongText(22, i == 2 ? Hex(0xd8342a) : Hex(0x2f8a3a)));
-        TextWrapped(cr, c.text, c.x + 20, 326, 240, 30, BodyText(23), true);
+        TextWrapped(cr, c.text, c.x + 18, 326, 234, 30, BodyText(23), true);
     }
     TextWrapped(cr,
                 "Careful: a shot that hits a Nimbet loses it! Rescue them all to finish a "
@@ -442,8 +485,8 @@ void LaserAndShield(cairo_t* cr) {
                 "A beam across the whole screen for one second. It moves with your ship.",
                 "It destroys all it touches, Nimbets too!", 2);
     WeaponPanel(cr, 500, "SHIELD", Hex(0x2fb8e0),
-                "A wall of energy in front of your ship for two seconds.",
-                "It smashes debris and stops thrown shots.", 3);
+                "A wall of energy in front of your ship for two seconds. It stops thrown shots.",
+                "It smashes all it touches, Nimbets too!", 3);
 }
 
 void Callout(cairo_t* cr, double fromX, double fromY, double toX, double toY, const char* text,
@@ -594,11 +637,11 @@ void ReminderPause(cairo_t* cr) {
 void DrawPageButton(cairo_t* cr, double w, double h, bool forward) {
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, (h - 4) / 2, forward ? kButtonGreen : kButtonBlue);
     if (forward) {
-        DrawCaption(cr, "NEXT", w / 2 - 14, h / 2 - 3, 30, true);
-        DrawIcon(cr, Icon::Next, w - 30, h / 2 - 3, 28);
+        DrawCaption(cr, "NEXT", w / 2 - 16, h / 2 - 3, 30, true);
+        DrawIcon(cr, Icon::Next, w - 32, h / 2 - 3, 26);
     } else {
-        DrawIcon(cr, Icon::Back, 30, h / 2 - 3, 28);
-        DrawCaption(cr, "BACK", w / 2 + 14, h / 2 - 3, 30, true);
+        DrawIcon(cr, Icon::Back, 32, h / 2 - 3, 26);
+        DrawCaption(cr, "BACK", w / 2 + 16, h / 2 - 3, 30, true);
     }
 }
 
@@ -613,9 +656,9 @@ void RegisterTutorialPictures() {
         RegisterPicture({std::string(pic::tutorialPages[i]), kW, kH,
                          [page](cairo_t* cr, double, double) { page(cr); }});
     }
-    RegisterPicture({std::string(pic::tutorial_bt), 124, 72,
+    RegisterPicture({std::string(pic::tutorial_bt), 150, 72,
                      [](cairo_t* cr, double w, double h) { DrawPageButton(cr, w, h, true); }});
-    RegisterPicture({std::string(pic::tutorial_bt_prev), 124, 72,
+    RegisterPicture({std::string(pic::tutorial_bt_prev), 150, 72,
                      [](cairo_t* cr, double w, double h) { DrawPageButton(cr, w, h, false); }});
 }
 ASSETGEN_REGISTER(RegisterTutorialPictures);

@@ -1,0 +1,15 @@
+#pragma once
+// Level script of planet 5 (bottles, cacti): six missions as runs of placements.
+#include "gLevel/LevelDesign.h"
+
+class StageFive final : public LevelDesign {
+  public:
+    StageFive() : LevelDesign(5) {}
+
+    void Level1() override;
+    void Level2() override;
+    void Level3() override;
+    void Level4() override;
+    void Level5() override;
+    void Level6() override;
+};

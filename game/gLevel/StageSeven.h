@@ -1,0 +1,58 @@
+#pragma once
+// Level script of planet 7 (racoons that drop their shot, racoons that shoot off): six missions as
+// runs of placements.
+#include <cstdint>
+
+#include "gLevel/LevelDesign.h"
+
+class StageSeven final : public LevelDesign {
+  public:
+    StageSeven() : LevelDesign(7) {}
+
+    void Level1() override;
+    void Level2() override;
+    void Level3() override;
+    void Level4() override;
+    void Level5() override;
+    void Level6() override;
+
+  private:
+    struct Piece {
+        int32_t kind;
+        int32_t poolNumber;
+    };
+
+    Piece Racoon() const { return {os.attackID(), os.obs_stage7_atkRacoon()}; }
+    Piece TOffRacoon() const { return {os.stageSpecialID(), os.obs_stage7_tOffRacoon()}; }
+    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
+    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
+    Piece Asteroid() const { return {os.universeID(), os.obs_u1_asteroid_s()}; }
+    Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
+
+    // The mission header with the cursor y at disYM.
+    void Header(double a, double b);
+    // One entry dx right of the cursor at height y; the cursor stays on it. A Nimbet counts.
+    void Put(double dx, double y, Piece piece, double speed, double rotation, int32_t movement);
+
+    // Shapes several missions share; each starts from the cursor and leaves it on its last entry.
+    // Three racoons and a snaking Nimbet below the second, the first racoon at x0.
+    void RacoonTrio(double x0);
+    // The second trio, from 1.4 W, its Nimbet half a disXSS left of the second racoon.
+    void SecondRacoonTrio();
+    // Sixteen small asteroids in two clusters, the first 1.5 W right of the cursor.
+    void AsteroidClusters();
+    // Refill Nimbet, prison break, three Nimbets and a diagonal, from the closing's start.
+    void ClosingHead(double speed);
+    // Nineteen racoons stepping disXSS to the right, from x0, alternating 0.1 H and 0.2 H.
+    void RacoonZigzag(double x0);
+    // Six columns of two light bulbs from 2.2 W.
+    void BulbLattice(double speed);
+    // Eleven fridges and traffic lights, the first `lead` left of the cursor.
+    void RowOfEleven(double lead);
+    // Two columns of sofas and televisions, at the cursor and 0.1 W right of it.
+    void FurnitureBlock();
+
+    const double W = vs.screenWFull();
+    const double H = vs.screenHFull();
+    const double Hh = vs.screenHHalf();
+};

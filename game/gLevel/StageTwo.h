@@ -1,0 +1,15 @@
+#pragma once
+// Level script of planet 2 (natives, skulls): six missions as runs of placements.
+#include "gLevel/LevelDesign.h"
+
+class StageTwo final : public LevelDesign {
+  public:
+    StageTwo() : LevelDesign(2) {}
+
+    void Level1() override;
+    void Level2() override;
+    void Level3() override;
+    void Level4() override;
+    void Level5() override;
+    void Level6() override;
+};

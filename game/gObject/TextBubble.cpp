@@ -1,0 +1,56 @@
+#include "TextBubble.h"
+
+#include "Quillfen.h"
+#include "ResTexture.h"
+
+TextBubble::TextBubble() {
+    const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+    auto atlas = ResTexture::GetAtlas(ResTexture::commonUISpriteName);
+    bubble = engine::Held<engine::Image>::Make(atlas->GetTexture("inter_com_ani_boy_nice"));
+    bubble->SetScale(sx, sy);
+    bubble->SetPosition(-bubble->width() / 2, -bubble->height() / 2);
+    bubble->SetVisible(false);
+    bubble.AddTo(*this);
+
+    bubbleText = engine::Held<engine::TextField>::Make(160, 80, "default", "Arial", 22, 0x666666);
+    bubbleText->SetScale(sx, sy);
+    bubbleText->SetHAlign(engine::HAlign::Left);
+    bubbleText->SetPosition(bubble->x() + 40 * sx, bubble->y() + 20 * sy);
+    bubbleText->SetVisible(false);
+    bubbleText.AddTo(*this);
+}
+
+TextBubble::~TextBubble() {
+    engine::Timers::Cancel(ID);
+}
+
+void TextBubble::Addbubble(const std::string& text, int32_t fontSize, int32_t colorKind) {
+    engine::Timers::Cancel(ID);
+    if (!bubble || !bubbleText) return;
+    bubble->SetVisible(true);
+    bubbleText->SetVisible(true);
+    bubbleText->SetText(text);
+    bubbleText->SetFontSize(fontSize);
+    if (colorKind == 0) bubbleText->SetColor(kRed);
+    if (colorKind == 1) bubbleText->SetColor(kBlue);
+    // The timer may outlive a bubble disposed with its menu.
+    auto self = WeakHandle();
+    ID = engine::Timers::After(kShowMs, [this, self] {
+        if (*self) HideIcon();
+    });
+}
+
+void TextBubble::HideIcon() {
+    if (bubble) bubble->SetVisible(false);
+    if (bubbleText) bubbleText->SetVisible(false);
+    engine::Timers::Cancel(ID);
+    ID = 0;
+}
+
+void TextBubble::CleanUp() {
+    engine::Timers::Cancel(ID);
+    ID = 0;
+    bubble.Reset();
+    bubbleText.Reset();
+    ResTexture::CleanAtlas(ResTexture::commonUISpriteName);
+}

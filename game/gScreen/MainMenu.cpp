@@ -1,0 +1,143 @@
+#include "MainMenu.h"
+
+#include "Quillfen.h"
+#include "ResSound.h"
+#include "ResTexture.h"
+#include "engine/App.h"
+#include "engine/Juggler.h"
+#include "engine/Numbers.h"
+#include "engine/Random.h"
+#include "gEvents/NavigationEvent.h"
+#include "gObject/GameBackground.h"
+
+namespace {
+// Top-left corners on the design canvas.
+constexpr engine::Point kClip1{20, 300};
+constexpr engine::Point kClip2{230, 272};
+constexpr engine::Point kStart{560, 296};
+constexpr engine::Point kLogo{770, 540};
+constexpr int kDraws = 130;
+}  // namespace
+
+std::function<void(const std::string&)> MainMenu::pageOpener = [](const std::string& url) {
+    engine::App::OpenURL(url);
+};
+
+std::string_view MainMenu::EffectFor(int r) {
+    switch (r) {
+        case 1:
+            return "SE_Laser";
+        // The bullet's own effect.
+        case 2:
+            return "SE_Gun";
+        case 3:
+            return "SE_Saved";
+        case 4:
+            return "SE_Crash";
+        case 5:
+            return "SE_Shield";
+        case 6:
+            return "SE_Explosion";
+        default:
+            return {};
+    }
+}
+
+MainMenu::MainMenu()
+    : ScaleX(Quillfen::myScaleX),
+      ScaleY(Quillfen::myScaleY),
+      interfaceSpriteName(ResTexture::homeUISpriteName) {
+    menuBG = engine::Held<GameBackground>::Make(-1);
+    menuBG->AddNormalBG();
+    auto atlas = ResTexture::GetAtlas(interfaceSpriteName);
+    auto clip = [&](std::string_view prefix, engine::Point at) {
+        auto c = engine::Held<engine::MovieClip>::Make(atlas->GetTextures(prefix), kClipFps);
+        c->SetFps(kClipFps);
+        c->SetScale(ScaleX, ScaleY);
+        c->SetPosition(at.x * ScaleX, at.y * ScaleY);
+        engine::Juggler::Shared().Add(*c);
+        return c;
+    };
+    mainClip1 = clip("inter_front_ani_aliB_", kClip1);
+    mainClip2 = clip("inter_front_ani_aliG_", kClip2);
+    auto button = [&](std::string_view region, engine::Point at) {
+        engine::Texture t = atlas->GetTexture(region);
+        auto b = engine::Held<engine::Button>::Make(t, "", t);
+        b->SetScale(ScaleX, ScaleY);
+        b->SetPosition(at.x * ScaleX, at.y * ScaleY);
+        return b;
+    };
+    startBt = button("inter_front_btn_start_001", kStart);
+    logoBt = button("inter_front_btn_logo_001", kLogo);
+}
+
+MainMenu::~MainMenu() {
+    engine::Timers::Cancel(showTimer);
+    RemoveEventListener(engine::Event::ENTER_FRAME, this);
+    RemoveEventListener(engine::Event::TRIGGERED, this);
+}
+
+void MainMenu::AddScreen() {
+    SetVisible(false);
+    menuBG.AddTo(*this);
+    mainClip1.AddTo(*this);
+    mainClip2.AddTo(*this);
+    startBt.AddTo(*this);
+    logoBt.AddTo(*this);
+    AddEventListener(engine::Event::TRIGGERED, this, [this](engine::Event& e) { onTriggered(e); });
+    AddEventListener(engine::Event::ENTER_FRAME, this,
+                     [this](engine::Event& e) { onEnterFrame(e); });
+    auto self = WeakHandle();
+    showTimer = engine::Timers::After(kShowMs, [this, self] {
+        if (!*self) return;
+        showTimer = 0;
+        Show();
+    });
+}
+
+void MainMenu::Show() {
+    SetVisible(true);
+}
+
+void MainMenu::onEnterFrame(engine::Event&) {
+    const int r = engine::ToInt32(engine::Random::Next() * kDraws);
+    if (std::string_view effect = EffectFor(r); !effect.empty()) ResSound::PlaySE(effect);
+}
+
+void MainMenu::onTriggered(engine::Event& e) {
+    ResSound::PlaySE("SE_Btn");
+    if (e.target() == startBt.get()) {
+        ResTexture::inUse = false;
+        RemoveEventListener(engine::Event::ENTER_FRAME, this);
+        SetVisible(false);
+        // Last: Game takes the title down inside the dispatch.
+        NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, gs.START_GAME(), true);
+        DispatchEvent(nav);
+    } else if (e.target() == logoBt.get()) {
+        if (pageOpener) pageOpener(std::string(kMakerPage));
+    }
+}
+
+void MainMenu::CleanUp() {
+    engine::Timers::Cancel(showTimer);
+    showTimer = 0;
+    RemoveEventListener(engine::Event::ENTER_FRAME, this);
+    RemoveEventListener(engine::Event::TRIGGERED, this);
+    for (auto* c : {mainClip1.get(), mainClip2.get()})
+        if (c) engine::Juggler::Shared().Remove(*c);
+    // Game disposed the title before this call: the background is found in the tree, disposed
+    // but not yet freed. Its layer went with the disposal, so the title's picture is let go here
+    // as well (a second release of a name does nothing).
+    for (int i = 0; i < numChildren(); ++i)
+        if (auto* bg = dynamic_cast<GameBackground*>(GetChildAt(i))) bg->CleanUp();
+    if (menuBG && !menuBG.InTree()) menuBG->CleanUp();
+    ResTexture::CleanTexture("mainMenuBG");
+    while (numChildren() > 0) RemoveChildAndDispose(*GetChildAt(numChildren() - 1));
+    menuBG.Reset();
+    mainClip1.Reset();
+    mainClip2.Reset();
+    startBt.Reset();
+    logoBt.Reset();
+    ResTexture::CleanAtlas(interfaceSpriteName);
+    engine::App::ReclaimMemory();
+}

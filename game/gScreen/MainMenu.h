@@ -1,0 +1,53 @@
+#pragma once
+// The title screen: the title background, two looping Nimbet animations, the start button and
+// the logo button that opens the game's web page. A random effect sounds now and then.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Button.h"
+#include "engine/DisplayObjectContainer.h"
+#include "engine/Held.h"
+#include "engine/MovieClip.h"
+#include "engine/Timers.h"
+#include "gSelector/GameStateSelector.h"
+
+class GameBackground;
+
+class MainMenu : public engine::DisplayObjectContainer {
+  public:
+    static constexpr std::string_view kMakerPage = "https://quillfen.games";
+    static constexpr double kShowMs = 500;
+    static constexpr double kClipFps = 10;
+    // Opens a page in the system browser; tests put a recorder in its place.
+    static std::function<void(const std::string&)> pageOpener;
+    // The effects a draw in 0..129 plays; every other draw plays nothing.
+    static std::string_view EffectFor(int r);
+
+    // The animations run on the shared clock from here on; nothing is added yet.
+    MainMenu();
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
+    ~MainMenu() override;
+
+    // Added hidden; shows 500 ms later.
+    void AddScreen();
+    void Show();
+    void CleanUp();
+
+    engine::Button* startButton() const { return startBt.get(); }
+    engine::Button* logoButton() const { return logoBt.get(); }
+    const engine::MovieClip* clip(int i) const { return (i == 1 ? mainClip1 : mainClip2).get(); }
+
+  private:
+    void onEnterFrame(engine::Event& e);
+    void onTriggered(engine::Event& e);
+
+    GameStateSelector gs;
+    double ScaleX, ScaleY;
+    std::string_view interfaceSpriteName;
+    engine::Held<GameBackground> menuBG;
+    engine::Held<engine::MovieClip> mainClip1, mainClip2;
+    engine::Held<engine::Button> startBt, logoBt;
+    engine::TimerId showTimer = 0;
+};

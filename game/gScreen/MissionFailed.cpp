@@ -1,0 +1,98 @@
+#include "MissionFailed.h"
+
+#include "Quillfen.h"
+#include "ResSound.h"
+#include "ResTexture.h"
+#include "engine/App.h"
+#include "gEvents/NavigationEvent.h"
+#include "gObject/TalkingBubbleBig.h"
+
+namespace {
+// Top-left corners on the design canvas: side by side near the bottom left.
+constexpr double kRetryX = 40, kMenuGap = 24, kButtonBottom = 612;
+constexpr double kAnchorX = 354, kAnchorY = 212;
+}  // namespace
+
+MissionFailed::MissionFailed(int32_t) : ScaleX(Quillfen::myScaleX), ScaleY(Quillfen::myScaleY) {
+    bg = engine::Held<engine::Image>::Make(ResTexture::GetTexture("badEnding"));
+    bg->SetScale(ScaleX, ScaleY);
+    auto atlas = ResTexture::GetAtlas(gameInterfaceSpriteName);
+    engine::Texture retry = atlas->GetTexture("mission_btn_return");
+    engine::Texture menu = atlas->GetTexture("mission_btn_menue");
+    retryBt = engine::Held<engine::Button>::Make(retry, "", retry);
+    menuBt = engine::Held<engine::Button>::Make(menu, "", menu);
+    for (engine::Button* b : {retryBt.get(), menuBt.get()}) {
+        b->SetScale(ScaleX, ScaleY);
+        b->SetEnabled(false);
+    }
+    talkingBubble = engine::Held<TalkingBubbleBig>::Make();
+    talkingBubble->SetPosition(kAnchorX * ScaleX, kAnchorY * ScaleY);
+    SetAlpha(0);
+}
+
+MissionFailed::~MissionFailed() {
+    RemoveEventListener(engine::Event::ENTER_FRAME, this);
+    RemoveEventListener(engine::Event::TRIGGERED, this);
+}
+
+const TalkingBubbleBig* MissionFailed::bubble() const {
+    return talkingBubble.get();
+}
+
+void MissionFailed::AddScreen() {
+    retryBt->SetPosition(kRetryX * ScaleX, kButtonBottom * ScaleY - retryBt->height());
+    menuBt->SetPosition(retryBt->x() + retryBt->width() + kMenuGap * ScaleX,
+                        kButtonBottom * ScaleY - menuBt->height());
+    bg.AddTo(*this);
+    talkingBubble.AddTo(*this);
+    retryBt.AddTo(*this);
+    menuBt.AddTo(*this);
+    AddEventListener(engine::Event::TRIGGERED, this, [this](engine::Event& e) { onTriggered(e); });
+    AddEventListener(engine::Event::ENTER_FRAME, this,
+                     [this](engine::Event& e) { onEnterFrame(e); });
+}
+
+void MissionFailed::onEnterFrame(engine::Event&) {
+    if (alpha() < 1) {
+        SetAlpha(alpha() + kFadeStep);
+        return;
+    }
+    RemoveEventListener(engine::Event::ENTER_FRAME, this);
+    retryBt->SetEnabled(true);
+    menuBt->SetEnabled(true);
+    talkingBubble->AddBubble();
+}
+
+void MissionFailed::onTriggered(engine::Event& e) {
+    if (e.target() == retryBt.get()) {
+        Send("START_MISSION");
+    } else if (e.target() == menuBt.get()) {
+        Send("START_GAME");
+    }
+}
+
+// The send is the last step: Game takes this screen down inside the dispatch.
+void MissionFailed::Send(const char* command) {
+    ResTexture::inUse = false;
+    ResSound::PlaySE("SE_Btn");
+    NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, command, true);
+    DispatchEvent(nav);
+}
+
+void MissionFailed::CleanUp() {
+    RemoveEventListener(engine::Event::TRIGGERED, this);
+    RemoveEventListener(engine::Event::ENTER_FRAME, this);
+    // Game disposed the screen before this call: the bubble is still here, disposed, with its
+    // picture's name to release.
+    for (int i = 0; i < numChildren(); ++i)
+        if (auto* b = dynamic_cast<TalkingBubbleBig*>(GetChildAt(i))) b->CleanUp();
+    if (talkingBubble && !talkingBubble.InTree()) talkingBubble->CleanUp();
+    while (numChildren() > 0) RemoveChildAndDispose(*GetChildAt(numChildren() - 1));
+    bg.Reset();
+    retryBt.Reset();
+    menuBt.Reset();
+    talkingBubble.Reset();
+    ResTexture::CleanAtlas(gameInterfaceSpriteName);
+    ResTexture::CleanTexture("badEnding");
+    engine::App::ReclaimMemory();
+}
