@@ -4,16 +4,22 @@
 // for every name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ObstacleArtNames.h"
 #include "engine/Random.h"
+#include "engine/TextureAtlas.h"
 #include "gLevel/LevelDesign.h"
 #include "gLevel/LevelRecord.h"
 #include "gLevel/LevelScripts.h"
@@ -329,6 +335,47 @@ INSTANTIATE_TEST_SUITE_P(Planet15, Stage15Mission,
                              return std::string(std::get<0>(info.param).label) + "_" +
                                     std::to_string(s.width) + "x" + std::to_string(s.height);
                          });
+
+// ---- art ----
+
+std::optional<std::vector<engine::AtlasRegion>> Regions(const std::string& descriptor) {
+    std::ifstream in(std::string(QF_BUILD_DIR) + "/assets/" + descriptor, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return engine::TextureAtlas::ParseDescriptor(text.str());
+}
+
+bool HasRegion(const std::vector<engine::AtlasRegion>& regions, const std::string& name) {
+    return std::any_of(regions.begin(), regions.end(),
+                       [&](const engine::AtlasRegion& r) { return r.name == name; });
+}
+
+// Every entry finds its frames in the atlas its obstacle draws from, and every volcano its shot.
+TEST(Stage15Art, EveryEntryFindsItsFramesInTheGeneratedAtlases) {
+    ScreenScope screen(960, 640);
+    const auto item = Regions("itemAtlasXml.xml");
+    const auto planet = Regions("stage15AtlasXml.xml");
+    ASSERT_TRUE(item && planet) << "the generated atlases are missing from the build";
+    for (int32_t mission = 1; mission <= 6; ++mission) {
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            engine::Random::Seed(seed);
+            const LevelRecord r = Build(mission);
+            for (size_t i = 0; i < r.obsName.size(); ++i) {
+                const std::string& name = r.obsName[i];
+                const int32_t kind = r.obsType[i];
+                SCOPED_TRACE("mission " + std::to_string(mission) + ", entry " + std::to_string(i) +
+                             " " + name);
+                const bool planetArt = kind == 3 || kind == 5 || kind == 6;
+                const std::string run = kind == 2 ? "special/" + name : name;
+                EXPECT_TRUE(HasRegion(planetArt ? *planet : *item, run + "001"));
+                if (kind == 6) {
+                    EXPECT_TRUE(HasRegion(*planet, ObstacleArtNames::BulletName(name)));
+                }
+            }
+        }
+    }
+}
 
 // ---- every scripted entry at 960 x 640 ----
 
