@@ -3,6 +3,7 @@
 #include "gLevel/LevelDesign.h"
 #include "gLevel/StageEight.h"
 #include "gLevel/StageEleven.h"
+#include "gLevel/StageFifteen.h"
 #include "gLevel/StageFive.h"
 #include "gLevel/StageFour.h"
 #include "gLevel/StageNine.h"
@@ -40,6 +41,8 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageEleven>();
         case 11:
             return std::make_unique<StageTwelve>();
+        case 14:
+            return std::make_unique<StageFifteen>();
         default:
             return nullptr;
     }
