@@ -1,0 +1,27 @@
+#pragma once
+// Level script of planet 8 (snowwomen, frozen men): six missions as runs of placements.
+#include <cstdint>
+
+#include "gLevel/LevelDesign.h"
+
+class StageEight final : public LevelDesign {
+  public:
+    StageEight() : LevelDesign(8) {}
+
+    void Level1() override;
+    void Level2() override;
+    void Level3() override;
+    void Level4() override;
+    void Level5() override;
+    void Level6() override;
+
+  private:
+    // The base's mission header, then the cursor's start height.
+    void Header(double a, double b);
+    // One single entry at the cursor x, the cursor y first set to y: selection, then values.
+    void Place(double y, int32_t kind, int32_t poolNumber, double speed, double rotation,
+               int32_t movement);
+    // Fractions of the screen, as the missions write positions.
+    double W(double f) const { return vs.screenWFull() * f; }
+    double H(double f) const { return vs.screenHFull() * f; }
+};
