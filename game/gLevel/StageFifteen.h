@@ -40,8 +40,4 @@ class StageFifteen final : public LevelDesign {
     void RandomSegment(int32_t length);
     // One single entry at the cursor x, the cursor y first set to y, at the planet's one speed.
     void Put(Piece piece, double y, double rotation, int32_t movement);
-
-    // Multiples of the screen, as the figures write positions and steps.
-    double W(double k) const { return vs.screenWFull() * k; }
-    double H(double k) const { return vs.screenHFull() * k; }
 };
