@@ -9,9 +9,7 @@ void StageTwenty::Header(double a, double b) {
 void StageTwenty::Put(double dx, double y, Piece piece, double speed, double rotation,
                       int32_t movement) {
     currentObsX += dx;
-    currentObsY = y;
-    ps->SelectObstacle(obsCount, piece.kind, piece.poolNumber);
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, speed, 0, rotation, movement);
+    Place(y, piece.kind, piece.poolNumber, speed, rotation, movement);
 }
 
 // clang-format off
@@ -208,11 +206,11 @@ void StageTwenty::Level2() {
     Put(1.3 * vs.disXS(), vs.disYS(), Vorgak(), vs.speedXM(), vs.rotateNo(), vs.movementY_Drop());
     // G17: zigzag of five Nimbets
     currentObsX = 7 * vs.disXExL();
-    Put(0,                0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(1.2 * vs.disXS(), 0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(1.2 * vs.disXS(), H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
     // G18: diagonal of roboE
     currentObsX = 8.3 * vs.disXExL();
     ps->PatNoAFullHDiag1L(obsCount, currentObsX, vs.speedXM());
@@ -339,16 +337,16 @@ void StageTwenty::Level3() {
     Put(0,                 vs.disYS(), Vorgak(), vs.speedXM(), vs.rotateNo(), vs.movementY_Drop());
     // G4: the prison row higher and snaking, its last alien a Nimbet near the bottom edge
     currentObsX = 5 * vs.disXExL();
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(vs.disXM(),        1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(-1.7 * vs.disXS(), 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(vs.disXM(),        1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(-vs.disXS(),       1.7 * vs.disYL(), Nimbet(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());  ++_alienCount;
-    Put(0.7 * vs.disXM(),  1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0.6 * vs.disXM(),  1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0.7 * vs.disXM(),  H - vs.disYS(),   Nimbet(), vs.speedXM() + vs.speedXSS(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(vs.disXM(),        1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(-1.7 * vs.disXS(), 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(vs.disXM(),        1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(-vs.disXS(),       1.7 * vs.disYL(),              Nimbet(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());  ++_alienCount;
+    Put(0.7 * vs.disXM(),  1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0.6 * vs.disXM(),  1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0.7 * vs.disXM(),  vs.screenHFull() - vs.disYS(), Nimbet(), vs.speedXM() + vs.speedXSS(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
     // G5: four snaking light bulbs
     currentObsX = 5 * vs.disXExL();
     Put(0,                vs.disYM(), Bulb(), vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
@@ -385,11 +383,11 @@ void StageTwenty::Level3() {
     Put(1.3 * vs.disXS(), vs.disYS(), Vorgak(), vs.speedXM(), vs.rotateNo(), vs.movementY_Drop());
     // G17: zigzag of five Nimbets
     currentObsX = 7 * vs.disXExL();
-    Put(0,                0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(1.2 * vs.disXS(), 0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(1.2 * vs.disXS(), H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
     // G18: diagonal of roboE
     currentObsX = 8.3 * vs.disXExL();
     ps->PatNoAFullHDiag1L(obsCount, currentObsX, vs.speedXM());
@@ -516,16 +514,16 @@ void StageTwenty::Level4() {
     Put(0,                 vs.disYS(), Vorgak(), vs.speedXM(), vs.rotateNo(), vs.movementY_Drop());
     // G4: the prison row higher and snaking, its last alien a Nimbet near the bottom edge
     currentObsX = 5 * vs.disXExL();
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(vs.disXM(),        1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(-1.7 * vs.disXS(), 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(vs.disXM(),        1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(-vs.disXS(),       1.7 * vs.disYL(), Nimbet(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());  ++_alienCount;
-    Put(0.7 * vs.disXM(),  1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0.6 * vs.disXM(),  1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0.7 * vs.disXM(),  H - vs.disYS(),   Nimbet(), vs.speedXM() + vs.speedXSS(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(vs.disXM(),        1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(-1.7 * vs.disXS(), 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(vs.disXM(),        1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(-vs.disXS(),       1.7 * vs.disYL(),              Nimbet(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());  ++_alienCount;
+    Put(0.7 * vs.disXM(),  1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0.6 * vs.disXM(),  1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0.7 * vs.disXM(),  vs.screenHFull() - vs.disYS(), Nimbet(), vs.speedXM() + vs.speedXSS(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
     // G5: four snaking light bulbs
     currentObsX = 5 * vs.disXExL();
     Put(0,                vs.disYM(), Bulb(), vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
@@ -562,15 +560,15 @@ void StageTwenty::Level4() {
     Put(1.3 * vs.disXS(), vs.disYS(), Vorgak(), vs.speedXM(), vs.rotateNo(), vs.movementY_Drop());
     // G17: zigzag of nine Nimbets
     currentObsX = 7 * vs.disXExL();
-    Put(0,                0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(1.2 * vs.disXS(), 0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(0,                0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(1.2 * vs.disXS(), H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
     // G18: diagonal of roboE
     currentObsX = 8.3 * vs.disXExL();
     ps->PatNoAFullHDiag1L(obsCount, currentObsX, vs.speedXM());
@@ -766,16 +764,16 @@ void StageTwenty::Level5() {
     Put(0,                 vs.disYS(), Vorgak(), vs.speedXM(), vs.rotateNo(), vs.movementY_Drop());
     // G4: the prison row higher and snaking, its last alien a Nimbet near the bottom edge
     currentObsX = 5 * vs.disXExL();
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(vs.disXM(),        1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(-1.7 * vs.disXS(), 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(vs.disXM(),        1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(-vs.disXS(),       1.7 * vs.disYL(), Nimbet(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());  ++_alienCount;
-    Put(0.7 * vs.disXM(),  1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0.6 * vs.disXM(),  1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0.7 * vs.disXM(),  H - vs.disYS(),   Nimbet(), vs.speedXM() + vs.speedXSS(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(vs.disXM(),        1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(-1.7 * vs.disXS(), 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(vs.disXM(),        1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(-vs.disXS(),       1.7 * vs.disYL(),              Nimbet(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());  ++_alienCount;
+    Put(0.7 * vs.disXM(),  1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0.6 * vs.disXM(),  1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0.7 * vs.disXM(),  vs.screenHFull() - vs.disYS(), Nimbet(), vs.speedXM() + vs.speedXSS(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
     // G5: four snaking light bulbs
     currentObsX = 5 * vs.disXExL();
     Put(0,                vs.disYM(), Bulb(), vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
@@ -812,15 +810,15 @@ void StageTwenty::Level5() {
     Put(1.3 * vs.disXS(), vs.disYS(), Vorgak(), vs.speedXM(), vs.rotateNo(), vs.movementY_Drop());
     // G17: zigzag of nine Nimbets
     currentObsX = 7 * vs.disXExL();
-    Put(0,                0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(1.2 * vs.disXS(), 0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(0,                0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(1.2 * vs.disXS(), H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
     // G18: diagonal of roboE
     currentObsX = 8.3 * vs.disXExL();
     ps->PatNoAFullHDiag1L(obsCount, currentObsX, vs.speedXM());
@@ -1033,16 +1031,16 @@ void StageTwenty::Level6() {
     Put(0,                 vs.disYS(), Vorgak(), vs.speedXM(), vs.rotateNo(), vs.movementY_Drop());
     // G4: the prison row higher and snaking, its last alien a Nimbet near the bottom edge
     currentObsX = 5 * vs.disXExL();
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(vs.disXM(),        1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(-1.7 * vs.disXS(), 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(vs.disXM(),        1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(-vs.disXS(),       1.7 * vs.disYL(), Nimbet(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());  ++_alienCount;
-    Put(0.7 * vs.disXM(),  1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0.6 * vs.disXM(),  1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0,                 1.7 * vs.disYL(), Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
-    Put(0.7 * vs.disXM(),  H - vs.disYS(),   Nimbet(), vs.speedXM() + vs.speedXSS(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(vs.disXM(),        1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(-1.7 * vs.disXS(), 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(vs.disXM(),        1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(-vs.disXS(),       1.7 * vs.disYL(),              Nimbet(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());  ++_alienCount;
+    Put(0.7 * vs.disXM(),  1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0.6 * vs.disXM(),  1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0,                 1.7 * vs.disYL(),              Prison(), vs.speedXM(),                 vs.rotateNo(), vs.movementY_Snake());
+    Put(0.7 * vs.disXM(),  vs.screenHFull() - vs.disYS(), Nimbet(), vs.speedXM() + vs.speedXSS(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
     // G5: three snaking light bulbs and a Nimbet
     currentObsX = 5 * vs.disXExL();
     Put(0,                vs.disYM(), Bulb(),   vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
@@ -1079,15 +1077,15 @@ void StageTwenty::Level6() {
     Put(1.3 * vs.disXS(), vs.disYS(), Vorgak(), vs.speedXM(), vs.rotateNo(), vs.movementY_Drop());
     // G17: zigzag of nine Nimbets
     currentObsX = 6 * vs.disXExL();
-    Put(0,                0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(1.2 * vs.disXS(), 0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(0,                0.5 * H + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
-    Put(vs.disXS(),       0.5 * H,              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(1.2 * vs.disXS(), H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(0,                H(0.5) + vs.disYS(), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
+    Put(vs.disXS(),       H(0.5),              Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());  ++_alienCount;
     // G18: diagonal of roboE
     currentObsX = 6.3 * vs.disXExL();
     ps->PatNoAFullHDiag1L(obsCount, currentObsX, vs.speedXM());

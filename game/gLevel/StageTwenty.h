@@ -45,9 +45,8 @@ class StageTwenty final : public LevelDesign {
 
     // The mission header with the cursor y at disYM.
     void Header(double a, double b);
-    // One entry dx right of the cursor at height y; the cursor stays on it.
+    // One entry dx right of the cursor at height y (the base's step); the cursor stays on it.
     void Put(double dx, double y, Piece piece, double speed, double rotation, int32_t movement);
 
-    const double H = vs.screenHFull();
     const double Hh = vs.screenHHalf();
 };
