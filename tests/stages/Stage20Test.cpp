@@ -126,7 +126,8 @@ const std::vector<int32_t> kPrisonRowsShort = {30, 31, 32, 33, 35, 36, 37, 38,
                                                44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
 
 const MissionCase kMissions[] = {
-    // label least spread numOfObs start end alienCount roboE Vorgak
+    // label M least spread numOfObs start end alienCount roboE Vorgak; then the indices of the
+    // Nimbets, refills, prison aliens and random restarts
     {"M1", 1, 0.3,  0.3,  158,  78, 113, 11, 16, 25,
      {19, 34, 56, 77, 118, 124, 127, 135, 141, 143, 150},
      {142}, kPrisonRows, {78, 80, 90, 100, 110}},
