@@ -5,7 +5,9 @@
 #include "gLevel/StageFour.h"
 #include "gLevel/StageOne.h"
 #include "gLevel/StageSeven.h"
+#include "gLevel/StageSeventeen.h"
 #include "gLevel/StageSix.h"
+#include "gLevel/StageSixteen.h"
 #include "gLevel/StageThree.h"
 #include "gLevel/StageTwo.h"
 
@@ -25,6 +27,10 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageSix>();
         case 6:
             return std::make_unique<StageSeven>();
+        case 15:
+            return std::make_unique<StageSixteen>();
+        case 16:
+            return std::make_unique<StageSeventeen>();
         default:
             return nullptr;
     }
