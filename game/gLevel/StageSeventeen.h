@@ -48,8 +48,6 @@ class StageSeventeen final : public LevelDesign {
     // Moves the cursor, then places one entry on it.
     void Put(Step x, Step y, Piece piece, double speed, double rotation, int32_t movement);
 
-    const double W = vs.screenWFull();
-    const double H = vs.screenHFull();
     // speedXM + speedXSS, the pace of most of the planet's placements, and speedXL + speedXSS,
     // that of its universe debris from mission 3 on.
     const double speedXMSS = vs.speedXM() + vs.speedXSS();

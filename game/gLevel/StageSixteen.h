@@ -49,8 +49,6 @@ class StageSixteen final : public LevelDesign {
     // Moves the cursor, then places one entry on it.
     void Put(Step x, Step y, Piece piece, double speed, double rotation, int32_t movement);
 
-    const double W = vs.screenWFull();
-    const double H = vs.screenHFull();
     // speedXM + speedXSS, the pace of most of the planet's placements.
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
 };
