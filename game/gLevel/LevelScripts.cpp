@@ -10,7 +10,9 @@
 #include "gLevel/StageNine.h"
 #include "gLevel/StageOne.h"
 #include "gLevel/StageSeven.h"
+#include "gLevel/StageSeventeen.h"
 #include "gLevel/StageSix.h"
+#include "gLevel/StageSixteen.h"
 #include "gLevel/StageTen.h"
 #include "gLevel/StageThirteen.h"
 #include "gLevel/StageThree.h"
@@ -50,6 +52,10 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageFourteen>();
         case 14:
             return std::make_unique<StageFifteen>();
+        case 15:
+            return std::make_unique<StageSixteen>();
+        case 16:
+            return std::make_unique<StageSeventeen>();
         case 19:
             return std::make_unique<StageTwenty>();
         default:
