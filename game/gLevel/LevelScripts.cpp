@@ -1,14 +1,25 @@
 #include "LevelScripts.h"
 
 #include "gLevel/LevelDesign.h"
+#include "gLevel/StageEight.h"
 #include "gLevel/StageEighteen.h"
+#include "gLevel/StageEleven.h"
+#include "gLevel/StageFifteen.h"
 #include "gLevel/StageFive.h"
 #include "gLevel/StageFour.h"
+#include "gLevel/StageFourteen.h"
+#include "gLevel/StageNine.h"
 #include "gLevel/StageNineteen.h"
 #include "gLevel/StageOne.h"
 #include "gLevel/StageSeven.h"
+#include "gLevel/StageSeventeen.h"
 #include "gLevel/StageSix.h"
+#include "gLevel/StageSixteen.h"
+#include "gLevel/StageTen.h"
+#include "gLevel/StageThirteen.h"
 #include "gLevel/StageThree.h"
+#include "gLevel/StageTwelve.h"
+#include "gLevel/StageTwenty.h"
 #include "gLevel/StageTwo.h"
 
 std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
@@ -27,10 +38,32 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageSix>();
         case 6:
             return std::make_unique<StageSeven>();
+        case 7:
+            return std::make_unique<StageEight>();
+        case 8:
+            return std::make_unique<StageNine>();
+        case 9:
+            return std::make_unique<StageTen>();
+        case 10:
+            return std::make_unique<StageEleven>();
+        case 11:
+            return std::make_unique<StageTwelve>();
+        case 12:
+            return std::make_unique<StageThirteen>();
+        case 13:
+            return std::make_unique<StageFourteen>();
+        case 14:
+            return std::make_unique<StageFifteen>();
+        case 15:
+            return std::make_unique<StageSixteen>();
+        case 16:
+            return std::make_unique<StageSeventeen>();
         case 17:
             return std::make_unique<StageEighteen>();
         case 18:
             return std::make_unique<StageNineteen>();
+        case 19:
+            return std::make_unique<StageTwenty>();
         default:
             return nullptr;
     }

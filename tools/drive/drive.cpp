@@ -18,6 +18,7 @@
 #include "engine/Accelerometer.h"
 #include "engine/App.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "gLevel/LevelDesign.h"
@@ -102,6 +103,19 @@ bool MissionOver(const GamePlay& m) {
     const GoodEndingScreen* r = m.results();
     if (r && r->numChildren() > 0) return true;
     return m.failed() && m.ship() && m.ship()->gone();
+}
+
+// rescued=R/A destroyed=D damage=H score=S grade=G, as the mission stands now; a destroyed
+// ship has no grade.
+std::string ResultsLine(const GamePlay& m) {
+    const GoodEndingScreen* r = m.results();
+    const int32_t hull =
+        m.spaceshipTotalHP() > 0 ? 100 * m.spaceshipHP() / m.spaceshipTotalHP() : 0;
+    char line[256];
+    std::snprintf(line, sizeof line, "rescued=%d/%d destroyed=%d damage=%d score=%d grade=%c",
+                  m.alienSaved(), m.record().alienCount, m.obsDestroyed(), 100 - hull, m.score(),
+                  m.failed() ? '-' : GradeLetter(r ? r->grades()[3] : 0));
+    return line;
 }
 
 Game* FindGame() {
@@ -284,30 +298,24 @@ int main(int argc, char** argv) {
                 }
             }
             if (status) break;
+            // The figures as they stand before the frame: a lost mission is taken down within
+            // the frame that ends it.
+            std::string before = mission ? ResultsLine(*mission) : "";
             engine::App::Step();
             for (const Shot& s : shots)
                 if (s.frame == frame && !engine::App::SaveScreenshot(s.file))
                     std::fprintf(stderr, "drive: cannot write %s\n", s.file.c_str());
             if (!until.empty() && ScreenName() == until) break;
             game = FindGame();
-            mission = game ? game->mission() : nullptr;
-            if (mission && !over && mission->built() == false && MissionOver(*mission)) {
+            GamePlay* after = game ? game->mission() : nullptr;
+            if (!over && mission && !after && !before.empty() && ScreenName() == "MissionFailed") {
                 over = true;
-                const GoodEndingScreen* r = mission->results();
-                const LevelRecord& rec = mission->record();
-                const int32_t hull =
-                    mission->spaceshipTotalHP() > 0
-                        ? 100 * mission->spaceshipHP() / mission->spaceshipTotalHP()
-                        : 0;
-                char line[256];
-                std::snprintf(line, sizeof line,
-                              "rescued=%d/%d destroyed=%d damage=%d score=%d grade=%c",
-                              mission->alienSaved(), rec.alienCount, mission->obsDestroyed(),
-                              100 - hull, mission->score(),
-                              mission->failed() ? '-' : GradeLetter(r ? r->grades()[3] : 0));
-                resultsLine = line;
-                if (autopilot && until.empty()) break;
+                resultsLine = before;
+            } else if (!over && after && !after->built() && MissionOver(*after)) {
+                over = true;
+                resultsLine = ResultsLine(*after);
             }
+            if (over && autopilot && until.empty()) break;
         }
         if (frame > frames) frame = frames;
         std::printf("frame=%ld screen=%s\n", frame, ScreenName().c_str());

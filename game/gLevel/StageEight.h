@@ -1,0 +1,21 @@
+#pragma once
+// Level script of planet 8 (snowwomen, frozen men): six missions as runs of placements.
+#include <cstdint>
+
+#include "gLevel/LevelDesign.h"
+
+class StageEight final : public LevelDesign {
+  public:
+    StageEight() : LevelDesign(8) {}
+
+    void Level1() override;
+    void Level2() override;
+    void Level3() override;
+    void Level4() override;
+    void Level5() override;
+    void Level6() override;
+
+  private:
+    // The base's mission header, then the cursor's start height.
+    void Header(double a, double b);
+};

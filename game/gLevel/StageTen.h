@@ -1,0 +1,23 @@
+#pragma once
+// Level script of planet 10 (disappearing balls, droppings): six missions as runs of placements.
+#include <cstdint>
+
+#include "gLevel/LevelDesign.h"
+
+class StageTen final : public LevelDesign {
+  public:
+    StageTen() : LevelDesign(10) {}
+
+    void Level1() override;
+    void Level2() override;
+    void Level3() override;
+    void Level4() override;
+    void Level5() override;
+    void Level6() override;
+
+  private:
+    // The base's mission header, then the cursor's start height.
+    void Header(double a, double b);
+    // The base's random step, then the closing segment's start height.
+    void RandomSegment(int32_t length);
+};
