@@ -35,7 +35,7 @@ class StageEighteen final : public LevelDesign {
 
     // One entry at (x, y); the cursor moves onto it. A rescue Nimbet is counted as it is placed.
     void Put(double x, double y, Piece piece, double speed, double rotation, int32_t movement);
-    // The two halves of Put, for the one place where two selections precede their values.
+    // The two halves of an entry, for the one place where two selections precede their values.
     void Select(Piece piece);
     void Values(double x, double y, double speed, double rotation, int32_t movement);
 
@@ -72,8 +72,6 @@ class StageEighteen final : public LevelDesign {
     void FridgeDiagonals();
     void CagesAndBoxes();
 
-    const double W = vs.screenWFull();
-    const double H = vs.screenHFull();
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
     const double speedXLSS = vs.speedXL() + vs.speedXSS();
     const double speedXExLSS = vs.speedXExL() + vs.speedXSS();

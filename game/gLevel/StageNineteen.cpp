@@ -3,9 +3,7 @@
 void StageNineteen::Put(double x, double y, Piece piece, double speed, double rotation,
                         int32_t movement) {
     currentObsX = x;
-    currentObsY = y;
-    ps->SelectObstacle(obsCount, piece.kind, piece.poolNumber);
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, speed, 0, rotation, movement);
+    Place(y, piece.kind, piece.poolNumber, speed, rotation, movement);
     if (piece.kind == os.alienID_b()) ++_alienCount;
 }
 
@@ -71,7 +69,7 @@ void StageNineteen::Zigzag(double a, double firstY) {
 
 // Six grandMas low on the screen, three on one point and three `back` behind it.
 void StageNineteen::GrandMaStack(double back) {
-    const double a = 6 * vs.disXExL(), y = 0.8 * H;
+    const double a = 6 * vs.disXExL(), y = H(0.8);
     Put(a,        y, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
     Put(a,        y, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
     Put(a,        y, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
@@ -84,7 +82,7 @@ void StageNineteen::GrandMaStack(double back) {
 void StageNineteen::SnailPairs(std::initializer_list<double> steps) {
     const double a = 6 * vs.disXExL();
     for (const double k : steps)
-        Put(a + k * vs.disXSS(), 0.2 * H, Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+        Put(a + k * vs.disXSS(), H(0.2), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
 }
 
 // Three planet walls, each disXS behind the one before.
@@ -121,7 +119,7 @@ void StageNineteen::HoleColumns(double back19, double back20, double back25) {
 // Eleven in one column climbing from 0.2 H above the top edge and back; each height but the
 // highest holds two.
 void StageNineteen::HighColumn(const std::array<Piece, 11>& p) {
-    const double a = 8 * vs.disXExL(), y = 0.2 * H, S = vs.disYS();
+    const double a = 8 * vs.disXExL(), y = H(0.2), S = vs.disYS();
     Put(a, y,         p[0],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
     Put(a, y - S,     p[1],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
     Put(a, y - 2 * S, p[2],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
@@ -137,7 +135,7 @@ void StageNineteen::HighColumn(const std::array<Piece, 11>& p) {
 
 // Eleven Nimbets of both kinds in one column from 0.8 H down below the bottom edge.
 void StageNineteen::LowColumn() {
-    const double a = 10 * vs.disXExL(), y = 0.8 * H, S = vs.disYS();
+    const double a = 10 * vs.disXExL(), y = H(0.8), S = vs.disYS();
     Put(a, y,         Nimbet(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
     Put(a, y + S,     Refill(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
     Put(a, y + 2 * S, Nimbet(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
@@ -163,7 +161,7 @@ void StageNineteen::MiddleSofaRow() {
 
 // Five sofas stepping back at 0.35 H, the last `lastBack` behind the fourth.
 void StageNineteen::HighSofaRow(double lastBack) {
-    const double a = 8.5 * vs.disXExL(), S = vs.disXSS(), y = 0.35 * H;
+    const double a = 8.5 * vs.disXExL(), S = vs.disXSS(), y = H(0.35);
     Put(a,                                       y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
     Put(a - S,                                   y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
     Put(a - S - 1.2 * vs.disXS(),                y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
@@ -201,7 +199,7 @@ void StageNineteen::LowCluster() {
 
 // A Nimbet between two weaving light bulbs, and three grandMas on their points.
 void StageNineteen::LightBulbColumn() {
-    const double a = 6 * vs.disXExL(), y = 0.1 * H;
+    const double a = 6 * vs.disXExL(), y = H(0.1);
     Put(a, y,                  Bulb(),    speedXMSS, vs.rotateNo(), vs.movementY_Snake());
     Put(a, y + vs.disYL(),     Nimbet(),  speedXMSS, vs.rotateNo(), vs.movementY_None());
     Put(a, y + 2 * vs.disYL(), Bulb(),    speedXMSS, vs.rotateNo(), vs.movementY_SnakeAlt());
@@ -252,13 +250,13 @@ void StageNineteen::FastClusters(const Five& p, const Five& third) {
 // GrandMas low on the screen, each `halfSteps` half-disXSS right of a.
 void StageNineteen::GrandMaLine(double a, std::initializer_list<double> halfSteps) {
     for (const double k : halfSteps)
-        Put(a + k * 0.5 * vs.disXSS(), 0.8 * H, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
+        Put(a + k * 0.5 * vs.disXSS(), H(0.8), GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
 }
 
 // Snails in one column at x a, each `steps` disYSS below 0.2 H.
 void StageNineteen::SnailColumn(double a, std::initializer_list<double> steps) {
     for (const double k : steps)
-        Put(a, 0.2 * H + k * vs.disYSS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+        Put(a, H(0.2) + k * vs.disYSS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
 }
 
 // A V and an inverted V from its end; the cursor ends at the second one's end.
@@ -271,14 +269,14 @@ void StageNineteen::VPair(double a) {
 // Five Nimbets disXS apart, each with a fridge on its point that weaves up.
 void StageNineteen::NimbetFridgePairs(double a) {
     for (int k = 0; k < 5; ++k) {
-        Put(a + k * vs.disXS(), 0.25 * H, Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-        Put(a + k * vs.disXS(), 0.25 * H, Fridge(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
+        Put(a + k * vs.disXS(), H(0.25), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+        Put(a + k * vs.disXS(), H(0.25), Fridge(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
     }
 }
 
 // Five Nimbets and five weaving fridges on three points disXS apart.
 void StageNineteen::NimbetFridgeBlock(double a) {
-    const double S = vs.disXS(), y = 0.25 * H;
+    const double S = vs.disXS(), y = H(0.25);
     Put(a,         y, Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
     Put(a,         y, Fridge(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
     Put(a + S,     y, Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
@@ -427,8 +425,8 @@ void StageNineteen::Level3() {
     SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4, 5, 4, 3, 2, 2, 2, 2});
     // C21-C23: Nimbet and fridge pairs, a low Nimbet, zigzag low on the screen
     NimbetFridgePairs(6 * vs.disXExL());
-    Put(8 * vs.disXExL(), 0.8 * H, Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Zigzag(7 * vs.disXExL(), 0.75 * H);
+    Put(8 * vs.disXExL(), H(0.8), Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Zigzag(7 * vs.disXExL(), H(0.75));
     MissionEnd();
 }
 
@@ -461,7 +459,7 @@ void StageNineteen::Level4() {
     MiddleSofaRow();
     Diamond(diamond, Hh, vs.disXS());
     HighSofaRow(0);
-    Diamond(diamond, 0.35 * H, vs.disXS());
+    Diamond(diamond, H(0.35), vs.disXS());
     // O33-O34: two walls of specials on one x, the second's end taken
     currentObsX = 4 * vs.disXExL();
     ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
@@ -496,8 +494,8 @@ void StageNineteen::Level4() {
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
     // C23-C25: Nimbet and fridge pairs, a low Nimbet, zigzag low on the screen
     NimbetFridgePairs(5 * vs.disXExL());
-    Put(8 * vs.disXExL(), 0.8 * H, Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Zigzag(7 * vs.disXExL(), 0.75 * H);
+    Put(8 * vs.disXExL(), H(0.8), Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Zigzag(7 * vs.disXExL(), H(0.75));
     MissionEnd();
 }
 
@@ -529,7 +527,7 @@ void StageNineteen::Level5() {
     MiddleSofaRow();
     Diamond(diamond, Hh, vs.disXS());
     HighSofaRow(0);
-    Diamond(diamond, 0.35 * H, vs.disXS());
+    Diamond(diamond, H(0.35), vs.disXS());
     // group 16: two walls of specials on one x, the second's end taken
     currentObsX = 4 * vs.disXExL();
     ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
@@ -567,8 +565,8 @@ void StageNineteen::Level5() {
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
     // groups 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
     NimbetFridgeBlock(4 * vs.disXExL());
-    Put(7 * vs.disXExL(), 0.8 * H, Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Zigzag(6 * vs.disXExL(), 0.75 * H);
+    Put(7 * vs.disXExL(), H(0.8), Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Zigzag(6 * vs.disXExL(), H(0.75));
     MissionEnd();
 }
 
@@ -587,13 +585,13 @@ void StageNineteen::Level6() {
     GrandMaStack(vs.disXM());
     // group 6: snails climbing above the top edge
     a = 6 * vs.disXExL();
-    const double top = 0.2 * H - 2 * vs.disYS() - vs.disYSS();
-    Put(a,              0.2 * H,                  Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + S,          0.2 * H - vs.disYS(),     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + 2 * S,      0.2 * H - 2 * vs.disYS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + 2 * S - SS, top,                      Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + S,          top,                      Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + 2 * S - SS, top,                      Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    const double top = H(0.2) - 2 * vs.disYS() - vs.disYSS();
+    Put(a,              H(0.2),                  Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + S,          H(0.2) - vs.disYS(),     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + 2 * S,      H(0.2) - 2 * vs.disYS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + 2 * S - SS, top,                     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + S,          top,                     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put(a + 2 * S - SS, top,                     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
     // group 7: row along the middle
     currentObsX = 4 * vs.disXExL();
     currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
@@ -608,7 +606,7 @@ void StageNineteen::Level6() {
     MiddleSofaRow();
     Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), Hh, vs.disXS());
     HighSofaRow(SS);
-    Diamond(8 * vs.disXExL() - 2.3 * vs.disXExL(), 0.35 * H, vs.disXL());
+    Diamond(8 * vs.disXExL() - 2.3 * vs.disXExL(), H(0.35), vs.disXL());
     // group 16: two walls of specials on one x, the second's end taken
     currentObsX = 4 * vs.disXExL();
     ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
@@ -666,8 +664,8 @@ void StageNineteen::Level6() {
     currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
     // groups 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
     NimbetFridgeBlock(4 * vs.disXExL());
-    Put(7 * vs.disXExL(), 0.8 * H, Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Zigzag(6 * vs.disXExL(), 0.75 * H);
+    Put(7 * vs.disXExL(), H(0.8), Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Zigzag(6 * vs.disXExL(), H(0.75));
     // group 37: arrow, checker just right of its start
     a = 6 * vs.disXExL();
     currentObsX = a;          ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());     ++_alienCount;

@@ -67,7 +67,6 @@ class StageNineteen final : public LevelDesign {
     void NimbetFridgePairs(double a);
     void NimbetFridgeBlock(double a);
 
-    const double H = vs.screenHFull();
     const double Hh = vs.screenHHalf();
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
 };
