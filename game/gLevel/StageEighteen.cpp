@@ -252,12 +252,12 @@ void StageEighteen::DenseOpening() {
     Put(a + 2 * vs.disXSS() + vs.disXS(), H(0.24), IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
     // O9: sofa and Nimbet chosen before their values, so the sofa takes the first set and weaves
     a = W(2.2);
-    Put(a, H(0.77), Tv(), speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,                               H(0.77), Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
     Select(Sofa());
     Select(Nimbet());  ++_alienCount;
-    Values(a + vs.disXM() + vs.disXSS(), H(0.77), speedXLSS, vs.rotateNo(), vs.movementY_Snake());
-    Values(a + vs.disXM(),               H(0.77), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
-    Put(a + vs.disXM() + vs.disXSS(), H(0.77), IrAlien(), speedXLSS, vs.rotateM(), vs.movementY_Snake());
+    Values(a + vs.disXM() + vs.disXSS(), H(0.77),            speedXLSS, vs.rotateNo(), vs.movementY_Snake());
+    Values(a + vs.disXM(),               H(0.77),            speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Put(a + vs.disXM() + vs.disXSS(),    H(0.77), IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
     // O10: tv, sofa, a Nimbet and two irAliens going right
     a = W(1.55);
     Put(a,                                    H(0.24), Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
@@ -454,12 +454,12 @@ void StageEighteen::Level2() {
     Put(a + W(0.4), H(0.24), IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
     // O7: sofa and Nimbet chosen before their values, so the sofa takes the first set and weaves
     a = W(2.2);
-    Put(a, H(0.77), Tv(), speedXLSS, vs.rotateNo(), vs.movementY_None());
+    Put(a,             H(0.77), Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
     Select(Sofa());
     Select(Nimbet());  ++_alienCount;
-    Values(a + W(0.1), H(0.77), speedXLSS, vs.rotateM(), vs.movementY_Snake());
-    Values(a,          H(0.77), speedXLSS, vs.rotateM(), vs.movementY_Snake());
-    Put(a, H(0.77), IrAlien(), speedXLSS, vs.rotateM(), vs.movementY_Snake());
+    Values(a + W(0.1), H(0.77),            speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Values(a,          H(0.77),            speedXLSS, vs.rotateM(),  vs.movementY_Snake());
+    Put(a,             H(0.77), IrAlien(), speedXLSS, vs.rotateM(),  vs.movementY_Snake());
     // O8: tv and sofa, a Nimbet and two irAliens
     a = W(2.0);
     Put(a,           H(0.24), Tv(),      speedXLSS, vs.rotateNo(), vs.movementY_None());
