@@ -52,8 +52,8 @@ struct State {
     SDL_Surface* surface = nullptr;  // headless drawing target
     SDL_Sensor* sensor = nullptr;
     std::unique_ptr<Stage> stage;
-    std::vector<std::function<void(int, int)>> onResize;
-    std::vector<std::function<void()>> onActivate, onDeactivate;
+    std::vector<std::pair<const void*, std::function<void(int, int)>>> onResize;
+    std::vector<std::pair<const void*, std::function<void()>>> onActivate, onDeactivate;
     bool resizePending = true;
     bool quit = false;
     bool active = true;
@@ -102,8 +102,8 @@ void SetActive(bool active) {
     State& s = S();
     if (s.active == active) return;
     s.active = active;
-    auto& list = active ? s.onActivate : s.onDeactivate;
-    for (auto& fn : list) fn();
+    auto list = active ? s.onActivate : s.onDeactivate;  // a handler may remove itself
+    for (auto& [owner, fn] : list) fn();
     FlushDeferred();
 }
 
@@ -353,14 +353,21 @@ int App::ScreenHeight() {
     return S().stage ? S().stage->stageHeightPx() : S().config.height;
 }
 
-void App::OnResize(std::function<void(int, int)> fn) {
-    S().onResize.push_back(std::move(fn));
+void App::OnResize(const void* owner, std::function<void(int, int)> fn) {
+    S().onResize.emplace_back(owner, std::move(fn));
 }
-void App::OnActivate(std::function<void()> fn) {
-    S().onActivate.push_back(std::move(fn));
+void App::OnActivate(const void* owner, std::function<void()> fn) {
+    S().onActivate.emplace_back(owner, std::move(fn));
 }
-void App::OnDeactivate(std::function<void()> fn) {
-    S().onDeactivate.push_back(std::move(fn));
+void App::OnDeactivate(const void* owner, std::function<void()> fn) {
+    S().onDeactivate.emplace_back(owner, std::move(fn));
+}
+
+void App::RemoveHandlers(const void* owner) {
+    State& s = S();
+    std::erase_if(s.onResize, [&](const auto& h) { return h.first == owner; });
+    std::erase_if(s.onActivate, [&](const auto& h) { return h.first == owner; });
+    std::erase_if(s.onDeactivate, [&](const auto& h) { return h.first == owner; });
 }
 
 void App::Step() {
@@ -369,7 +376,7 @@ void App::Step() {
     if (s.resizePending) {
         s.resizePending = false;
         auto handlers = s.onResize;
-        for (auto& fn : handlers) fn(s.stage->stageWidthPx(), s.stage->stageHeightPx());
+        for (auto& [owner, fn] : handlers) fn(s.stage->stageWidthPx(), s.stage->stageHeightPx());
         FlushDeferred();
     }
     ProcessEvents();

@@ -41,10 +41,12 @@ class App {
     static int ScreenWidth();
     static int ScreenHeight();
 
-    // Called with the stage's size: once after start-up, then on every change.
-    static void OnResize(std::function<void(int w, int h)> fn);
-    static void OnActivate(std::function<void()> fn);
-    static void OnDeactivate(std::function<void()> fn);
+    // Called with the stage's size: once after start-up, then on every change. Handlers are
+    // kept per owner, which takes them back with RemoveHandlers before it goes.
+    static void OnResize(const void* owner, std::function<void(int w, int h)> fn);
+    static void OnActivate(const void* owner, std::function<void()> fn);
+    static void OnDeactivate(const void* owner, std::function<void()> fn);
+    static void RemoveHandlers(const void* owner);
 
     // Runs frames in real time until the window closes.
     static void Run();

@@ -22,12 +22,12 @@ void Quillfen::SetScreen(int32_t width, int32_t height) {
 }
 
 Quillfen::Quillfen() {
-    engine::App::OnResize([this](int w, int h) { onResize(w, h); });
+    engine::App::OnResize(this, [this](int w, int h) { onResize(w, h); });
     BGMLoaded = false;
     engine::App::KeepAwake(true);
     SetScreen(engine::App::ScreenWidth(), engine::App::ScreenHeight());
-    engine::App::OnDeactivate([this] { onExit(); });
-    engine::App::OnActivate([this] { onStart(); });
+    engine::App::OnDeactivate(this, [this] { onExit(); });
+    engine::App::OnActivate(this, [this] { onStart(); });
 
     engine::TextField::RegisterFont("Arial", "fonts/LiberationSans-Regular.ttf",
                                     "fonts/LiberationSans-Bold.ttf");
@@ -45,6 +45,9 @@ Quillfen::Quillfen() {
 
 Quillfen::~Quillfen() {
     engine::Timers::Cancel(fallback);
+    engine::App::RemoveHandlers(this);
+    // The display tree it started goes with it.
+    if (game && engine::App::IsInitialised()) engine::App::GetStage().RemoveChildAndDispose(*game);
 }
 
 void Quillfen::onResize(int width, int height) {
@@ -59,7 +62,7 @@ void Quillfen::StartEngine() {
     fallback = 0;
     engine::Stage& stage = engine::App::GetStage();
     stage.SetColor(0x000000);
-    stage.AddChild(std::make_unique<Game>());
+    game = &stage.AddChild(std::make_unique<Game>());
 }
 
 void Quillfen::onExit() {

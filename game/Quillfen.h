@@ -6,6 +6,8 @@
 
 #include "engine/Timers.h"
 
+class Game;
+
 class Quillfen {
   public:
     static int32_t screenWidth;
@@ -32,5 +34,6 @@ class Quillfen {
   private:
     void StartEngine();
     bool engineStarted = false;
+    Game* game = nullptr;  // the root it put on the stage
     engine::TimerId fallback = 0;
 };
