@@ -58,6 +58,12 @@ class LevelDesign {
     void RandomStep(int32_t length);
     // End of a mission: the record's entry count.
     void MissionEnd();
+    // One single entry at the cursor's x and at height y, where the cursor's y moves too.
+    void Place(double y, int32_t kind, int32_t poolNumber, double speed, double rotation,
+               int32_t movement);
+    // Fractions of the screen's width and height.
+    double W(double f) const { return vs.screenWFull() * f; }
+    double H(double f) const { return vs.screenHFull() * f; }
 
     ObstacleSelector os;
     ObsValuesSelector vs;

@@ -3,13 +3,18 @@
 #include "gLevel/LevelDesign.h"
 #include "gLevel/StageEight.h"
 #include "gLevel/StageEleven.h"
+#include "gLevel/StageFifteen.h"
 #include "gLevel/StageFive.h"
 #include "gLevel/StageFour.h"
+#include "gLevel/StageFourteen.h"
 #include "gLevel/StageNine.h"
 #include "gLevel/StageOne.h"
 #include "gLevel/StageSeven.h"
+#include "gLevel/StageSeventeen.h"
 #include "gLevel/StageSix.h"
+#include "gLevel/StageSixteen.h"
 #include "gLevel/StageTen.h"
+#include "gLevel/StageThirteen.h"
 #include "gLevel/StageThree.h"
 #include "gLevel/StageTwelve.h"
 #include "gLevel/StageTwo.h"
@@ -40,6 +45,16 @@ std::unique_ptr<LevelDesign> MakeLevelScript(int32_t planet) {
             return std::make_unique<StageEleven>();
         case 11:
             return std::make_unique<StageTwelve>();
+        case 12:
+            return std::make_unique<StageThirteen>();
+        case 13:
+            return std::make_unique<StageFourteen>();
+        case 14:
+            return std::make_unique<StageFifteen>();
+        case 15:
+            return std::make_unique<StageSixteen>();
+        case 16:
+            return std::make_unique<StageSeventeen>();
         default:
             return nullptr;
     }

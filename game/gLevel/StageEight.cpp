@@ -5,13 +5,6 @@ void StageEight::Header(double a, double b) {
     currentObsY = vs.screenHHalf();  // the base's header sets the cursor x only
 }
 
-void StageEight::Place(double y, int32_t kind, int32_t poolNumber, double speed, double rotation,
-                       int32_t movement) {
-    currentObsY = y;
-    ps->SelectObstacle(obsCount, kind, poolNumber);
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, speed, 0, rotation, movement);
-}
-
 // clang-format off
 
 void StageEight::Level1() {

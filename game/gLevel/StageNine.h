@@ -18,10 +18,4 @@ class StageNine final : public LevelDesign {
   private:
     // The base's mission header, then the cursor's start height.
     void Header(double a, double b);
-    // One single entry at the cursor x, the cursor y first set to y: selection, then values.
-    void Place(double y, int32_t kind, int32_t poolNumber, double speed, double rotation,
-               int32_t movement);
-    // Fractions of the screen, as the missions write positions.
-    double W(double f) const { return vs.screenWFull() * f; }
-    double H(double f) const { return vs.screenHFull() * f; }
 };

@@ -10,13 +10,6 @@ void StageTen::RandomSegment(int32_t length) {
     currentObsY = vs.screenHHalf();  // the base's random step resets the cursor x only
 }
 
-void StageTen::Place(double y, int32_t kind, int32_t poolNumber, double speed, double rotation,
-                     int32_t movement) {
-    currentObsY = y;
-    ps->SelectObstacle(obsCount, kind, poolNumber);
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, speed, 0, rotation, movement);
-}
-
 // clang-format off
 
 void StageTen::Level1() {

@@ -20,10 +20,4 @@ class StageTen final : public LevelDesign {
     void Header(double a, double b);
     // The base's random step, then the closing segment's start height.
     void RandomSegment(int32_t length);
-    // One single entry at the cursor x, the cursor y first set to y: selection, then values.
-    void Place(double y, int32_t kind, int32_t poolNumber, double speed, double rotation,
-               int32_t movement);
-    // Fractions of the screen, as the missions write positions.
-    double W(double f) const { return vs.screenWFull() * f; }
-    double H(double f) const { return vs.screenHFull() * f; }
 };

@@ -1,9 +1,7 @@
 #include "gLevel/StageTwelve.h"
 
 void StageTwelve::Put(Piece piece, double y, double speed, double rotation, int32_t movement) {
-    currentObsY = y;
-    ps->SelectObstacle(obsCount, piece.kind, piece.poolNumber);
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, speed, 0, rotation, movement);
+    Place(y, piece.kind, piece.poolNumber, speed, rotation, movement);
 }
 
 // clang-format off

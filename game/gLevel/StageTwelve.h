@@ -36,8 +36,4 @@ class StageTwelve final : public LevelDesign {
 
     // One single entry at the cursor x, the cursor y first set to y: selection, then values.
     void Put(Piece piece, double y, double speed, double rotation, int32_t movement);
-
-    // Fractions of the screen, as the missions write positions.
-    double W(double f) const { return vs.screenWFull() * f; }
-    double H(double f) const { return vs.screenHFull() * f; }
 };
