@@ -12,7 +12,9 @@
 #include "Autopilot.h"
 #include "Game.h"
 #include "engine/App.h"
+#include "engine/Image.h"
 #include "engine/Stage.h"
+#include "engine/TextField.h"
 #include "engine/Texture.h"
 #include "gObject/GoodEndingScreen.h"
 #include "gObject/Obstacle.h"
@@ -28,7 +30,8 @@ struct Frame {
     Phase phase;
     int load;  // debris, Nimbets and shots on the screen as the frame begins
     double threadUs, processUs, wallUs;
-    bool loadsArt;  // made textures: a screen was built in this frame
+    bool loadsArt;    // made textures: a screen was built in this frame
+    double coverage;  // screens' worth of pixels the frame's pictures cover (when asked)
 };
 
 struct MissionFrames {
@@ -69,10 +72,32 @@ inline int Load(const GamePlay& m) {
     return n;
 }
 
+// The screen area covered by every picture and label shown, clipped to the screen: above the
+// screen's own area is overdraw. Bounds are axis-aligned, so turned pictures count a little more.
+inline double CoveredArea(const engine::DisplayObject& o, double w, double h) {
+    if (!o.visible() || o.alpha() <= 0) return 0;
+    double area = 0;
+    const auto* img = dynamic_cast<const engine::Image*>(&o);
+    if ((img && !img->texture().IsEmpty()) || dynamic_cast<const engine::TextField*>(&o)) {
+        const engine::Rect b = o.GetBounds(nullptr);
+        const double x0 = std::max(0.0, b.x), y0 = std::max(0.0, b.y);
+        const double x1 = std::min(w, b.x + b.width), y1 = std::min(h, b.y + b.height);
+        if (x1 > x0 && y1 > y0) area += (x1 - x0) * (y1 - y0);
+    }
+    if (const auto* c = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) area += CoveredArea(*c->GetChildAt(i), w, h);
+    return area;
+}
+
+inline double Coverage() {
+    const double w = engine::App::ScreenWidth(), h = engine::App::ScreenHeight();
+    return CoveredArea(engine::App::GetStage(), w, h) / (w * h);
+}
+
 // Plays one mission from its start to its end and then tail frames of the screen that follows.
 // peakMb, when given, is raised to the largest resident size seen (sampled every 10 frames).
 inline MissionFrames PlayMission(int planet, int mission, const std::string& ship, int weapon,
-                                 int tail, double* peakMb = nullptr) {
+                                 int tail, double* peakMb = nullptr, bool coverage = false) {
     Game::stageNum = planet;
     Game::levelNum = mission;
     Game::shipName = ship;
@@ -108,7 +133,8 @@ inline MissionFrames PlayMission(int planet, int mission, const std::string& shi
         engine::App::Step();
         out.frames.push_back({phase, load, ClockUs(CLOCK_THREAD_CPUTIME_ID) - t0,
                               ClockUs(CLOCK_PROCESS_CPUTIME_ID) - p0, ClockUs(CLOCK_MONOTONIC) - w0,
-                              engine::Texture::LiveCount() > textures});
+                              engine::Texture::LiveCount() > textures,
+                              coverage ? Coverage() : 0.0});
         if (peakMb && f % 10 == 0) *peakMb = std::max(*peakMb, ResidentMb());
     }
     return out;

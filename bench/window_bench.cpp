@@ -67,12 +67,13 @@ int RunOne(int planet, int mission) {
     {
         Quillfen entry;
         engine::App::Step();
-        bench::MissionFrames run = bench::PlayMission(planet, mission, bench::ShipFor(mission),
-                                                      bench::WeaponFor(planet, mission), 75, &peak);
+        bench::MissionFrames run =
+            bench::PlayMission(planet, mission, bench::ShipFor(mission),
+                               bench::WeaponFor(planet, mission), 75, &peak, true);
         for (const bench::Frame& f : run.frames)
             if (f.phase == bench::Phase::Play)
-                std::printf("f %.4f %.4f %.4f\n", f.threadUs / 1000, f.processUs / 1000,
-                            f.wallUs / 1000);
+                std::printf("f %.4f %.4f %.4f %.3f\n", f.threadUs / 1000, f.processUs / 1000,
+                            f.wallUs / 1000, f.coverage);
     }
     std::printf("peak %.1f\n", peak);
     ResSound::Reset();
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
                     if (all || m == 1 || m == 6) missions.emplace_back(p, m);
 
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<double> threadMs, processMs, wallMs;
+    std::vector<double> threadMs, processMs, wallMs, coverage;
     double worstPeak = 0, base = 0, empty = 0;
     int worstP = -1, worstM = -1;
     std::vector<std::string> commands = {self + " --empty"};
@@ -116,8 +117,9 @@ int main(int argc, char** argv) {
         double peak = 0;
         char line[256];
         while (std::fgets(line, sizeof line, child)) {
-            double a = 0, b = 0, c = 0;
-            if (std::sscanf(line, "f %lf %lf %lf", &a, &b, &c) == 3) {
+            double a = 0, b = 0, c = 0, d = 0;
+            if (std::sscanf(line, "f %lf %lf %lf %lf", &a, &b, &c, &d) == 4) {
+                coverage.push_back(d);
                 t.push_back(a);
                 pr.push_back(b);
                 threadMs.push_back(a);
@@ -155,6 +157,8 @@ int main(int argc, char** argv) {
     std::printf("window frame thread_cpu_ms mean=%.2f p99=%.2f\n", t.mean, t.p99);
     std::printf("window frame process_cpu_ms mean=%.2f p99=%.2f\n", pr.mean, pr.p99);
     std::printf("window frame wall_ms mean=%.2f p99=%.2f\n", w.mean, w.p99);
+    const bench::Spread cv = bench::SpreadOf(coverage);
+    std::printf("window frame covered_screens mean=%.2f p99=%.2f\n", cv.mean, cv.p99);
     std::printf("window peak_rss_mb=%.1f (mission %d-%d)\n", worstPeak, worstP, worstM);
     return 0;
 }

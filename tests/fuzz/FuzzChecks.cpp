@@ -92,8 +92,9 @@ std::string CheckAtlasDescriptor(std::string_view text) {
 std::string CheckSavedFile(std::string_view text, const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::remove_all(folder, ec);
+    // Emptied, not remade: the fuzzer calls this many thousand times a second.
     fs::create_directories(folder, ec);
+    for (const auto& e : fs::directory_iterator(folder, ec)) fs::remove(e.path(), ec);
     engine::KeyValueStore::SetFolder(folder);
     const fs::path file = engine::KeyValueStore::PathOf(SavedData::kStoreName);
     std::ofstream(file, std::ios::binary).write(text.data(), std::streamsize(text.size()));
@@ -117,7 +118,6 @@ std::string CheckSavedFile(std::string_view text, const std::string& folder) {
             broken = "values read back differ from those written";
     }
     SavedData::CloseFile();
-    fs::remove_all(folder, ec);
     return broken;
 }
 

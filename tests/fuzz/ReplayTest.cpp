@@ -64,4 +64,5 @@ TEST(FuzzReplay, SavedFileSeedsAndRegressionsKeepTheStoresPromises) {
         (fs::temp_directory_path() / ("qf-fuzz-replay-" + std::to_string(::getpid()))).string();
     for (const fs::path& p : inputs)
         EXPECT_EQ(fuzz::CheckSavedFile(ReadFile(p), folder), "") << p.filename();
+    fs::remove_all(folder);
 }
