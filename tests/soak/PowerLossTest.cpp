@@ -151,12 +151,13 @@ TEST_F(PowerLossTest, ASaveCutAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
     }
     ASSERT_NE(newFile, oldFile);
 
-    // Half the cuts anywhere in the frame, half around the write, its sync and its rename.
+    // Half the cuts anywhere in the frame or just after it, half around the write, its sync and
+    // its rename.
     std::printf("power loss: seed %u, %d cuts, saving frame %ld us, synced at %ld us\n", kSeed,
                 kTrials, slowest.ended, slowest.flushed);
     std::mt19937 rng(kSeed);
     const long around = std::max(50L, slowest.ended - slowest.flushed);
-    std::uniform_int_distribution<long> anywhere(0, slowest.ended + slowest.ended / 5);
+    std::uniform_int_distribution<long> anywhere(0, 2 * slowest.ended);
     std::uniform_int_distribution<long> nearWrite(std::max(0L, slowest.flushed - 3 * around),
                                                   slowest.ended + around);
     int cutOld = 0, cutNew = 0, finished = 0;

@@ -358,8 +358,8 @@ int main(int argc, char** argv) {
                 if (!saves.StillReadable()) {
                     std::fprintf(stderr,
                                  "drive: the saved file cannot be read after frame %ld "
-                                 "(replay with --monkey %llu --frames %ld)\n",
-                                 frame, monkeySeed, frame);
+                                 "(replay with --monkey %llu --seed %llu --frames %ld)\n",
+                                 frame, monkeySeed, seeded ? seed : monkeySeed, frame);
                     status = 1;
                     break;
                 }
