@@ -1,6 +1,8 @@
 // The engine's draw pass against a hand-written loop of SDL_RenderCopyEx calls drawing the same
 // 300 rotated, scaled, faded sprites from one atlas texture. Headless (software renderer) by
-// default; with QF_BENCH_WINDOW=1 in a real window (GPU renderer; llvmpipe under Xvfb).
+// default; with QF_BENCH_WINDOW=1 in a real window (GPU renderer; llvmpipe under Xvfb). Both
+// loops clear, draw, flush and then read back one pixel, so the renderer's own work for the
+// frame is done inside the timing; neither presents.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/RenderSupport.h"
 #include "engine/backend/TextureData.h"
 
 namespace {
@@ -61,11 +64,27 @@ Scene& TheScene() {
     return scene;
 }
 
+// Waits for the renderer to finish the frame: reading a pixel back needs every draw done.
+void Finish(SDL_Renderer* r) {
+    SDL_Rect one{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+}
+
 void EngineDrawPass(benchmark::State& state) {
     TheScene();
+    SDL_Renderer* r = engine::backend::Renderer();
+    engine::Stage& stage = engine::App::GetStage();
     for (auto _ : state) {
-        engine::App::RenderNow();
-        SDL_RenderFlush(engine::backend::Renderer());
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        {
+            engine::RenderSupport support(r);
+            stage.Render(support, engine::Matrix{}, 1.0);
+        }
+        SDL_RenderFlush(r);
+        Finish(r);
     }
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
@@ -87,6 +106,7 @@ void RawRenderCopyEx(benchmark::State& state) {
             SDL_RenderCopyExF(r, tex, &src, &dst, sp.rot * 180.0 / M_PI, &centre, SDL_FLIP_NONE);
         }
         SDL_RenderFlush(r);
+        Finish(r);
     }
     SDL_SetTextureAlphaMod(tex, 255);
     state.SetItemsProcessed(state.iterations() * kSprites);

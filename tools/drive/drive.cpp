@@ -1,10 +1,13 @@
 // Runs the real game headless, frame by frame, with scripted input; writes screenshots and
 // prints the state it ended in.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,9 +15,11 @@
 
 #include "Autopilot.h"
 #include "Game.h"
+#include "Monkey.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
+#include "SavedData.h"
 #include "engine/Accelerometer.h"
 #include "engine/App.h"
 #include "engine/KeyValueStore.h"
@@ -26,6 +31,7 @@
 #include "gObject/GoodEndingScreen.h"
 #include "gObject/Spaceship.h"
 #include "gScreen/GamePlay.h"
+#include "gScreen/MainMenu.h"
 
 namespace {
 
@@ -46,7 +52,7 @@ void Usage() {
         "usage: drive [--size WxH] [--save-dir DIR] [--seed N] [--frames N] [--until SCREEN]\n"
         "             [--window] [--mission P M] [--ship NAME] [--weapon ID] [--autopilot]\n"
         "             [--input F:touch:X,Y] [--input F:tilt:X,Y] [--input F:key:NAME]\n"
-        "             [--shot F:FILE.png] ...\n"
+        "             [--shot F:FILE.png] ... [--monkey SEED]\n"
         "       drive --dump-record P M\n"
         "  Starts at the splash, headless; runs N frames (default 300) or until SCREEN shows.\n"
         "  --window opens the real window instead (under xvfb-run too).\n"
@@ -56,7 +62,10 @@ void Usage() {
         "  touch X,Y are design-canvas coordinates (960 x 640), a tap at frame F.\n"
         "  tilt X,Y is the accelerometer reading from frame F on.\n"
         "  key NAME: left, right, up or down pressed (-NAME releases), activate, deactivate.\n"
-        "  --dump-record prints the record of planet index P, mission M, and exits.\n");
+        "  --dump-record prints the record of planet index P, mission M, and exits.\n"
+        "  --monkey SEED sends random taps, tilts and trips to the background every frame\n"
+        "  (default 100000 frames) and checks after each that the saved file still reads;\n"
+        "  the same SEED replays the same run.\n");
 }
 
 bool Fail(const std::string& what) {
@@ -130,6 +139,29 @@ std::string ScreenName() {
     return g ? g->CurrentScreenName() : "";
 }
 
+// Reads the saved file again whenever it has been replaced or changed since the last look.
+class SaveWatch {
+  public:
+    // False when the file is there and the store cannot read it.
+    bool StillReadable() {
+        struct stat st {};
+        const std::string path = engine::KeyValueStore::PathOf(SavedData::kStoreName);
+        if (::stat(path.c_str(), &st) != 0) return true;
+        if (st.st_ino == last.st_ino && st.st_size == last.st_size &&
+            st.st_mtim.tv_sec == last.st_mtim.tv_sec && st.st_mtim.tv_nsec == last.st_mtim.tv_nsec)
+            return true;
+        last = st;
+        ++changes;
+        std::ifstream in(path, std::ios::binary);
+        return engine::KeyValueStore::ParseDocument(
+            std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    long changes = 0;
+
+  private:
+    struct stat last {};
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +177,8 @@ int main(int argc, char** argv) {
     std::string shipName = "ship_lv1_s1";
     bool autopilot = false;
     bool window = false;
+    bool monkeyMode = false;
+    unsigned long long monkeySeed = 0;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -168,6 +202,11 @@ int main(int argc, char** argv) {
                 return Fail("--weapon wants 0-11"), 2;
         } else if (a == "--autopilot") {
             autopilot = true;
+        } else if (a == "--monkey") {
+            const char* v = next();
+            if (!v) return Fail("--monkey wants a seed"), 2;
+            monkeySeed = std::strtoull(v, nullptr, 10);
+            monkeyMode = true;
         } else if (a == "--window") {
             window = true;
         } else if (a == "--dump-record") {
@@ -220,7 +259,8 @@ int main(int argc, char** argv) {
         }
     }
     if (autopilot && missionPlanet < 0) return Fail("--autopilot needs --mission"), 2;
-    if (frames < 0) frames = (until.empty() && !autopilot) ? 300 : 100000;
+    if (autopilot && monkeyMode) return Fail("--monkey and --autopilot both want the input"), 2;
+    if (frames < 0) frames = (until.empty() && !autopilot && !monkeyMode) ? 300 : 100000;
     if (dumpPlanet != -1 || dumpMission != -1) {
         Quillfen::SetScreen(width, height);
         if (seeded) engine::Random::Seed(seed);
@@ -236,6 +276,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(saveDir);
     engine::KeyValueStore::SetFolder(saveDir);
     if (seeded) engine::Random::Seed(seed);
+    if (monkeyMode) {
+        if (!seeded) engine::Random::Seed(monkeySeed);
+        // A tap on the maker's page button must not start a browser.
+        MainMenu::pageOpener = [](const std::string&) {};
+        std::printf("monkey seed=%llu frames=%ld\n", monkeySeed, frames);
+        std::fflush(stdout);
+    }
 
     engine::AppConfig config;
     config.width = width;
@@ -252,6 +299,10 @@ int main(int argc, char** argv) {
         Quillfen entry;
         double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
         Autopilot pilot;
+        Monkey monkey(monkeySeed);
+        SaveWatch saves;
+        std::map<std::string, long> visits;
+        std::string lastScreen;
         bool over = false;
         // Failure after the fade, or the results screen: recorded once, when the mission ends.
         std::string resultsLine;
@@ -272,6 +323,7 @@ int main(int argc, char** argv) {
             Game* game = FindGame();
             GamePlay* mission = game ? game->mission() : nullptr;
             if (autopilot && mission) pilot.Drive(*mission);
+            if (monkeyMode) monkey.Play(sx, sy);
             for (const Input& in : inputs) {
                 if (in.frame != frame) continue;
                 double x = 0, y = 0;
@@ -302,6 +354,18 @@ int main(int argc, char** argv) {
             // the frame that ends it.
             std::string before = mission ? ResultsLine(*mission) : "";
             engine::App::Step();
+            if (monkeyMode) {
+                if (!saves.StillReadable()) {
+                    std::fprintf(stderr,
+                                 "drive: the saved file cannot be read after frame %ld "
+                                 "(replay with --monkey %llu --seed %llu --frames %ld)\n",
+                                 frame, monkeySeed, seeded ? seed : monkeySeed, frame);
+                    status = 1;
+                    break;
+                }
+                const std::string now = ScreenName();
+                if (now != lastScreen) ++visits[lastScreen = now];
+            }
             for (const Shot& s : shots)
                 if (s.frame == frame && !engine::App::SaveScreenshot(s.file))
                     std::fprintf(stderr, "drive: cannot write %s\n", s.file.c_str());
@@ -318,6 +382,12 @@ int main(int argc, char** argv) {
             if (over && autopilot && until.empty()) break;
         }
         if (frame > frames) frame = frames;
+        if (monkeyMode) {
+            std::printf("monkey taps=%ld tilts=%ld backgrounds=%ld saves=%ld", monkey.taps(),
+                        monkey.tilts(), monkey.deactivations(), saves.changes);
+            for (const auto& [name, n] : visits) std::printf(" %s=%ld", name.c_str(), n);
+            std::printf("\n");
+        }
         std::printf("frame=%ld screen=%s\n", frame, ScreenName().c_str());
         if (!resultsLine.empty()) std::printf("%s\n", resultsLine.c_str());
     }

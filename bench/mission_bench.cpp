@@ -1,0 +1,116 @@
+// Game logic of every scripted mission, headless and without drawing: the cost of one frame in
+// each phase of a mission as a share of the 33 ms frame budget, how much faster than real time a
+// whole mission runs, the peak resident size, and whether the missions' textures are freed.
+//   mission_bench [PASSES]   each pass plays every mission once; the figures pool the passes
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "MissionRun.h"
+#include "Quillfen.h"
+#include "ResSound.h"
+#include "ResTexture.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Random.h"
+#include "engine/Texture.h"
+#include "gLevel/LevelDesign.h"
+#include "gLevel/LevelScripts.h"
+
+namespace {
+
+constexpr double kBudgetUs = 1e6 / 30;
+
+void PrintPhase(const char* name, const bench::Spread& s) {
+    std::printf(
+        "logic %-8s frames=%-7zu mean_us=%-8.1f p99_us=%-8.1f max_us=%-8.1f "
+        "mean_budget_pct=%.3f p99_budget_pct=%.3f\n",
+        name, s.n, s.mean, s.p99, s.max, 100 * s.mean / kBudgetUs, 100 * s.p99 / kBudgetUs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int passes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    char tmpl[] = "/tmp/qf-bench-save-XXXXXX";
+    if (!mkdtemp(tmpl)) return 1;
+    engine::KeyValueStore::SetFolder(tmpl);
+    engine::AppConfig config;
+    config.headless = true;
+    config.draw = false;
+    config.realAudio = false;
+    if (!engine::App::Init(config)) return 1;
+    engine::Random::Seed(2026);
+
+    std::vector<double> opening, play, end, busiest, loading;
+    std::vector<double> speedups, logicSpeedups;
+    double peakMb = bench::ResidentMb();
+    int missions = 0, won = 0, texturesAtMenu = 0, texturesAfter = 0;
+    {
+        Quillfen entry;
+        engine::App::Step();
+        bench::TheGame().Jump("START_GAME");
+        for (int f = 0; f < 45; ++f) engine::App::Step();
+        texturesAtMenu = engine::Texture::LiveCount();
+        for (int pass = 0; pass < passes; ++pass)
+            for (int p = 0; p < 20; ++p) {
+                if (!MakeLevelScript(p)) continue;
+                for (int m = 1; m <= 6; ++m) {
+                    bench::MissionFrames run = bench::PlayMission(
+                        p, m, bench::ShipFor(m), bench::WeaponFor(p, m), 75, &peakMb);
+                    ++missions;
+                    won += run.won;
+                    double wall = 0, wallWithoutArt = 0;
+                    int maxLoad = 0;
+                    for (int i = 0; i < run.framesToEnd; ++i) {
+                        wall += run.frames[i].wallUs;
+                        if (!run.frames[i].loadsArt) wallWithoutArt += run.frames[i].wallUs;
+                        if (run.frames[i].phase == bench::Phase::Play)
+                            maxLoad = std::max(maxLoad, run.frames[i].load);
+                    }
+                    speedups.push_back(run.framesToEnd * kBudgetUs / wall);
+                    logicSpeedups.push_back(run.framesToEnd * kBudgetUs / wallWithoutArt);
+                    for (const bench::Frame& fr : run.frames) {
+                        if (fr.loadsArt) {
+                            loading.push_back(fr.threadUs);
+                            continue;
+                        }
+                        auto& into = fr.phase == bench::Phase::Opening ? opening
+                                     : fr.phase == bench::Phase::Play  ? play
+                                                                       : end;
+                        into.push_back(fr.threadUs);
+                        // The busiest moment: the frames with the most on the screen at once.
+                        if (fr.phase == bench::Phase::Play && fr.load >= maxLoad - 1)
+                            busiest.push_back(fr.threadUs);
+                    }
+                }
+            }
+        bench::TheGame().Jump("START_GAME");
+        for (int f = 0; f < 45; ++f) engine::App::Step();
+        texturesAfter = engine::Texture::LiveCount();
+    }
+    ResSound::Reset();
+    ResTexture::Reset();
+    engine::App::Shutdown();
+    std::filesystem::remove_all(tmpl);
+
+    std::printf("missions=%d won=%d passes=%d (headless, no drawing, this thread's CPU time)\n",
+                missions, won, passes);
+    PrintPhase("opening", bench::SpreadOf(opening));
+    PrintPhase("play", bench::SpreadOf(play));
+    PrintPhase("busiest", bench::SpreadOf(busiest));
+    PrintPhase("end", bench::SpreadOf(end));
+    // Frames that build a screen decode its pictures; they are counted apart from the phases.
+    PrintPhase("artload", bench::SpreadOf(loading));
+    for (auto* v : {&speedups, &logicSpeedups}) {
+        std::sort(v->begin(), v->end());
+        std::printf("%s min=%.0f median=%.0f max=%.0f (x real time, start to results or loss)\n",
+                    v == &speedups ? "speedup" : "speedup_without_artload", v->front(),
+                    (*v)[v->size() / 2], v->back());
+    }
+    std::printf("headless peak_rss_mb=%.1f\n", peakMb);
+    std::printf("textures live at the menu before=%d after=%d\n", texturesAtMenu, texturesAfter);
+    return 0;
+}
