@@ -157,7 +157,13 @@ struct FormCase {
 void PrintTo(const FormCase& c, std::ostream* os) {
     *os << c.name;
 }
-class TutorialForms : public StoryScreensTest, public ::testing::WithParamInterface<FormCase> {};
+class TutorialForms : public StoryScreensTest, public ::testing::WithParamInterface<FormCase> {
+  protected:
+    void TearDown() override {
+        Tutorial::desktopControls = engine::App::kDesktop;
+        StoryScreensTest::TearDown();
+    }
+};
 
 TEST_P(TutorialForms, ForwardPagesThroughEveryPageThenStartsTheMission) {
     const FormCase& c = GetParam();
@@ -180,7 +186,6 @@ TEST_P(TutorialForms, ForwardPagesThroughEveryPageThenStartsTheMission) {
     for (const std::string& page : c.pages) EXPECT_FALSE(ResTexture::HasTexture(page)) << page;
     EXPECT_FALSE(ResTexture::HasTexture("tutorial_bt"));
     EXPECT_FALSE(ResTexture::HasTexture("tutorial_bt_prev"));
-    Tutorial::desktopControls = engine::App::kDesktop;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TutorialForms,
