@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 
 namespace assetgen::ui {
 namespace {
@@ -45,13 +45,13 @@ void Eye(cairo_t* cr, double x, double y, double r, double blink, double lookX, 
     const double px = x + lookX * r * 0.3;
     cairo_new_path(cr);
     Circle(cr, px, y + r * 0.12, r * 0.68);
-    SetColor(cr, iris);
+    SetColour(cr, iris);
     cairo_fill(cr);
     Circle(cr, px, y + r * 0.12, r * 0.4);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_fill(cr);
     Circle(cr, px - r * 0.25, y - r * 0.18, r * 0.22);
-    SetColor(cr, kWhite);
+    SetColour(cr, kWhite);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -99,7 +99,7 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double size, const NimbetPose
         cairo_move_to(cr, bx, by);
         cairo_curve_to(cr, bx + side * s * 0.02, by - s * 0.2, tx - side * s * 0.1, ty + s * 0.1,
                        tx, ty);
-        SetColor(cr, kNimbetGreenDark);
+        SetColour(cr, kNimbetGreenDark);
         cairo_set_line_width(cr, lw * 0.9);
         cairo_stroke(cr);
         if (heart) {
@@ -154,7 +154,7 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double size, const NimbetPose
     // Belly patch.
     cairo_new_path(cr);
     Ellipse(cr, 0, s * 0.27, s * 0.22, s * 0.15);
-    SetColor(cr, kNimbetBelly, 0.55);
+    SetColour(cr, kNimbetBelly, 0.55);
     cairo_fill(cr);
 
     // Face.
@@ -173,7 +173,7 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double size, const NimbetPose
     for (double side : {-1.0, 1.0}) {
         cairo_new_path(cr);
         Ellipse(cr, side * s * 0.28, s * 0.06, s * 0.07, s * 0.04);
-        SetColor(cr, kCheek, 0.5);
+        SetColour(cr, kCheek, 0.5);
         cairo_fill(cr);
     }
     cairo_new_path(cr);
@@ -181,12 +181,12 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double size, const NimbetPose
         cairo_move_to(cr, -s * 0.1, s * 0.05);
         cairo_curve_to(cr, -s * 0.08, s * 0.2, s * 0.08, s * 0.2, s * 0.1, s * 0.05);
         cairo_close_path(cr);
-        SetColor(cr, kMouth);
+        SetColour(cr, kMouth);
         cairo_fill_preserve(cr);
         StrokeOutline(cr, lw * 0.8);
         cairo_new_path(cr);
         Ellipse(cr, 0, s * 0.14, s * 0.045, s * 0.025);
-        SetColor(cr, kTongue);
+        SetColour(cr, kTongue);
         cairo_fill(cr);
     } else if (p.mouth == 2) {
         cairo_move_to(cr, -s * 0.07, s * 0.1);
@@ -254,7 +254,7 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     for (double side : {-1.0, 1.0}) {
         cairo_new_path(cr);
         Ellipse(cr, side * 0.52 * r, 0.42 * r, 0.17 * r, 0.1 * r);
-        SetColor(cr, kCheek, mood == Mood::Happy ? 0.55 : 0.3);
+        SetColour(cr, kCheek, mood == Mood::Happy ? 0.55 : 0.3);
         cairo_fill(cr);
     }
 
@@ -275,7 +275,7 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
             FlatFill(cr, kWhite, lw);
             cairo_new_path(cr);
             Circle(cr, x, ey + 0.02 * r, 0.065 * r);
-            SetColor(cr, kOutline);
+            SetColour(cr, kOutline);
             cairo_fill(cr);
         } else {
             Eye(cr, x, ey, 0.16 * r, 0, 0, iris);
@@ -308,16 +308,16 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
         cairo_move_to(cr, -0.3 * r, 0.52 * r);
         cairo_curve_to(cr, -0.25 * r, 0.88 * r, 0.25 * r, 0.88 * r, 0.3 * r, 0.52 * r);
         cairo_close_path(cr);
-        SetColor(cr, kMouth);
+        SetColour(cr, kMouth);
         cairo_fill_preserve(cr);
         cairo_save(cr);
         cairo_clip_preserve(cr);
         cairo_new_path(cr);
         Ellipse(cr, 0, 0.8 * r, 0.16 * r, 0.1 * r);
-        SetColor(cr, kTongue);
+        SetColour(cr, kTongue);
         cairo_fill(cr);
         cairo_rectangle(cr, -0.3 * r, 0.5 * r, 0.6 * r, 0.08 * r);
-        SetColor(cr, kWhite);
+        SetColour(cr, kWhite);
         cairo_fill(cr);
         cairo_restore(cr);
         cairo_move_to(cr, -0.3 * r, 0.52 * r);
@@ -326,7 +326,7 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
         StrokeOutline(cr, lw);
     } else if (mood == Mood::Shock) {
         Ellipse(cr, 0, 0.66 * r, 0.12 * r, 0.16 * r);
-        SetColor(cr, kMouth);
+        SetColour(cr, kMouth);
         cairo_fill_preserve(cr);
         StrokeOutline(cr, lw);
         // A drop of sweat on the brow.
@@ -384,7 +384,7 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     StrokeOutline(cr, lw * 2.4);
     cairo_move_to(cr, 0.92 * r, 0.25 * r);
     cairo_curve_to(cr, 0.9 * r, 0.7 * r, 0.6 * r, 0.8 * r, 0.36 * r, 0.78 * r);
-    SetColor(cr, kHeadset);
+    SetColour(cr, kHeadset);
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
     cairo_new_path(cr);
@@ -434,7 +434,7 @@ void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     for (double side : {-1.0, 1.0}) {
         cairo_new_path(cr);
         Circle(cr, bx + side * 0.07 * r, by - 0.02 * r, 0.04 * r);
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         cairo_fill(cr);
     }
     DrawCrewHead(cr, who, mood, cx, cy, r, false);
@@ -486,7 +486,7 @@ void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, doub
     // A stripe down the front of the suit.
     cairo_new_path(cr);
     cairo_rectangle(cr, cx - 0.12 * r, cy + 1.5 * r, 0.24 * r, beltY - cy - 1.5 * r);
-    SetColor(cr, male ? kTrim : kWhite, 0.9);
+    SetColour(cr, male ? kTrim : kWhite, 0.9);
     cairo_fill(cr);
     // Neck, collar and badge as on the bust.
     cairo_new_path(cr);

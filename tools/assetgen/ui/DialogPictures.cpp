@@ -4,7 +4,7 @@
 
 #include "AssetNames.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 
 namespace assetgen::ui {
 namespace {
@@ -46,7 +46,7 @@ void DrawPortrait(cairo_t* cr, Crew who, Mood mood) {
         cairo_move_to(cr, c, c - 8);
         cairo_arc(cr, c, c - 8, inner * 1.4, a, a + M_PI / 14);
         cairo_close_path(cr);
-        SetColor(cr, kWhite, rays);
+        SetColour(cr, kWhite, rays);
         cairo_fill(cr);
     }
     if (mood == Mood::Shock) {
@@ -70,7 +70,7 @@ void DrawPortrait(cairo_t* cr, Crew who, Mood mood) {
     StrokeOutline(cr, 3);
     cairo_new_path(cr);
     cairo_arc(cr, c, c, outer - 5, M_PI * 1.05, M_PI * 1.55);
-    SetColor(cr, kWhite, 0.55);
+    SetColour(cr, kWhite, 0.55);
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -109,7 +109,7 @@ void DrawDialogBox(cairo_t* cr, Crew who) {
     cairo_new_path(cr);
     cairo_move_to(cr, x + r, y + 5);
     cairo_line_to(cr, x + w - r, y + 5);
-    SetColor(cr, kWhite, 0.5);
+    SetColour(cr, kWhite, 0.5);
     cairo_set_line_width(cr, 2.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);

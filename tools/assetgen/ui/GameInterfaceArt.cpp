@@ -3,7 +3,7 @@
 #include <string>
 
 #include "AssetNames.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Widgets.h"
 
 namespace assetgen::ui {

@@ -5,7 +5,7 @@
 
 #include "AssetNames.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Widgets.h"
 
 namespace assetgen::ui {
@@ -91,7 +91,7 @@ void DrawLogoButton(cairo_t* cr, double w, double h) {
         cairo_line_to(cr, -7, 2 - i * 8);
         cairo_move_to(cr, 0, 8 - i * 8);
         cairo_line_to(cr, 7, 2 - i * 8);
-        SetColor(cr, Hex(0x2f7fe0));
+        SetColour(cr, Hex(0x2f7fe0));
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }

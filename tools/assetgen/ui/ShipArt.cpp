@@ -2,7 +2,7 @@
 #include <string>
 
 #include "AssetNames.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Ships.h"
 
 namespace assetgen::ui {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 
 namespace assetgen::ui {
 namespace {
@@ -56,7 +56,7 @@ void Flame(cairo_t* cr, const Livery& l, double x, double y, double len, double 
         cairo_curve_to(cr, x - len * k * 0.8, y + rad * w * 0.35, x - len * k * 0.35,
                        y + rad * w * 1.05, x + 2, y + rad * w);
         cairo_close_path(cr);
-        SetColor(cr, c, alpha);
+        SetColour(cr, c, alpha);
         cairo_fill(cr);
     };
     drop(1.0, 1.0, l.flameOuter, 0.9);
@@ -70,7 +70,7 @@ void Nozzle(cairo_t* cr, double x, double y, double w, double h) {
     CartoonFill(cr, {Hex(0x55506a), kLine, 0.3, 0.2});
     cairo_new_path(cr);
     Ellipse(cr, x + 1.5, y, w * 0.2, h * 0.32);
-    SetColor(cr, Hex(0x2a2438));
+    SetColour(cr, Hex(0x2a2438));
     cairo_fill(cr);
 }
 
@@ -84,11 +84,11 @@ void Canopy(cairo_t* cr, const Livery& l, double cx, double cy, double rx, doubl
     cairo_clip(cr);
     cairo_new_path(cr);
     Ellipse(cr, cx - rx * 0.25, cy - ry * 0.35, rx * 0.55, ry * 0.3);
-    SetColor(cr, kWhite, 0.75);
+    SetColour(cr, kWhite, 0.75);
     cairo_fill(cr);
     cairo_new_path(cr);
     Circle(cr, cx + rx * 0.45, cy - ry * 0.45, ry * 0.14);
-    SetColor(cr, kWhite, 0.8);
+    SetColour(cr, kWhite, 0.8);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -108,7 +108,7 @@ void BandX(cairo_t* cr, const std::vector<Pt>& hull, double x0, double x1, Rgb c
     cairo_clip(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, x0, -500, x1 - x0, 1000);
-    SetColor(cr, colour);
+    SetColour(cr, colour);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -121,7 +121,7 @@ void BandY(cairo_t* cr, const std::vector<Pt>& hull, double y0, double y1, Rgb c
     cairo_clip(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, -500, y0, 1000, y1 - y0);
-    SetColor(cr, colour, alpha);
+    SetColour(cr, colour, alpha);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -177,7 +177,7 @@ void Beacon(cairo_t* cr, double x, double y, Rgb colour, bool lit) {
     if (lit) Glow(cr, x, y, 9, colour, 0.8);
     cairo_new_path(cr);
     Circle(cr, x, y, 2.8);
-    SetColor(cr, lit ? Lighter(colour, 0.4) : Darker(colour, 0.3));
+    SetColour(cr, lit ? Lighter(colour, 0.4) : Darker(colour, 0.3));
     cairo_fill_preserve(cr);
     StrokeOutline(cr, 1.5);
 }
@@ -447,7 +447,7 @@ void HeavyShip3(cairo_t* cr, const Livery& l, double phase) {
         Glow(cr, x, 38, 10, l.trim, 0.7 * pulse);
         cairo_new_path(cr);
         Circle(cr, x, 38, 3.5);
-        SetColor(cr, Lighter(l.trim, 0.6));
+        SetColour(cr, Lighter(l.trim, 0.6));
         cairo_fill(cr);
     }
     // The bridge.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AssetNames.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Ships.h"
 #include "ui/Weapons.h"
 #include "ui/Widgets.h"
@@ -83,7 +83,7 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
     // The tag for the count label.
     cairo_new_path(cr);
     RoundedRect(cr, 5, h - 31, 56, 25, 10);
-    SetColor(cr, Hex(0x120e2a), 0.8);
+    SetColour(cr, Hex(0x120e2a), 0.8);
     cairo_fill_preserve(cr);
     StrokeOutline(cr, 2);
 }
@@ -109,7 +109,7 @@ void DrawShipButton(cairo_t* cr, double w, double h, ShipClass cls, int set) {
 void DrawSquareLock(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     RoundedRect(cr, 3, 3, w - 6, h - 6, 18);
-    SetColor(cr, Hex(0x120e2a), 0.62);
+    SetColour(cr, Hex(0x120e2a), 0.62);
     cairo_fill_preserve(cr);
     StrokeOutline(cr, kOutlineWidth);
     // Diagonal warning stripes at the corners.
@@ -123,7 +123,7 @@ void DrawSquareLock(cairo_t* cr, double w, double h) {
                      {4.0 + i * 22, h},
                      {-30.0 + i * 22 + h * 0.4, h * 0.6},
                      {-44.0 + i * 22 + h * 0.4, h * 0.6}});
-        SetColor(cr, Hex(0xffd23f), 0.35);
+        SetColour(cr, Hex(0xffd23f), 0.35);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -137,7 +137,7 @@ void DrawShipCircle(cairo_t* cr, double w, double) {
     Glow(cr, 0, 0, R, Hex(0x6ec6ff), 0.3);
     cairo_new_path(cr);
     Circle(cr, 0, 0, R - 4);
-    SetColor(cr, Hex(0x6ec6ff), 0.8);
+    SetColour(cr, Hex(0x6ec6ff), 0.8);
     cairo_set_line_width(cr, 5);
     const double dashes[] = {22, 10, 6, 10};
     cairo_set_dash(cr, dashes, 4, 0);
@@ -145,7 +145,7 @@ void DrawShipCircle(cairo_t* cr, double w, double) {
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_new_path(cr);
     Circle(cr, 0, 0, R - 16);
-    SetColor(cr, kWhite, 0.35);
+    SetColour(cr, kWhite, 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Three chevrons on the ring, so its turning shows.

@@ -5,7 +5,7 @@
 
 #include "AssetNames.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Effects.h"
 #include "ui/Planets.h"
 #include "ui/Ships.h"
@@ -42,7 +42,7 @@ void Confetti(cairo_t* cr, double w, double h, int count, uint64_t seed) {
             Circle(cr, 0, 0, 4);
         else
             cairo_rectangle(cr, -6, -3, 12, 6);
-        SetColor(cr, colours[rng.Int(6)], 0.9);
+        SetColour(cr, colours[rng.Int(6)], 0.9);
         cairo_fill(cr);
         cairo_restore(cr);
     }
@@ -80,7 +80,7 @@ void DrawSplash(cairo_t* cr) {
         cairo_move_to(cr, 480, 290);
         cairo_arc(cr, 480, 290, 700, a, a + M_PI / 20);
         cairo_close_path(cr);
-        SetColor(cr, kWhite, 0.04);
+        SetColour(cr, kWhite, 0.04);
         cairo_fill(cr);
     }
     DrawPlanet(cr, 0, 150, 520, 70);
@@ -111,7 +111,7 @@ void DrawLoading(cairo_t* cr, double w, double h) {
         const double a = -M_PI / 2 + i * 2 * M_PI / 10;
         cairo_new_path(cr);
         Circle(cr, cx + 30 * std::cos(a), cy + 30 * std::sin(a), 4 + i * 0.45);
-        SetColor(cr, Hex(0x6ec6ff), 0.25 + i * 0.075);
+        SetColour(cr, Hex(0x6ec6ff), 0.25 + i * 0.075);
         cairo_fill(cr);
     }
     NimbetPose pose;
@@ -135,11 +135,11 @@ void DrawWarningSign(cairo_t* cr, double w, double h) {
         cairo_close_path(cr);
     };
     banner();
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 8);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    SetColor(cr, Hex(0xffd23f));
+    SetColour(cr, Hex(0xffd23f));
     cairo_fill(cr);
     cairo_save(cr);
     banner();
@@ -147,12 +147,12 @@ void DrawWarningSign(cairo_t* cr, double w, double h) {
     for (double x = -40; x < w; x += 44) {
         cairo_new_path(cr);
         Polygon(cr, {{x, top}, {x + 22, top}, {x + 22 + 30, bottom}, {x + 30, bottom}});
-        SetColor(cr, kOutline, 0.9);
+        SetColour(cr, kOutline, 0.9);
         cairo_fill(cr);
     }
     cairo_new_path(cr);
     RoundedRect(cr, 24, top + 14, tip - 120, bottom - top - 28, 14);
-    SetColor(cr, Hex(0xe8342a));
+    SetColour(cr, Hex(0xe8342a));
     cairo_fill_preserve(cr);
     StrokeOutline(cr, 4);
     cairo_restore(cr);
@@ -160,10 +160,10 @@ void DrawWarningSign(cairo_t* cr, double w, double h) {
     const double tx = 78, ty = h / 2;
     cairo_new_path(cr);
     Polygon(cr, {{tx, ty - 38}, {tx + 40, ty + 32}, {tx - 40, ty + 32}});
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 10);
     cairo_stroke_preserve(cr);
-    SetColor(cr, Hex(0xffd23f));
+    SetColour(cr, Hex(0xffd23f));
     cairo_fill(cr);
     Title(cr, "!", tx, ty + 6, 50, kOutline, kOutline);
     TextStyle s;
@@ -200,7 +200,7 @@ void DrawBlackHole(cairo_t* cr, double w, double h) {
             const double d = outer - (outer - R * 0.32) * u;
             cairo_line_to(cr, d * std::cos(a), d * std::sin(a));
         }
-        SetColor(cr, Mix(c, kWhite, 0.15), alpha);
+        SetColour(cr, Mix(c, kWhite, 0.15), alpha);
         cairo_set_line_width(cr, width);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
@@ -210,9 +210,9 @@ void DrawBlackHole(cairo_t* cr, double w, double h) {
     Glow(cr, cx, cy, R * 0.52, Hex(0xfff3c4), 0.95);
     cairo_new_path(cr);
     Circle(cr, cx, cy, R * 0.28);
-    SetColor(cr, Hex(0x06020e));
+    SetColour(cr, Hex(0x06020e));
     cairo_fill_preserve(cr);
-    SetColor(cr, Hex(0xffe8a0));
+    SetColour(cr, Hex(0xffe8a0));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_new_path(cr);
@@ -264,12 +264,12 @@ void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
     TextLeft(cr, caption, ix + 28, cy, s);
     cairo_new_path(cr);
     RoundedRect(cr, kValueX, y, kValueW, kRowH, 16);
-    SetColor(cr, Hex(0x120e2a), 0.75);
+    SetColour(cr, Hex(0x120e2a), 0.75);
     cairo_fill_preserve(cr);
     StrokeOutline(cr, 3);
     cairo_new_path(cr);
     RoundedRect(cr, kValueX + 6, y + 6, kValueW - 12, kRowH - 12, 12);
-    SetColor(cr, Hex(0x6ec6ff), 0.3);
+    SetColour(cr, Hex(0x6ec6ff), 0.3);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
@@ -282,7 +282,7 @@ void DrawGoodEnding(cairo_t* cr) {
         cairo_move_to(cr, 470, 300);
         cairo_arc(cr, 470, 300, 900, a, a + M_PI / 16);
         cairo_close_path(cr);
-        SetColor(cr, kWhite, 0.04);
+        SetColour(cr, kWhite, 0.04);
         cairo_fill(cr);
     }
     Confetti(cr, kW, 300, 70, 5);
@@ -308,9 +308,9 @@ void DrawGoodEnding(cairo_t* cr) {
     CartoonFill(cr, {Hex(0x4a3f8f), kOutlineWidth, 0.3, 0.2});
     cairo_new_path(cr);
     Circle(cr, kGradeCx, kGradeCy, 80);
-    SetColor(cr, Hex(0x120e2a), 0.5);
+    SetColour(cr, Hex(0x120e2a), 0.5);
     cairo_fill_preserve(cr);
-    SetColor(cr, Hex(0xffd23f), 0.8);
+    SetColour(cr, Hex(0xffd23f), 0.8);
     cairo_set_line_width(cr, 4);
     const double dashes[] = {12, 8};
     cairo_set_dash(cr, dashes, 2, 0);
@@ -326,7 +326,7 @@ void DrawGoodEnding(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, 140, 560);
     cairo_line_to(cr, 820, 560);
-    SetColor(cr, kWhite, 0.25);
+    SetColour(cr, kWhite, 0.25);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
@@ -340,7 +340,7 @@ void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
     cairo_curve_to(cr, bw - 70, y + bh + 12, bw - 50, y + bh + 24, bw - 30, h - 4);
     cairo_curve_to(cr, bw - 36, y + bh + 14, bw - 36, y + bh + 6, bw - 40, y + bh - 4);
     cairo_close_path(cr);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, kOutlineWidth * 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
@@ -348,7 +348,7 @@ void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x + 14, y + 6, bw - 28, 12, 6);
-    SetColor(cr, kWhite, 0.9);
+    SetColour(cr, kWhite, 0.9);
     cairo_fill(cr);
     Sparkle(cr, w - 22, 18, 10, Hex(0xffc83a));
 }
@@ -357,7 +357,7 @@ void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
 
 void DrawBadEnding(cairo_t* cr) {
     DrawUniverseSky(cr, 3, 400, 1920, kW, kH);
-    SetColor(cr, Hex(0xfd5754), 0.12);
+    SetColour(cr, Hex(0xfd5754), 0.12);
     cairo_paint(cr);
     Title(cr, "MISSION FAILED", 740, 72, 62, Hex(0xffb0a0), Hex(0xe8342a), 400);
     // Drifting debris.
@@ -380,13 +380,13 @@ void DrawBadEnding(cairo_t* cr) {
     for (int i = 0; i < 6; ++i) {
         cairo_new_path(cr);
         Circle(cr, 360 - i * 34, 470 - i * 16, 16 + i * 6);
-        SetColor(cr, Hex(0x5a4a6a), 0.5 - i * 0.07);
+        SetColour(cr, Hex(0x5a4a6a), 0.5 - i * 0.07);
         cairo_fill(cr);
     }
     DrawShipAt(cr, ShipClass::Light, 1, 440, 500, 1.3, 0.35, 0.5);
     cairo_new_path(cr);
     Star(cr, 470, 488, 16, 7, 6);
-    SetColor(cr, Hex(0xffd23f));
+    SetColour(cr, Hex(0xffd23f));
     cairo_fill(cr);
     // The navigator, shocked, at the right; the tip bubble speaks for her.
     DrawCrewFigure(cr, Crew::Female, Mood::Shock, 800, 300, 64, kH);
@@ -402,7 +402,7 @@ void DrawBigBubble(cairo_t* cr, double w, double h) {
     cairo_curve_to(cr, x + bw + 8, y + bh * 0.8, x + bw - 4, y + bh * 0.78, x + bw - 10,
                    y + bh * 0.74);
     cairo_close_path(cr);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, kOutlineWidth * 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
@@ -410,7 +410,7 @@ void DrawBigBubble(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x + 24, y + 7, bw - 48, 14, 7);
-    SetColor(cr, kWhite, 0.9);
+    SetColour(cr, kWhite, 0.9);
     cairo_fill(cr);
     // A small light bulb: this bubble gives tips.
     const double bx = bw - 24, by = bh - 26;
@@ -430,7 +430,7 @@ void DrawAllPlanets(cairo_t* cr) {
     for (int i = 0; i < 20; ++i) {
         cairo_new_path(cr);
         cairo_arc(cr, 480, 700, 560 + i * 3, M_PI * 1.05, M_PI * 1.95);
-        SetColor(cr, kWhite, 0.01);
+        SetColour(cr, kWhite, 0.01);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
@@ -455,7 +455,7 @@ void DrawAllPlanets(cairo_t* cr) {
     for (int i = 0; i < 7; ++i) {
         cairo_new_path(cr);
         Ellipse(cr, 180 + i * 100, 600 + (i % 2) * 20, 22, 8);
-        SetColor(cr, Hex(0x9a88c8));
+        SetColour(cr, Hex(0x9a88c8));
         cairo_fill(cr);
     }
     DrawCrewFigure(cr, Crew::Male, Mood::Happy, 400, 470, 44, 600);
@@ -478,7 +478,7 @@ void DrawAllMissions(cairo_t* cr) {
     for (int i = 0; i < 12; ++i) {
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, i * 56, kW, 2);
-        SetColor(cr, kWhite, 0.05);
+        SetColour(cr, kWhite, 0.05);
         cairo_fill(cr);
     }
     cairo_save(cr);
@@ -487,11 +487,11 @@ void DrawAllMissions(cairo_t* cr) {
     // Shadow, white border, then the photo itself.
     cairo_new_path(cr);
     cairo_rectangle(cr, -420 + 10, -280 + 12, 840, 580);
-    SetColor(cr, kBlack, 0.35);
+    SetColour(cr, kBlack, 0.35);
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, -420, -280, 840, 580);
-    SetColor(cr, Hex(0xfffbf0));
+    SetColour(cr, Hex(0xfffbf0));
     cairo_fill_preserve(cr);
     StrokeOutline(cr, 3);
     cairo_new_path(cr);
@@ -510,7 +510,7 @@ void DrawAllMissions(cairo_t* cr) {
             cairo_new_path(cr);
             cairo_move_to(cr, bx + 12 * std::cos(a), by + 12 * std::sin(a));
             cairo_line_to(cr, bx + 52 * std::cos(a), by + 52 * std::sin(a));
-            SetColor(cr, burstColours[b], 0.9);
+            SetColour(cr, burstColours[b], 0.9);
             cairo_set_line_width(cr, 4);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_stroke(cr);
@@ -567,7 +567,7 @@ void DrawAllMissions(cairo_t* cr) {
         cairo_rotate(cr, side * 0.6);
         cairo_new_path(cr);
         cairo_rectangle(cr, -46, -14, 92, 28);
-        SetColor(cr, Hex(0xfff3c4), 0.8);
+        SetColour(cr, Hex(0xfff3c4), 0.8);
         cairo_fill(cr);
         cairo_restore(cr);
     }

@@ -13,7 +13,7 @@
 #include "Palette.h"
 #include "Registry.h"
 
-namespace assetgen::ui {
+namespace assetgen {
 
 // ---------------------------------------------------------------- colour
 
@@ -27,7 +27,7 @@ inline Rgb Lighter(Rgb c, double t) {
 inline Rgb Darker(Rgb c, double t) {
     return Mix(c, kOutline, t);
 }
-void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+void SetColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 
 // ---------------------------------------------------------------- paths (appended to the path)
 
@@ -115,4 +115,4 @@ using FrameFn = std::function<void(cairo_t*, double w, double h, double t)>;
 void AddFrames(std::vector<RegionSpec>& out, std::string_view prefix, int count, int w, int h,
                FrameFn draw, bool looping);
 
-}  // namespace assetgen::ui
+}  // namespace assetgen

@@ -1,17 +1,17 @@
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
-namespace assetgen::ui {
+namespace assetgen {
 
 Rgb Mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-void SetColor(cairo_t* cr, Rgb c, double alpha) {
+void SetColour(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
@@ -72,7 +72,7 @@ void StrokeOutline(cairo_t* cr, double width, Rgb colour) {
         cairo_new_path(cr);
         return;
     }
-    SetColor(cr, colour);
+    SetColour(cr, colour);
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -92,7 +92,7 @@ void CartoonFill(cairo_t* cr, const Cartoon& s) {
     if (s.shade > 0) {
         // The shade is what the path covers outside a copy of it moved up and left.
         cairo_push_group(cr);
-        SetColor(cr, kShade, s.shade);
+        SetColour(cr, kShade, s.shade);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         cairo_translate(cr, -w * 0.07 - 1, -h * 0.09 - 1);
@@ -120,7 +120,7 @@ void CartoonFill(cairo_t* cr, const Cartoon& s) {
 }
 
 void FlatFill(cairo_t* cr, Rgb fill, double outline) {
-    SetColor(cr, fill);
+    SetColour(cr, fill);
     cairo_fill_preserve(cr);
     StrokeOutline(cr, outline);
 }
@@ -142,7 +142,7 @@ void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
     Glow(cr, cx, cy, r * 0.8, c, alpha * 0.5);
     cairo_new_path(cr);
     Star(cr, cx, cy, r, r * 0.18, 4);
-    SetColor(cr, c, alpha);
+    SetColour(cr, c, alpha);
     cairo_fill(cr);
 }
 
@@ -180,7 +180,7 @@ void PaintText(cairo_t* cr, const std::string& text, double x, double baseline,
     if (s.shadow > 0) {
         cairo_move_to(cr, x + s.shadow * 0.6, baseline + s.shadow);
         cairo_text_path(cr, text.c_str());
-        SetColor(cr, kShade, 0.45);
+        SetColour(cr, kShade, 0.45);
         if (s.outline > 0) {
             cairo_set_line_width(cr, s.outline * 2);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -191,7 +191,7 @@ void PaintText(cairo_t* cr, const std::string& text, double x, double baseline,
     cairo_move_to(cr, x, baseline);
     cairo_text_path(cr, text.c_str());
     if (s.outline > 0) {
-        SetColor(cr, s.outlineColour);
+        SetColour(cr, s.outlineColour);
         cairo_set_line_width(cr, s.outline * 2);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
@@ -294,4 +294,4 @@ void AddFrames(std::vector<RegionSpec>& out, std::string_view prefix, int count,
     }
 }
 
-}  // namespace assetgen::ui
+}  // namespace assetgen
