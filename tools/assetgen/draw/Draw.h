@@ -1,19 +1,23 @@
 #pragma once
-// The drawing vocabulary of the interface, ship and picture art: paths, the cartoon fill (soft
-// gradient, one highlight, one shade, dark outline), glows, text with outlines, and a seeded
-// random source so every picture comes out the same on every run.
+// The asset generator's drawing kit: colours, paths, the cartoon looks (dark outline, one shade,
+// one highlight), lights, faces, text, repeatable randomness and runs of frames, so every
+// picture and atlas is drawn with one vocabulary and comes out the same on every run.
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
+#include <numbers>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "Palette.h"
 #include "Registry.h"
 
 namespace assetgen {
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kTau = 2 * kPi;
 
 // ---------------------------------------------------------------- colour
 
@@ -28,19 +32,56 @@ inline Rgb Darker(Rgb c, double t) {
     return Mix(c, kOutline, t);
 }
 void SetColour(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Vertical linear gradient as the source.
+void SetVerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 
-// ---------------------------------------------------------------- paths (appended to the path)
+// ---------------------------------------------------------------- paths
 
+struct Pt {
+    double x, y;
+};
+
+// Adds sub-paths to the current path and never clears it, so one path can be filled, stroked,
+// clipped to or drawn again shifted.
+using PathFn = std::function<void(cairo_t*)>;
+
+// These append to the current path.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// Nothing for a radius of zero or less.
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Circle(cairo_t* cr, double cx, double cy, double r);
+// Closed, straight edges.
+void Polygon(cairo_t* cr, const std::vector<Pt>& pts);
 // A star of `points` tips; rotation 0 puts a tip straight up.
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
           double rotation = 0);
-void Polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& pts);
+// Rotation 0 puts a corner on the +x side.
+void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double rotation);
+// A closed curve through every point (Catmull-Rom); tension 1 is the usual roundness.
+void SmoothClosed(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
+// An open curve through every point, started with move_to.
+void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
+// A blob around (cx, cy): radii wobbled by amount (0..1), the same shape for the same seed.
+void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, double amount, int seed,
+          int lobes = 9);
 
-// ---------------------------------------------------------------- fills
+// ---------------------------------------------------------------- fills and strokes
 
+// Strokes the current path with round joins and caps; a width of zero or less only clears it.
+void StrokePath(cairo_t* cr, double width, Rgb colour = kOutline, double alpha = 1.0);
+// The path stroked with round joins and caps.
+void Stroke(cairo_t* cr, const PathFn& path, double width, Rgb colour = kOutline,
+            double alpha = 1.0);
+// Draws inside the path only (stripes, patterns, labels on a body).
+void ClipTo(cairo_t* cr, const PathFn& path, const std::function<void()>& inside);
+// A thick line with a dark outline around it: stems, arms, antennae, sticks, straws.
+void OutlinedLine(cairo_t* cr, const std::vector<Pt>& pts, double width, Rgb colour,
+                  double outline = kOutlineWidth, bool smooth = true);
+
+// ---------------------------------------------------------------- the cartoon looks
+
+// The interface look: a soft vertical gradient, a dark crescent to the lower right, a round
+// white gloss to the upper left, the outline.
 struct Cartoon {
     Rgb base;
     double outline = kOutlineWidth;
@@ -48,20 +89,89 @@ struct Cartoon {
     double shade = 0.22;      // opacity of the dark lower-right crescent; 0 for none
     double gradient = 0.18;   // how much lighter the top and darker the bottom are
 };
-
 // Fills the current path in the cartoon style and clears the path.
 void CartoonFill(cairo_t* cr, const Cartoon& style);
-// A flat fill with the outline, no gloss or shade.
+// The current path filled flat and outlined.
 void FlatFill(cairo_t* cr, Rgb fill, double outline = kOutlineWidth);
-void StrokeOutline(cairo_t* cr, double width, Rgb colour = kOutline);
-// Vertical linear gradient as the source.
-void SetVerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
+
+// The obstacle look: a flat fill, a shade crescent inside the lower-right edge, a rim light
+// inside the upper-left edge, the outline.
+struct Look {
+    Rgb fill;
+    double outline = kOutlineWidth;  // 0: no outline
+    double shade = 0.26;             // opacity of the lower-right shade crescent
+    double shadeSize = 0.16;         // crescent depth as a share of the shape's smaller side
+    double highlight = 0.4;          // opacity of the upper-left rim light
+    double highlightSize = 0.07;
+    bool gloss = false;  // an extra soft gloss spot near the upper left
+};
+void Shape(cairo_t* cr, const PathFn& path, const Look& look);
+// Shape with the default Look of that colour.
+void Shape(cairo_t* cr, const PathFn& path, Rgb fill, double outline = kOutlineWidth);
+// Shape for a path made of overlapping pieces (circles of a cloud): only the outer edge of the
+// union gets the outline.
+void UnionShape(cairo_t* cr, const PathFn& path, const Look& look);
+
+// ---------------------------------------------------------------- lights and effects
+
+// How a soft round light fades: alpha at the centre, alpha * share at `at` of the radius,
+// nothing at the edge.
+struct Falloff {
+    double at, share;
+};
+inline constexpr Falloff kGlowFalloff{0.4, 0.45};
+inline constexpr Falloff kBroadGlow{0.45, 0.45};  // holds its light further out
+inline constexpr Falloff kGlossFalloff{0.6, 0.8};
+
+// A soft ellipse of colour fading to nothing at its edge, turned by angle (radians).
+void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle, Rgb colour,
+                 double alpha, Falloff falloff);
 // A soft round glow of colour fading to nothing at radius r.
-void Glow(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha);
-// A four-pointed twinkle.
-void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha = 1.0);
+void Glow(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha,
+          Falloff falloff = kGlowFalloff);
+// A soft white ellipse, turned by angle (radians).
+void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double angle,
+           double alpha = 0.45, Falloff falloff = kGlossFalloff);
 // A soft shadow under an object, drawn as a blurred dark ellipse.
 void DropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.35);
+// A straight-edged four-pointed star over a small glow.
+void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha = 1.0);
+// A four-pointed star with curved sides over a glow; size r.
+void Twinkle(cairo_t* cr, double cx, double cy, double r, Rgb colour = kHighlight,
+             double alpha = 1.0);
+// A flame tongue from base (x, y) pointing along angle (radians), length len and half-width
+// wide, in four layers from red to white; its edges ripple into licks that move with phase
+// (radians).
+void RipplingFlame(cairo_t* cr, double x, double y, double len, double wide, double angle,
+                   double phase, double alpha = 1.0);
+// Short parallel dashes trailing behind a moving subject, spread along y.
+void SpeedLines(cairo_t* cr, double x, double y, double len, int count, double spacing,
+                double alpha = 0.55, double width = 2.5);
+// A soft cloud puff (three overlapping circles), no outline.
+void SoftPuff(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha = 0.7);
+// A bubble: thin outline, faint fill, shine.
+void Bubble(cairo_t* cr, double cx, double cy, double r, double alpha = 1.0);
+
+// ---------------------------------------------------------------- faces
+
+struct EyeLook {
+    double lookX = 0, lookY = 0;  // pupil offset, -1..1 of the room inside the eye
+    double open = 1.0;            // 0 closed (a lid line) .. 1 open
+    double pupil = 0.55;          // pupil radius as a share of the eye radius
+    Rgb iris = kOutline;
+    double outline = kOutlineWidthSmall;
+    bool lashes = false;
+};
+// A round eye that opens by growing taller.
+void Eye(cairo_t* cr, double cx, double cy, double r, const EyeLook& look = {});
+// An eye drawn as a happy closed arc (^).
+void HappyEye(cairo_t* cr, double cx, double cy, double r, double width = kOutlineWidthSmall);
+// Smile of width w; open 0 is a curved line, up to 1 a filled open mouth with a tongue.
+void Smile(cairo_t* cr, double cx, double cy, double w, double open,
+           double width = kOutlineWidthSmall);
+// Cartoon frown of width w.
+void Frown(cairo_t* cr, double cx, double cy, double w, double width = kOutlineWidthSmall);
+void Blush(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45);
 
 // ---------------------------------------------------------------- text
 
@@ -82,6 +192,10 @@ struct TextStyle {
 double TextWidth(cairo_t* cr, std::string_view text, const TextStyle& style);
 // One line centred on (cx, cy): the middle of the capital letters sits on cy.
 void TextCentred(cairo_t* cr, std::string_view text, double cx, double cy, const TextStyle& style);
+// One line whose inked box is centred on (cx, cy), for a word that must sit in the middle of a
+// sign whatever its letters.
+void TextInkCentred(cairo_t* cr, std::string_view text, double cx, double cy,
+                    const TextStyle& style);
 // One line with its left end at x, capitals centred on cy.
 void TextLeft(cairo_t* cr, std::string_view text, double x, double cy, const TextStyle& style);
 // Words wrapped into lines no wider than width, starting at the top y, lines spaced by
@@ -91,7 +205,7 @@ double TextWrapped(cairo_t* cr, std::string_view text, double x, double y, doubl
 // The largest font size up to style.size at which text fits in width.
 double FitSize(cairo_t* cr, std::string_view text, double width, const TextStyle& style);
 
-// ---------------------------------------------------------------- random
+// ---------------------------------------------------------------- randomness
 
 // splitmix64: small, fast and the same everywhere.
 class Rng {
@@ -106,13 +220,29 @@ class Rng {
     uint64_t state;
 };
 
-// ---------------------------------------------------------------- frames
+// A repeatable pseudo-random number in [0, 1) for (a, b).
+double Hash01(int a, int b = 0);
+
+// ---------------------------------------------------------------- runs of frames
+
+// Frame of a looping run as a share of the loop: 0 on the first frame, never 1, so the last
+// frame leads back into the first.
+double Phase(int frame, int frames);
+// Frame of a run that plays once: 0 on the first frame, 1 on the last.
+double Progress(int frame, int frames);
+// Phase as an angle: 0..2pi for each of `cycles` turns over the loop.
+double LoopAngle(int frame, int frames, double cycles = 1.0);
+// sin of LoopAngle plus an offset (radians).
+double Wave(int frame, int frames, double offset = 0.0, double cycles = 1.0);
 
 // "prefix" + three-digit frame number from 1.
 std::string FrameName(std::string_view prefix, int frame);
-// Registers a run of frames, each drawn by draw(cr, w, h, t) with t from 0 (first) to 1 (last).
-using FrameFn = std::function<void(cairo_t*, double w, double h, double t)>;
-void AddFrames(std::vector<RegionSpec>& out, std::string_view prefix, int count, int w, int h,
-               FrameFn draw, bool looping);
+// Draws frame `frame` (from 0) of a run of `frames` into a w x h picture.
+using FrameFn = std::function<void(cairo_t* cr, double w, double h, int frame, int frames)>;
+// Appends prefix001 .. prefixNNN, each w x h.
+void AddRun(std::vector<RegionSpec>& out, std::string_view prefix, int frames, int w, int h,
+            const FrameFn& draw);
+void AddStill(std::vector<RegionSpec>& out, std::string_view name, int w, int h,
+              const DrawFn& draw);
 
 }  // namespace assetgen

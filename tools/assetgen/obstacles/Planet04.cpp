@@ -1,16 +1,12 @@
 // Planet 4: a potted flower that breaks into a dance and shimmies away, and a big flower that
 // spits pollen balls downward.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
 
 namespace assetgen {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 const Rgb kStem = Hex(0x35b27f);
 const Rgb kLeaf = Hex(0x47c98a);
@@ -69,7 +65,7 @@ void DrawDancingFlower(cairo_t* cr, const FlowerPose& p) {
         cairo_new_path(cr);
         cairo_move_to(cr, 3, -0.5);
         cairo_curve_to(cr, 10, -3, 16, -3, 22, -2);
-        StrokePath(cr, Darker(kLeaf, 0.3), 1.2);
+        StrokePath(cr, 1.2, Darker(kLeaf, 0.3));
         cairo_restore(cr);
     }
     // Pot.
@@ -117,7 +113,7 @@ void DancingFlowerBase(cairo_t* cr, double, double) {
 }
 
 void DancingFlower(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     FlowerPose p;
     p.dancing = true;
     p.frame = f;
@@ -147,7 +143,7 @@ void DancingFlower(cairo_t* cr, double, double, int f, int n) {
 // Big flower: a wide bloom with a face whose mouth opens to drop a pollen ball; long leaves
 // sway at its foot.
 void BigFlower(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const UniversePalette& pal = PaletteOfPlanet(4);
     const double cx = 135, cy = 68;
     // Long leaves, swaying.
@@ -171,7 +167,7 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
             cairo_new_path(cr);
             cairo_move_to(cr, 6, -1);
             cairo_curve_to(cr, len * 0.35, -6, len * 0.7, -5, len - 6, 1);
-            StrokePath(cr, Darker(kLeaf, 0.35), 1.4);
+            StrokePath(cr, 1.4, Darker(kLeaf, 0.35));
             cairo_restore(cr);
         }
     }
@@ -190,7 +186,7 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
     // Seed speckles.
     for (int i = 0; i < 10; ++i) {
         const double a = i * 2.4, r = 18 + 5 * Hash01(i, 2);
-        SetColor(cr, Hex(0xd99a1e));
+        SetColour(cr, Hex(0xd99a1e));
         Circle(cr, cx + r * std::cos(a), cy + r * std::sin(a), 1.4);
         cairo_fill(cr);
     }
@@ -204,7 +200,7 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * 4, cy - 13);
         cairo_line_to(cr, cx + s * 15, cy - 16);
-        StrokePath(cr, kOutline, 2.4);
+        StrokePath(cr, 2.4, kOutline);
     }
     // The mouth opens wide as it spits, once per loop; a pollen ball waits on the lip.
     const double open = 0.5 + 0.5 * std::sin(ph - kPi / 2);
@@ -216,19 +212,19 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
         cairo_close_path(c);
     };
     ClipTo(cr, mouth, [&] {
-        SetColor(cr, Hex(0x5a1730));
+        SetColour(cr, Hex(0x5a1730));
         cairo_paint(cr);
-        SetColor(cr, Hex(0xffe98a));
+        SetColour(cr, Hex(0xffe98a));
         Circle(cr, cx, cy + 14 + 6 * open, 5);
         cairo_fill(cr);
     });
-    Outline(cr, mouth, kOutlineWidthSmall);
+    Stroke(cr, mouth, kOutlineWidthSmall);
     // Pollen puffs drifting off the bloom.
     for (int i = 0; i < 4; ++i) {
         const double t = std::fmod(Hash01(i, 3) + static_cast<double>(f) / n, 1.0);
         const double a = Hash01(i, 8) * 2 * kPi;
         const double r = 52 + 30 * t;
-        SetColor(cr, pal.accentB, 0.8 * (1 - t));
+        SetColour(cr, pal.accentB, 0.8 * (1 - t));
         Circle(cr, cx + r * std::cos(a), cy + r * 0.7 * std::sin(a), 2.2);
         cairo_fill(cr);
     }
@@ -237,9 +233,9 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
 // The pollen ball it drops: a fuzzy yellow ball with tiny spikes.
 void PollenBall(cairo_t* cr, double, double) {
     const double c = 11;
-    Glow(cr, c, c, 11, Hex(0xfff3a0), 0.5);
+    Glow(cr, c, c, 11, Hex(0xfff3a0), 0.5, kBroadGlow);
     Shape(
-        cr, [&](cairo_t* k) { StarPath(k, c, c, 10, 7.5, 12, 0); },
+        cr, [&](cairo_t* k) { Star(k, c, c, 10, 7.5, 12, 0); },
         Look{Hex(0xffc93d), kOutlineWidthSmall, 0.25, 0.3, 0.45, 0.15, false});
     Shape(
         cr, [&](cairo_t* k) { Circle(k, c, c, 5.5); }, Hex(0xffe98a), 1.4);

@@ -1,16 +1,12 @@
 // Planet 7: a raccoon that drops acorns on the ship, and a raccoon with a jetpack that blasts
 // off.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
 
 namespace assetgen {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 const Rgb kFur = Hex(0xa3a9c2);
 const Rgb kFurLight = Hex(0xe6e8f2);
@@ -37,7 +33,7 @@ void Ear(cairo_t* cr, double x, double y, double a) {
             Polygon(c, {{-8, 4}, {0, -12}, {8, 4}});
         },
         kFur, kOutlineWidthSmall);
-    SetColor(cr, Hex(0xff9ab8));
+    SetColour(cr, Hex(0xff9ab8));
     Polygon(cr, {{-4, 2}, {0, -6}, {4, 2}});
     cairo_fill(cr);
     cairo_restore(cr);
@@ -67,10 +63,10 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
             const double a = 0.2 + i * 0.42;
             cairo_move_to(cr, 6 + 26 * std::sin(a) - 10 * std::cos(a), -20 * (1 - std::cos(a)) - 2);
             cairo_line_to(cr, 6 + 26 * std::sin(a) + 14 * std::cos(a), -20 * (1 - std::cos(a)) + 8);
-            StrokePath(cr, kMask, 5);
+            StrokePath(cr, 5, kMask);
         }
     });
-    Outline(cr, tail, kOutlineWidth);
+    Stroke(cr, tail, kOutlineWidth);
     cairo_restore(cr);
     // Feet.
     for (int s : {-1, 1}) {
@@ -87,11 +83,11 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
     };
     Shape(cr, body, kFur);
     ClipTo(cr, body, [&] {
-        SetColor(cr, kFurLight);
+        SetColour(cr, kFurLight);
         Ellipse(cr, 0, 24, 15, 18);
         cairo_fill(cr);
     });
-    Outline(cr, body, kOutlineWidth);
+    Stroke(cr, body, kOutlineWidth);
     // Head.
     const double hy = -26;
     Ear(cr, -17, hy - 14, -0.35 - p.ears);
@@ -109,7 +105,7 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
     Shape(cr, head, look);
     ClipTo(cr, head, [&] {
         // The bandit mask across the eyes and the pale muzzle.
-        SetColor(cr, kMask);
+        SetColour(cr, kMask);
         cairo_new_path(cr);
         cairo_move_to(cr, -32, hy - 2);
         cairo_curve_to(cr, -18, hy - 12, 18, hy - 12, 32, hy - 2);
@@ -117,13 +113,13 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         cairo_curve_to(cr, -10, hy + 6, -26, hy + 10, -32, hy - 2);
         cairo_close_path(cr);
         cairo_fill(cr);
-        SetColor(cr, kFurLight);
+        SetColour(cr, kFurLight);
         Ellipse(cr, 0, hy + 10, 13, 8);
         cairo_fill(cr);
         Ellipse(cr, 0, hy - 15, 9, 5);
         cairo_fill(cr);
     });
-    Outline(cr, head, kOutlineWidth);
+    Stroke(cr, head, kOutlineWidth);
     if (p.goggles) {
         for (int s : {-1, 1}) {
             Shape(
@@ -152,7 +148,7 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
 
 // Attacking raccoon: holds an acorn at its chest and lets it drop, then grabs another.
 void AtkRaccoon(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     RaccoonPose p;
     p.cx = 64;
     p.cy = 70;
@@ -204,7 +200,7 @@ void Acorn(cairo_t* cr, double, double) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx - 8 + i * 5, 3);
             cairo_line_to(cr, cx - 10 + i * 5, 9);
-            StrokePath(cr, Hex(0x5e3a22), 1);
+            StrokePath(cr, 1, Hex(0x5e3a22));
         }
     });
     OutlinedLine(cr, {{cx, 3}, {cx + 1, 0.5}}, 2, Hex(0x5e3a22), 1.2, false);
@@ -239,7 +235,7 @@ void RaccoonSpace(cairo_t* cr, const RaccoonPose& p) {
 }
 
 void TakeOffRaccoon(cairo_t* cr, bool firing, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     RaccoonPose p;
     p.cx = 124;
     p.cy = 104;
@@ -275,8 +271,8 @@ void TakeOffRaccoon(cairo_t* cr, bool firing, int f, int n) {
     RaccoonSpace(cr, p);
     if (firing) {
         for (int k = 0; k < 2; ++k) {
-            Flame(cr, 25 + k * 13, 24, 50 + 7 * std::sin(ph * 2 + k), 8,
-                  1.05 + 0.05 * std::sin(ph + k), ph + k * 1.7);
+            RipplingFlame(cr, 25 + k * 13, 24, 50 + 7 * std::sin(ph * 2 + k), 8,
+                          1.05 + 0.05 * std::sin(ph + k), ph + k * 1.7);
         }
     } else {
         // At rest the goggles sit up on its head.

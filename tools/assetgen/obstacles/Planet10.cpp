@@ -1,21 +1,17 @@
 // Planet 10: a magic ball that keeps fading nearly out of sight, and a cheerful swirl of poo with
 // its two flies.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
 
 namespace assetgen {
 
 namespace {
 
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
-
 // Disappearing ball: a glossy star-swirled orb that fades to a dashed ghost and back, shedding
 // sparkles as it goes; it never vanishes fully, since it still hits.
 void DisappearBall(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 35, cy = 33, r = 17.5;
     const double alpha = 0.62 + 0.38 * std::cos(ph);  // 1 at frame 0, about 0.25 halfway
     const double fade = 1 - alpha;
@@ -23,7 +19,7 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
     for (int i = 0; i < 6; ++i) {
         const double a = i * kPi / 3 + 0.4;
         const double d = r + 4 + 12 * fade;
-        Sparkle(cr, cx + d * std::cos(a), cy + d * std::sin(a), 2 + 4 * fade, Hex(0xfff3ff),
+        Twinkle(cr, cx + d * std::cos(a), cy + d * std::sin(a), 2 + 4 * fade, Hex(0xfff3ff),
                 fade * 1.3);
     }
     cairo_push_group(cr);
@@ -40,17 +36,17 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
             Shape(
                 cr,
                 [&](cairo_t* c) {
-                    StarPath(c, cx + rr * std::cos(a), cy + rr * std::sin(a), 4.5, 2, 5, a);
+                    Star(c, cx + rr * std::cos(a), cy + rr * std::sin(a), 4.5, 2, 5, a);
                 },
                 Hex(0xfff3a0), 1.2);
         }
-        SetColor(cr, Hex(0xffffff), 0.5);
+        SetColour(cr, Hex(0xffffff), 0.5);
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r * 0.55, ph, ph + 2.2);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     });
-    Outline(cr, ball, kOutlineWidthSmall);
+    Stroke(cr, ball, kOutlineWidthSmall);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
     // A dashed rim keeps its place visible while it is faint.
@@ -60,7 +56,7 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
         cairo_set_dash(cr, dash, 2, ph * 3);
         cairo_new_path(cr);
         Circle(cr, cx, cy, r + 1);
-        SetColor(cr, Hex(0xffffff), std::min(1.0, fade * 1.6));
+        SetColour(cr, Hex(0xffffff), std::min(1.0, fade * 1.6));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
         cairo_restore(cr);
@@ -69,7 +65,7 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
 
 // Poo: a tall soft-serve swirl with a happy face; it wobbles, stink wafts and two flies circle.
 void Poo(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 38, base = 153;
     const Rgb brown = Hex(0x9a5b33);
     // Stink lines.
@@ -85,7 +81,7 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
                 cairo_line_to(cr, xx, y);
             }
         }
-        StrokePath(cr, Hex(0xc9f07a), 2.2, 0.7);
+        StrokePath(cr, 2.2, Hex(0xc9f07a), 0.7);
     }
     // Coils from the bottom up, each narrower; the stack sways a little.
     const double sway = std::sin(ph);
@@ -113,7 +109,7 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
         cairo_move_to(cr, x - k.half + 5, k.y + k.h * 0.18);
         cairo_curve_to(cr, x - k.half * 0.3, k.y - k.h * 0.15, x + k.half * 0.3, k.y + k.h * 0.3,
                        x + k.half - 4, k.y - k.h * 0.05);
-        StrokePath(cr, Darker(brown, 0.35), 1.8);
+        StrokePath(cr, 1.8, Darker(brown, 0.35));
     }
     // Curl on top.
     const double tx = cx + sway * 4.5;
@@ -141,7 +137,7 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
         const double a = ph + i * kPi;
         const double x = cx + 22 * std::cos(a), y = 16 + 8 * std::sin(a);
         for (int s : {-1, 1}) {
-            SetColor(cr, Hex(0xeaf8ff), 0.7);
+            SetColour(cr, Hex(0xeaf8ff), 0.7);
             Ellipse(cr, x + s * 2.5, y - 3.5, 2.5, 3.5 + (f % 2));
             cairo_fill(cr);
         }

@@ -86,7 +86,7 @@ void DrawTitleBackground(cairo_t* cr) {
     cairo_stroke(cr);
     cairo_new_path(cr);
     cairo_arc(cr, gcx, gcy, gr, M_PI * 1.2, M_PI * 1.8);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
 
     DrawGameLogo(cr, 480, 128, 600);
 }
@@ -152,14 +152,14 @@ void DrawMenuFrame(cairo_t* cr) {
         Circle(cr, x, 42, 5);
         SetColour(cr, on ? (int(x / 30) % 2 ? Hex(0x9fff9a) : Hex(0xaee4ff)) : Hex(0x1d1840));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, 2);
+        StrokePath(cr, 2);
     }
     // A small monitor at the top right tracing a signal.
     cairo_new_path(cr);
     RoundedRect(cr, 722, 14, 210, 56, 14);
     SetVerticalGradient(cr, 14, 70, Hex(0x0c2a30), Hex(0x123e44));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     for (int line = 0; line < 3; ++line) {
         cairo_new_path(cr);
         cairo_move_to(cr, 734, 30 + line * 12);
@@ -201,7 +201,7 @@ void DrawMenuFrame(cairo_t* cr) {
     RoundedRect(cr, 212, 540, 280, 72, 22);
     SetVerticalGradient(cr, 540, 612, Hex(0x120e2a), Hex(0x241d50));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_new_path(cr);
     RoundedRect(cr, 218, 546, 268, 60, 18);
     SetColour(cr, Hex(0x6ec6ff), 0.35);
@@ -244,7 +244,7 @@ void DrawMenuFrame(cairo_t* cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
     cairo_rectangle(cr, 1.5, 1.5, kW - 3, kH - 3);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_path_destroy(frame);
 }
 

@@ -72,7 +72,7 @@ void DrawCrate(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, x, y + 24);
     cairo_line_to(cr, x + bw, y + 24);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     // The Nimbet's hands on the rim.
     for (double hx : {w * 0.5 - 30, w * 0.5 + 32}) {
         cairo_new_path(cr);
@@ -103,7 +103,7 @@ void DrawRadar(cairo_t* cr, double w, double) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    StrokeOutline(cr, kOutlineWidth + 1);
+    StrokePath(cr, kOutlineWidth + 1);
     for (double k : {0.3, 0.55, 0.8}) {
         cairo_new_path(cr);
         Circle(cr, c, c, R * k);
@@ -156,7 +156,7 @@ void DrawRoundLock(cairo_t* cr, double w, double) {
     Circle(cr, c, c, R);
     SetColour(cr, Hex(0x120e2a), 0.6);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     cairo_new_path(cr);
     Circle(cr, c, c, R - 7);
     SetColour(cr, Hex(0x8a80d8), 0.8);
@@ -212,7 +212,7 @@ void DrawGalleryButton(cairo_t* cr, double w, double h, int which) {
     cairo_restore(cr);
     cairo_new_path(cr);
     RoundedRect(cr, ix, iy, iw, ih, 6);
-    StrokeOutline(cr, 2.5);
+    StrokePath(cr, 2.5);
     if (which == 0)
         DrawPadlock(cr, w / 2, iy + ih / 2 + 1, ih * 0.8);
     else

@@ -57,7 +57,7 @@ void DrawPortrait(cairo_t* cr, Crew who, Mood mood) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, x, y);
                 cairo_line_to(cr, x + side * 12, y - 6);
-                StrokeOutline(cr, 3);
+                StrokePath(cr, 3);
             }
         }
     }
@@ -67,7 +67,7 @@ void DrawPortrait(cairo_t* cr, Crew who, Mood mood) {
     // A glossy rim over the portrait's edge.
     cairo_new_path(cr);
     cairo_arc(cr, c, c, inner, 0, 2 * M_PI);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_new_path(cr);
     cairo_arc(cr, c, c, outer - 5, M_PI * 1.05, M_PI * 1.55);
     SetColour(cr, kWhite, 0.55);
@@ -98,7 +98,7 @@ void DrawDialogBox(cairo_t* cr, Crew who) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    StrokeOutline(cr, 2);
+    StrokePath(cr, 2);
     // Rivets and a little signal light at the corners.
     for (auto [rx, ry] : {std::pair{x + 22.0, y + h - 5.0}, std::pair{x + w - 22.0, y + 5.0}}) {
         cairo_new_path(cr);

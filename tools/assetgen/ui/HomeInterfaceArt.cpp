@@ -84,7 +84,7 @@ void DrawLogoButton(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 24);
     cairo_line_to(cr, 0, -15);
-    StrokeOutline(cr, 2);
+    StrokePath(cr, 2);
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, 8 - i * 8);
@@ -110,18 +110,14 @@ void RegisterHomeInterface() {
                        std::vector<RegionSpec> r{
                            {std::string(hi::inter_front_btn_start_001), 300, 120, DrawStartButton},
                            {std::string(hi::inter_front_btn_logo_001), 170, 84, DrawLogoButton}};
-                       AddFrames(
-                           r, hi::inter_front_ani_aliB_, kFrames, 200, 250,
-                           [](cairo_t* cr, double w, double h, double t) {
-                               DrawTitleNimbet(cr, w, h, t, false);
-                           },
-                           true);
-                       AddFrames(
-                           r, hi::inter_front_ani_aliG_, kFrames, 190, 240,
-                           [](cairo_t* cr, double w, double h, double t) {
-                               DrawTitleNimbet(cr, w, h, t, true);
-                           },
-                           true);
+                       AddRun(r, hi::inter_front_ani_aliB_, kFrames, 200, 250,
+                              [](cairo_t* cr, double w, double h, int f, int n) {
+                                  DrawTitleNimbet(cr, w, h, Phase(f, n), false);
+                              });
+                       AddRun(r, hi::inter_front_ani_aliG_, kFrames, 190, 240,
+                              [](cairo_t* cr, double w, double h, int f, int n) {
+                                  DrawTitleNimbet(cr, w, h, Phase(f, n), true);
+                              });
                        return r;
                    }});
 }

@@ -42,7 +42,7 @@ void DrawMissionKey(cairo_t* cr, double w, double h, Rgb colour, Rgb screenTop, 
     RoundedRect(cr, 18, 16, w - 36, h - 44, 18);
     SetVerticalGradient(cr, 16, h - 28, screenTop, screenBottom);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     cairo_new_path(cr);
     RoundedRect(cr, 26, 21, w - 52, 12, 6);
     SetColour(cr, kWhite, 0.22);
@@ -86,7 +86,7 @@ void DrawMissionLock(cairo_t* cr, double w, double h) {
     RoundedRect(cr, 3, 3, w - 6, h - 6, 26);
     SetColour(cr, Hex(0x120e2a), 0.7);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     // Two chains across the key.
     for (double dir : {-1.0, 1.0}) {
         cairo_save(cr);

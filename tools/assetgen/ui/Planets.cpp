@@ -31,7 +31,7 @@ enum class Surface {
     Fortress
 };
 
-struct Look {
+struct PlanetLook {
     Surface surface;
     Rgb base, second, third;
     bool ring;
@@ -39,7 +39,7 @@ struct Look {
     Rgb atmosphere;
 };
 
-constexpr std::array<Look, 20> kLooks{{
+constexpr std::array<PlanetLook, 20> kLooks{{
     {Surface::Islands, Hex(0x2ec4e6), Hex(0x7fd35a), Hex(0xffe08a), false, Hex(0), Hex(0x9fefff)},
     {Surface::Jungle, Hex(0x44a844), Hex(0x22702e), Hex(0xa8e060), false, Hex(0), Hex(0xb8ff9a)},
     {Surface::Rainbow, Hex(0xffb3de), Hex(0xff6b6b), Hex(0x6ec6ff), true, Hex(0xfff3c4),
@@ -70,7 +70,7 @@ constexpr std::array<Look, 20> kLooks{{
      Hex(0xff6a8a)},
 }};
 
-void Blob(cairo_t* cr, double cx, double cy, double r, Rng& rng) {
+void Patch(cairo_t* cr, double cx, double cy, double r, Rng& rng) {
     const int n = 7;
     double k[n];
     for (double& v : k) v = rng.Range(0.7, 1.2);
@@ -125,7 +125,7 @@ void Crater(cairo_t* cr, double x, double y, double s, Rgb base) {
     cairo_fill(cr);
 }
 
-void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rng& rng) {
+void PaintSurface(cairo_t* cr, const PlanetLook& l, double cx, double cy, double r, Rng& rng) {
     switch (l.surface) {
         case Surface::Islands:
         case Surface::Ocean:
@@ -134,11 +134,11 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                 const double s =
                     rng.Range(0.12, 0.28) * r * (l.surface == Surface::Ocean ? 0.6 : 1);
                 cairo_new_path(cr);
-                Blob(cr, x, y, s * 1.25, rng);
+                Patch(cr, x, y, s * 1.25, rng);
                 SetColour(cr, l.third);
                 cairo_fill(cr);
                 cairo_new_path(cr);
-                Blob(cr, x, y, s, rng);
+                Patch(cr, x, y, s, rng);
                 SetColour(cr, l.second);
                 cairo_fill(cr);
             }
@@ -155,8 +155,8 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
         case Surface::Garden:
             for (int i = 0; i < 7; ++i) {
                 cairo_new_path(cr);
-                Blob(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.8, 0.8) * r,
-                     rng.Range(0.15, 0.32) * r, rng);
+                Patch(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.8, 0.8) * r,
+                      rng.Range(0.15, 0.32) * r, rng);
                 SetColour(cr, i % 2 ? l.second : l.third, 0.85);
                 cairo_fill(cr);
             }
@@ -265,8 +265,8 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
         case Surface::Swamp:
             for (int i = 0; i < 8; ++i) {
                 cairo_new_path(cr);
-                Blob(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.8, 0.8) * r,
-                     rng.Range(0.1, 0.25) * r, rng);
+                Patch(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.8, 0.8) * r,
+                      rng.Range(0.1, 0.25) * r, rng);
                 SetColour(cr, i % 2 ? l.second : l.third, 0.75);
                 cairo_fill(cr);
             }
@@ -394,7 +394,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
     }
 }
 
-void Ring(cairo_t* cr, const Look& l, double cx, double cy, double r, bool front) {
+void Ring(cairo_t* cr, const PlanetLook& l, double cx, double cy, double r, bool front) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.3);
@@ -419,7 +419,7 @@ void Ring(cairo_t* cr, const Look& l, double cx, double cy, double r, bool front
     cairo_new_path(cr);
     Circle(cr, 0, 0, r * 1.55);
     cairo_restore(cr);
-    StrokeOutline(cr, std::max(1.5, r * 0.035));
+    StrokePath(cr, std::max(1.5, r * 0.035));
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.3);
@@ -429,7 +429,7 @@ void Ring(cairo_t* cr, const Look& l, double cx, double cy, double r, bool front
     cairo_new_path(cr);
     Circle(cr, 0, 0, r * 1.22);
     cairo_restore(cr);
-    StrokeOutline(cr, std::max(1.0, r * 0.025));
+    StrokePath(cr, std::max(1.0, r * 0.025));
     // A fine groove in the ring.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -455,7 +455,7 @@ Rgb PlanetColour(int planetIndex) {
 }
 
 void DrawPlanet(cairo_t* cr, int planetIndex, double cx, double cy, double r) {
-    const Look& l = kLooks[size_t(planetIndex)];
+    const PlanetLook& l = kLooks[size_t(planetIndex)];
     Rng rng(1000 + uint64_t(planetIndex) * 77);
     const double lw = std::max(2.0, r * 0.04);
     Glow(cr, cx, cy, r * 1.35, l.atmosphere, 0.35);
@@ -488,7 +488,7 @@ void DrawPlanet(cairo_t* cr, int planetIndex, double cx, double cy, double r) {
     cairo_stroke(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, r);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
     if (l.ring) Ring(cr, l, cx, cy, r, true);
 }
 

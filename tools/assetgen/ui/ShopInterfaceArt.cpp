@@ -74,7 +74,7 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
     cairo_restore(cr);
     cairo_new_path(cr);
     RoundedRect(cr, ix, iy, iw, ih, 12);
-    StrokeOutline(cr, 2.5);
+    StrokePath(cr, 2.5);
     TextStyle s;
     s.family = kCondensed;
     s.size = 17;
@@ -85,7 +85,7 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
     RoundedRect(cr, 5, h - 31, 56, 25, 10);
     SetColour(cr, Hex(0x120e2a), 0.8);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 2);
+    StrokePath(cr, 2);
 }
 
 void DrawShipButton(cairo_t* cr, double w, double h, ShipClass cls, int set) {
@@ -111,7 +111,7 @@ void DrawSquareLock(cairo_t* cr, double w, double h) {
     RoundedRect(cr, 3, 3, w - 6, h - 6, 18);
     SetColour(cr, Hex(0x120e2a), 0.62);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     // Diagonal warning stripes at the corners.
     cairo_save(cr);
     cairo_new_path(cr);

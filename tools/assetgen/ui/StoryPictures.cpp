@@ -154,7 +154,7 @@ void DrawWarningSign(cairo_t* cr, double w, double h) {
     RoundedRect(cr, 24, top + 14, tip - 120, bottom - top - 28, 14);
     SetColour(cr, Hex(0xe8342a));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 4);
+    StrokePath(cr, 4);
     cairo_restore(cr);
     // The hazard triangle.
     const double tx = 78, ty = h / 2;
@@ -217,7 +217,7 @@ void DrawBlackHole(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, R * 0.28 + 4);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     for (int i = 0; i < 24; ++i) {
         const double a = rng.Range(0, 2 * M_PI), d = R * rng.Range(0.38, 0.85);
         Sparkle(cr, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8, rng.Range(3, 7), kWhite, 0.8);
@@ -266,7 +266,7 @@ void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
     RoundedRect(cr, kValueX, y, kValueW, kRowH, 16);
     SetColour(cr, Hex(0x120e2a), 0.75);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_new_path(cr);
     RoundedRect(cr, kValueX + 6, y + 6, kValueW - 12, kRowH - 12, 12);
     SetColour(cr, Hex(0x6ec6ff), 0.3);
@@ -322,7 +322,7 @@ void DrawGoodEnding(cairo_t* cr) {
     RoundedRect(cr, 110, 552, 740, 130, 34);
     SetVerticalGradient(cr, 552, 640, Hex(0x4a3f8f), Hex(0x2b2458));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     cairo_new_path(cr);
     cairo_move_to(cr, 140, 560);
     cairo_line_to(cr, 820, 560);
@@ -493,7 +493,7 @@ void DrawAllMissions(cairo_t* cr) {
     cairo_rectangle(cr, -420, -280, 840, 580);
     SetColour(cr, Hex(0xfffbf0));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_new_path(cr);
     cairo_rectangle(cr, -396, -256, 792, 470);
     cairo_save(cr);

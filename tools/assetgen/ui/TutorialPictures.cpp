@@ -52,7 +52,7 @@ void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb acce
     RoundedRect(cr, kCardX, kCardY, kCardW, kCardH, 30);
     SetColour(cr, kCard);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth + 1);
+    StrokePath(cr, kOutlineWidth + 1);
     cairo_save(cr);
     cairo_new_path(cr);
     RoundedRect(cr, kCardX, kCardY, kCardW, kCardH, 30);
@@ -79,7 +79,7 @@ void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb acce
         Circle(cr, 50 + i * 30, 586, i + 1 == page ? 10 : 7);
         SetColour(cr, i + 1 == page ? Hex(0xffd23f) : Hex(0x8a80d8));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, 2.5);
+        StrokePath(cr, 2.5);
     }
 }
 
@@ -120,7 +120,7 @@ void Scene(cairo_t* cr, double x, double y, double w, double h, int universe) {
     cairo_restore(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, 22);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
 }
 
 void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) {
@@ -163,7 +163,7 @@ void Device(cairo_t* cr, double cx, double cy, double w, double h, double angle)
     cairo_translate(cr, -w / 2 + 18, -h / 2 + 12);
     DrawUniverseSky(cr, 1, 40, 1920, w - 36, h - 24);
     cairo_restore(cr);
-    StrokeOutline(cr, 2);
+    StrokePath(cr, 2);
     Ship(cr, -w * 0.15, 0, 0.75);
     cairo_new_path(cr);
     Circle(cr, w / 2 - 9, 0, 4);
@@ -188,7 +188,7 @@ void Finger(cairo_t* cr, double tipX, double tipY, double s) {
     RoundedRect(cr, -s * 0.17, -s * 0.42, s * 0.34, s * 0.3, s * 0.1);
     SetColour(cr, Hex(0xffe8d8));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 2, Hex(0xc08060));
+    StrokePath(cr, 2, Hex(0xc08060));
     cairo_restore(cr);
 }
 
@@ -240,7 +240,7 @@ void ParachuteNimbet(cairo_t* cr, double cx, double cy, double size) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + side * w * 0.95, top + size * 0.12);
         cairo_line_to(cr, cx + side * size * 0.3, cy - size * 0.2);
-        StrokeOutline(cr, 2);
+        StrokePath(cr, 2);
     }
     cairo_new_path(cr);
     cairo_arc(cr, cx, top + size * 0.15, w, M_PI, 2 * M_PI);
@@ -259,7 +259,7 @@ void ParachuteNimbet(cairo_t* cr, double cx, double cy, double size) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, top + size * 0.15, w, M_PI, 2 * M_PI);
     cairo_close_path(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     NimbetAt(cr, cx, cy, size, true, 1);
 }
 
@@ -361,7 +361,7 @@ void RescueNimbets(cairo_t* cr) {
         RoundedRect(cr, c.x, 116, 270, 300, 22);
         SetColour(cr, i == 2 ? Hex(0xfde4e4) : Hex(0xe4f8e0));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, kOutlineWidth);
+        StrokePath(cr, kOutlineWidth);
         Glow(cr, c.x + 135, 210, 80, i == 2 ? Hex(0xff8a8a) : Hex(0x9fff9a), 0.6);
         if (i == 2)
             Cage(cr, c.x + 135, 212, 130);
@@ -418,7 +418,7 @@ void WeaponPanel(cairo_t* cr, double x, const char* name, Rgb colour, const char
     RoundedRect(cr, x, 114, 400, 404, 24);
     SetColour(cr, Lighter(colour, 0.82));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     Scene(cr, x + 20, 130, 360, 170, weapon == 2 ? 3 : 1);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -590,7 +590,7 @@ void ReminderControls(cairo_t* cr) {
         RoundedRect(cr, t.x, 120, 280, 360, 22);
         SetColour(cr, Hex(0xece6ff));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, kOutlineWidth);
+        StrokePath(cr, kOutlineWidth);
         if (i == 0) {
             Device(cr, t.x + 140, 230, 200, 124, -0.18);
         } else if (i == 1) {

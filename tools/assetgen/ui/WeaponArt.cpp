@@ -70,7 +70,7 @@ void DrawBomb(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, fx - 2, fy);
     cairo_curve_to(cr, fx + 1, fy - 3, fx + 3, fy - 2, fx + 5, fy - 4);
-    StrokeOutline(cr, 1.5, Hex(0x6a5a40));
+    StrokePath(cr, 1.5, Hex(0x6a5a40));
     Sparkle(cr, std::min(w - 4.0, fx + 5), std::max(4.0, fy - 4), 4.5, Hex(0xffe04a));
 }
 
@@ -194,59 +194,55 @@ void RegisterWeaponAtlases() {
         {std::string(N::bullet::stem), [] {
              std::vector<RegionSpec> r{
                  {std::string(N::bullet::wp_atk_bullet_001), 40, 18, DrawBullet}};
-             AddFrames(
-                 r, N::bullet::expr_2_, 7, 64, 64,
-                 [](cairo_t* cr, double w, double h, double t) {
-                     DrawBlast(cr, {w / 2, h / 2, w * 0.45, FireColours(), 21, 8, false, true}, t);
-                 },
-                 false);
+             AddRun(r, N::bullet::expr_2_, 7, 64, 64,
+                    [](cairo_t* cr, double w, double h, int f, int n) {
+                        DrawBlast(cr, {w / 2, h / 2, w * 0.45, FireColours(), 21, 8, false, true},
+                                  Progress(f, n));
+                    });
              return r;
          }});
     RegisterAtlas(
         {std::string(N::bomb::stem), [] {
              std::vector<RegionSpec> r{{std::string(N::bomb::wp_atk_bomb_001), 40, 34, DrawBomb}};
-             AddFrames(
-                 r, N::bomb::expr_5_, 12, 150, 150,
-                 [](cairo_t* cr, double w, double h, double t) {
-                     DrawBlast(cr, {w / 2, h / 2, w * 0.46, FireColours(), 55, 14, true, true}, t);
-                 },
-                 false);
+             AddRun(r, N::bomb::expr_5_, 12, 150, 150,
+                    [](cairo_t* cr, double w, double h, int f, int n) {
+                        DrawBlast(cr, {w / 2, h / 2, w * 0.46, FireColours(), 55, 14, true, true},
+                                  Progress(f, n));
+                    });
              return r;
          }});
     RegisterAtlas({std::string(N::shield::stem), [] {
                        std::vector<RegionSpec> r{
                            {std::string(N::shield::wp_atk_shield_001), 56, 150, DrawShieldWall}};
-                       AddFrames(r, N::shield::expr_3_, 7, 80, 80, DrawShieldImpact, false);
+                       AddRun(r, N::shield::expr_3_, 7, 80, 80,
+                              [](cairo_t* cr, double w, double h, int f, int n) {
+                                  DrawShieldImpact(cr, w, h, Progress(f, n));
+                              });
                        return r;
                    }});
     RegisterAtlas({std::string(N::laser::stem), [] {
                        std::vector<RegionSpec> r{
                            {std::string(N::laser::wp_atk_laser_head), 60, 44, DrawLaserHead},
                            {std::string(N::laser::wp_atk_laser_tail), 32, 12, DrawLaserTail}};
-                       AddFrames(
-                           r, N::laser::expr_4_, 10, 120, 120,
-                           [](cairo_t* cr, double w, double h, double t) {
-                               DrawVaporise(cr, w / 2, h / 2, w * 0.46, t, 44);
-                           },
-                           false);
+                       AddRun(r, N::laser::expr_4_, 10, 120, 120,
+                              [](cairo_t* cr, double w, double h, int f, int n) {
+                                  DrawVaporise(cr, w / 2, h / 2, w * 0.46, Progress(f, n), 44);
+                              });
                        return r;
                    }});
     RegisterAtlas(
         {std::string(N::shipHit::stem), [] {
              std::vector<RegionSpec> r;
              // Eight frames at 20 per second: the knock-back lasts 0.4 s.
-             AddFrames(
-                 r, N::shipHit::expr_6_, 8, 140, 110,
-                 [](cairo_t* cr, double w, double h, double t) {
-                     DrawHitFlash(cr, w / 2, h / 2, h * 0.48, t);
-                 },
-                 false);
-             AddFrames(
-                 r, N::shipHit::expr_1_, 16, 200, 200,
-                 [](cairo_t* cr, double w, double h, double t) {
-                     DrawBlast(cr, {w / 2, h / 2, w * 0.46, FireColours(), 11, 16, true, true}, t);
-                 },
-                 false);
+             AddRun(r, N::shipHit::expr_6_, 8, 140, 110,
+                    [](cairo_t* cr, double w, double h, int f, int n) {
+                        DrawHitFlash(cr, w / 2, h / 2, h * 0.48, Progress(f, n));
+                    });
+             AddRun(r, N::shipHit::expr_1_, 16, 200, 200,
+                    [](cairo_t* cr, double w, double h, int f, int n) {
+                        DrawBlast(cr, {w / 2, h / 2, w * 0.46, FireColours(), 11, 16, true, true},
+                                  Progress(f, n));
+                    });
              return r;
          }});
 }

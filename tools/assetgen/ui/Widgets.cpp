@@ -115,7 +115,7 @@ void DrawButtonBody(cairo_t* cr, double x, double y, double w, double h, double 
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, radius);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
 }
 
 void DrawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
@@ -139,7 +139,7 @@ void DrawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
     cairo_restore(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, R);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
 }
 
 void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb colour,
@@ -150,7 +150,7 @@ void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
     RoundedRect(cr, x, y, w, h, radius);
     SetVerticalGradient(cr, y, y + h, Lighter(colour, 0.08), Darker(colour, 0.15));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
     cairo_new_path(cr);
     RoundedRect(cr, x + 5, y + 5, w - 10, h - 10, std::max(2.0, radius - 5));
     SetColour(cr, rim, 0.9);
@@ -399,7 +399,7 @@ void DrawNimbetIcon(cairo_t* cr, double cx, double cy, double r) {
     cairo_restore(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, r - lw / 2 - 0.5);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
 }
 
 // Three shells standing in a cartridge clip: the shots left.
@@ -420,7 +420,7 @@ void DrawAmmoIcon(cairo_t* cr, double w, double h) {
         cairo_rectangle(cr, x - w * 0.08, bottom - h * 0.16, w * 0.16, h * 0.16);
         SetColour(cr, Hex(0xe8453c));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, kOutlineWidthSmall);
+        StrokePath(cr, kOutlineWidthSmall);
     }
 }
 
@@ -429,7 +429,7 @@ void DrawHullFrame(cairo_t* cr, double w, double h) {
     RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, 10);
     SetVerticalGradient(cr, 0, h, Hex(0x4a3f8f), Hex(0x2b2458));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidthSmall + 1);
+    StrokePath(cr, kOutlineWidthSmall + 1);
     // The trough the fill runs in.
     cairo_new_path(cr);
     RoundedRect(cr, 3, 5, w - 6, h - 10, 6);
