@@ -61,12 +61,20 @@ void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, doub
 void SmoothClosed(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
 // An open curve through every point, started with move_to.
 void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
+// A closed outline around a smooth centre line whose width goes from w0 to w1 (tentacles,
+// tails, necks); the ends are rounded.
+void Taper(cairo_t* cr, const std::vector<Pt>& centre, double w0, double w1);
+// Points along the open Catmull-Rom curve through pts, perSegment to a segment.
+std::vector<Pt> SampleCurve(const std::vector<Pt>& pts, int perSegment = 10);
 // A blob around (cx, cy): radii wobbled by amount (0..1), the same shape for the same seed.
 void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, double amount, int seed,
           int lobes = 9);
 
 // ---------------------------------------------------------------- fills and strokes
 
+void Fill(cairo_t* cr, const PathFn& path, Rgb colour, double alpha = 1.0);
+// Filled flat and outlined: small parts where a shade would be noise.
+void Flat(cairo_t* cr, const PathFn& path, Rgb fill, double outline = kOutlineWidthSmall);
 // Strokes the current path with round joins and caps; a width of zero or less only clears it.
 void StrokePath(cairo_t* cr, double width, Rgb colour = kOutline, double alpha = 1.0);
 // The path stroked with round joins and caps.
@@ -74,6 +82,7 @@ void Stroke(cairo_t* cr, const PathFn& path, double width, Rgb colour = kOutline
             double alpha = 1.0);
 // Draws inside the path only (stripes, patterns, labels on a body).
 void ClipTo(cairo_t* cr, const PathFn& path, const std::function<void()>& inside);
+void Line(cairo_t* cr, Pt a, Pt b, double width, Rgb colour = kOutline, double alpha = 1.0);
 // A thick line with a dark outline around it: stems, arms, antennae, sticks, straws.
 void OutlinedLine(cairo_t* cr, const std::vector<Pt>& pts, double width, Rgb colour,
                   double outline = kOutlineWidth, bool smooth = true);
@@ -91,8 +100,6 @@ struct Cartoon {
 };
 // Fills the current path in the cartoon style and clears the path.
 void CartoonFill(cairo_t* cr, const Cartoon& style);
-// The current path filled flat and outlined.
-void FlatFill(cairo_t* cr, Rgb fill, double outline = kOutlineWidth);
 
 // The obstacle look: a flat fill, a shade crescent inside the lower-right edge, a rim light
 // inside the upper-left edge, the outline.
@@ -112,6 +119,19 @@ void Shape(cairo_t* cr, const PathFn& path, Rgb fill, double outline = kOutlineW
 // union gets the outline.
 void UnionShape(cairo_t* cr, const PathFn& path, const Look& look);
 
+// The same look lit more steeply, its gloss spot on by default: deeper shade, wider rim light.
+struct PaintLook {
+    double outline = kOutlineWidth;
+    double shade = 0.26;       // opacity of the lower-right shade
+    double shadeShift = 0.18;  // shade depth as a share of the shape's smaller side
+    double light = 0.38;       // opacity of the upper-left rim light
+    double lightShift = 0.10;
+    bool gloss = true;  // a small soft spot near the upper left
+};
+void Paint(cairo_t* cr, const PathFn& path, Rgb fill, const PaintLook& look = {});
+// Shade inside the path on the side away from (dx, dy), without an outline.
+void InnerShade(cairo_t* cr, const PathFn& path, double dx, double dy, double alpha);
+
 // ---------------------------------------------------------------- lights and effects
 
 // How a soft round light fades: alpha at the centre, alpha * share at `at` of the radius,
@@ -121,7 +141,9 @@ struct Falloff {
 };
 inline constexpr Falloff kGlowFalloff{0.4, 0.45};
 inline constexpr Falloff kBroadGlow{0.45, 0.45};  // holds its light further out
+inline constexpr Falloff kBrightGlow{0.4, 0.55};  // a brighter middle
 inline constexpr Falloff kGlossFalloff{0.6, 0.8};
+inline constexpr Falloff kSoftGloss{0.55, 0.7};
 
 // A soft ellipse of colour fading to nothing at its edge, turned by angle (radians).
 void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle, Rgb colour,
@@ -136,19 +158,45 @@ void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double angle
 void DropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.35);
 // A straight-edged four-pointed star over a small glow.
 void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha = 1.0);
+// How a twinkle is drawn: its glow against r and alpha, how far its sides bow in (1 is a
+// round waist, smaller pinches toward the tips), and the radius below which it is left out.
+struct TwinkleLook {
+    double glow = 1.1;
+    double glowAlpha = 0.45;
+    Falloff falloff = kBroadGlow;
+    double bend = 0.3;
+    double smallest = 0;
+};
+inline constexpr TwinkleLook kRoundTwinkle{0.9, 0.5, kBrightGlow, 1.0, 0.3};
 // A four-pointed star with curved sides over a glow; size r.
 void Twinkle(cairo_t* cr, double cx, double cy, double r, Rgb colour = kHighlight,
-             double alpha = 1.0);
+             double alpha = 1.0, const TwinkleLook& look = {});
 // A flame tongue from base (x, y) pointing along angle (radians), length len and half-width
 // wide, in four layers from red to white; its edges ripple into licks that move with phase
 // (radians).
 void RipplingFlame(cairo_t* cr, double x, double y, double len, double wide, double angle,
                    double phase, double alpha = 1.0);
+// A three-layer flame rooted at base, pointing along angle (radians, 0 = +x); phase 0..1
+// wobbles the tongues and a full cycle returns to the same shape.
+struct FlameColours {
+    Rgb outer = Hex(0xff5a1f);
+    Rgb middle = Hex(0xffa51f);
+    Rgb inner = Hex(0xfff27a);
+};
+void Flame(cairo_t* cr, Pt base, double angle, double length, double width, double phase,
+           const FlameColours& colours = {}, double outline = kOutlineWidthSmall);
 // Short parallel dashes trailing behind a moving subject, spread along y.
 void SpeedLines(cairo_t* cr, double x, double y, double len, int count, double spacing,
                 double alpha = 0.55, double width = 2.5);
+// Streaks between y0 and y1 trailing to the right of x (the subject flies left), drifting
+// along with phase 0..1.
+void DriftingSpeedLines(cairo_t* cr, double x, double y0, double y1, double length, int count,
+                        double phase, Rgb colour, double alpha);
 // A soft cloud puff (three overlapping circles), no outline.
 void SoftPuff(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha = 0.7);
+// A cluster of round outlined puffs with a shade and a gloss (smoke, steam, dust).
+void OutlinedPuff(cairo_t* cr, double cx, double cy, double r, Rgb fill, double alpha = 1.0,
+                  int seed = 0);
 // A bubble: thin outline, faint fill, shine.
 void Bubble(cairo_t* cr, double cx, double cy, double r, double alpha = 1.0);
 
@@ -164,6 +212,10 @@ struct EyeLook {
 };
 // A round eye that opens by growing taller.
 void Eye(cairo_t* cr, double cx, double cy, double r, const EyeLook& look = {});
+// An oval eye: white, pupil looking along (lookX, lookY) in -1..1, a glint; open 0 draws a
+// closed lash line, values between lower an upper lid of colour lid.
+void LiddedEye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, double lookY,
+               double open = 1.0, double outline = kOutlineWidthSmall, Rgb lid = Hex(0x8a7aa8));
 // An eye drawn as a happy closed arc (^).
 void HappyEye(cairo_t* cr, double cx, double cy, double r, double width = kOutlineWidthSmall);
 // Smile of width w; open 0 is a curved line, up to 1 a filled open mouth with a tongue.
@@ -222,6 +274,9 @@ class Rng {
 
 // A repeatable pseudo-random number in [0, 1) for (a, b).
 double Hash01(int a, int b = 0);
+// A cheaper one (a single mixing round), so neighbouring inputs are less independent; the
+// pictures that scatter their details with it keep it.
+double QuickHash01(int a, int b = 0);
 
 // ---------------------------------------------------------------- runs of frames
 

@@ -118,4 +118,46 @@ void Blush(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
     SoftEllipse(cr, cx, cy, rx, ry, 0, Hex(0xff6f9a), alpha, {0.6, 0.7});
 }
 
+void LiddedEye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, double lookY,
+               double open, double outline, Rgb lid) {
+    if (open <= 0.05) {
+        // Closed: a lash line curving down, the look of a contented sleeper.
+        Stroke(
+            cr,
+            [&](cairo_t* c) {
+                cairo_save(c);
+                cairo_translate(c, cx, cy - ry * 0.35);
+                cairo_scale(c, rx, ry * 0.75);
+                cairo_new_sub_path(c);
+                cairo_arc(c, 0, 0, 1, 0.15 * kPi, 0.85 * kPi);
+                cairo_restore(c);
+            },
+            std::max(outline, 2.0));
+        return;
+    }
+    auto sclera = [&](cairo_t* c) { Ellipse(c, cx, cy, rx, ry); };
+    Fill(cr, sclera, kWhite);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    sclera(cr);
+    cairo_clip(cr);
+    const double pr = std::min(rx, ry) * 0.6;
+    const double px = cx + lookX * (rx - pr) * 0.9;
+    const double py = cy + lookY * (ry - pr) * 0.9;
+    Fill(
+        cr, [&](cairo_t* c) { Circle(c, px, py, pr); }, kOutline);
+    Fill(
+        cr, [&](cairo_t* c) { Circle(c, px - pr * 0.32, py - pr * 0.36, pr * 0.34); }, kWhite);
+    if (open < 0.98) {
+        const double lidY = cy - ry + 2 * ry * (1 - open);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, cx - rx - 2, cy - ry - 2, 2 * rx + 4, lidY - (cy - ry) + 2);
+        SetColour(cr, lid);
+        cairo_fill(cr);
+        Line(cr, {cx - rx, lidY}, {cx + rx, lidY}, outline);
+    }
+    cairo_restore(cr);
+    Stroke(cr, sclera, outline);
+}
+
 }  // namespace assetgen

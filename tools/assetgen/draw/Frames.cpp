@@ -27,6 +27,13 @@ double Hash01(int a, int b) {
     return (h & 0xFFFFFF) / static_cast<double>(0x1000000);
 }
 
+double QuickHash01(int a, int b) {
+    unsigned h = static_cast<unsigned>(a) * 374761393u + static_cast<unsigned>(b) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xffffff) / static_cast<double>(0x1000000);
+}
+
 double Phase(int frame, int frames) {
     return double(frame) / frames;
 }

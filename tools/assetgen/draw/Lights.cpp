@@ -13,6 +13,24 @@ void AddFalloff(cairo_pattern_t* p, Rgb c, double alpha, Falloff f) {
     cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
 }
 
+// One tongue of a three-layer flame along +x from the origin.
+std::vector<Pt> FlameOutline(double len, double w, double phase, double seed) {
+    const double s = std::sin(kTau * phase + seed);
+    const double c = std::cos(kTau * phase + seed * 1.7);
+    const double tipY = w * 0.22 * s;
+    const double l = len * (1.0 + 0.08 * c);
+    return {{-w * 0.22, 0},
+            {0.02 * l, -w * 0.5},
+            {0.28 * l, -w * (0.48 + 0.05 * c)},
+            {0.55 * l, -w * 0.3 + tipY * 0.4},
+            {0.78 * l, -w * 0.18 + tipY * 0.8},
+            {l, tipY},
+            {0.72 * l, w * 0.14 + tipY * 0.7},
+            {0.62 * l, w * 0.3 + tipY * 0.3},
+            {0.34 * l, w * (0.46 - 0.05 * s)},
+            {0.02 * l, w * 0.5}};
+}
+
 }  // namespace
 
 // A soft ellipse of colour, turned by angle; shared with the blush of the faces.
@@ -71,16 +89,17 @@ void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
     cairo_fill(cr);
 }
 
-void Twinkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
-    if (r <= 0 || alpha <= 0) return;
-    Glow(cr, cx, cy, r * 1.1, c, 0.45 * alpha, kBroadGlow);
-    const double t = r * 0.18;
+void Twinkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha,
+             const TwinkleLook& look) {
+    if (r <= look.smallest || alpha <= 0) return;
+    Glow(cr, cx, cy, r * look.glow, c, look.glowAlpha * alpha, look.falloff);
+    const double t = r * 0.18, b = look.bend;
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy - r);
-    cairo_curve_to(cr, cx + t * 0.3, cy - t, cx + t, cy - t * 0.3, cx + r, cy);
-    cairo_curve_to(cr, cx + t, cy + t * 0.3, cx + t * 0.3, cy + t, cx, cy + r);
-    cairo_curve_to(cr, cx - t * 0.3, cy + t, cx - t, cy + t * 0.3, cx - r, cy);
-    cairo_curve_to(cr, cx - t, cy - t * 0.3, cx - t * 0.3, cy - t, cx, cy - r);
+    cairo_curve_to(cr, cx + t * b, cy - t, cx + t, cy - t * b, cx + r, cy);
+    cairo_curve_to(cr, cx + t, cy + t * b, cx + t * b, cy + t, cx, cy + r);
+    cairo_curve_to(cr, cx - t * b, cy + t, cx - t, cy + t * b, cx - r, cy);
+    cairo_curve_to(cr, cx - t, cy - t * b, cx - t * b, cy - t, cx, cy - r);
     cairo_close_path(cr);
     SetColour(cr, c, alpha);
     cairo_fill(cr);
@@ -127,6 +146,70 @@ void RipplingFlame(cairo_t* cr, double x, double y, double len, double wide, dou
         if (i == 0 && alpha > 0.5) Stroke(cr, tongue, kOutlineWidthSmall);
     }
     cairo_restore(cr);
+}
+
+void Flame(cairo_t* cr, Pt base, double angle, double length, double width, double phase,
+           const FlameColours& colours, double outline) {
+    cairo_save(cr);
+    cairo_translate(cr, base.x, base.y);
+    cairo_rotate(cr, angle);
+    auto layer = [&](double lf, double wf, double seed) {
+        const auto pts = FlameOutline(length * lf, width * wf, phase, seed);
+        return [pts](cairo_t* c) { SmoothClosed(c, pts); };
+    };
+    const auto outer = layer(1.0, 1.0, 0.0);
+    Fill(cr, outer, colours.outer);
+    Fill(cr, layer(0.74, 0.72, 1.3), colours.middle);
+    Fill(cr, layer(0.46, 0.44, 2.1), colours.inner);
+    if (outline > 0) Stroke(cr, outer, outline);
+    cairo_restore(cr);
+}
+
+void OutlinedPuff(cairo_t* cr, double cx, double cy, double r, Rgb fill, double alpha, int seed) {
+    if (r <= 0.5 || alpha <= 0) return;
+    std::vector<Pt> centres;
+    std::vector<double> radii;
+    centres.push_back({cx, cy});
+    radii.push_back(r * 0.7);
+    for (int k = 0; k < 5; ++k) {
+        const double a = kTau * (k / 5.0 + QuickHash01(seed, k) * 0.12);
+        centres.push_back({cx + std::cos(a) * r * 0.45, cy + std::sin(a) * r * 0.4});
+        radii.push_back(r * (0.42 + 0.16 * QuickHash01(seed + 7, k)));
+    }
+    auto all = [&](cairo_t* c) {
+        for (size_t k = 0; k < centres.size(); ++k) Circle(c, centres[k].x, centres[k].y, radii[k]);
+    };
+    cairo_push_group(cr);
+    // Outline of the union: every circle stroked wide, then all filled over the inner strokes.
+    Stroke(cr, all, kOutlineWidthSmall * 2);
+    Fill(cr, all, fill);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    all(cr);
+    cairo_clip(cr);
+    for (size_t k = 0; k < centres.size(); ++k)
+        Fill(
+            cr,
+            [&](cairo_t* c) {
+                Circle(c, centres[k].x + radii[k] * 0.3, centres[k].y + radii[k] * 0.35, radii[k]);
+            },
+            kShade, 0.12);
+    Gloss(cr, cx - r * 0.25, cy - r * 0.3, r * 0.35, r * 0.2, 0, 0.4, kSoftGloss);
+    cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+void DriftingSpeedLines(cairo_t* cr, double x, double y0, double y1, double length, int count,
+                        double phase, Rgb colour, double alpha) {
+    for (int k = 0; k < count; ++k) {
+        const double t = count == 1 ? 0.5 : static_cast<double>(k) / (count - 1);
+        const double y = y0 + (y1 - y0) * t;
+        const double shift = std::fmod(phase + QuickHash01(k, 3), 1.0);
+        const double len = length * (0.45 + 0.55 * QuickHash01(k, 9));
+        const double sx = x + shift * length * 0.6;
+        Line(cr, {sx, y}, {sx + len, y}, 2.2, colour, alpha * (1.0 - 0.6 * shift));
+    }
 }
 
 void SpeedLines(cairo_t* cr, double x, double y, double len, int count, double spacing,

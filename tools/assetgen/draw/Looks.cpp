@@ -27,9 +27,62 @@ void Crescent(cairo_t* cr, const PathFn& path, double dx, double dy, Rgb c, doub
     cairo_paint_with_alpha(cr, alpha);
 }
 
+struct Box {
+    double x0, y0, x1, y1;
+    double w() const { return x1 - x0; }
+    double h() const { return y1 - y0; }
+};
+
+// The path's extents; leaves no path behind.
+Box Extents(cairo_t* cr, const PathFn& path) {
+    cairo_new_path(cr);
+    path(cr);
+    Box b{};
+    cairo_path_extents(cr, &b.x0, &b.y0, &b.x1, &b.y1);
+    cairo_new_path(cr);
+    return b;
+}
+
+// Fills the part of the current clip that a copy of the path shifted by (dx, dy) leaves free.
+void FillOutsideShifted(cairo_t* cr, const PathFn& path, const Box& b, double dx, double dy, Rgb c,
+                        double alpha) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, b.x0 - 50, b.y0 - 50, b.w() + 100, b.h() + 100);
+    cairo_save(cr);
+    cairo_translate(cr, dx, dy);
+    path(cr);
+    cairo_restore(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    SetColour(cr, c, alpha);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- fills and strokes
+
+void Fill(cairo_t* cr, const PathFn& path, Rgb fill, double alpha) {
+    cairo_new_path(cr);
+    path(cr);
+    SetColour(cr, fill, alpha);
+    cairo_fill(cr);
+}
+
+void Flat(cairo_t* cr, const PathFn& path, Rgb fill, double outline) {
+    Fill(cr, path, fill);
+    if (outline > 0) Stroke(cr, path, outline);
+}
+
+void Line(cairo_t* cr, Pt a, Pt b, double width, Rgb colour, double alpha) {
+    Stroke(
+        cr,
+        [&](cairo_t* c) {
+            cairo_move_to(c, a.x, a.y);
+            cairo_line_to(c, b.x, b.y);
+        },
+        width, colour, alpha);
+}
 
 void StrokePath(cairo_t* cr, double width, Rgb colour, double alpha) {
     if (width <= 0) {
@@ -140,12 +193,6 @@ void CartoonFill(cairo_t* cr, const Cartoon& s) {
     cairo_path_destroy(path);
 }
 
-void FlatFill(cairo_t* cr, Rgb fill, double outline) {
-    SetColour(cr, fill);
-    cairo_fill_preserve(cr);
-    StrokePath(cr, outline);
-}
-
 void Shape(cairo_t* cr, const PathFn& path, const Look& look) {
     cairo_save(cr);
     cairo_new_path(cr);
@@ -189,6 +236,38 @@ void UnionShape(cairo_t* cr, const PathFn& path, const Look& look) {
     Look inner = look;
     inner.outline = 0;
     Shape(cr, path, inner);
+    cairo_restore(cr);
+}
+
+void Paint(cairo_t* cr, const PathFn& path, Rgb fill, const PaintLook& look) {
+    cairo_save(cr);
+    const Box b = Extents(cr, path);
+    const double side = std::max(1.0, std::min(b.w(), b.h()));
+    path(cr);
+    SetColour(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    if (look.shade > 0) {
+        const double d = side * look.shadeShift;
+        FillOutsideShifted(cr, path, b, -0.55 * d, -d, kShade, look.shade);
+    }
+    if (look.light > 0) {
+        const double d = std::max(1.5, side * look.lightShift);
+        FillOutsideShifted(cr, path, b, 0.6 * d, d, kHighlight, look.light);
+    }
+    if (look.gloss)
+        Gloss(cr, b.x0 + b.w() * 0.32, b.y0 + b.h() * 0.26, b.w() * 0.16, b.h() * 0.09, 0, 0.38,
+              kSoftGloss);
+    cairo_restore(cr);
+    if (look.outline > 0) Stroke(cr, path, look.outline);
+}
+
+void InnerShade(cairo_t* cr, const PathFn& path, double dx, double dy, double alpha) {
+    cairo_save(cr);
+    const Box b = Extents(cr, path);
+    path(cr);
+    cairo_clip(cr);
+    FillOutsideShifted(cr, path, b, dx, dy, kShade, alpha);
     cairo_restore(cr);
 }
 

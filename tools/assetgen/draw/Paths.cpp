@@ -116,4 +116,50 @@ void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, double amount
     SmoothClosed(cr, pts);
 }
 
+std::vector<Pt> SampleCurve(const std::vector<Pt>& pts, int perSegment) {
+    std::vector<Pt> out;
+    const size_t n = pts.size();
+    if (n < 2) return pts;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const Pt p0 = i == 0 ? pts[0] : pts[i - 1];
+        const Pt p1 = pts[i], p2 = pts[i + 1];
+        const Pt p3 = i + 2 < n ? pts[i + 2] : pts[n - 1];
+        for (int k = 0; k < perSegment; ++k) {
+            const double t = static_cast<double>(k) / perSegment;
+            const double t2 = t * t, t3 = t2 * t;
+            auto f = [&](double a, double b, double c, double d) {
+                return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 +
+                              (-a + 3 * b - 3 * c + d) * t3);
+            };
+            out.push_back({f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)});
+        }
+    }
+    out.push_back(pts[n - 1]);
+    return out;
+}
+
+void Taper(cairo_t* cr, const std::vector<Pt>& centre, double w0, double w1) {
+    const std::vector<Pt> s = SampleCurve(centre, 8);
+    const size_t n = s.size();
+    if (n < 2) return;
+    std::vector<Pt> left, right;
+    std::vector<double> angle(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Pt a = s[i == 0 ? 0 : i - 1], b = s[i + 1 < n ? i + 1 : n - 1];
+        angle[i] = std::atan2(b.y - a.y, b.x - a.x);
+        const double hw = 0.5 * (w0 + (w1 - w0) * static_cast<double>(i) / (n - 1));
+        const double nx = -std::sin(angle[i]), ny = std::cos(angle[i]);
+        left.push_back({s[i].x + nx * hw, s[i].y + ny * hw});
+        right.push_back({s[i].x - nx * hw, s[i].y - ny * hw});
+    }
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, left[0].x, left[0].y);
+    for (size_t i = 1; i < n; ++i) cairo_line_to(cr, left[i].x, left[i].y);
+    cairo_arc_negative(cr, s[n - 1].x, s[n - 1].y, w1 / 2, angle[n - 1] + kPi / 2,
+                       angle[n - 1] - kPi / 2);
+    for (size_t i = n; i-- > 0;) cairo_line_to(cr, right[i].x, right[i].y);
+    cairo_arc_negative(cr, s[0].x, s[0].y, w0 / 2, angle[0] - kPi / 2, angle[0] + kPi / 2);
+    cairo_close_path(cr);
+}
+
 }  // namespace assetgen

@@ -36,9 +36,8 @@ void CharacterEye(cairo_t* cr, double x, double y, double r, double blink, doubl
         StrokePath(cr, r * 0.35);
         return;
     }
-    cairo_new_path(cr);
-    Ellipse(cr, x, y, r, ry);
-    FlatFill(cr, kWhite, r * 0.22);
+    Flat(
+        cr, [&](cairo_t* c) { Ellipse(c, x, y, r, ry); }, kWhite, r * 0.22);
     cairo_save(cr);
     Ellipse(cr, x, y, r, ry);
     cairo_clip(cr);
@@ -270,9 +269,8 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
                            x + 0.17 * r, ey + 0.04 * r);
             StrokePath(cr, lw * 1.3);
         } else if (mood == Mood::Shock) {
-            cairo_new_path(cr);
-            Ellipse(cr, x, ey, 0.18 * r, 0.23 * r);
-            FlatFill(cr, kWhite, lw);
+            Flat(
+                cr, [&](cairo_t* c) { Ellipse(c, x, ey, 0.18 * r, 0.23 * r); }, kWhite, lw);
             cairo_new_path(cr);
             Circle(cr, x, ey + 0.02 * r, 0.065 * r);
             SetColour(cr, kOutline);
