@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -184,19 +185,8 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
         Look{Hex(0xe8343f), kOutlineWidthSmall, 0.2, 0.3, 0.5, 0.15, true});
 }
 
-std::vector<RegionSpec> Stage1Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st1_obs_special_1_", 6, 98, 78, Hat);
-    AddRun(out, "st1_obs_special_2_", 6, 100, 72, Coconut);
-    return out;
-}
-
-void RegisterStage1() {
-    RegisterAtlas({"stage1", Stage1Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(1, {6, 98, 78, Hat}, {6, 100, 72, Coconut});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage1);
 
 }  // namespace assetgen

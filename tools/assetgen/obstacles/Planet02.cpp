@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -246,19 +247,8 @@ void Skull(cairo_t* cr, double, double, int f, int n) {
         Look{Hex(0x2a1640), 1.4, 0, 0.1, 0, 0.1, false});
 }
 
-std::vector<RegionSpec> Stage2Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st2_obs_special_1_", 8, 106, 136, Native);
-    AddRun(out, "st2_obs_special_2_", 6, 110, 82, Skull);
-    return out;
-}
-
-void RegisterStage2() {
-    RegisterAtlas({"stage2", Stage2Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(2, {8, 106, 136, Native}, {6, 110, 82, Skull});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage2);
 
 }  // namespace assetgen

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -245,19 +246,8 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
     Smile(cr, hx, hy + 5, 3.5, 0, 1.2);
 }
 
-std::vector<RegionSpec> Stage3Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st3_obs_special_1_", 6, 134, 144, Rainbow);
-    AddRun(out, "st3_obs_special_2_", 8, 140, 164, BallFairy);
-    return out;
-}
-
-void RegisterStage3() {
-    RegisterAtlas({"stage3", Stage3Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(3, {6, 134, 144, Rainbow}, {8, 140, 164, BallFairy});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage3);
 
 }  // namespace assetgen

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -242,21 +243,10 @@ void PollenBall(cairo_t* cr, double, double) {
     Gloss(cr, c - 2.5, c - 3, 2.5, 1.5, -0.6, 0.8);
 }
 
-std::vector<RegionSpec> Stage4Regions() {
-    std::vector<RegionSpec> out;
-    AddStill(out, "base_st4_obs_special_1_", 85, 114, DancingFlowerBase);
-    AddRun(out, "st4_obs_special_1_", 8, 85, 114, DancingFlower);
-    AddRun(out, "st4_obs_special_2_", 8, 270, 152, BigFlower);
-    AddStill(out, "b_st4_obs_special_2_001", 22, 22, PollenBall);
-    return out;
-}
-
-void RegisterStage4() {
-    RegisterAtlas({"stage4", Stage4Regions});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(4, {8, 85, 114, DancingFlower, 85, 114, DancingFlowerBase},
+                        {8, 270, 152, BigFlower, 22, 22, PollenBall});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage4);
 
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -223,20 +224,9 @@ void CactusPad(cairo_t* cr, double, double) {
     }
 }
 
-std::vector<RegionSpec> Stage5Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st5_obs_special_1_", 6, 33, 71, Bottle);
-    AddRun(out, "st5_obs_special_2_", 6, 106, 150, Cactus);
-    AddStill(out, "b_st5_obs_special_2_001", 56, 50, CactusPad);
-    return out;
-}
-
-void RegisterStage5() {
-    RegisterAtlas({"stage5", Stage5Regions});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(5, {6, 33, 71, Bottle}, {6, 106, 150, Cactus, 56, 50, CactusPad});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage5);
 
 }  // namespace assetgen

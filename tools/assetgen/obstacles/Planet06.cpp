@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -207,20 +208,9 @@ void SantaAlien(cairo_t* cr, double, double, int f, int n) {
         cr, [&](cairo_t* c) { Circle(c, tip.x, tip.y, 4); }, kSnow, kOutlineWidthSmall);
 }
 
-std::vector<RegionSpec> Stage6Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st6_obs_special_1_", 6, 180, 226, XmasTree);
-    AddStill(out, "b_st6_obs_special_1_001", 52, 40, Sweet);
-    AddRun(out, "st6_obs_special_2_", 6, 58, 62, SantaAlien);
-    return out;
-}
-
-void RegisterStage6() {
-    RegisterAtlas({"stage6", Stage6Regions});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(6, {6, 180, 226, XmasTree, 52, 40, Sweet}, {6, 58, 62, SantaAlien});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage6);
 
 }  // namespace assetgen

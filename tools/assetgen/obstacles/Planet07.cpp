@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -295,21 +296,9 @@ void TakeOffRun(cairo_t* cr, double, double, int f, int n) {
     TakeOffRaccoon(cr, true, f, n);
 }
 
-std::vector<RegionSpec> Stage7Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st7_obs_special_1_", 8, 128, 128, AtkRaccoon);
-    AddStill(out, "b_st7_obs_special_1_001", 27, 24, Acorn);
-    AddStill(out, "base_st7_obs_special_2_", 230, 186, TakeOffBase);
-    AddRun(out, "st7_obs_special_2_", 6, 230, 186, TakeOffRun);
-    return out;
-}
-
-void RegisterStage7() {
-    RegisterAtlas({"stage7", Stage7Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(7, {8, 128, 128, AtkRaccoon, 27, 24, Acorn},
+                                             {6, 230, 186, TakeOffRun, 230, 186, TakeOffBase});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage7);
 
 }  // namespace assetgen

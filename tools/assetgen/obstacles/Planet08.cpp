@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -241,19 +242,8 @@ void FrozenMan(cairo_t* cr, double, double, int f, int n) {
     Twinkle(cr, x0 + s - 10, y0 + 14, 4 + 3 * (0.5 + 0.5 * std::sin(ph)), kHighlight, 1);
 }
 
-std::vector<RegionSpec> Stage8Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st8_obs_special_1_", 4, 132, 144, Snowwoman);
-    AddRun(out, "st8_obs_special_2_", 8, 142, 146, FrozenMan);
-    return out;
-}
-
-void RegisterStage8() {
-    RegisterAtlas({"stage8", Stage8Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(8, {4, 132, 144, Snowwoman}, {8, 142, 146, FrozenMan});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage8);
 
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -245,20 +246,9 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
     }
 }
 
-std::vector<RegionSpec> Stage9Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st9_obs_special_1_", 6, 106, 112, AtkBird);
-    AddStill(out, "b_st9_obs_special_1_001", 72, 54, Egg);
-    AddRun(out, "st9_obs_special_2_", 8, 114, 142, Yeti);
-    return out;
-}
-
-void RegisterStage9() {
-    RegisterAtlas({"stage9", Stage9Regions});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(9, {6, 106, 112, AtkBird, 72, 54, Egg}, {8, 114, 142, Yeti});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage9);
 
 }  // namespace assetgen

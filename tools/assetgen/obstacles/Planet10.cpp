@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
@@ -146,19 +147,8 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
     }
 }
 
-std::vector<RegionSpec> Stage10Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st10_obs_special_1_", 8, 70, 66, DisappearBall);
-    AddRun(out, "st10_obs_special_2_", 8, 76, 158, Poo);
-    return out;
-}
-
-void RegisterStage10() {
-    RegisterAtlas({"stage10", Stage10Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(10, {8, 70, 66, DisappearBall}, {8, 76, 158, Poo});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage10);
 
 }  // namespace assetgen

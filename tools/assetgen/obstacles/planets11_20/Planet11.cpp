@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -264,21 +265,10 @@ void DrawEggplantRun(cairo_t* cr, double, double, int i, int) {
     if (i >= 4) DriftingSpeedLines(cr, 49, 55, 88, 18, 3, 0.2 * i, kWhite, 0.6);
 }
 
-std::vector<RegionSpec> Stage11() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st11_obs_special_1_", 6, 190, 80, DrawWhiskyRun);
-    AddStill(r, "base_st11_obs_special_1_", 132, 80, DrawWhiskyBase);
-    AddRun(r, "st11_obs_special_2_", 6, 70, 100, DrawEggplantRun);
-    AddStill(r, "base_st11_obs_special_2_", 70, 100, DrawEggplantBase);
-    return r;
-}
-
-void RegisterStage11() {
-    RegisterAtlas(AtlasSpec{"stage11", Stage11});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(11, {6, 190, 80, DrawWhiskyRun, 132, 80, DrawWhiskyBase},
+                        {6, 70, 100, DrawEggplantRun, 70, 100, DrawEggplantBase});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage11);
 
 }  // namespace assetgen::planets1120

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -260,21 +261,10 @@ void DrawBirdRun(cairo_t* cr, double, double, int i, int) {
     DrawBird(cr, poses[i]);
 }
 
-std::vector<RegionSpec> Stage12() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st12_obs_special_1_", 4, 184, 200, DrawOctopusRun);
-    AddStill(r, "b_st12_obs_special_1_001", 84, 66, DrawFireball);
-    AddRun(r, "st12_obs_special_2_", 6, 170, 150, DrawBirdRun);
-    AddStill(r, "base_st12_obs_special_2_", 170, 150, DrawBirdBase);
-    return r;
-}
-
-void RegisterStage12() {
-    RegisterAtlas(AtlasSpec{"stage12", Stage12});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(12, {4, 184, 200, DrawOctopusRun, 84, 66, DrawFireball},
+                        {6, 170, 150, DrawBirdRun, 170, 150, DrawBirdBase});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage12);
 
 }  // namespace assetgen::planets1120

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -272,19 +273,9 @@ void DrawSleeper(cairo_t* cr, double, double, int i, int n) {
     cairo_restore(cr);
 }
 
-std::vector<RegionSpec> Stage13() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st13_obs_special_1_", 6, 150, 208, DrawMeltingTower);
-    AddRun(r, "st13_obs_special_2_", 8, 80, 100, DrawSleeper);
-    return r;
-}
-
-void RegisterStage13() {
-    RegisterAtlas(AtlasSpec{"stage13", Stage13});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(13, {6, 150, 208, DrawMeltingTower}, {8, 80, 100, DrawSleeper});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage13);
 
 }  // namespace assetgen::planets1120

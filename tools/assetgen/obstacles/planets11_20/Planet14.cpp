@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -224,19 +225,8 @@ void DrawRoach(cairo_t* cr, double, double, int i, int n) {
     LiddedEye(cr, cx - 14, cy + 5.5, 4.2, 4.6, -0.7, 0, blink, kOutlineWidthSmall, lid);
 }
 
-std::vector<RegionSpec> Stage14() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st14_obs_special_1_", 6, 102, 240, DrawTube);
-    AddRun(r, "st14_obs_special_2_", 6, 150, 150, DrawRoach);
-    return r;
-}
-
-void RegisterStage14() {
-    RegisterAtlas(AtlasSpec{"stage14", Stage14});
-}
+const bool kRegistered = RegisterPlanetAtlas(14, {6, 102, 240, DrawTube}, {6, 150, 150, DrawRoach});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage14);
 
 }  // namespace assetgen::planets1120

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -193,20 +194,9 @@ void DrawLavaBomb(cairo_t* cr, double, double) {
     Twinkle(cr, 20, 18, 2.6, kLavaHot, 0.7, kRoundTwinkle);
 }
 
-std::vector<RegionSpec> Stage15() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st15_obs_special_1_", 6, 87, 63, DrawGem);
-    AddRun(r, "st15_obs_special_2_", 4, 138, 166, DrawVolcanoRun);
-    AddStill(r, "b_st15_obs_special_2_001", 27, 84, DrawLavaBomb);
-    return r;
-}
-
-void RegisterStage15() {
-    RegisterAtlas(AtlasSpec{"stage15", Stage15});
-}
+const bool kRegistered = RegisterPlanetAtlas(15, {6, 87, 63, DrawGem},
+                                             {4, 138, 166, DrawVolcanoRun, 27, 84, DrawLavaBomb});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage15);
 
 }  // namespace assetgen::planets1120

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -263,21 +264,9 @@ void DrawSpareTyre(cairo_t* cr, double, double) {
     }
 }
 
-std::vector<RegionSpec> Stage16() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st16_obs_special_1_", 6, 92, 88, DrawRobot);
-    AddStill(r, "b_st16_obs_special_1_001", 36, 35, DrawBomb);
-    AddRun(r, "st16_obs_special_2_", 4, 174, 168, DrawCarRun);
-    AddStill(r, "b_st16_obs_special_2_001", 124, 88, DrawSpareTyre);
-    return r;
-}
-
-void RegisterStage16() {
-    RegisterAtlas(AtlasSpec{"stage16", Stage16});
-}
+const bool kRegistered = RegisterPlanetAtlas(16, {6, 92, 88, DrawRobot, 36, 35, DrawBomb},
+                                             {4, 174, 168, DrawCarRun, 124, 88, DrawSpareTyre});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage16);
 
 }  // namespace assetgen::planets1120

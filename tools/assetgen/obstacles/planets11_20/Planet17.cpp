@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -254,20 +255,9 @@ void DrawPlasma(cairo_t* cr, double, double) {
     Twinkle(cr, 10, 31, 2.4, kWhite, 0.8, kRoundTwinkle);
 }
 
-std::vector<RegionSpec> Stage17() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st17_obs_special_1_", 4, 70, 56, DrawIronPorcupine);
-    AddRun(r, "st17_obs_special_2_", 6, 246, 190, DrawRex);
-    AddStill(r, "b_st17_obs_special_2_001", 48, 42, DrawPlasma);
-    return r;
-}
-
-void RegisterStage17() {
-    RegisterAtlas(AtlasSpec{"stage17", Stage17});
-}
+const bool kRegistered = RegisterPlanetAtlas(17, {4, 70, 56, DrawIronPorcupine},
+                                             {6, 246, 190, DrawRex, 48, 42, DrawPlasma});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage17);
 
 }  // namespace assetgen::planets1120

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -228,19 +229,9 @@ void DrawDogFish(cairo_t* cr, double, double, int i, int n) {
     LiddedEye(cr, 82, 36, 5.5, 6.5, 0.3 * s, 0.1, open, kOutlineWidthSmall, Darker(kDogTan, 0.15));
 }
 
-std::vector<RegionSpec> Stage18() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st18_obs_special_1_", 6, 66, 92, DrawIrateAlien);
-    AddRun(r, "st18_obs_special_2_", 8, 146, 158, DrawDogFish);
-    return r;
-}
-
-void RegisterStage18() {
-    RegisterAtlas(AtlasSpec{"stage18", Stage18});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(18, {6, 66, 92, DrawIrateAlien}, {8, 146, 158, DrawDogFish});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage18);
 
 }  // namespace assetgen::planets1120

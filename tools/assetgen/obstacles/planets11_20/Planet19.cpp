@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -280,21 +281,10 @@ void DrawGrandmaRun(cairo_t* cr, double, double, int i, int n) {
     DrawGrandma(cr, GrandmaPose{-0.12 + 0.02 * std::sin(kTau * t), true, t});
 }
 
-std::vector<RegionSpec> Stage19() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st19_obs_special_1_", 6, 200, 120, DrawSnailRun);
-    AddStill(r, "base_st19_obs_special_1_", 130, 120, DrawSnailBase);
-    AddRun(r, "st19_obs_special_2_", 6, 200, 174, DrawGrandmaRun);
-    AddStill(r, "base_st19_obs_special_2_", 140, 174, DrawGrandmaBase);
-    return r;
-}
-
-void RegisterStage19() {
-    RegisterAtlas(AtlasSpec{"stage19", Stage19});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(19, {6, 200, 120, DrawSnailRun, 130, 120, DrawSnailBase},
+                        {6, 200, 174, DrawGrandmaRun, 140, 174, DrawGrandmaBase});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage19);
 
 }  // namespace assetgen::planets1120

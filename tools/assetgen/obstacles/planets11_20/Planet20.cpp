@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen::planets1120 {
 namespace {
@@ -330,21 +331,9 @@ void DrawGoo(cairo_t* cr, double, double) {
             PaintLook{kOutlineWidthSmall, 0.2, 0.25, 0.4, 0.15, false});
 }
 
-std::vector<RegionSpec> Stage20() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st20_obs_special_1_", 6, 132, 144, DrawRoboEel);
-    AddStill(r, "b_st20_obs_special_1_001", 103, 65, DrawBolt);
-    AddRun(r, "st20_obs_special_2_", 4, 188, 204, DrawVorgakRun);
-    AddStill(r, "b_st20_obs_special_2_001", 124, 172, DrawGoo);
-    return r;
-}
-
-void RegisterStage20() {
-    RegisterAtlas(AtlasSpec{"stage20", Stage20});
-}
+const bool kRegistered = RegisterPlanetAtlas(20, {6, 132, 144, DrawRoboEel, 103, 65, DrawBolt},
+                                             {4, 188, 204, DrawVorgakRun, 124, 172, DrawGoo});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage20);
 
 }  // namespace assetgen::planets1120
