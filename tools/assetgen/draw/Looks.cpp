@@ -224,9 +224,7 @@ void Shape(cairo_t* cr, const PathFn& path, const Look& look) {
 }
 
 void Shape(cairo_t* cr, const PathFn& path, Rgb fill, double outline) {
-    Look look;
-    look.fill = fill;
-    look.outline = outline;
+    const Look look{.fill = fill, .outline = outline};
     Shape(cr, path, look);
 }
 

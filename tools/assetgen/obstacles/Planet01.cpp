@@ -43,10 +43,7 @@ void Hat(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, 55, 54, 40, 54, 33, 51);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = felt;
-    look.shade = 0.3;
-    look.gloss = true;
+    const Look look{.fill = felt, .shade = 0.3, .gloss = true};
     Shape(cr, crown, look);
     // Top of the crown.
     Shape(
@@ -135,9 +132,7 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, cx - 24, rimY + 34, cx + 24, rimY + 34, cx + 23, rimY);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Hex(0x9a5b33);
-    look.shade = 0.3;
+    const Look look{.fill = Hex(0x9a5b33), .shade = 0.3};
     Shape(cr, shell, look);
     ClipTo(cr, shell, [&] {
         for (int i = 0; i < 14; ++i) {

@@ -93,9 +93,7 @@ void Native(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, cx - 21, 78, cx - 22, 52, cx, 52);
         cairo_close_path(c);
     };
-    Look wood;
-    wood.fill = Hex(0xd9823b);
-    wood.shade = 0.3;
+    const Look wood{.fill = Hex(0xd9823b), .shade = 0.3};
     Shape(cr, mask, wood);
     ClipTo(cr, mask, [&] {
         // Carved grooves and painted stripes.
@@ -191,10 +189,7 @@ void Skull(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, cx + 12, cy + 24, cx - 12, cy + 24, cx - 20, cy + 20);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = kBone;
-    look.shade = 0.3;
-    look.gloss = true;
+    const Look look{.fill = kBone, .shade = 0.3, .gloss = true};
     Shape(cr, cranium, look);
     // Upper teeth along the cranium's lower edge.
     ClipTo(cr, cranium, [&] {

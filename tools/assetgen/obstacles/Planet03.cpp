@@ -109,9 +109,7 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
     Glow(cr, bx, by, br * 1.6, Hex(0xff9be0), 0.35 + 0.1 * std::sin(ph), kBroadGlow);
     // The ball.
     auto ball = [&](cairo_t* c) { Circle(c, bx, by, br); };
-    Look look;
-    look.fill = Hex(0xd67bff);
-    look.shade = 0.3;
+    const Look look{.fill = Hex(0xd67bff), .shade = 0.3};
     Shape(cr, ball, look);
     ClipTo(cr, ball, [&] {
         for (int k = 0; k < 2; ++k) {
@@ -234,11 +232,8 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
             cairo_close_path(c);
         },
         Hex(0x9b7bff), 1.5);
-    EyeLook eye;
-    eye.pupil = 0.65;
-    eye.outline = 1.2;
-    eye.open = (f == 5) ? 0.05 : 1;
-    eye.iris = Hex(0x3a5bd0);
+    const EyeLook eye{
+        .open = (f == 5) ? 0.05 : 1, .pupil = 0.65, .iris = Hex(0x3a5bd0), .outline = 1.2};
     Eye(cr, hx - 3.2, hy + 1.5, 2.6, eye);
     Eye(cr, hx + 3.2, hy + 1.5, 2.6, eye);
     Blush(cr, hx - 5.5, hy + 4.5, 2, 1.3, 0.7);

@@ -86,9 +86,7 @@ void DrawDancingFlower(cairo_t* cr, const FlowerPose& p) {
     cairo_translate(cr, hx, hy);
     cairo_rotate(cr, p.tilt);
     Petals(cr, 0, 0, 8, 11, 17, 12, p.frame * 0.1, Hex(0xff6fae));
-    Look face;
-    face.fill = Hex(0xffd23f);
-    face.gloss = true;
+    const Look face{.fill = Hex(0xffd23f), .gloss = true};
     Shape(
         cr, [](cairo_t* c) { Circle(c, 0, 0, 14); }, face);
     if (p.dancing) {
@@ -96,9 +94,7 @@ void DrawDancingFlower(cairo_t* cr, const FlowerPose& p) {
         HappyEye(cr, 5, -2, 3.2);
         Smile(cr, 0, 4, 10, 0.8);
     } else {
-        EyeLook eye;
-        eye.pupil = 0.62;
-        eye.outline = 1.4;
+        const EyeLook eye{.pupil = 0.62, .outline = 1.4};
         Eye(cr, -5, -2, 3.6, eye);
         Eye(cr, 5, -2, 3.6, eye);
         Smile(cr, 0, 5, 8, 0);
@@ -179,9 +175,7 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
     Petals(cr, cx, cy, 10, 26, 22 + breathe, 20, 0.31, Hex(0xff5f6e));
     Petals(cr, cx, cy, 10, 22, 14 + breathe * 0.5, 15, 0, Hex(0xffa24a));
     // Face disc.
-    Look disc;
-    disc.fill = Hex(0xffd23f);
-    disc.gloss = true;
+    const Look disc{.fill = Hex(0xffd23f), .gloss = true};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, cy, 27); }, disc);
     // Seed speckles.
@@ -193,10 +187,7 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
     }
     // Stern eyebrows and eyes.
     for (int s : {-1, 1}) {
-        EyeLook eye;
-        eye.pupil = 0.6;
-        eye.lookY = 0.5;
-        eye.open = (f == 3) ? 0.05 : 0.85;
+        const EyeLook eye{.lookY = 0.5, .open = (f == 3) ? 0.05 : 0.85, .pupil = 0.6};
         Eye(cr, cx + s * 9, cy - 6, 6, eye);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * 4, cy - 13);

@@ -111,9 +111,7 @@ void DrawCactus(cairo_t* cr, const CactusPose& p, int f) {
     auto trunk = [&](cairo_t* c) {
         RoundedRect(c, cx - 25 - swell, 14, 50 + 2 * swell, foot - 10, 25);
     };
-    Look look;
-    look.fill = kCactus;
-    look.shade = 0.3;
+    const Look look{.fill = kCactus, .shade = 0.3};
     Shape(cr, trunk, look);
     ClipTo(cr, trunk, [&] {
         for (int i = -1; i <= 1; ++i) {
@@ -147,10 +145,7 @@ void DrawCactus(cairo_t* cr, const CactusPose& p, int f) {
         cr, [&](cairo_t* c) { Circle(c, cx, 14, 3.5); }, Hex(0xffd23f), 1.4);
     // Face: cross brows, and a mouth that puffs then spits.
     for (int s : {-1, 1}) {
-        EyeLook eye;
-        eye.pupil = 0.6;
-        eye.lookX = -0.5;
-        eye.open = p.blink;
+        const EyeLook eye{.lookX = -0.5, .open = p.blink, .pupil = 0.6};
         Eye(cr, cx + s * 9, 52, 6, eye);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * 3.5, 43);
@@ -213,9 +208,7 @@ void CactusPad(cairo_t* cr, double, double) {
         cairo_line_to(cr, cx + 19.5 * std::cos(a), cy + 23.5 * std::sin(a));
         StrokePath(cr, 1.5, Hex(0xfff8dc));
     }
-    Look look;
-    look.fill = kCactus;
-    look.gloss = true;
+    const Look look{.fill = kCactus, .gloss = true};
     Shape(cr, pad, look);
     for (int i = 0; i < 5; ++i) {
         SetColour(cr, Hex(0xfff8dc));

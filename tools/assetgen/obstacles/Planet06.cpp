@@ -76,9 +76,7 @@ void XmasTree(cairo_t* cr, double, double, int f, int n) {
                            t.top + (t.bottom - t.top) * 0.4, cx, t.top);
             cairo_close_path(c);
         };
-        Look look;
-        look.fill = kPine;
-        look.shade = 0.28;
+        const Look look{.fill = kPine, .shade = 0.28};
         Shape(cr, tier, look);
         Stroke(cr, tier, kOutlineWidth);
         // Gold tinsel swag across the visible band, lights along it, except on the face's tier.
@@ -113,10 +111,7 @@ void XmasTree(cairo_t* cr, double, double, int f, int n) {
     }
     // Face on the middle tier: sly eyes and a grin.
     for (int s : {-1, 1}) {
-        EyeLook eye;
-        eye.pupil = 0.6;
-        eye.lookX = -0.6;
-        eye.open = f == 4 ? 0.05 : 0.75;
+        const EyeLook eye{.lookX = -0.6, .open = f == 4 ? 0.05 : 0.75, .pupil = 0.6};
         Eye(cr, cx + s * 8, 108, 5.5, eye);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * 3, 100);
@@ -181,10 +176,7 @@ void SantaAlien(cairo_t* cr, double, double, int f, int n) {
         },
         Look{kSnow, kOutlineWidthSmall, 0.2, 0.25, 0, 0.1, false});
     Smile(cr, cx, cy + 6, 6, 0.4, 1.4);
-    EyeLook eye;
-    eye.pupil = 0.62;
-    eye.outline = 1.4;
-    eye.open = (f == 2) ? 0.05 : 1;
+    const EyeLook eye{.open = (f == 2) ? 0.05 : 1, .pupil = 0.62, .outline = 1.4};
     Eye(cr, cx - 5.5, cy - 2, 3.6, eye);
     Eye(cr, cx + 5.5, cy - 2, 3.6, eye);
     Blush(cr, cx - 10, cy + 2, 2.5, 1.6, 0.7);

@@ -100,9 +100,7 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         cairo_curve_to(c, -28, hy - 4, -20, hy - 20, 0, hy - 20);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = kFur;
-    look.gloss = true;
+    const Look look{.fill = kFur, .gloss = true};
     Shape(cr, head, look);
     ClipTo(cr, head, [&] {
         // The bandit mask across the eyes and the pale muzzle.
@@ -130,9 +128,7 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
                 Look{Hex(0x7fe0ff), kOutlineWidthSmall, 0.2, 0.3, 0.6, 0.2, true});
         }
     } else {
-        EyeLook eye;
-        eye.pupil = 0.62;
-        eye.open = p.open;
+        const EyeLook eye{.open = p.open, .pupil = 0.62};
         Eye(cr, -10, hy - 2, 5.5, eye);
         Eye(cr, 10, hy - 2, 5.5, eye);
     }

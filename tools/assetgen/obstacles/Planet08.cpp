@@ -50,10 +50,7 @@ void Snowwoman(cairo_t* cr, double, double, int f, int) {
     const double waves[] = {-0.9, -1.35, -0.9, -1.35};
     TwigArm(cr, {cx - 15, 70}, kPi + 0.45, 28);
     TwigArm(cr, {cx + 15, 68}, waves[f % 4], 30);
-    Look snow;
-    snow.fill = kSnow;
-    snow.shade = 0.2;
-    snow.shadeSize = 0.18;
+    const Look snow{.fill = kSnow, .shade = 0.2, .shadeSize = 0.18};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, 114, 23); }, snow);
     Shape(
@@ -84,12 +81,8 @@ void Snowwoman(cairo_t* cr, double, double, int f, int) {
     head.gloss = true;
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, 38, 15); }, head);
-    EyeLook eye;
-    eye.iris = kCoal;
-    eye.pupil = 0.9;
-    eye.lashes = true;
-    eye.outline = 1.4;
-    eye.open = f == 2 ? 0.05 : 1;
+    const EyeLook eye{
+        .open = f == 2 ? 0.05 : 1, .pupil = 0.9, .iris = kCoal, .outline = 1.4, .lashes = true};
     Eye(cr, cx - 5.5, 35, 2.8, eye);
     Eye(cr, cx + 5.5, 35, 2.8, eye);
     Shape(
@@ -173,9 +166,7 @@ void FrozenMan(cairo_t* cr, double, double, int f, int n) {
         Shape(
             cr, [](cairo_t* c) { Circle(c, 0, -10, 14); },
             Look{Hex(0x9ab8ff), kOutlineWidthSmall, 0.25, 0.2, 0.4, 0.1, false});
-        EyeLook eye;
-        eye.pupil = 0.45;
-        eye.outline = 1.5;
+        const EyeLook eye{.pupil = 0.45, .outline = 1.5};
         Eye(cr, -5.5, -12, 4.5, eye);
         Eye(cr, 5.5, -12, 4.5, eye);
         // Chattering teeth.

@@ -53,10 +53,7 @@ void AtkBird(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, cx - 37, cy - 24, cx - 24, cy - 40, cx, cy - 40);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = kPlumage;
-    look.shade = 0.3;
-    look.gloss = true;
+    const Look look{.fill = kPlumage, .shade = 0.3, .gloss = true};
     Shape(cr, body, look);
     ClipTo(cr, body, [&] {
         SetColour(cr, Hex(0xfff0e0));
@@ -80,10 +77,7 @@ void AtkBird(cairo_t* cr, double, double, int f, int n) {
         Look{Darker(kPlumage, 0.15), kOutlineWidth, 0.25, 0.3, 0.35, 0.1, false});
     cairo_restore(cr);
     // Angry eye and brow looking left.
-    EyeLook eye;
-    eye.pupil = 0.55;
-    eye.lookX = -0.7;
-    eye.open = f == 2 ? 0.05 : 0.9;
+    const EyeLook eye{.lookX = -0.7, .open = f == 2 ? 0.05 : 0.9, .pupil = 0.55};
     Eye(cr, cx - 14, cy - 14, 8, eye);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 24, cy - 27);
@@ -129,9 +123,7 @@ void Egg(cairo_t* cr, double, double) {
         cairo_curve_to(c, cx - 6, cy + 20, cx - 26, cy + 14, cx - 26, cy);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Hex(0xbff0ff);
-    look.gloss = true;
+    const Look look{.fill = Hex(0xbff0ff), .gloss = true};
     Shape(cr, egg, look);
     ClipTo(cr, egg, [&] {
         for (int i = 0; i < 9; ++i) {
@@ -183,10 +175,7 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
     auto body = [&](cairo_t* c) {
         Blob(c, cx, cy, 46, 45, 0.06 + 0.01 * std::sin(ph * 2), 21, 16);
     };
-    Look look;
-    look.fill = fur;
-    look.shade = 0.24;
-    look.shadeSize = 0.14;
+    const Look look{.fill = fur, .shade = 0.24, .shadeSize = 0.14};
     Shape(cr, body, look);
     ClipTo(cr, body, [&] {
         // Fur strokes.
@@ -211,9 +200,7 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
     Shape(cr, patch, Look{face, kOutlineWidthSmall, 0.25, 0.2, 0.35, 0.08, false});
     // Brow, eyes, roaring mouth with fangs.
     for (int s : {-1, 1}) {
-        EyeLook eye;
-        eye.pupil = 0.55;
-        eye.open = f == 3 ? 0.05 : 0.85;
+        const EyeLook eye{.open = f == 3 ? 0.05 : 0.85, .pupil = 0.55};
         Eye(cr, cx + s * 9, cy - 12, 5.5, eye);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * 3, cy - 19);

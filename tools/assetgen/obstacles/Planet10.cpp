@@ -25,10 +25,7 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
     }
     cairo_push_group(cr);
     auto ball = [&](cairo_t* c) { Circle(c, cx, cy, r); };
-    Look look;
-    look.fill = Hex(0xff5fc8);
-    look.shade = 0.3;
-    look.gloss = true;
+    const Look look{.fill = Hex(0xff5fc8), .shade = 0.3, .gloss = true};
     Shape(cr, ball, look);
     ClipTo(cr, ball, [&] {
         for (int i = 0; i < 3; ++i) {
@@ -100,10 +97,7 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
         auto coil = [&](cairo_t* c) {
             RoundedRect(c, x - k.half, k.y - k.h / 2, k.half * 2, k.h, k.h / 2);
         };
-        Look look;
-        look.fill = brown;
-        look.shade = 0.3;
-        look.highlight = 0.35;
+        const Look look{.fill = brown, .shade = 0.3, .highlight = 0.35};
         Shape(cr, coil, look);
         // The swirl's groove running across each coil.
         cairo_new_path(cr);
@@ -125,9 +119,7 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
         Look{brown, kOutlineWidthSmall, 0.25, 0.3, 0.35, 0.15, false});
     // Face on the second coil.
     const double fx = cx + sway * 0.9, fy = base - 42;
-    EyeLook eye;
-    eye.pupil = 0.6;
-    eye.open = f == 4 ? 0.05 : 1;
+    const EyeLook eye{.open = f == 4 ? 0.05 : 1, .pupil = 0.6};
     Eye(cr, fx - 8, fy - 4, 5.5, eye);
     Eye(cr, fx + 8, fy - 4, 5.5, eye);
     Blush(cr, fx - 15, fy + 3, 3.5, 2.2, 0.6);

@@ -54,13 +54,12 @@ void DrawStartButton(cairo_t* cr, double w, double h) {
     Glow(cr, w / 2, h / 2, w * 0.55, Hex(0xfff3a0), 0.35);
     DrawButtonBody(cr, 10, 10, w - 20, h - 20, (h - 20) / 2, kButtonGreen);
     DrawIcon(cr, Icon::Play, 62, h / 2 - 4, 46);
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 58;
-    s.fill = kWhite;
-    s.fillBottom = Hex(0xeaffe0);
-    s.outline = 4.5;
-    s.shadow = 4;
+    const TextStyle s{.family = kCondensed,
+                      .size = 58,
+                      .fill = kWhite,
+                      .fillBottom = Hex(0xeaffe0),
+                      .outline = 4.5,
+                      .shadow = 4};
     TextCentred(cr, "START", w / 2 + 28, h / 2 - 4, s);
     Sparkle(cr, w - 34, 22, 10, kWhite);
 }
@@ -96,11 +95,7 @@ void DrawLogoButton(cairo_t* cr, double w, double h) {
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 26;
-    s.outline = 2.5;
-    s.shadow = 2;
+    const TextStyle s{.family = kCondensed, .size = 26, .outline = 2.5, .shadow = 2};
     TextCentred(cr, "VISIT", 114, h / 2 - 17, s);
     TextCentred(cr, "US!", 114, h / 2 + 11, s);
 }

@@ -70,12 +70,11 @@ void DrawSpecialMissionBox(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     Star(cr, cx, cy + 2, 36, 16, 5);
     CartoonFill(cr, {Hex(0xffe04a), kOutlineWidth, 0.5, 0.15});
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 22;
-    s.fill = Hex(0xe8453c);
-    s.fillBottom = Hex(0xa82a2a);
-    s.outline = 0;
+    const TextStyle s{.family = kCondensed,
+                      .size = 22,
+                      .fill = Hex(0xe8453c),
+                      .fillBottom = Hex(0xa82a2a),
+                      .outline = 0};
     TextCentred(cr, "EX", cx, cy + 5, s);
     Sparkle(cr, w - 32, 28, 9, kWhite);
     Sparkle(cr, 32, h - 46, 7, kWhite);

@@ -75,10 +75,7 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
     cairo_new_path(cr);
     RoundedRect(cr, ix, iy, iw, ih, 12);
     StrokePath(cr, 2.5);
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 17;
-    s.outline = 2;
+    const TextStyle s{.family = kCondensed, .size = 17, .outline = 2};
     TextCentred(cr, names[int(weapon)], w / 2, 17, s);
     // The tag for the count label.
     cairo_new_path(cr);
@@ -167,18 +164,14 @@ void DrawCheck(cairo_t* cr, double w, double) {
 
 void DrawReadyPanel(cairo_t* cr, double w, double h) {
     DrawPanel(cr, 4, 4, w - 8, h - 8, 34);
-    TextStyle title;
-    title.family = kCondensed;
-    title.size = 50;
-    title.fill = Hex(0xfff27a);
-    title.fillBottom = Hex(0xff9a2e);
-    title.outline = 4;
-    title.shadow = 3;
+    const TextStyle title{.family = kCondensed,
+                          .size = 50,
+                          .fill = Hex(0xfff27a),
+                          .fillBottom = Hex(0xff9a2e),
+                          .outline = 4,
+                          .shadow = 3};
     TextCentred(cr, "READY FOR TAKE-OFF?", w / 2, 64, title);
-    TextStyle body;
-    body.size = 22;
-    body.fill = Hex(0xe8e4ff);
-    body.fillBottom = Hex(0xe8e4ff);
+    const TextStyle body{.size = 22, .fill = Hex(0xe8e4ff), .fillBottom = Hex(0xe8e4ff)};
     TextCentred(cr, "Your ship and weapon are set.", w / 2, 116, body);
     TextCentred(cr, "Launch the mission now?", w / 2, 146, body);
     // A small rocket between the answers.

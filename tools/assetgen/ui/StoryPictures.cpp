@@ -51,9 +51,7 @@ void Confetti(cairo_t* cr, double w, double h, int count, uint64_t seed) {
 // A headline centred on (cx, cy), shrunk if needed to stay within maxWidth.
 void Title(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb top,
            Rgb bottom, double maxWidth = 900) {
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = size;
+    TextStyle s{.family = kCondensed, .size = size};
     s.size = FitSize(cr, text, maxWidth - size * 0.2, s);
     size = s.size;
     s.fill = top;
@@ -95,11 +93,7 @@ void DrawSplash(cairo_t* cr) {
     girl.girl = true;
     girl.wave = 0.6;
     DrawNimbet(cr, 470, 470, 90, girl);
-    TextStyle s;
-    s.size = 26;
-    s.fill = Hex(0xe8e4ff);
-    s.fillBottom = Hex(0xc8c0ff);
-    s.outline = 2;
+    const TextStyle s{.size = 26, .fill = Hex(0xe8e4ff), .fillBottom = Hex(0xc8c0ff), .outline = 2};
     TextCentred(cr, "Rescue the Nimbets!", 480, 590, s);
 }
 
@@ -166,13 +160,12 @@ void DrawWarningSign(cairo_t* cr, double w, double h) {
     SetColour(cr, Hex(0xffd23f));
     cairo_fill(cr);
     Title(cr, "!", tx, ty + 6, 50, kOutline, kOutline);
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 64;
-    s.fill = kWhite;
-    s.fillBottom = Hex(0xffe0d8);
-    s.outline = 4;
-    s.shadow = 3;
+    TextStyle s{.family = kCondensed,
+                .size = 64,
+                .fill = kWhite,
+                .fillBottom = Hex(0xffe0d8),
+                .outline = 4,
+                .shadow = 3};
     TextLeft(cr, "WARNING!", 132, h / 2 - 14, s);
     s.size = 24;
     s.outline = 2;
@@ -235,13 +228,12 @@ constexpr double kGradeCx = 133, kGradeCy = 433;
 
 void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
     // Caption on the left, value slot on the right.
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 28;
-    s.outline = 3;
-    s.shadow = 2;
-    s.fill = Hex(0xfff27a);
-    s.fillBottom = Hex(0xffc83a);
+    const TextStyle s{.family = kCondensed,
+                      .size = 28,
+                      .fill = Hex(0xfff27a),
+                      .fillBottom = Hex(0xffc83a),
+                      .outline = 3,
+                      .shadow = 2};
     const double cy = y + kRowH / 2, ix = 282;
     switch (icon) {
         case 0: {
@@ -441,12 +433,8 @@ void DrawAllPlanets(cairo_t* cr) {
         DrawPlanet(cr, i, 480 + row * std::cos(a), 660 + row * std::sin(a) * 0.95, 30);
     }
     Title(cr, "ALL PLANETS EXPLORED!", 480, 290, 64, Hex(0xfff27a), Hex(0xff8a2a));
-    TextStyle s;
-    s.size = 26;
-    s.fill = kWhite;
-    s.fillBottom = Hex(0xe8e4ff);
-    s.outline = 2.5;
-    s.shadow = 2;
+    const TextStyle s{
+        .size = 26, .fill = kWhite, .fillBottom = Hex(0xe8e4ff), .outline = 2.5, .shadow = 2};
     TextCentred(cr, "Every world of the four universes has seen your ship.", 480, 350, s);
     // The crew and their Nimbet friends cheering on a little moon.
     cairo_new_path(cr);
@@ -553,11 +541,8 @@ void DrawAllMissions(cairo_t* cr) {
     }
     Confetti(cr, 792, 470, 70, 21);
     cairo_restore(cr);
-    TextStyle caption;
-    caption.family = kCondensed;
-    caption.size = 40;
-    caption.fill = Hex(0x2b2458);
-    caption.fillBottom = Hex(0x2b2458);
+    TextStyle caption{
+        .family = kCondensed, .size = 40, .fill = Hex(0x2b2458), .fillBottom = Hex(0x2b2458)};
     caption.size = FitSize(cr, "ALL MISSIONS COMPLETE - THE GREATEST RESCUE TEAM!", 760, caption);
     TextCentred(cr, "ALL MISSIONS COMPLETE - THE GREATEST RESCUE TEAM!", 0, 258, caption);
     // Tape on the corners.

@@ -24,20 +24,12 @@ constexpr Rgb kInk = Hex(0x2b2458);
 constexpr Rgb kCard = Hex(0xfdfaf2);
 
 TextStyle BodyText(double size = 25) {
-    TextStyle s;
-    s.size = size;
-    s.bold = false;
-    s.fill = kInk;
-    s.fillBottom = kInk;
+    const TextStyle s{.size = size, .bold = false, .fill = kInk, .fillBottom = kInk};
     return s;
 }
 
 TextStyle StrongText(double size = 25, Rgb colour = Hex(0xd8407a)) {
-    TextStyle s;
-    s.size = size;
-    s.bold = true;
-    s.fill = colour;
-    s.fillBottom = colour;
+    const TextStyle s{.size = size, .bold = true, .fill = colour, .fillBottom = colour};
     return s;
 }
 
@@ -66,12 +58,8 @@ void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb acce
     SetColour(cr, kOutline);
     cairo_fill(cr);
     cairo_restore(cr);
-    TextStyle t;
-    t.family = kCondensed;
-    t.size = 48;
-    t.outline = 4;
-    t.shadow = 3;
-    t.fillBottom = Hex(0xfff3c4);
+    const TextStyle t{
+        .family = kCondensed, .size = 48, .fillBottom = Hex(0xfff3c4), .outline = 4, .shadow = 3};
     TextCentred(cr, title, kW / 2, kCardY + 40, t);
     // Page dots.
     for (int i = 0; i < pages; ++i) {
@@ -512,9 +500,7 @@ void StatusBar(cairo_t* cr) {
     // A small copy of the mission screen with its bar.
     const double sx = 220, sy = 130, sw = 520, sh = 270;
     Scene(cr, sx, sy, sw, sh, 0);
-    TextStyle label;
-    label.size = 20;
-    label.outline = 1.5;
+    const TextStyle label{.size = 20, .outline = 1.5};
     TextLeft(cr, "Score: 150", sx + 16, sy + 24, label);
     DrawRoundButton(cr, sx + sw - 30, sy + 30, 20, kButtonBlue);
     DrawIcon(cr, Icon::Menu, sx + sw - 30, sy + 29, 20);

@@ -11,9 +11,7 @@ namespace assetgen::ui {
 void DrawGameLogo(cairo_t* cr, double cx, double cy, double width) {
     const std::string word = "QUILLFEN";
     const double size = width / 5.2;
-    TextStyle s;
-    s.family = kSans;
-    s.size = size;
+    const TextStyle s{.family = kSans, .size = size};
     // Letter widths, a little tighter than the font's own spacing.
     std::vector<double> adv;
     double total = 0;
@@ -167,13 +165,12 @@ void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
 
 void DrawCaption(cairo_t* cr, std::string_view text, double cx, double cy, double size,
                  bool condensed) {
-    TextStyle s;
-    s.family = condensed ? kCondensed : kSans;
-    s.size = size;
-    s.fill = kWhite;
-    s.fillBottom = Hex(0xe8e4ff);
-    s.outline = std::max(1.5, size * 0.09);
-    s.shadow = std::max(1.5, size * 0.07);
+    const TextStyle s{.family = condensed ? kCondensed : kSans,
+                      .size = size,
+                      .fill = kWhite,
+                      .fillBottom = Hex(0xe8e4ff),
+                      .outline = std::max(1.5, size * 0.09),
+                      .shadow = std::max(1.5, size * 0.07)};
     TextCentred(cr, text, cx, cy, s);
 }
 
@@ -368,14 +365,13 @@ void DrawGradeBadge(cairo_t* cr, char grade, double cx, double cy, double r) {
             cairo_stroke(cr);
         }
     }
-    TextStyle t;
-    t.family = kCondensed;
-    t.size = r * 1.05;
-    t.fill = grade == 'A' ? Hex(0x4a5a8a) : kWhite;
-    t.fillBottom = grade == 'A' ? Hex(0x2a3a6a) : Hex(0xfff0d0);
-    t.outline = std::max(1.5, r * 0.08);
-    t.outlineColour = grade == 'A' ? kWhite : kOutline;
-    t.shadow = r * 0.05;
+    const TextStyle t{.family = kCondensed,
+                      .size = r * 1.05,
+                      .fill = grade == 'A' ? Hex(0x4a5a8a) : kWhite,
+                      .fillBottom = grade == 'A' ? Hex(0x2a3a6a) : Hex(0xfff0d0),
+                      .outline = std::max(1.5, r * 0.08),
+                      .outlineColour = grade == 'A' ? kWhite : kOutline,
+                      .shadow = r * 0.05};
     TextCentred(cr, std::string(1, grade), cx, cy, t);
     if (grade == 'S') {
         Sparkle(cr, cx + r * 0.5, cy - r * 0.5, r * 0.25, kWhite);

@@ -43,10 +43,7 @@ void TissueBox(cairo_t* cr, double, double, int f, int n) {
                       {33, 19}},
                      0.9);
     };
-    Look paper;
-    paper.fill = Hex(0xffffff);
-    paper.shade = 0.18;
-    paper.outline = kOutlineWidthSmall;
+    const Look paper{.fill = Hex(0xffffff), .outline = kOutlineWidthSmall, .shade = 0.18};
     Shape(cr, tissue, paper);
     cairo_new_path(cr);
     cairo_move_to(cr, 23 + sway * 5, 5);
@@ -57,9 +54,7 @@ void TissueBox(cairo_t* cr, double, double, int f, int n) {
     const Rgb blue = Hex(0x59b7ff);
     auto top = [](cairo_t* c) { Polygon(c, {{10, 13}, {38, 13}, {40, 19}, {7, 19}}); };
     auto front = [](cairo_t* c) { RoundedRect(c, 7, 19, 33, 18, 2.5); };
-    Look look;
-    look.fill = blue;
-    look.outline = kOutlineWidthSmall;
+    Look look{.fill = blue, .outline = kOutlineWidthSmall};
     Shape(cr, front, look);
     ClipTo(cr, front, [&] {
         // Little white flowers on the print.
@@ -115,18 +110,14 @@ void Wheel(cairo_t* cr, double, double, int f, int n) {
             kOutlineWidthSmall);
         cairo_restore(cr);
     }
-    Look tyre;
-    tyre.fill = rubber;
-    tyre.highlight = 0.25;
+    const Look tyre{.fill = rubber, .highlight = 0.25};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, cy, 34.5); }, tyre);
     // Sidewall groove.
     cairo_new_path(cr);
     Circle(cr, cx, cy, 29);
     StrokePath(cr, 2, Hex(0x5a5373));
-    Look rim;
-    rim.fill = Hex(0xff5a4e);
-    rim.shade = 0.3;
+    const Look rim{.fill = Hex(0xff5a4e), .shade = 0.3};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, cy, 24); }, rim);
     Shape(
@@ -137,9 +128,7 @@ void Wheel(cairo_t* cr, double, double, int f, int n) {
         OutlinedLine(cr, {{cx, cy}, {cx + 18 * std::cos(a), cy + 18 * std::sin(a)}}, 5.5, kChrome,
                      kOutlineWidthSmall, false);
     }
-    Look hub;
-    hub.fill = kChrome;
-    hub.gloss = true;
+    const Look hub{.fill = kChrome, .gloss = true};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, cy, 9.5); }, hub);
     Shape(
@@ -201,9 +190,7 @@ void WashingMachine(cairo_t* cr, double, double, int f, int n) {
             kOutlineWidthSmall);
     }
     auto body = [](cairo_t* c) { RoundedRect(c, 33, 64, 100, 98, 11); };
-    Look look;
-    look.fill = Hex(0xf2f5fb);
-    look.shade = 0.22;
+    const Look look{.fill = Hex(0xf2f5fb), .shade = 0.22};
     Shape(cr, body, look);
     // Control panel strip.
     ClipTo(cr, body, [&] {
@@ -314,10 +301,7 @@ void Fridge(cairo_t* cr, double, double, int f, int n) {
             kOutlineWidthSmall);
     }
     auto cabinet = [&](cairo_t* c) { RoundedRect(c, x0, y0, w, h, 18); };
-    Look look;
-    look.fill = mint;
-    look.shade = 0.2;
-    look.shadeSize = 0.1;
+    const Look look{.fill = mint, .shade = 0.2, .shadeSize = 0.1};
     Shape(cr, cabinet, look);
     // Lit inside showing through the door gap.
     const double split = y0 + 78;
@@ -332,11 +316,8 @@ void Fridge(cairo_t* cr, double, double, int f, int n) {
     auto door = [&](cairo_t* c) {
         RoundedRect(c, x0 + 4 + gap, split + 4, w - 8 - gap, y0 + h - split - 10, 14);
     };
-    Look doorLook;
-    doorLook.fill = Lighter(mint, 0.15);
-    doorLook.shade = 0.16;
-    doorLook.shadeSize = 0.06;
-    doorLook.highlight = 0.45;
+    const Look doorLook{
+        .fill = Lighter(mint, 0.15), .shade = 0.16, .shadeSize = 0.06, .highlight = 0.45};
     Shape(cr, freezer, doorLook);
     Shape(cr, door, doorLook);
     // Frost on the freezer's top edge.

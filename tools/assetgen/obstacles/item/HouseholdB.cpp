@@ -36,16 +36,10 @@ void StopSign(cairo_t* cr, double, double, int f, int n) {
     }
     const double r = 29.8;
     auto octagon = [&](cairo_t* c) { RegularPolygon(c, cx, cy, r, 8, kPi / 8); };
-    Look look;
-    look.fill = Hex(0xf7f7fa);
-    look.shade = 0.2;
+    const Look look{.fill = Hex(0xf7f7fa), .shade = 0.2};
     Shape(cr, octagon, look);
     auto face = [&](cairo_t* c) { RegularPolygon(c, cx, cy, r - 4.5, 8, kPi / 8); };
-    Look red;
-    red.fill = Hex(0xe8343f);
-    red.outline = 1.6;
-    red.shade = 0.25;
-    red.highlight = 0.3;
+    const Look red{.fill = Hex(0xe8343f), .outline = 1.6, .shade = 0.25, .highlight = 0.3};
     Shape(cr, face, red);
     TextInkCentred(cr, "STOP", cx, cy + 0.5,
                    {kSans, 15.5, true, Hex(0xffffff), Hex(0xffffff), 1.6});
@@ -183,10 +177,7 @@ void TrafficLight(cairo_t* cr, double, double, int f, int) {
         cairo_fill(cr);
     }
     auto housing = [&](cairo_t* c) { RoundedRect(c, x0, y0, w, h, 16); };
-    Look look;
-    look.fill = Hex(0xffc83d);
-    look.shade = 0.24;
-    look.shadeSize = 0.12;
+    const Look look{.fill = Hex(0xffc83d), .shade = 0.24, .shadeSize = 0.12};
     Shape(cr, housing, look);
     // Dark face plate.
     Shape(
@@ -200,11 +191,10 @@ void TrafficLight(cairo_t* cr, double, double, int f, int) {
         const double ly = y0 + 33 + i * 55;
         const bool l = on[f % 4][i];
         if (l) Glow(cr, cx, ly, lr * 2.1, lit[i], 0.55, kBroadGlow);
-        Look lamp;
-        lamp.fill = l ? lit[i] : Mix(lit[i], Hex(0x1d1433), 0.72);
-        lamp.shade = l ? 0.12 : 0.3;
-        lamp.highlight = l ? 0.6 : 0.2;
-        lamp.outline = kOutlineWidthSmall;
+        const Look lamp{.fill = l ? lit[i] : Mix(lit[i], Hex(0x1d1433), 0.72),
+                        .outline = kOutlineWidthSmall,
+                        .shade = l ? 0.12 : 0.3,
+                        .highlight = l ? 0.6 : 0.2};
         Shape(
             cr, [&](cairo_t* c) { Circle(c, cx, ly, lr); }, lamp);
         if (l) {
@@ -256,8 +246,7 @@ void Television(cairo_t* cr, double, double, int f, int n) {
                      kOutlineWidthSmall, false);
     }
     auto cabinet = [&](cairo_t* c) { RoundedRect(c, x0, y0, w, h, 13); };
-    Look wood;
-    wood.fill = Hex(0xe58b3a);
+    const Look wood{.fill = Hex(0xe58b3a)};
     Shape(cr, cabinet, wood);
     // Wood grain.
     ClipTo(cr, cabinet, [&] {
@@ -374,11 +363,10 @@ void LightBulb(cairo_t* cr, double, double, int f, int) {
         cairo_curve_to(c, cx + 16, cy + 5, cx + 8, cy + 8, cx + 7, cy + 14);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Mix(Hex(0xfff8d8), Hex(0xffd86a), 1 - lv);
-    look.shade = 0.12;
-    look.highlight = 0.5;
-    look.outline = kOutlineWidthSmall;
+    const Look look{.fill = Mix(Hex(0xfff8d8), Hex(0xffd86a), 1 - lv),
+                    .outline = kOutlineWidthSmall,
+                    .shade = 0.12,
+                    .highlight = 0.5};
     Shape(cr, glass, look);
     ClipTo(cr, glass, [&] { Glow(cr, cx, cy - 2, 14, Hex(0xffffff), 0.7 * lv, kBroadGlow); });
     // Filament.

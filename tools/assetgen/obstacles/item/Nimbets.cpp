@@ -70,10 +70,7 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double r, const NimbetPose& p
                          {cx - rx, cy + ry * 0.08},
                          {cx - rx * 0.74, cy - ry * 0.72}});
     };
-    Look look;
-    look.fill = kNimbetGreen;
-    look.shade = 0.3;
-    look.gloss = true;
+    const Look look{.fill = kNimbetGreen, .shade = 0.3, .gloss = true};
     Shape(cr, body, look);
     ClipTo(cr, body, [&] {
         SetColour(cr, Hex(0xb8f59a), 0.55);
@@ -89,13 +86,12 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double r, const NimbetPose& p
     Stroke(cr, body, kOutlineWidth);
 
     const double er = r * 0.3, ey = cy - r * 0.1;
-    EyeLook eye;
-    eye.open = p.open;
-    eye.pupil = 0.6;
-    eye.lookX = p.lookX;
-    eye.lookY = p.lookY;
-    eye.lashes = p.girl;
-    eye.iris = p.girl ? Hex(0x6a2c8f) : Hex(0x2a2250);
+    const EyeLook eye{.lookX = p.lookX,
+                      .lookY = p.lookY,
+                      .open = p.open,
+                      .pupil = 0.6,
+                      .iris = p.girl ? Hex(0x6a2c8f) : Hex(0x2a2250),
+                      .lashes = p.girl};
     Eye(cr, cx - r * 0.37, ey, er, eye);
     Eye(cr, cx + r * 0.37, ey, er, eye);
     if (p.sad) {
@@ -193,9 +189,7 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
         }
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Hex(0xff7eb6);
-    look.shade = 0.22;
+    const Look look{.fill = Hex(0xff7eb6), .shade = 0.22};
     Shape(cr, canopy, look);
     ClipTo(cr, canopy, [&] {
         // White gores between the pink ones.

@@ -93,10 +93,7 @@ void DrawCola(cairo_t* cr, bool capped, double shake, int f) {
         cairo_curve_to(c, 10, y1 - 1, 11, y0 + 1, 18, y0 + 1);
         cairo_close_path(c);
     };
-    Look glass;
-    glass.fill = Hex(0x8c4424);
-    glass.shade = 0.3;
-    glass.highlight = 0.25;
+    const Look glass{.fill = Hex(0x8c4424), .shade = 0.3, .highlight = 0.25};
     Shape(cr, bottle, glass);
     ClipTo(cr, bottle, [&] {
         // Fizz rising inside the drink.
@@ -220,9 +217,7 @@ void Log(cairo_t* cr, double, double, int f, int n) {
         cairo_line_to(c, x0 + 8, y1);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Hex(0xa0653a);
-    look.shade = 0.3;
+    const Look look{.fill = Hex(0xa0653a), .shade = 0.3};
     Shape(cr, bark, look);
     ClipTo(cr, bark, [&] {
         for (int i = 0; i < 6; ++i) {
@@ -281,10 +276,7 @@ void Asteroid(cairo_t* cr, double, double, int f, int n) {
     if (std::sin(a1) < 0) pebble(a1, 31, 3.5);
     if (std::sin(a2) < 0) pebble(a2, 29, 2.6);
     auto rock = [&](cairo_t* c) { Blob(c, cx, cy, 22.5, 21.5, 0.1, 12, 10); };
-    Look look;
-    look.fill = Hex(0xa89098);
-    look.shade = 0.34;
-    look.shadeSize = 0.2;
+    const Look look{.fill = Hex(0xa89098), .shade = 0.34, .shadeSize = 0.2};
     Shape(cr, rock, look);
     ClipTo(cr, rock, [&] {
         const Pt craters[] = {
