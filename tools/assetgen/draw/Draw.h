@@ -83,7 +83,11 @@ void Stroke(cairo_t* cr, const PathFn& path, double width, Rgb colour = kOutline
 // Draws inside the path only (stripes, patterns, labels on a body).
 void ClipTo(cairo_t* cr, const PathFn& path, const std::function<void()>& inside);
 void Line(cairo_t* cr, Pt a, Pt b, double width, Rgb colour = kOutline, double alpha = 1.0);
-// A thick line with a dark outline around it: stems, arms, antennae, sticks, straws.
+// The path stroked in colour over a stroke `outline` wider on each side: a stem or a limb.
+void OutlinedStroke(cairo_t* cr, const PathFn& path, double width, Rgb colour,
+                    double outline = kOutlineWidthSmall);
+// OutlinedStroke through the points, with a thin light line along the upper side when it is
+// thick: stems, arms, antennae, sticks, straws.
 void OutlinedLine(cairo_t* cr, const std::vector<Pt>& pts, double width, Rgb colour,
                   double outline = kOutlineWidth, bool smooth = true);
 

@@ -113,42 +113,30 @@ void ClipTo(cairo_t* cr, const PathFn& path, const std::function<void()>& inside
     cairo_restore(cr);
 }
 
+void OutlinedStroke(cairo_t* cr, const PathFn& path, double width, Rgb colour, double outline) {
+    if (outline > 0) Stroke(cr, path, width + 2 * outline);
+    Stroke(cr, path, width, colour);
+}
+
 void OutlinedLine(cairo_t* cr, const std::vector<Pt>& pts, double width, Rgb colour, double outline,
                   bool smooth) {
     if (pts.size() < 2) return;
-    auto path = [&] {
-        cairo_new_path(cr);
+    auto path = [&](cairo_t* c) {
         if (smooth) {
-            SmoothOpen(cr, pts);
+            SmoothOpen(c, pts);
         } else {
-            cairo_move_to(cr, pts[0].x, pts[0].y);
-            for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+            cairo_move_to(c, pts[0].x, pts[0].y);
+            for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(c, pts[i].x, pts[i].y);
         }
     };
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    if (outline > 0) {
-        path();
-        SetColour(cr, kOutline);
-        cairo_set_line_width(cr, width + 2 * outline);
-        cairo_stroke(cr);
-    }
-    path();
-    SetColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, path, width, colour, outline);
     // A thin light line along the upper side keeps long strokes from looking flat.
     if (width >= 4) {
         cairo_save(cr);
         cairo_translate(cr, -width * 0.18, -width * 0.18);
-        path();
-        SetColour(cr, kHighlight, 0.3);
-        cairo_set_line_width(cr, width * 0.3);
-        cairo_stroke(cr);
+        Stroke(cr, path, width * 0.3, kHighlight, 0.3);
         cairo_restore(cr);
     }
-    cairo_restore(cr);
 }
 
 // ---------------------------------------------------------------- the cartoon looks

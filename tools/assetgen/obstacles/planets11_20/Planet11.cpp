@@ -193,18 +193,12 @@ void DrawEggplant(cairo_t* cr, const EggPose& p) {
     Paint(
         cr, [cap](cairo_t* c) { SmoothClosed(c, cap); }, kCalyx,
         PaintLook{kOutlineWidthSmall, 0.25, 0.25, 0.4, 0.12, false});
-    Stroke(
+    OutlinedStroke(
         cr,
         [](cairo_t* c) {
             SmoothOpen(c, {{36, 43}, {36.5, 37}, {39.5, 32.5}});
         },
-        7.0);
-    Stroke(
-        cr,
-        [](cairo_t* c) {
-            SmoothOpen(c, {{36, 43}, {36.5, 37}, {39.5, 32.5}});
-        },
-        3.5, kStem);
+        3.5, kStem, 1.75);
     // Face on the bulb.
     const double eyeY = 69;
     if (p.open <= 0.05) {

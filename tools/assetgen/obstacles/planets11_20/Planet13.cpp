@@ -120,18 +120,12 @@ void DrawMeltingTower(cairo_t* cr, double, double, int i, int n) {
             cr, [s](cairo_t* c) { Ellipse(c, s.x, s.y, 1.8, 1.1); }, Hex(0x6a3a1f), 0.8);
     // Cherry on top, bobbing.
     const double cy = 31 + 1.2 * std::sin(kTau * t + 1.0);
-    Stroke(
+    OutlinedStroke(
         cr,
         [cy](cairo_t* c) {
             SmoothOpen(c, {{79, cy - 7}, {82, cy - 16}, {89, cy - 21}});
         },
-        4.5);
-    Stroke(
-        cr,
-        [cy](cairo_t* c) {
-            SmoothOpen(c, {{79, cy - 7}, {82, cy - 16}, {89, cy - 21}});
-        },
-        2.0, Hex(0x6aa23a));
+        2.0, Hex(0x6aa23a), 1.25);
     Paint(
         cr, [cy](cairo_t* c) { Circle(c, 78, cy, 8.5); }, kCherry,
         PaintLook{kOutlineWidth, 0.28, 0.25, 0.45, 0.1, true});
@@ -167,8 +161,7 @@ void Zed(cairo_t* cr, double x, double y, double size, double alpha) {
         cairo_line_to(c, x + size, y + size);
     };
     cairo_push_group(cr);
-    Stroke(cr, z, size * 0.32 + 3, kOutline);
-    Stroke(cr, z, size * 0.32, kWhite);
+    OutlinedStroke(cr, z, size * 0.32, kWhite, 1.5);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
 }
@@ -211,18 +204,12 @@ void DrawSleeper(cairo_t* cr, double, double, int i, int n) {
     cairo_rotate(cr, 0.12 + 0.03 * breath);
     cairo_translate(cr, -26, -44);
     // One antenna pokes out from under the nightcap.
-    Stroke(
+    OutlinedStroke(
         cr,
         [](cairo_t* c) {
             SmoothOpen(c, {{15, 31}, {10, 26}, {7, 19}});
         },
-        4.5);
-    Stroke(
-        cr,
-        [](cairo_t* c) {
-            SmoothOpen(c, {{15, 31}, {10, 26}, {7, 19}});
-        },
-        2.0, kAlienSkin);
+        2.0, kAlienSkin, 1.25);
     Paint(
         cr, [](cairo_t* c) { Circle(c, 7, 18, 3.4); }, Hex(0xffe14a),
         PaintLook{kOutlineWidthSmall, 0.25, 0.2, 0.4, 0.1, false});

@@ -151,10 +151,8 @@ const Rgb kShellRim = Hex(0xf2b06a);
 const Rgb kLeg = Hex(0xd8783a);
 
 void LegStroke(cairo_t* cr, const std::vector<Pt>& pts, double w) {
-    Stroke(
-        cr, [pts](cairo_t* c) { SmoothOpen(c, pts); }, w + 3.0);
-    Stroke(
-        cr, [pts](cairo_t* c) { SmoothOpen(c, pts); }, w, kLeg);
+    OutlinedStroke(
+        cr, [pts](cairo_t* c) { SmoothOpen(c, pts); }, w, kLeg, 1.5);
 }
 
 void DrawRoach(cairo_t* cr, double, double, int i, int n) {
@@ -185,10 +183,8 @@ void DrawRoach(cairo_t* cr, double, double, int i, int n) {
                                      {cx - 32, cy + side * (12 + 3 * w)},
                                      {cx - 52, cy + side * (26 + 6 * w)},
                                      {cx - 64 + 4 * w, cy + side * (40 + 5 * w)}};
-        Stroke(
-            cr, [pts](cairo_t* c) { SmoothOpen(c, pts); }, 4.6);
-        Stroke(
-            cr, [pts](cairo_t* c) { SmoothOpen(c, pts); }, 1.8, kLeg);
+        OutlinedStroke(
+            cr, [pts](cairo_t* c) { SmoothOpen(c, pts); }, 1.8, kLeg, 1.4);
     }
     // Cerci at the tail.
     Line(cr, {cx + 16, cy - 4}, {cx + 26, cy - 9}, 4.0);

@@ -39,10 +39,8 @@ void DrawRobot(cairo_t* cr, double, double, int i, int n) {
     for (int side = -1; side <= 1; side += 2) {
         const double sx = 46 + side * 25, cx = 46 + side * 14.5;
         const std::vector<Pt> arm = {{sx, 50}, {sx + side * 4, 64}, {cx + side * 3, 76}};
-        Stroke(
-            cr, [arm](cairo_t* c) { SmoothOpen(c, arm); }, 8.0);
-        Stroke(
-            cr, [arm](cairo_t* c) { SmoothOpen(c, arm); }, 4.5, kSteel);
+        OutlinedStroke(
+            cr, [arm](cairo_t* c) { SmoothOpen(c, arm); }, 4.5, kSteel, 1.75);
         // Pincers curl inward round the bomb's flanks.
         auto claw = [cx, side](cairo_t* c) {
             SmoothClosed(c, {{cx + side * 5, 74},

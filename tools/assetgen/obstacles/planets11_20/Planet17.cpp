@@ -156,18 +156,12 @@ void DrawRex(cairo_t* cr, double, double, int i, int n) {
     cairo_save(cr);
     cairo_translate(cr, 0, bob);
     // Tiny arms.
-    Stroke(
+    OutlinedStroke(
         cr,
         [](cairo_t* c) {
             SmoothOpen(c, {{94, 128}, {84, 134}, {79, 131}});
         },
-        8.0);
-    Stroke(
-        cr,
-        [](cairo_t* c) {
-            SmoothOpen(c, {{94, 128}, {84, 134}, {79, 131}});
-        },
-        4.5, kRexSkin);
+        4.5, kRexSkin, 1.75);
     // Neck and head, the jaw hinging open for the roar.
     auto neck = [](cairo_t* c) { Taper(c, {{104, 120}, {84, 104}, {66, 92}}, 34, 26); };
     Paint(cr, neck, kRexSkin, PaintLook{kOutlineWidth, 0.25, 0.2, 0.0, 0.1, false});

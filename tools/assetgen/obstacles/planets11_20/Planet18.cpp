@@ -38,10 +38,8 @@ void DrawIrateAlien(cairo_t* cr, double, double, int i, int n) {
     for (int side = -1; side <= 1; side += 2) {
         const std::vector<Pt> stalk = {
             {33.0 + side * 9, 28}, {33.0 + side * 14, 17}, {33.0 + side * 17 + s * side, 7}};
-        Stroke(
-            cr, [stalk](cairo_t* c) { SmoothOpen(c, stalk); }, 5.0);
-        Stroke(
-            cr, [stalk](cairo_t* c) { SmoothOpen(c, stalk); }, 2.4, kIrateRed);
+        OutlinedStroke(
+            cr, [stalk](cairo_t* c) { SmoothOpen(c, stalk); }, 2.4, kIrateRed, 1.3);
         const Pt tip = stalk.back();
         Glow(cr, tip.x, tip.y, 8, kAntennaTip, 0.5 + 0.4 * ((i + (side > 0)) % 2), kBrightGlow);
         Paint(
@@ -80,18 +78,12 @@ void DrawIrateAlien(cairo_t* cr, double, double, int i, int n) {
     for (int k = 0; k < 4; ++k) {
         cairo_save(cr);
         cairo_rotate(cr, k * kPi / 2);
-        Stroke(
+        OutlinedStroke(
             cr,
             [](cairo_t* c) {
                 SmoothOpen(c, {{1.5, -5}, {1.8, -1.8}, {5, -1.5}});
             },
-            3.6);
-        Stroke(
-            cr,
-            [](cairo_t* c) {
-                SmoothOpen(c, {{1.5, -5}, {1.8, -1.8}, {5, -1.5}});
-            },
-            1.8, Hex(0xffe0e0));
+            1.8, Hex(0xffe0e0), 0.9);
         cairo_restore(cr);
     }
     cairo_restore(cr);

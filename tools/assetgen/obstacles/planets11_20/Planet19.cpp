@@ -50,10 +50,8 @@ void DrawSnail(cairo_t* cr, const SnailPose& p) {
         const double tx = 26 + k * 16 + back, ty = 22 + k * -3 + p.wind * 14;
         const std::vector<Pt> stalk = {
             {bx, by}, {(bx + tx) / 2 - 2 + back * 0.2, (by + ty) / 2}, {tx, ty}};
-        Stroke(
-            cr, [stalk](cairo_t* c) { SmoothOpen(c, stalk); }, 8.0);
-        Stroke(
-            cr, [stalk](cairo_t* c) { SmoothOpen(c, stalk); }, 4.4, kSnailSkin);
+        OutlinedStroke(
+            cr, [stalk](cairo_t* c) { SmoothOpen(c, stalk); }, 4.4, kSnailSkin, 1.8);
         LiddedEye(cr, tx, ty, 6, 6.5, p.lookX, 0, 1.0, kOutlineWidthSmall,
                   Darker(kSnailSkin, 0.15));
     }
