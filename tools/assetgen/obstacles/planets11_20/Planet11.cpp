@@ -38,34 +38,31 @@ void DrawBottle(cairo_t* cr, bool corked, double tilt) {
     const PaintLook glassLook{kOutlineWidth, 0.18, 0.16, 0.55, 0.08, false};
     Paint(cr, BottleGlass, kGlass, glassLook);
     // Whisky lies along the bottom of the lying bottle.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    BottleGlass(cr);
-    cairo_clip(cr);
-    auto liquid = [tilt](cairo_t* c) {
-        const double level = 38;
-        cairo_move_to(c, 8, level - tilt * 6);
-        cairo_curve_to(c, 40, level - tilt * 3 + 2, 80, level + tilt * 3 - 2, 116,
-                       level + tilt * 8);
-        cairo_line_to(c, 116, 70);
-        cairo_line_to(c, 8, 70);
-        cairo_close_path(c);
-    };
-    Fill(cr, liquid, kWhisky);
-    InnerShade(cr, liquid, -2, -8, 0.28);
-    Fill(
-        cr,
-        [tilt](cairo_t* c) {
-            cairo_move_to(c, 8, 38 - tilt * 6);
-            cairo_curve_to(c, 40, 38 - tilt * 3 + 2, 80, 38 + tilt * 3 - 2, 116, 38 + tilt * 8);
-            cairo_line_to(c, 116, 42 + tilt * 8);
-            cairo_curve_to(c, 80, 42 + tilt * 3 - 2, 40, 42 - tilt * 3 + 2, 8, 42 - tilt * 6);
+    ClipTo(cr, BottleGlass, [&] {
+        auto liquid = [tilt](cairo_t* c) {
+            const double level = 38;
+            cairo_move_to(c, 8, level - tilt * 6);
+            cairo_curve_to(c, 40, level - tilt * 3 + 2, 80, level + tilt * 3 - 2, 116,
+                           level + tilt * 8);
+            cairo_line_to(c, 116, 70);
+            cairo_line_to(c, 8, 70);
             cairo_close_path(c);
-        },
-        Lighter(kWhisky, 0.45), 0.8);
-    Fill(
-        cr, [](cairo_t* c) { cairo_rectangle(c, 8, 56, 110, 10); }, kWhiskyDeep, 0.45);
-    cairo_restore(cr);
+        };
+        Fill(cr, liquid, kWhisky);
+        InnerShade(cr, liquid, -2, -8, 0.28);
+        Fill(
+            cr,
+            [tilt](cairo_t* c) {
+                cairo_move_to(c, 8, 38 - tilt * 6);
+                cairo_curve_to(c, 40, 38 - tilt * 3 + 2, 80, 38 + tilt * 3 - 2, 116, 38 + tilt * 8);
+                cairo_line_to(c, 116, 42 + tilt * 8);
+                cairo_curve_to(c, 80, 42 + tilt * 3 - 2, 40, 42 - tilt * 3 + 2, 8, 42 - tilt * 6);
+                cairo_close_path(c);
+            },
+            Lighter(kWhisky, 0.45), 0.8);
+        Fill(
+            cr, [](cairo_t* c) { cairo_rectangle(c, 8, 56, 110, 10); }, kWhiskyDeep, 0.45);
+    });
     // Label with a crest: cream band, red ribbon, gold medallion and a little star.
     auto label = [](cairo_t* c) { RoundedRect(c, 30, 19, 40, 42, 4); };
     Paint(cr, label, kLabel, PaintLook{kOutlineWidthSmall, 0.18, 0.2, 0.0, 0.1, false});

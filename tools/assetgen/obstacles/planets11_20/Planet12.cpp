@@ -221,13 +221,10 @@ void DrawBird(cairo_t* cr, const BirdPose& p) {
                          {24 - 4 * st, 70}});
     };
     Paint(cr, body, kBirdRed, PaintLook{kOutlineWidth, 0.28, 0.18, 0.4, 0.08, true});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    body(cr);
-    cairo_clip(cr);
-    Fill(
-        cr, [](cairo_t* c) { Ellipse(c, 55, 98, 36, 14); }, kBirdBelly);
-    cairo_restore(cr);
+    ClipTo(cr, body, [&] {
+        Fill(
+            cr, [](cairo_t* c) { Ellipse(c, 55, 98, 36, 14); }, kBirdBelly);
+    });
     Stroke(cr, body, kOutlineWidth);
     // Head crest: three little flames blown back.
     for (int k = 0; k < 3; ++k)

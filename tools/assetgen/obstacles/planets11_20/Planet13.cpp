@@ -77,15 +77,12 @@ void DrawMeltingTower(cairo_t* cr, double, double, int i, int n) {
             c, {{42, 126}, {108, 126}, {92, 160}, {78, 186}, {75, 188.5}, {72, 186}, {58, 160}});
     };
     Paint(cr, cone, kCone, PaintLook{kOutlineWidth, 0.25, 0.22, 0.35, 0.08, false});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cone(cr);
-    cairo_clip(cr);
-    for (int k = -4; k <= 6; ++k) {
-        Line(cr, {30 + k * 12.0, 120}, {80 + k * 12.0, 195}, 2.0, kConeLine, 0.8);
-        Line(cr, {120 - k * 12.0, 120}, {70 - k * 12.0, 195}, 2.0, kConeLine, 0.8);
-    }
-    cairo_restore(cr);
+    ClipTo(cr, cone, [&] {
+        for (int k = -4; k <= 6; ++k) {
+            Line(cr, {30 + k * 12.0, 120}, {80 + k * 12.0, 195}, 2.0, kConeLine, 0.8);
+            Line(cr, {120 - k * 12.0, 120}, {70 - k * 12.0, 195}, 2.0, kConeLine, 0.8);
+        }
+    });
     Stroke(cr, cone, kOutlineWidth);
     // The scoops sway a little as they soften.
     cairo_save(cr);
@@ -182,21 +179,18 @@ void DrawSleeper(cairo_t* cr, double, double, int i, int n) {
     // Sleeping bag with quilted channels and a cream hem.
     auto bag = [](cairo_t* c) { RoundedRect(c, 9, 45, 34, 49, 15); };
     Paint(cr, bag, kBag, PaintLook{kOutlineWidth, 0.28, 0.2, 0.4, 0.08, true});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    bag(cr);
-    cairo_clip(cr);
-    for (int k = 0; k < 3; ++k)
-        Stroke(
-            cr,
-            [k](cairo_t* c) {
-                SmoothOpen(c, {{9, 63.0 + k * 10}, {26, 65.0 + k * 10}, {43, 63.0 + k * 10}});
-            },
-            1.5, Darker(kBag, 0.35), 0.8);
-    Fill(
-        cr, [](cairo_t* c) { cairo_rectangle(c, 0, 44, 60, 9); }, kBagHem);
-    Line(cr, {8, 53}, {44, 53}, 2.0);
-    cairo_restore(cr);
+    ClipTo(cr, bag, [&] {
+        for (int k = 0; k < 3; ++k)
+            Stroke(
+                cr,
+                [k](cairo_t* c) {
+                    SmoothOpen(c, {{9, 63.0 + k * 10}, {26, 65.0 + k * 10}, {43, 63.0 + k * 10}});
+                },
+                1.5, Darker(kBag, 0.35), 0.8);
+        Fill(
+            cr, [](cairo_t* c) { cairo_rectangle(c, 0, 44, 60, 9); }, kBagHem);
+        Line(cr, {8, 53}, {44, 53}, 2.0);
+    });
     Stroke(cr, bag, kOutlineWidth);
     // Head on the pillow of the hem, tilted in sleep.
     cairo_save(cr);
@@ -238,12 +232,10 @@ void DrawSleeper(cairo_t* cr, double, double, int i, int n) {
             {{12, 30}, {17, 22}, {28, 18.5}, {38, 18}, {45, 22.5}, {42, 25}, {36, 25}, {40, 30}});
     };
     Paint(cr, cap, kCapRed, PaintLook{kOutlineWidth, 0.25, 0.2, 0.35, 0.1, false});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cap(cr);
-    cairo_clip(cr);
-    for (int k = 0; k < 4; ++k) Line(cr, {17.0 + k * 8, 15}, {13.0 + k * 8, 33}, 3.2, kWhite, 0.9);
-    cairo_restore(cr);
+    ClipTo(cr, cap, [&] {
+        for (int k = 0; k < 4; ++k)
+            Line(cr, {17.0 + k * 8, 15}, {13.0 + k * 8, 33}, 3.2, kWhite, 0.9);
+    });
     Stroke(cr, cap, kOutlineWidthSmall);
     Paint(
         cr, [](cairo_t* c) { RoundedRect(c, 10, 27.5, 32, 5.5, 2.7); }, kWhite,

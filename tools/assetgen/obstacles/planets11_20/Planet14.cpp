@@ -44,20 +44,17 @@ void PasteSwirl(cairo_t* cr, double grow, double sway) {
                            {64, 30}};
     auto path = [pts](cairo_t* c) { SmoothClosed(c, pts); };
     Paint(cr, path, kTubeWhite, PaintLook{kOutlineWidth, 0.2, 0.22, 0.5, 0.1, false});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    path(cr);
-    cairo_clip(cr);
-    for (int k = -2; k < 4; ++k) {
-        const double y = 28 - k * 7 - grow * 3;
-        Stroke(
-            cr,
-            [y](cairo_t* c) {
-                SmoothOpen(c, {{30, y + 4}, {50, y - 2}, {72, y + 3}});
-            },
-            2.6, k % 2 ? kPasteCyan : kTubeRed, 0.95);
-    }
-    cairo_restore(cr);
+    ClipTo(cr, path, [&] {
+        for (int k = -2; k < 4; ++k) {
+            const double y = 28 - k * 7 - grow * 3;
+            Stroke(
+                cr,
+                [y](cairo_t* c) {
+                    SmoothOpen(c, {{30, y + 4}, {50, y - 2}, {72, y + 3}});
+                },
+                2.6, k % 2 ? kPasteCyan : kTubeRed, 0.95);
+        }
+    });
     Stroke(cr, path, kOutlineWidth);
 }
 
@@ -74,32 +71,29 @@ void DrawTube(cairo_t* cr, double, double, int i, int n) {
     PasteSwirl(cr, 0.35 + 0.65 * squeeze, 3 * std::sin(kTau * t));
     auto tube = [pinch](cairo_t* c) { TubePath(c, pinch); };
     Paint(cr, tube, kTubeWhite, PaintLook{kOutlineWidth, 0.22, 0.14, 0.5, 0.05, true});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    tube(cr);
-    cairo_clip(cr);
-    // Red band with a blue wave over it and a tooth emblem.
-    auto band = [](cairo_t* c) {
-        cairo_move_to(c, 0, 146);
-        cairo_curve_to(c, 30, 140, 70, 152, 110, 144);
-        cairo_line_to(c, 110, 196);
-        cairo_line_to(c, 0, 196);
-        cairo_close_path(c);
-    };
-    Fill(cr, band, kTubeRed);
-    Fill(
-        cr,
-        [](cairo_t* c) {
-            cairo_move_to(c, 0, 186);
-            cairo_curve_to(c, 30, 176, 60, 196, 110, 180);
-            cairo_line_to(c, 110, 210);
-            cairo_line_to(c, 0, 210);
+    ClipTo(cr, tube, [&] {
+        // Red band with a blue wave over it and a tooth emblem.
+        auto band = [](cairo_t* c) {
+            cairo_move_to(c, 0, 146);
+            cairo_curve_to(c, 30, 140, 70, 152, 110, 144);
+            cairo_line_to(c, 110, 196);
+            cairo_line_to(c, 0, 196);
             cairo_close_path(c);
-        },
-        kTubeBlue);
-    InnerShade(cr, tube, -8, -4, 0.18);
-    Stroke(cr, band, 2.0);
-    cairo_restore(cr);
+        };
+        Fill(cr, band, kTubeRed);
+        Fill(
+            cr,
+            [](cairo_t* c) {
+                cairo_move_to(c, 0, 186);
+                cairo_curve_to(c, 30, 176, 60, 196, 110, 180);
+                cairo_line_to(c, 110, 210);
+                cairo_line_to(c, 0, 210);
+                cairo_close_path(c);
+            },
+            kTubeBlue);
+        InnerShade(cr, tube, -8, -4, 0.18);
+        Stroke(cr, band, 2.0);
+    });
     auto tooth = [](cairo_t* c) {
         SmoothClosed(c, {{41, 156},
                          {51, 154},

@@ -19,37 +19,34 @@ void DrawGem(cairo_t* cr, double, double, int i, int n) {
     const double t = Phase(i, n);
     Glow(cr, 43.5, 31, 28, Hex(0x9fe8ff), 0.35 + 0.1 * std::sin(kTau * t), kBrightGlow);
     Fill(cr, GemOutline, kGem);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    GemOutline(cr);
-    cairo_clip(cr);
-    struct Facet {
-        std::vector<Pt> pts;
-        Rgb colour;
-    };
-    const std::vector<Facet> facets = {
-        {{{29, 21}, {58, 21}, {52, 28}, {35, 28}}, Lighter(kGem, 0.45)},  // table
-        {{{18.5, 28}, {29, 21}, {35, 28}}, Lighter(kGem, 0.25)},
-        {{{58, 21}, {68.5, 28}, {52, 28}}, Darker(kGem, 0.1)},
-        {{{18.5, 28}, {35, 28}, {43.5, 42.5}}, Lighter(kGem, 0.1)},
-        {{{35, 28}, {52, 28}, {43.5, 42.5}}, kGem},
-        {{{52, 28}, {68.5, 28}, {43.5, 42.5}}, Darker(kGem, 0.3)},
-    };
-    for (const auto& f : facets)
+    ClipTo(cr, GemOutline, [&] {
+        struct Facet {
+            std::vector<Pt> pts;
+            Rgb colour;
+        };
+        const std::vector<Facet> facets = {
+            {{{29, 21}, {58, 21}, {52, 28}, {35, 28}}, Lighter(kGem, 0.45)},  // table
+            {{{18.5, 28}, {29, 21}, {35, 28}}, Lighter(kGem, 0.25)},
+            {{{58, 21}, {68.5, 28}, {52, 28}}, Darker(kGem, 0.1)},
+            {{{18.5, 28}, {35, 28}, {43.5, 42.5}}, Lighter(kGem, 0.1)},
+            {{{35, 28}, {52, 28}, {43.5, 42.5}}, kGem},
+            {{{52, 28}, {68.5, 28}, {43.5, 42.5}}, Darker(kGem, 0.3)},
+        };
+        for (const auto& f : facets)
+            Fill(
+                cr, [&f](cairo_t* c) { Polygon(c, f.pts); }, f.colour);
+        for (const auto& f : facets)
+            Stroke(
+                cr, [&f](cairo_t* c) { Polygon(c, f.pts); }, 1.2, Darker(kGem, 0.55), 0.7);
+        // A glint band sweeps across the stone once a loop.
+        const double gx = 6 + 90 * t;
         Fill(
-            cr, [&f](cairo_t* c) { Polygon(c, f.pts); }, f.colour);
-    for (const auto& f : facets)
-        Stroke(
-            cr, [&f](cairo_t* c) { Polygon(c, f.pts); }, 1.2, Darker(kGem, 0.55), 0.7);
-    // A glint band sweeps across the stone once a loop.
-    const double gx = 6 + 90 * t;
-    Fill(
-        cr,
-        [gx](cairo_t* c) {
-            Polygon(c, {{gx, 18}, {gx + 7, 18}, {gx - 9, 46}, {gx - 16, 46}});
-        },
-        kWhite, 0.6);
-    cairo_restore(cr);
+            cr,
+            [gx](cairo_t* c) {
+                Polygon(c, {{gx, 18}, {gx + 7, 18}, {gx - 9, 46}, {gx - 16, 46}});
+            },
+            kWhite, 0.6);
+    });
     Stroke(cr, GemOutline, 2.5);
     // Twinkles around the stone, each on its own beat.
     const Pt spots[] = {{62, 17}, {20, 21}, {72, 40}, {30, 47}};
@@ -122,38 +119,36 @@ void DrawVolcano(cairo_t* cr, const VolcanoPose& p) {
         }
     }
     Paint(cr, ConeOutline, kRock, PaintLook{kOutlineWidth, 0.3, 0.2, 0.35, 0.06, false});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    ConeOutline(cr);
-    cairo_clip(cr);
-    // Strata and a darker flank.
-    Fill(
-        cr,
-        [](cairo_t* c) {
-            SmoothClosed(c, {{80, 30}, {126, 146}, {84, 150}, {84, 60}});
-        },
-        kRockDark, 0.45);
-    Stroke(
-        cr,
-        [](cairo_t* c) {
-            SmoothOpen(c, {{24, 134}, {50, 128}, {80, 132}, {114, 134}});
-        },
-        2.0, kRockDark, 0.7);
-    for (const auto& s : {Pt{52, 96}, Pt{84, 110}, Pt{60, 128}, Pt{94, 84}, Pt{46, 120}})
+    ClipTo(cr, ConeOutline, [&] {
+        // Strata and a darker flank.
         Fill(
-            cr, [s](cairo_t* c) { Ellipse(c, s.x, s.y, 5, 2.2); }, kRockDark, 0.6);
-    // Rocky ridges between the lava.
-    for (const auto& r : std::vector<std::vector<Pt>>{{{52, 44}, {46, 80}, {40, 112}, {34, 128}},
-                                                      {{86, 46}, {92, 80}, {100, 114}},
-                                                      {{70, 70}, {72, 100}, {66, 130}}})
+            cr,
+            [](cairo_t* c) {
+                SmoothClosed(c, {{80, 30}, {126, 146}, {84, 150}, {84, 60}});
+            },
+            kRockDark, 0.45);
         Stroke(
-            cr, [r](cairo_t* c) { SmoothOpen(c, r); }, 2.2, kRockDark, 0.8);
-    // Lava rivers down the flanks, fatter when the crater is full.
-    const double f = 1 + 0.25 * p.glow;
-    LavaRiver(cr, {{60, 32}, {56, 52}, {60, 70}, {52, 92}, {48, 110}}, 9 * f, 3.5 * f);
-    LavaRiver(cr, {{76, 32}, {82, 52}, {78, 72}, {86, 96}}, 8 * f, 3 * f);
-    LavaRiver(cr, {{68, 33}, {70, 50}, {66, 62}}, 6 * f, 2.5);
-    cairo_restore(cr);
+            cr,
+            [](cairo_t* c) {
+                SmoothOpen(c, {{24, 134}, {50, 128}, {80, 132}, {114, 134}});
+            },
+            2.0, kRockDark, 0.7);
+        for (const auto& s : {Pt{52, 96}, Pt{84, 110}, Pt{60, 128}, Pt{94, 84}, Pt{46, 120}})
+            Fill(
+                cr, [s](cairo_t* c) { Ellipse(c, s.x, s.y, 5, 2.2); }, kRockDark, 0.6);
+        // Rocky ridges between the lava.
+        for (const auto& r :
+             std::vector<std::vector<Pt>>{{{52, 44}, {46, 80}, {40, 112}, {34, 128}},
+                                          {{86, 46}, {92, 80}, {100, 114}},
+                                          {{70, 70}, {72, 100}, {66, 130}}})
+            Stroke(
+                cr, [r](cairo_t* c) { SmoothOpen(c, r); }, 2.2, kRockDark, 0.8);
+        // Lava rivers down the flanks, fatter when the crater is full.
+        const double f = 1 + 0.25 * p.glow;
+        LavaRiver(cr, {{60, 32}, {56, 52}, {60, 70}, {52, 92}, {48, 110}}, 9 * f, 3.5 * f);
+        LavaRiver(cr, {{76, 32}, {82, 52}, {78, 72}, {86, 96}}, 8 * f, 3 * f);
+        LavaRiver(cr, {{68, 33}, {70, 50}, {66, 62}}, 6 * f, 2.5);
+    });
     Stroke(cr, ConeOutline, kOutlineWidth);
     // Crater mouth, glowing.
     auto crater = [](cairo_t* c) { Ellipse(c, 69, 32, 17, 5); };

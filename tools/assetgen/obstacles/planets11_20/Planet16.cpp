@@ -101,13 +101,10 @@ void DrawBomb(cairo_t* cr, double, double) {
         PaintLook{kOutlineWidthSmall, 0.25, 0.2, 0.3, 0.15, false});
     auto ball = [](cairo_t* c) { Circle(c, 18, 21.5, 12.5); };
     Paint(cr, ball, Hex(0x6a78a8), PaintLook{kOutlineWidth, 0.35, 0.2, 0.45, 0.1, true});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    ball(cr);
-    cairo_clip(cr);
-    Fill(
-        cr, [](cairo_t* c) { cairo_rectangle(c, 0, 19, 36, 5); }, kMagenta);
-    cairo_restore(cr);
+    ClipTo(cr, ball, [&] {
+        Fill(
+            cr, [](cairo_t* c) { cairo_rectangle(c, 0, 19, 36, 5); }, kMagenta);
+    });
     Stroke(cr, ball, kOutlineWidth);
 }
 
@@ -173,24 +170,21 @@ void DrawCar(cairo_t* cr, const CarPose& p) {
         SmoothClosed(c, {{65, 42}, {109, 42}, {116, 53}, {120, 72}, {54, 72}, {58, 53}});
     };
     Flat(cr, screen, kGlassBlue, kOutlineWidthSmall);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    screen(cr);
-    cairo_clip(cr);
-    Fill(
-        cr,
-        [](cairo_t* c) {
-            Polygon(c, {{70, 40}, {82, 40}, {66, 76}, {54, 76}});
-        },
-        kWhite, 0.7);
-    Fill(
-        cr,
-        [](cairo_t* c) {
-            Polygon(c, {{88, 40}, {93, 40}, {77, 76}, {72, 76}});
-        },
-        kWhite, 0.55);
-    InnerShade(cr, screen, -6, -6, 0.2);
-    cairo_restore(cr);
+    ClipTo(cr, screen, [&] {
+        Fill(
+            cr,
+            [](cairo_t* c) {
+                Polygon(c, {{70, 40}, {82, 40}, {66, 76}, {54, 76}});
+            },
+            kWhite, 0.7);
+        Fill(
+            cr,
+            [](cairo_t* c) {
+                Polygon(c, {{88, 40}, {93, 40}, {77, 76}, {72, 76}});
+            },
+            kWhite, 0.55);
+        InnerShade(cr, screen, -6, -6, 0.2);
+    });
     // Lower body: bonnet, headlight eyes and grinning grille.
     auto body = [](cairo_t* c) { RoundedRect(c, 39, 70, 96, 46, 18); };
     Paint(cr, body, kCarBody, PaintLook{kOutlineWidth, 0.3, 0.18, 0.45, 0.08, true});

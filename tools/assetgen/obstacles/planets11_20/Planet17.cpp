@@ -129,15 +129,12 @@ void DrawRex(cairo_t* cr, double, double, int i, int n) {
                          {82, 142}});
     };
     Paint(cr, body, kRexSkin, PaintLook{kOutlineWidth, 0.3, 0.16, 0.4, 0.07, true});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    body(cr);
-    cairo_clip(cr);
-    Fill(
-        cr, [](cairo_t* c) { Ellipse(c, 108, 158, 30, 22); }, kRexBelly);
-    for (int k = 0; k < 4; ++k)
-        Line(cr, {88, 146.0 + k * 7}, {128, 150.0 + k * 7}, 1.6, Darker(kRexBelly, 0.25), 0.7);
-    cairo_restore(cr);
+    ClipTo(cr, body, [&] {
+        Fill(
+            cr, [](cairo_t* c) { Ellipse(c, 108, 158, 30, 22); }, kRexBelly);
+        for (int k = 0; k < 4; ++k)
+            Line(cr, {88, 146.0 + k * 7}, {128, 150.0 + k * 7}, 1.6, Darker(kRexBelly, 0.25), 0.7);
+    });
     Stroke(cr, body, kOutlineWidth);
     // Back plates.
     for (int k = 0; k < 4; ++k) {

@@ -150,24 +150,21 @@ void DrawDogFish(cairo_t* cr, double, double, int i, int n) {
             c, {{73, 56}, {94, 66}, {97, 94}, {90, 118}, {73, 134}, {56, 118}, {50, 94}, {53, 66}});
     };
     Paint(cr, body, kFishGold, PaintLook{kOutlineWidth, 0.28, 0.18, 0.4, 0.08, true});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    body(cr);
-    cairo_clip(cr);
-    Fill(
-        cr, [](cairo_t* c) { Ellipse(c, 66, 100, 12, 30); }, kFishBelly, 0.9);
-    for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < 4; ++col) {
-            const double x = 57 + col * 10 + (row % 2) * 5, y = 76 + row * 10;
-            Stroke(
-                cr,
-                [x, y](cairo_t* c) {
-                    cairo_new_sub_path(c);
-                    cairo_arc(c, x, y, 5, 0.2, kPi - 0.2);
-                },
-                1.5, Darker(kFishGold, 0.35), 0.55);
-        }
-    cairo_restore(cr);
+    ClipTo(cr, body, [&] {
+        Fill(
+            cr, [](cairo_t* c) { Ellipse(c, 66, 100, 12, 30); }, kFishBelly, 0.9);
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 4; ++col) {
+                const double x = 57 + col * 10 + (row % 2) * 5, y = 76 + row * 10;
+                Stroke(
+                    cr,
+                    [x, y](cairo_t* c) {
+                        cairo_new_sub_path(c);
+                        cairo_arc(c, x, y, 5, 0.2, kPi - 0.2);
+                    },
+                    1.5, Darker(kFishGold, 0.35), 0.55);
+            }
+    });
     Stroke(cr, body, kOutlineWidth);
     // Collar with a gold tag.
     Paint(

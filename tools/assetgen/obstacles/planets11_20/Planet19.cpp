@@ -159,20 +159,17 @@ void DrawGrandma(cairo_t* cr, const GrandmaPose& p) {
         SmoothClosed(c, {{58, 66}, {82, 66}, {88, 96}, {94, 142}, {70, 147}, {46, 142}, {52, 96}});
     };
     Paint(cr, dress, kDress, PaintLook{kOutlineWidth, 0.28, 0.14, 0.4, 0.06, false});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    dress(cr);
-    cairo_clip(cr);
-    for (int row = 0; row < 6; ++row)
-        for (int col = 0; col < 5; ++col) {
-            const double x = 48 + col * 11 + (row % 2) * 5.5, y = 84 + row * 11;
-            Fill(
-                cr, [x, y](cairo_t* c) { Circle(c, x, y, 2.2); }, kWhite, 0.85);
-        }
-    Fill(
-        cr, [](cairo_t* c) { cairo_rectangle(c, 40, 136, 60, 12); }, kWhite);
-    Line(cr, {40, 136}, {100, 136}, 2.0);
-    cairo_restore(cr);
+    ClipTo(cr, dress, [&] {
+        for (int row = 0; row < 6; ++row)
+            for (int col = 0; col < 5; ++col) {
+                const double x = 48 + col * 11 + (row % 2) * 5.5, y = 84 + row * 11;
+                Fill(
+                    cr, [x, y](cairo_t* c) { Circle(c, x, y, 2.2); }, kWhite, 0.85);
+            }
+        Fill(
+            cr, [](cairo_t* c) { cairo_rectangle(c, 40, 136, 60, 12); }, kWhite);
+        Line(cr, {40, 136}, {100, 136}, 2.0);
+    });
     Stroke(cr, dress, kOutlineWidth);
     // Knitted shawl; its ends flap behind her in flight.
     if (p.flying) {

@@ -222,16 +222,13 @@ void DrawVorgak(cairo_t* cr, const VorgakPose& p) {
                          {60, 44}});
     };
     Paint(cr, body, kVorgak, PaintLook{kOutlineWidth, 0.3, 0.14, 0.45, 0.06, true});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    body(cr);
-    cairo_clip(cr);
-    Fill(
-        cr, [](cairo_t* c) { Ellipse(c, 90, 150, 44, 30); }, kVorgakBelly, 0.9);
-    for (const auto& s : {Pt{58, 70}, Pt{134, 84}, Pt{124, 56}, Pt{48, 104}, Pt{142, 112}})
+    ClipTo(cr, body, [&] {
         Fill(
-            cr, [s](cairo_t* c) { Circle(c, s.x, s.y, 4); }, Darker(kVorgak, 0.2), 0.6);
-    cairo_restore(cr);
+            cr, [](cairo_t* c) { Ellipse(c, 90, 150, 44, 30); }, kVorgakBelly, 0.9);
+        for (const auto& s : {Pt{58, 70}, Pt{134, 84}, Pt{124, 56}, Pt{48, 104}, Pt{142, 112}})
+            Fill(
+                cr, [s](cairo_t* c) { Circle(c, s.x, s.y, 4); }, Darker(kVorgak, 0.2), 0.6);
+    });
     Stroke(cr, body, kOutlineWidth);
     // Three eyes under heavy brows.
     SlitEye(cr, 68, 84, 11, p.blink[0]);
@@ -252,32 +249,30 @@ void DrawVorgak(cairo_t* cr, const VorgakPose& p) {
                          {58, 132 + 12 * m}});
     };
     Flat(cr, mouth, Hex(0x4a103a), kOutlineWidth);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    mouth(cr);
-    cairo_clip(cr);
-    Fill(
-        cr, [m](cairo_t* c) { Ellipse(c, 88, 142 + 16 * m, 22, 9 + 4 * m); }, Hex(0xff6a9a), 0.9);
-    for (int k = 0; k < 5; ++k) {
-        const double x = 62 + k * 14;
-        Flat(
-            cr,
-            [x](cairo_t* c) {
-                Polygon(c, {{x, 116}, {x + 4, 128}, {x + 8, 116}});
-            },
-            kHorn, 1.4);
-    }
-    for (int k = 0; k < 4; ++k) {
-        const double x = 70 + k * 14;
-        const double y = 134 + 16 * m;
-        Flat(
-            cr,
-            [x, y](cairo_t* c) {
-                Polygon(c, {{x, y + 8}, {x + 4, y - 3}, {x + 8, y + 8}});
-            },
-            kHorn, 1.4);
-    }
-    cairo_restore(cr);
+    ClipTo(cr, mouth, [&] {
+        Fill(
+            cr, [m](cairo_t* c) { Ellipse(c, 88, 142 + 16 * m, 22, 9 + 4 * m); }, Hex(0xff6a9a),
+            0.9);
+        for (int k = 0; k < 5; ++k) {
+            const double x = 62 + k * 14;
+            Flat(
+                cr,
+                [x](cairo_t* c) {
+                    Polygon(c, {{x, 116}, {x + 4, 128}, {x + 8, 116}});
+                },
+                kHorn, 1.4);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const double x = 70 + k * 14;
+            const double y = 134 + 16 * m;
+            Flat(
+                cr,
+                [x, y](cairo_t* c) {
+                    Polygon(c, {{x, y + 8}, {x + 4, y - 3}, {x + 8, y + 8}});
+                },
+                kHorn, 1.4);
+        }
+    });
     Stroke(cr, mouth, kOutlineWidth);
     if (p.drool > 0) {
         const double d = p.drool;
