@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -77,6 +78,10 @@ void Fill(cairo_t* cr, const PathFn& path, Rgb colour, double alpha = 1.0);
 void Flat(cairo_t* cr, const PathFn& path, Rgb fill, double outline = kOutlineWidthSmall);
 // Strokes the current path with round joins and caps; a width of zero or less only clears it.
 void StrokePath(cairo_t* cr, double width, Rgb colour = kOutline, double alpha = 1.0);
+// The current path in dashes (on, off, ...): round dash ends and joins, or square-cut ends and
+// mitred joins.
+void DashedStrokePath(cairo_t* cr, std::initializer_list<double> dashes, double width, Rgb colour,
+                      double alpha, bool round);
 // The path stroked with round joins and caps.
 void Stroke(cairo_t* cr, const PathFn& path, double width, Rgb colour = kOutline,
             double alpha = 1.0);

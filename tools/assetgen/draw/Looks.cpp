@@ -96,6 +96,17 @@ void StrokePath(cairo_t* cr, double width, Rgb colour, double alpha) {
     cairo_stroke(cr);
 }
 
+void DashedStrokePath(cairo_t* cr, std::initializer_list<double> dashes, double width, Rgb colour,
+                      double alpha, bool round) {
+    SetColour(cr, colour, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    cairo_set_dash(cr, std::data(dashes), int(dashes.size()), 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void Stroke(cairo_t* cr, const PathFn& path, double width, Rgb colour, double alpha) {
     cairo_save(cr);
     cairo_new_path(cr);

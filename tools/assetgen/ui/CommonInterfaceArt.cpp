@@ -159,12 +159,7 @@ void DrawRoundLock(cairo_t* cr, double w, double) {
     StrokePath(cr, kOutlineWidth);
     cairo_new_path(cr);
     Circle(cr, c, c, R - 7);
-    SetColour(cr, Hex(0x8a80d8), 0.8);
-    cairo_set_line_width(cr, 3);
-    const double dashes[] = {10, 7};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {10, 7}, 3, Hex(0x8a80d8), 0.8, true);
     DrawPadlock(cr, c, c, R * 0.95);
 }
 

@@ -106,13 +106,7 @@ void DrawDialogBox(cairo_t* cr, Crew who) {
         CartoonFill(cr, {Hex(0xffd23f), 2, 0.6, 0});
     }
     // A sheen along the top edge.
-    cairo_new_path(cr);
-    cairo_move_to(cr, x + r, y + 5);
-    cairo_line_to(cr, x + w - r, y + 5);
-    SetColour(cr, kWhite, 0.5);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    Line(cr, {x + r, y + 5}, {x + w - r, y + 5}, 2.5, kWhite, 0.5);
 }
 
 void RegisterDialogPictures() {

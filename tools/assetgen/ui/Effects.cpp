@@ -131,13 +131,8 @@ void DrawBlast(cairo_t* cr, const Blast& b, double life) {
         const double sa = 1 - Clamp01((t - 0.5) / 0.5);
         if (sa <= 0) continue;
         const double x = b.cx + d * std::cos(a), y = b.cy + d * std::sin(a);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x - tail * std::cos(a), y - tail * std::sin(a));
-        SetColour(cr, c.hot, sa);
-        cairo_set_line_width(cr, std::max(1.5, b.radius * 0.05) * (1 - t * 0.6));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
+        Line(cr, {x, y}, {x - tail * std::cos(a), y - tail * std::sin(a)},
+             std::max(1.5, b.radius * 0.05) * (1 - t * 0.6), c.hot, sa);
     }
 }
 

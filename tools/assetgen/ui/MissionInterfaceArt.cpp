@@ -26,12 +26,7 @@ void DrawPlanetButton(cairo_t* cr, double w, int planet) {
     cairo_new_path(cr);
     Circle(cr, 0, 0, w / 2 - 6);
     cairo_restore(cr);
-    SetColour(cr, Hex(0x9fd8ff), 0.45);
-    cairo_set_line_width(cr, 2);
-    const double dashes[] = {6, 6};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {6, 6}, 2, Hex(0x9fd8ff), 0.45, false);
     DrawPlanet(cr, planet, c, c, r);
 }
 

@@ -134,12 +134,7 @@ void DrawShipCircle(cairo_t* cr, double w, double) {
     Glow(cr, 0, 0, R, Hex(0x6ec6ff), 0.3);
     cairo_new_path(cr);
     Circle(cr, 0, 0, R - 4);
-    SetColour(cr, Hex(0x6ec6ff), 0.8);
-    cairo_set_line_width(cr, 5);
-    const double dashes[] = {22, 10, 6, 10};
-    cairo_set_dash(cr, dashes, 4, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {22, 10, 6, 10}, 5, Hex(0x6ec6ff), 0.8, false);
     cairo_new_path(cr);
     Circle(cr, 0, 0, R - 16);
     SetColour(cr, kWhite, 0.35);

@@ -302,12 +302,7 @@ void DrawGoodEnding(cairo_t* cr) {
     Circle(cr, kGradeCx, kGradeCy, 80);
     SetColour(cr, Hex(0x120e2a), 0.5);
     cairo_fill_preserve(cr);
-    SetColour(cr, Hex(0xffd23f), 0.8);
-    cairo_set_line_width(cr, 4);
-    const double dashes[] = {12, 8};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {12, 8}, 4, Hex(0xffd23f), 0.8, true);
     Title(cr, "GRADE", kGradeCx, 334, 32, kWhite, Hex(0xe8e4ff));
     // The desk along the bottom that the buttons stand on.
     cairo_new_path(cr);
@@ -495,13 +490,8 @@ void DrawAllMissions(cairo_t* cr) {
         auto [bx, by] = bursts[b];
         for (int i = 0; i < 16; ++i) {
             const double a = i * M_PI / 8;
-            cairo_new_path(cr);
-            cairo_move_to(cr, bx + 12 * std::cos(a), by + 12 * std::sin(a));
-            cairo_line_to(cr, bx + 52 * std::cos(a), by + 52 * std::sin(a));
-            SetColour(cr, burstColours[b], 0.9);
-            cairo_set_line_width(cr, 4);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke(cr);
+            Line(cr, {bx + 12 * std::cos(a), by + 12 * std::sin(a)},
+                 {bx + 52 * std::cos(a), by + 52 * std::sin(a)}, 4, burstColours[b], 0.9);
             Sparkle(cr, bx + 60 * std::cos(a), by + 60 * std::sin(a), 5, kWhite);
         }
     }

@@ -482,12 +482,7 @@ void Callout(cairo_t* cr, double fromX, double fromY, double toX, double toY, co
     cairo_new_path(cr);
     cairo_move_to(cr, fromX, fromY);
     cairo_line_to(cr, toX, toY);
-    SetColour(cr, Hex(0xd8407a));
-    cairo_set_line_width(cr, 3);
-    const double dashes[] = {8, 5};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {8, 5}, 3, Hex(0xd8407a), 1.0, true);
     cairo_new_path(cr);
     Circle(cr, toX, toY, 6);
     SetColour(cr, Hex(0xd8407a));

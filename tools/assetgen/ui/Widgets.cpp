@@ -154,13 +154,7 @@ void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
     SetColour(cr, rim, 0.9);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x + radius, y + 9);
-    cairo_line_to(cr, x + w - radius, y + 9);
-    SetColour(cr, kWhite, 0.25);
-    cairo_set_line_width(cr, 2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    Line(cr, {x + radius, y + 9}, {x + w - radius, y + 9}, 2, kWhite, 0.25);
 }
 
 void DrawCaption(cairo_t* cr, std::string_view text, double cx, double cy, double size,
