@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AssetNames.h"
-#include "ui/Characters.h"
 #include "draw/Draw.h"
+#include "ui/Characters.h"
 #include "ui/Effects.h"
 #include "ui/Planets.h"
 #include "ui/Ships.h"

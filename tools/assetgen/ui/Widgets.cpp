@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "ui/Characters.h"
 #include "draw/Draw.h"
+#include "ui/Characters.h"
 
 namespace assetgen::ui {
 
