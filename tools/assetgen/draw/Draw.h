@@ -122,6 +122,8 @@ struct Look {
     bool gloss = false;  // an extra soft gloss spot near the upper left
 };
 void Shape(cairo_t* cr, const PathFn& path, const Look& look);
+// Shape, then what `inside` draws clipped to the path, then the outline again over it.
+void Shape(cairo_t* cr, const PathFn& path, const Look& look, const std::function<void()>& inside);
 // Shape with the default Look of that colour.
 void Shape(cairo_t* cr, const PathFn& path, Rgb fill, double outline = kOutlineWidth);
 // Shape for a path made of overlapping pieces (circles of a cloud): only the outer edge of the
@@ -138,6 +140,9 @@ struct PaintLook {
     bool gloss = true;  // a small soft spot near the upper left
 };
 void Paint(cairo_t* cr, const PathFn& path, Rgb fill, const PaintLook& look = {});
+// Paint, then what `inside` draws clipped to the path, then the outline again over it.
+void Paint(cairo_t* cr, const PathFn& path, Rgb fill, const PaintLook& look,
+           const std::function<void()>& inside);
 // Shade inside the path on the side away from (dx, dy), without an outline.
 void InnerShade(cairo_t* cr, const PathFn& path, double dx, double dy, double alpha);
 

@@ -71,8 +71,7 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double r, const NimbetPose& p
                          {cx - rx * 0.74, cy - ry * 0.72}});
     };
     const Look look{.fill = kNimbetGreen, .shade = 0.3, .gloss = true};
-    Shape(cr, body, look);
-    ClipTo(cr, body, [&] {
+    Shape(cr, body, look, [&] {
         SetColour(cr, Hex(0xb8f59a), 0.55);
         Ellipse(cr, cx, cy + ry * 0.55, rx * 0.55, ry * 0.38);
         cairo_fill(cr);
@@ -83,7 +82,6 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double r, const NimbetPose& p
             cairo_fill(cr);
         }
     });
-    Stroke(cr, body, kOutlineWidth);
 
     const double er = r * 0.3, ey = cy - r * 0.1;
     const EyeLook eye{.lookX = p.lookX,
@@ -190,8 +188,7 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
         cairo_close_path(c);
     };
     const Look look{.fill = Hex(0xff7eb6), .shade = 0.22};
-    Shape(cr, canopy, look);
-    ClipTo(cr, canopy, [&] {
+    Shape(cr, canopy, look, [&] {
         // White gores between the pink ones.
         for (int i = -2; i <= 2; i += 2) {
             if (i == 0) continue;
@@ -207,7 +204,6 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
         }
         Gloss(cr, cx - 14, canopyY - 18, 12, 5, -0.5, 0.5);
     });
-    Stroke(cr, canopy, kOutlineWidth);
     // The supply badge: a gold star on the canopy.
     Shape(
         cr, [&](cairo_t* c) { Star(c, cx, canopyY - 12, 9.5, 4.3, 5, 0); }, Hex(0xffd23f),
