@@ -31,8 +31,7 @@ void CharacterEye(cairo_t* cr, double x, double y, double r, double blink, doubl
     if (ry < r * 0.15) {
         // Shut: a soft arc.
         cairo_new_path(cr);
-        cairo_move_to(cr, x - r, y);
-        cairo_curve_to(cr, x - r * 0.4, y + r * 0.5, x + r * 0.4, y + r * 0.5, x + r, y);
+        MirroredCurve(cr, x, y, r, 0, 0.4, 0.5);
         StrokePath(cr, r * 0.35);
         return;
     }

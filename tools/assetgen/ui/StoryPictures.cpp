@@ -389,16 +389,7 @@ void DrawBigBubble(cairo_t* cr, double w, double h) {
     cairo_curve_to(cr, x + bw + 8, y + bh * 0.8, x + bw - 4, y + bh * 0.78, x + bw - 10,
                    y + bh * 0.74);
     cairo_close_path(cr);
-    SetColour(cr, kOutline);
-    cairo_set_line_width(cr, kOutlineWidth * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    SetVerticalGradient(cr, y, y + bh, kWhite, Hex(0xe4eefc));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, x + 24, y + 7, bw - 48, 14, 7);
-    SetColour(cr, kWhite, 0.9);
-    cairo_fill(cr);
+    FillBubble(cr, y, y + bh, Hex(0xe4eefc), x + 24, y + 7, bw - 48);
     // A small light bulb: this bubble gives tips.
     const double bx = bw - 24, by = bh - 26;
     Glow(cr, bx, by, 20, Hex(0xffe04a), 0.6);

@@ -234,22 +234,16 @@ void AlienPrison(cairo_t* cr, double, double, int f, int n) {
         const double a = ph * 0.5 + i * 2.1 + Hash01(f, i) * 0.8;
         const double rr = R + 6 + 4 * Hash01(i, f);
         const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        for (int k = 1; k <= 3; ++k) {
-            const double ka = a + 0.35 * k * (i % 2 ? 1 : -1);
-            const double kr = R + 3 + 7 * Hash01(f * 3 + k, i);
-            cairo_line_to(cr, cx + kr * std::cos(ka), cy + kr * std::sin(ka));
-        }
-        StrokePath(cr, 3.4, Hex(0xff4f6a), 0.55);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        for (int k = 1; k <= 3; ++k) {
-            const double ka = a + 0.35 * k * (i % 2 ? 1 : -1);
-            const double kr = R + 3 + 7 * Hash01(f * 3 + k, i);
-            cairo_line_to(cr, cx + kr * std::cos(ka), cy + kr * std::sin(ka));
-        }
-        StrokePath(cr, 1.4, Hex(0xfff3a0));
+        auto spark = [&](cairo_t* c) {
+            cairo_move_to(c, x, y);
+            for (int k = 1; k <= 3; ++k) {
+                const double ka = a + 0.35 * k * (i % 2 ? 1 : -1);
+                const double kr = R + 3 + 7 * Hash01(f * 3 + k, i);
+                cairo_line_to(c, cx + kr * std::cos(ka), cy + kr * std::sin(ka));
+            }
+        };
+        Stroke(cr, spark, 3.4, Hex(0xff4f6a), 0.55);
+        Stroke(cr, spark, 1.4, Hex(0xfff3a0));
     }
 
     // Hanging ring on top and padlock below.
