@@ -144,16 +144,13 @@ void KeysToSteer(cairo_t* cr) {
     ArrowKeys(cr, 122, 340, 56, Glyph::Right);
     TextCentred(cr, "or", 262, 402, BodyText(26));
     LetterKeys(cr, 352, 340, 56);
-    const double x = 490, w = 410;
-    double y = TextWrapped(cr, "Hold an arrow key, or W A S D, and the ship flies that way:", x,
-                           130, w, 34, BodyText(26));
-    y = TextWrapped(cr, "up and down, forward and back.", x, y + 4, w, 34, StrongText(26)) + 14;
-    y = TextWrapped(cr,
-                    "A quick tap nudges it a little; hold the key and it speeds up. Let go "
-                    "to keep your place and slip through narrow gaps.",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr, "The ship cannot leave the screen.", x, y, w, 34, BodyText(24));
+    TextColumn(cr, 490, 130, 410, 34,
+               {{"Hold an arrow key, or W A S D, and the ship flies that way:", BodyText(26), 4},
+                {"up and down, forward and back.", StrongText(26), 14},
+                {"A quick tap nudges it a little; hold the key and it speeds up. Let go "
+                 "to keep your place and slip through narrow gaps.",
+                 BodyText(26), 14},
+                {"The ship cannot leave the screen.", BodyText(24)}});
 }
 
 void ReleaseToFire(cairo_t* cr) {
@@ -164,17 +161,13 @@ void ReleaseToFire(cairo_t* cr) {
     TextCentred(cr, "or", 362, 412, BodyText(26));
     Mouse(cr, 430, 420, 96);
     ReleaseMark(cr, 396, 364);
-    const double x = 510, w = 400;
-    double y = TextWrapped(cr, "Press Space, or click anywhere, then let go:", x, 130, w, 34,
-                           BodyText(26));
-    y = TextWrapped(cr, "a shot flies out of your ship's nose.", x, y + 4, w, 34, StrongText(26)) +
-        14;
-    y = TextWrapped(cr,
-                    "Every shot uses ammunition, and only a few shots fly at once. Aim before "
-                    "you let go!",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr, "Clicking the pause button never fires.", x, y, w, 34, BodyText(24));
+    TextColumn(cr, 510, 130, 400, 34,
+               {{"Press Space, or click anywhere, then let go:", BodyText(26), 4},
+                {"a shot flies out of your ship's nose.", StrongText(26), 14},
+                {"Every shot uses ammunition, and only a few shots fly at once. Aim before "
+                 "you let go!",
+                 BodyText(26), 14},
+                {"Clicking the pause button never fires.", BodyText(24)}});
 }
 
 void ReminderKeys(cairo_t* cr) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial pages' shared look: the page card with its title band and page dots, the text
 // styles, and the small drawings the pages are made of.
+#include <initializer_list>
 #include <string_view>
 
 #include "draw/Draw.h"
@@ -12,6 +13,16 @@ inline constexpr Rgb kInk = Hex(0x2b2458);
 
 TextStyle BodyText(double size = 25);
 TextStyle StrongText(double size = 25, Rgb colour = Hex(0xd8407a));
+// One paragraph of a page's text and the space left below it.
+struct Paragraph {
+    std::string_view text;
+    TextStyle style;
+    double after = 0;
+};
+// Paragraphs one below the other from the top y, no wider than w, lines lineHeight apart;
+// returns the y below the last.
+double TextColumn(cairo_t* cr, double x, double y, double w, double lineHeight,
+                  std::initializer_list<Paragraph> paragraphs);
 // The sky, the card and its title band, and the dots of page `page` of `pages`.
 void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb accent);
 void Asteroid(cairo_t* cr, double cx, double cy, double r, uint64_t seed);

@@ -36,6 +36,13 @@ TextStyle StrongText(double size, Rgb colour) {
     return s;
 }
 
+double TextColumn(cairo_t* cr, double x, double y, double w, double lineHeight,
+                  std::initializer_list<Paragraph> paragraphs) {
+    for (const Paragraph& p : paragraphs)
+        y = TextWrapped(cr, p.text, x, y, w, lineHeight, p.style) + p.after;
+    return y;
+}
+
 void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb accent) {
     DrawUniverseSky(cr, 0, 200.0 * page, 1920, kW, kH);
     // The card with a coloured title band.
@@ -295,16 +302,13 @@ void TiltToSteer(cairo_t* cr) {
     cairo_set_line_width(cr, 7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    const double x = 490, w = 410;
-    double y = TextWrapped(cr, "Tilt your device and the ship flies the way you tilt:", x, 130, w,
-                           34, BodyText(26));
-    y = TextWrapped(cr, "up and down, forward and back.", x, y + 4, w, 34, StrongText(26)) + 14;
-    y = TextWrapped(cr,
-                    "Hold it steady to keep your place. Small tilts make small moves, so "
-                    "you can slip through narrow gaps.",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr, "The ship cannot leave the screen.", x, y, w, 34, BodyText(24));
+    TextColumn(cr, 490, 130, 410, 34,
+               {{"Tilt your device and the ship flies the way you tilt:", BodyText(26), 4},
+                {"up and down, forward and back.", StrongText(26), 14},
+                {"Hold it steady to keep your place. Small tilts make small moves, so "
+                 "you can slip through narrow gaps.",
+                 BodyText(26), 14},
+                {"The ship cannot leave the screen.", BodyText(24)}});
 }
 
 void LiftToFire(cairo_t* cr) {
@@ -325,17 +329,13 @@ void LiftToFire(cairo_t* cr) {
     Finger(cr, 360, 220, 80);
     Arrow(cr, 410, 200, 410, 140, Hex(0xffd23f));
     cairo_restore(cr);
-    const double x = 510, w = 400;
-    double y = TextWrapped(cr, "Touch the screen anywhere, then lift your finger:", x, 130, w, 34,
-                           BodyText(26));
-    y = TextWrapped(cr, "a shot flies out of your ship's nose.", x, y + 4, w, 34, StrongText(26)) +
-        14;
-    y = TextWrapped(cr,
-                    "Every shot uses ammunition, and only a few shots fly at once. Aim before "
-                    "you lift!",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr, "Touching the pause button never fires.", x, y, w, 34, BodyText(24));
+    TextColumn(cr, 510, 130, 400, 34,
+               {{"Touch the screen anywhere, then lift your finger:", BodyText(26), 4},
+                {"a shot flies out of your ship's nose.", StrongText(26), 14},
+                {"Every shot uses ammunition, and only a few shots fly at once. Aim before "
+                 "you lift!",
+                 BodyText(26), 14},
+                {"Touching the pause button never fires.", BodyText(24)}});
 }
 
 void RescueNimbets(cairo_t* cr) {
@@ -392,19 +392,14 @@ void WatchDebris(cairo_t* cr) {
     CartoonFill(cr, {Hex(0xff8a2a), 2.5, 0.5, 0});
     Arrow(cr, 320, 368, 250, 330, Hex(0xff6b8b));
     cairo_restore(cr);
-    const double x = 510, w = 400;
-    double y = TextWrapped(cr, "Every bump into debris damages your hull.", x, 130, w, 34,
-                           StrongText(26)) +
-               14;
-    y = TextWrapped(cr,
-                    "Some debris throws things at you: dodge them, or destroy the thrower "
-                    "first.",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr,
-                "Shoot debris that blocks your way, but not everything: the less you "
-                "destroy, the better your grade.",
-                x, y, w, 34, BodyText(26));
+    TextColumn(cr, 510, 130, 400, 34,
+               {{"Every bump into debris damages your hull.", StrongText(26), 14},
+                {"Some debris throws things at you: dodge them, or destroy the thrower "
+                 "first.",
+                 BodyText(26), 14},
+                {"Shoot debris that blocks your way, but not everything: the less you "
+                 "destroy, the better your grade.",
+                 BodyText(26)}});
 }
 
 void WeaponPanel(cairo_t* cr, double x, const char* name, Rgb colour, const char* line1,
