@@ -172,34 +172,22 @@ void ReleaseToFire(cairo_t* cr) {
 
 void ReminderKeys(cairo_t* cr) {
     DrawPage(cr, "QUICK REMINDER", 1, 2, Hex(0x8a5ae8));
-    struct Tip {
-        double x;
-        const char* title;
-        const char* text;
-    };
-    const Tip tips[] = {{60, "STEER", "Hold the arrow keys or W A S D to steer."},
-                        {340, "FIRE", "Let go of Space or the mouse to fire."},
-                        {620, "RESCUE", "Fly into the Nimbets to save them."}};
-    for (int i = 0; i < 3; ++i) {
-        const Tip& t = tips[i];
-        cairo_new_path(cr);
-        RoundedRect(cr, t.x, 120, 280, 360, 22);
-        SetColour(cr, Hex(0xece6ff));
-        cairo_fill_preserve(cr);
-        StrokePath(cr, kOutlineWidth);
-        if (i == 0) {
-            ArrowKeys(cr, t.x + 115, 165, 50, Glyph::Up);
-        } else if (i == 1) {
-            Keycap(cr, t.x + 30, 240, 150, 50, "SPACE", Glyph::None, true);
-            ReleaseMark(cr, t.x + 105, 232);
-            Mouse(cr, t.x + 222, 240, 78);
-        } else {
-            Glow(cr, t.x + 140, 230, 80, Hex(0x9fff9a), 0.6);
-            NimbetAt(cr, t.x + 140, 230, 110, false, 1);
-        }
-        TextCentred(cr, t.title, t.x + 140, 352, StrongText(30, Hex(0x6a3aa8)));
-        TextWrapped(cr, t.text, t.x + 24, 376, 232, 32, BodyText(24), true);
-    }
+    ReminderCards(cr,
+                  {{{60, "STEER", "Hold the arrow keys or W A S D to steer."},
+                    {340, "FIRE", "Let go of Space or the mouse to fire."},
+                    {620, "RESCUE", "Fly into the Nimbets to save them."}}},
+                  [cr](int i, double x) {
+                      if (i == 0) {
+                          ArrowKeys(cr, x + 115, 165, 50, Glyph::Up);
+                      } else if (i == 1) {
+                          Keycap(cr, x + 30, 240, 150, 50, "SPACE", Glyph::None, true);
+                          ReleaseMark(cr, x + 105, 232);
+                          Mouse(cr, x + 222, 240, 78);
+                      } else {
+                          Glow(cr, x + 140, 230, 80, Hex(0x9fff9a), 0.6);
+                          NimbetAt(cr, x + 140, 230, 110, false, 1);
+                      }
+                  });
 }
 
 void ReminderPauseKeys(cairo_t* cr) {
@@ -210,15 +198,7 @@ void ReminderPauseKeys(cairo_t* cr) {
                 "Need a break? Press Esc or P, or click the button at the top right of the "
                 "screen. Then choose:",
                 270, 150, 620, 34, BodyText(26));
-    const std::pair<Rgb, Icon> buttons[] = {
-        {kButtonOrange, Icon::Retry}, {kButtonGreen, Icon::Play}, {kButtonBlue, Icon::Menu}};
-    const char* words[] = {"start again", "carry on (Esc)", "back to the menu"};
-    for (int i = 0; i < 3; ++i) {
-        DrawRoundButton(cr, 290 + i * 200, 270, 32, buttons[i].first);
-        DrawIcon(cr, buttons[i].second, 290 + i * 200, 268, 32);
-        TextCentred(cr, words[i], 290 + i * 200, 324, StrongText(22, kInk));
-    }
-    for (int i = 0; i < 3; ++i) NimbetAt(cr, 150 + i * 70, 440, 60, i == 1, 1);
+    PauseAnswers(cr, "carry on (Esc)");
     double y = TextWrapped(cr,
                            "Rescue every Nimbet of missions 1, 2 and 3 and the planet's fourth "
                            "mission opens!",

@@ -1,6 +1,8 @@
 #pragma once
 // The tutorial pages' shared look: the page card with its title band and page dots, the text
 // styles, and the small drawings the pages are made of.
+#include <array>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -34,6 +36,18 @@ void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour);
 void Device(cairo_t* cr, double cx, double cy, double w, double h, double angle);
 // A fingertip pressing down from above.
 void Finger(cairo_t* cr, double tipX, double tipY, double s);
+// The first reminder page's three cards: each a picture, drawn by picture(card, left edge),
+// over its title and a line of text.
+struct Tip {
+    double x;
+    const char* title;
+    const char* text;
+};
+void ReminderCards(cairo_t* cr, const std::array<Tip, 3>& tips,
+                   const std::function<void(int, double)>& picture);
+// The second reminder page's row of the pause menu's three answers, the middle one worded
+// carryOn, and three cheering Nimbets below.
+void PauseAnswers(cairo_t* cr, const char* carryOn);
 void NimbetAt(cairo_t* cr, double x, double y, double size, bool girl = false, int mouth = 0);
 
 }  // namespace assetgen::ui::tutorial

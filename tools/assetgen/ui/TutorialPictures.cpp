@@ -43,6 +43,33 @@ double TextColumn(cairo_t* cr, double x, double y, double w, double lineHeight,
     return y;
 }
 
+void ReminderCards(cairo_t* cr, const std::array<Tip, 3>& tips,
+                   const std::function<void(int, double)>& picture) {
+    for (int i = 0; i < 3; ++i) {
+        const Tip& t = tips[i];
+        cairo_new_path(cr);
+        RoundedRect(cr, t.x, 120, 280, 360, 22);
+        SetColour(cr, Hex(0xece6ff));
+        cairo_fill_preserve(cr);
+        StrokePath(cr, kOutlineWidth);
+        picture(i, t.x);
+        TextCentred(cr, t.title, t.x + 140, 352, StrongText(30, Hex(0x6a3aa8)));
+        TextWrapped(cr, t.text, t.x + 24, 376, 232, 32, BodyText(24), true);
+    }
+}
+
+void PauseAnswers(cairo_t* cr, const char* carryOn) {
+    const std::pair<Rgb, Icon> buttons[] = {
+        {kButtonOrange, Icon::Retry}, {kButtonGreen, Icon::Play}, {kButtonBlue, Icon::Menu}};
+    const char* words[] = {"start again", carryOn, "back to the menu"};
+    for (int i = 0; i < 3; ++i) {
+        DrawRoundButton(cr, 290 + i * 200, 270, 32, buttons[i].first);
+        DrawIcon(cr, buttons[i].second, 290 + i * 200, 268, 32);
+        TextCentred(cr, words[i], 290 + i * 200, 324, StrongText(22, kInk));
+    }
+    for (int i = 0; i < 3; ++i) NimbetAt(cr, 150 + i * 70, 440, 60, i == 1, 1);
+}
+
 void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb accent) {
     DrawUniverseSky(cr, 0, 200.0 * page, 1920, kW, kH);
     // The card with a coloured title band.
@@ -559,39 +586,27 @@ void Grades(cairo_t* cr) {
 
 void ReminderControls(cairo_t* cr) {
     DrawPage(cr, "QUICK REMINDER", 1, 2, Hex(0x8a5ae8));
-    struct Tip {
-        double x;
-        const char* title;
-        const char* text;
-    };
-    const Tip tips[] = {{60, "TILT", "Tilt the device to steer the ship."},
-                        {340, "LIFT", "Lift your finger from the screen to fire."},
-                        {620, "RESCUE", "Fly into the Nimbets to save them."}};
-    for (int i = 0; i < 3; ++i) {
-        const Tip& t = tips[i];
-        cairo_new_path(cr);
-        RoundedRect(cr, t.x, 120, 280, 360, 22);
-        SetColour(cr, Hex(0xece6ff));
-        cairo_fill_preserve(cr);
-        StrokePath(cr, kOutlineWidth);
-        if (i == 0) {
-            Device(cr, t.x + 140, 230, 200, 124, -0.18);
-        } else if (i == 1) {
-            Scene(cr, t.x + 30, 150, 220, 150, 1);
-            Ship(cr, t.x + 90, 235, 0.6);
-            cairo_save(cr);
-            cairo_translate(cr, t.x + 150, 226);
-            DrawBullet(cr, 40, 18);
-            cairo_restore(cr);
-            Finger(cr, t.x + 190, 190, 56);
-            Arrow(cr, t.x + 230, 190, t.x + 230, 150, Hex(0xffd23f));
-        } else {
-            Glow(cr, t.x + 140, 230, 80, Hex(0x9fff9a), 0.6);
-            NimbetAt(cr, t.x + 140, 230, 110, false, 1);
-        }
-        TextCentred(cr, t.title, t.x + 140, 352, StrongText(30, Hex(0x6a3aa8)));
-        TextWrapped(cr, t.text, t.x + 24, 376, 232, 32, BodyText(24), true);
-    }
+    ReminderCards(cr,
+                  {{{60, "TILT", "Tilt the device to steer the ship."},
+                    {340, "LIFT", "Lift your finger from the screen to fire."},
+                    {620, "RESCUE", "Fly into the Nimbets to save them."}}},
+                  [cr](int i, double x) {
+                      if (i == 0) {
+                          Device(cr, x + 140, 230, 200, 124, -0.18);
+                      } else if (i == 1) {
+                          Scene(cr, x + 30, 150, 220, 150, 1);
+                          Ship(cr, x + 90, 235, 0.6);
+                          cairo_save(cr);
+                          cairo_translate(cr, x + 150, 226);
+                          DrawBullet(cr, 40, 18);
+                          cairo_restore(cr);
+                          Finger(cr, x + 190, 190, 56);
+                          Arrow(cr, x + 230, 190, x + 230, 150, Hex(0xffd23f));
+                      } else {
+                          Glow(cr, x + 140, 230, 80, Hex(0x9fff9a), 0.6);
+                          NimbetAt(cr, x + 140, 230, 110, false, 1);
+                      }
+                  });
 }
 
 void ReminderPause(cairo_t* cr) {
@@ -602,15 +617,7 @@ void ReminderPause(cairo_t* cr) {
                 "Need a break? The button at the top right of the screen pauses the mission. "
                 "Then choose:",
                 240, 150, 640, 34, BodyText(26));
-    const std::pair<Rgb, Icon> buttons[] = {
-        {kButtonOrange, Icon::Retry}, {kButtonGreen, Icon::Play}, {kButtonBlue, Icon::Menu}};
-    const char* words[] = {"start again", "carry on", "back to the menu"};
-    for (int i = 0; i < 3; ++i) {
-        DrawRoundButton(cr, 290 + i * 200, 270, 32, buttons[i].first);
-        DrawIcon(cr, buttons[i].second, 290 + i * 200, 268, 32);
-        TextCentred(cr, words[i], 290 + i * 200, 324, StrongText(22, kInk));
-    }
-    for (int i = 0; i < 3; ++i) NimbetAt(cr, 150 + i * 70, 440, 60, i == 1, 1);
+    PauseAnswers(cr, "carry on");
     TextWrapped(cr,
                 "Rescue every Nimbet of missions 1, 2 and 3 and the planet's fourth mission "
                 "opens!",
