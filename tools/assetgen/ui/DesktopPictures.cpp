@@ -113,34 +113,26 @@ void ReleaseMark(cairo_t* cr, double x, double y) {
 }
 
 void ShotScene(cairo_t* cr, double x, double y, double w, double h) {
-    Scene(cr, x, y, w, h, 1);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, x, y, w, h, 22);
-    cairo_clip(cr);
-    Ship(cr, x + w * 0.2, y + h * 0.5, 1.0);
-    for (int i = 0; i < 3; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, x + w * 0.42 + i * 62, y + h * 0.5 - 9);
-        DrawBullet(cr, 40, 18);
-        cairo_restore(cr);
-    }
-    DrawBlast(cr, {x + w * 0.9, y + h * 0.5, 32, FireColours(), 2, 8, false, true}, 0.3);
-    cairo_restore(cr);
+    Scene(cr, x, y, w, h, 1, [&] {
+        Ship(cr, x + w * 0.2, y + h * 0.5, 1.0);
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, x + w * 0.42 + i * 62, y + h * 0.5 - 9);
+            DrawBullet(cr, 40, 18);
+            cairo_restore(cr);
+        }
+        DrawBlast(cr, {x + w * 0.9, y + h * 0.5, 32, FireColours(), 2, 8, false, true}, 0.3);
+    });
 }
 
 // ---------------------------------------------------------------- the pages
 
 void KeysToSteer(cairo_t* cr) {
     DrawPage(cr, "KEYS TO STEER", 2, 9, Hex(0x2fb8e0));
-    Scene(cr, 60, 120, 400, 190, 0);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 400, 190, 22);
-    cairo_clip(cr);
-    Ship(cr, 190, 215, 1.1);
-    Arrow(cr, 275, 215, 360, 215, kGreen);
-    cairo_restore(cr);
+    Scene(cr, 60, 120, 400, 190, 0, [&] {
+        Ship(cr, 190, 215, 1.1);
+        Arrow(cr, 275, 215, 360, 215, kGreen);
+    });
     ArrowKeys(cr, 122, 340, 56, Glyph::Right);
     TextCentred(cr, "or", 262, 402, BodyText(26));
     LetterKeys(cr, 352, 340, 56);

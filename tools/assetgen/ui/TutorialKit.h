@@ -31,6 +31,9 @@ void Asteroid(cairo_t* cr, double cx, double cy, double r, uint64_t seed);
 void Ship(cairo_t* cr, double cx, double cy, double scale, double phase = 0.2);
 // A dark rounded stage inside the card on which the scenes are drawn.
 void Scene(cairo_t* cr, double x, double y, double w, double h, int universe);
+// The stage, then what `inside` draws clipped to it.
+void Scene(cairo_t* cr, double x, double y, double w, double h, int universe,
+           const std::function<void()>& inside);
 void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour);
 // A hand-held device seen from the front, tilted by `angle`, its screen showing the game.
 void Device(cairo_t* cr, double cx, double cy, double w, double h, double angle);

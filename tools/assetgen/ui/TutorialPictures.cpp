@@ -148,6 +148,13 @@ void Scene(cairo_t* cr, double x, double y, double w, double h, int universe) {
     StrokePath(cr, kOutlineWidth);
 }
 
+void Scene(cairo_t* cr, double x, double y, double w, double h, int universe,
+           const std::function<void()>& inside) {
+    Scene(cr, x, y, w, h, universe);
+    ClipTo(
+        cr, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, 22); }, inside);
+}
+
 void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) {
     const double a = std::atan2(y1 - y0, x1 - x0);
     cairo_new_path(cr);
@@ -296,20 +303,16 @@ void ParachuteNimbet(cairo_t* cr, double cx, double cy, double size) {
 
 void Welcome(cairo_t* cr) {
     DrawPage(cr, "WELCOME, RESCUER!", 1, 9, Hex(0x8a5ae8));
-    Scene(cr, 60, 120, 840, 250, 0);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 840, 250, 22);
-    cairo_clip(cr);
-    DrawPlanet(cr, 0, 820, 330, 90);
-    Asteroid(cr, 420, 190, 26, 3);
-    Asteroid(cr, 560, 300, 34, 4);
-    Asteroid(cr, 700, 170, 20, 5);
-    NimbetAt(cr, 490, 230, 56, false, 1);
-    NimbetAt(cr, 650, 260, 50, true, 1);
-    NimbetAt(cr, 760, 210, 44, false, 0);
-    Ship(cr, 200, 245, 1.3);
-    cairo_restore(cr);
+    Scene(cr, 60, 120, 840, 250, 0, [&] {
+        DrawPlanet(cr, 0, 820, 330, 90);
+        Asteroid(cr, 420, 190, 26, 3);
+        Asteroid(cr, 560, 300, 34, 4);
+        Asteroid(cr, 700, 170, 20, 5);
+        NimbetAt(cr, 490, 230, 56, false, 1);
+        NimbetAt(cr, 650, 260, 50, true, 1);
+        NimbetAt(cr, 760, 210, 44, false, 0);
+        Ship(cr, 200, 245, 1.3);
+    });
     TextWrapped(cr,
                 "Little green Nimbets are lost among the debris that drifts between the "
                 "planets. Fly your ship through twenty planets in four universes and bring "
@@ -340,22 +343,18 @@ void TiltToSteer(cairo_t* cr) {
 
 void LiftToFire(cairo_t* cr) {
     DrawPage(cr, "LIFT YOUR FINGER TO FIRE", 3, 9, Hex(0xff9a2e));
-    Scene(cr, 60, 120, 420, 300, 1);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 420, 300, 22);
-    cairo_clip(cr);
-    Ship(cr, 150, 300, 1.1);
-    for (int i = 0; i < 3; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, 240 + i * 70, 291);
-        DrawBullet(cr, 40, 18);
-        cairo_restore(cr);
-    }
-    DrawBlast(cr, {440, 300, 34, FireColours(), 2, 8, false, true}, 0.3);
-    Finger(cr, 360, 220, 80);
-    Arrow(cr, 410, 200, 410, 140, Hex(0xffd23f));
-    cairo_restore(cr);
+    Scene(cr, 60, 120, 420, 300, 1, [&] {
+        Ship(cr, 150, 300, 1.1);
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, 240 + i * 70, 291);
+            DrawBullet(cr, 40, 18);
+            cairo_restore(cr);
+        }
+        DrawBlast(cr, {440, 300, 34, FireColours(), 2, 8, false, true}, 0.3);
+        Finger(cr, 360, 220, 80);
+        Arrow(cr, 410, 200, 410, 140, Hex(0xffd23f));
+    });
     TextColumn(cr, 510, 130, 400, 34,
                {{"Touch the screen anywhere, then lift your finger:", BodyText(26), 4},
                 {"a shot flies out of your ship's nose.", StrongText(26), 14},
@@ -403,22 +402,18 @@ void RescueNimbets(cairo_t* cr) {
 
 void WatchDebris(cairo_t* cr) {
     DrawPage(cr, "WATCH OUT FOR DEBRIS", 5, 9, Hex(0xe8453c));
-    Scene(cr, 60, 120, 420, 300, 2);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 420, 300, 22);
-    cairo_clip(cr);
-    Ship(cr, 170, 280, 1.1);
-    DrawHitFlash(cr, 230, 270, 50, 0.3);
-    Asteroid(cr, 290, 240, 30, 7);
-    Asteroid(cr, 400, 330, 40, 8);
-    Asteroid(cr, 380, 180, 22, 9);
-    // Something thrown at the ship.
-    cairo_new_path(cr);
-    Circle(cr, 330, 370, 12);
-    CartoonFill(cr, {Hex(0xff8a2a), 2.5, 0.5, 0});
-    Arrow(cr, 320, 368, 250, 330, Hex(0xff6b8b));
-    cairo_restore(cr);
+    Scene(cr, 60, 120, 420, 300, 2, [&] {
+        Ship(cr, 170, 280, 1.1);
+        DrawHitFlash(cr, 230, 270, 50, 0.3);
+        Asteroid(cr, 290, 240, 30, 7);
+        Asteroid(cr, 400, 330, 40, 8);
+        Asteroid(cr, 380, 180, 22, 9);
+        // Something thrown at the ship.
+        cairo_new_path(cr);
+        Circle(cr, 330, 370, 12);
+        CartoonFill(cr, {Hex(0xff8a2a), 2.5, 0.5, 0});
+        Arrow(cr, 320, 368, 250, 330, Hex(0xff6b8b));
+    });
     TextColumn(cr, 510, 130, 400, 34,
                {{"Every bump into debris damages your hull.", StrongText(26), 14},
                 {"Some debris throws things at you: dodge them, or destroy the thrower "
