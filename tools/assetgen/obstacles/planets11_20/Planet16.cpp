@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kRobotYellow = Hex(0xffd84a);
@@ -259,4 +259,4 @@ const bool kRegistered = RegisterPlanetAtlas(16, {6, 92, 88, DrawRobot, 36, 35, 
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

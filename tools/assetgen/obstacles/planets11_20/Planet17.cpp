@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kIron = Hex(0x8fa0c8);
@@ -249,4 +249,4 @@ const bool kRegistered = RegisterPlanetAtlas(17, {4, 70, 56, DrawIronPorcupine},
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kEelMetal = Hex(0x5ad0e0);
@@ -329,4 +329,4 @@ const bool kRegistered = RegisterPlanetAtlas(20, {6, 132, 144, DrawRoboEel, 103,
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen
