@@ -287,6 +287,7 @@ bool App::Init(const AppConfig& config) {
     }
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     backend::SetRenderer(s.renderer);
+    backend::SetHeaderOnly(!config.draw);
     s.stage = std::make_unique<Stage>(w, h);
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
         for (int i = 0; i < SDL_NumSensors(); ++i) {
@@ -324,6 +325,7 @@ void App::Shutdown() {
     if (s.sensor) SDL_SensorClose(s.sensor);
     s.sensor = nullptr;
     backend::SetRenderer(nullptr);
+    backend::SetHeaderOnly(false);
     ++TextureData::generation;
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.surface) SDL_FreeSurface(s.surface);

@@ -6,10 +6,14 @@ namespace engine {
 
 void RenderSupport::DrawTexture(const Texture& texture, const Matrix& m, double alpha) {
     TextureData* data = texture.data();
-    if (!data || !data->sdl()) return;
-    if (data->sdl() != current) {
+    SDL_Texture* sdl = data ? data->sdl() : nullptr;
+    if (!sdl) return;
+    // Fully opaque pictures at full opacity cover what is behind them: no blending.
+    const bool blend = alpha < 1 || !data->opaque();
+    if (sdl != current || blend != currentBlend) {
         Flush();
-        current = data->sdl();
+        current = sdl;
+        currentBlend = blend;
     }
     const Rect& r = texture.region();
     double tw = data->width(), th = data->height();
@@ -30,6 +34,7 @@ void RenderSupport::DrawTexture(const Texture& texture, const Matrix& m, double 
 
 void RenderSupport::Flush() {
     if (vertices.empty()) return;
+    SDL_SetTextureBlendMode(current, currentBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, current, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
     ++calls;

@@ -22,6 +22,7 @@ class RenderSupport {
   private:
     SDL_Renderer* renderer;
     SDL_Texture* current = nullptr;
+    bool currentBlend = true;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     int calls = 0;
