@@ -63,6 +63,8 @@ struct State {
     KeyboardTilt tilt;
     bool keyLeft = false, keyRight = false, keyUp = false, keyDown = false;
     bool renderedOnce = false;
+    bool redraw = true;  // the system asked for the window to be drawn again
+    int64_t framesDrawn = 0;
 };
 
 State& S() {
@@ -164,6 +166,14 @@ void ProcessEvents() {
                 else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                          ev.window.event == SDL_WINDOWEVENT_RESTORED)
                     SetActive(true);
+                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                    s.redraw = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                s.redraw = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -223,9 +233,14 @@ void BroadcastEnterFrame() {
     }
 }
 
-void Render() {
+// Draws the stage and presents it. A frame in which nothing shown changed draws nothing and
+// presents nothing new, unless the system asked for a redraw or the caller forces one.
+void Render(bool force = false, bool present = true) {
     State& s = S();
     if (!s.renderer || !s.stage) return;
+    const bool changed = s.stage->TakeChanged();
+    if (!changed && !s.redraw && !force) return;
+    s.redraw = false;
     uint32_t c = s.stage->color();
     SDL_SetRenderDrawColor(s.renderer, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255);
     SDL_RenderClear(s.renderer);
@@ -233,8 +248,9 @@ void Render() {
         RenderSupport support(s.renderer);
         s.stage->Render(support, Matrix{}, 1.0);
     }
-    if (s.window) SDL_RenderPresent(s.renderer);
+    if (s.window && present) SDL_RenderPresent(s.renderer);
     s.renderedOnce = true;
+    ++s.framesDrawn;
 }
 
 }  // namespace
@@ -300,6 +316,7 @@ bool App::Init(const AppConfig& config) {
     backend::SetAccelerometerSupported(s.sensor != nullptr);
     Audio::Open(!config.headless && config.realAudio);
     s.resizePending = true;
+    s.redraw = true;
     s.quit = false;
     s.active = true;
     s.frames = 0;
@@ -375,6 +392,7 @@ void App::RemoveHandlers(const void* owner) {
 void App::Step() {
     State& s = S();
     if (!s.initialised) return;
+    Audio::Update();
     if (s.resizePending) {
         s.resizePending = false;
         auto handlers = s.onResize;
@@ -416,7 +434,10 @@ int64_t App::FrameCount() {
     return S().frames;
 }
 void App::RenderNow() {
-    Render();
+    Render(true);
+}
+void App::Redraw() {
+    S().redraw = true;
 }
 void App::RequestQuit() {
     S().quit = true;
@@ -425,10 +446,28 @@ bool App::QuitRequested() {
     return S().quit;
 }
 
+int64_t App::FramesDrawn() {
+    return S().framesDrawn;
+}
+
+bool App::ReadScreen(std::vector<uint32_t>& argb) {
+    State& s = S();
+    if (!s.renderer || !s.stage) return false;
+    const int w = s.stage->stageWidthPx(), h = s.stage->stageHeightPx();
+    argb.resize(size_t(w) * h);
+    return SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                                w * 4) == 0;
+}
+
 bool App::SaveScreenshot(const std::string& pngPath) {
     State& s = S();
     if (!s.renderer) return false;
-    if (!s.renderedOnce || !s.config.draw) Render();
+    // In a window the picture is drawn again without being presented (what was presented may
+    // be gone from the buffer read back); headless, the kept picture is read unless it is old.
+    if (s.window || !s.renderedOnce || !s.config.draw)
+        Render(true, false);
+    else
+        Render();
     int w = s.stage->stageWidthPx(), h = s.stage->stageHeightPx();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TouchEvent.h"
 
@@ -53,8 +54,14 @@ class App {
     // One frame: input, accelerometer, timers, per-frame event, animation clock, drawing.
     static void Step();
     static int64_t FrameCount();
-    // Draws the stage now, outside the frame loop (benchmarks).
+    // Draws the stage now, outside the frame loop, changed or not (benchmarks).
     static void RenderNow();
+    // The next frame draws and presents the whole picture even if nothing changed.
+    static void Redraw();
+    // Frames that drew the stage (those without a change draw nothing).
+    static int64_t FramesDrawn();
+    // The picture in the drawing buffer now, ARGB row by row, without drawing anything.
+    static bool ReadScreen(std::vector<uint32_t>& argb);
     static void RequestQuit();
     static bool QuitRequested();
 
