@@ -69,8 +69,8 @@ class App {
     static void KeepAwake(bool on);
     static bool OpenURL(const std::string& url);
     static void SetKeyboardTilt(const KeyboardTilt& tilt);
-    // Frees what can be freed at once; nothing to do with manual ownership.
-    static void ReclaimMemory() {}
+    // Hands memory already freed back to the system at once (the allocator keeps it otherwise).
+    static void ReclaimMemory();
 
     // Input as a device would deliver it, for drive and tests (device pixels).
     static void InjectTouch(double x, double y, TouchPhase phase, int id = 0);

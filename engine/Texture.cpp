@@ -13,6 +13,7 @@
 namespace engine {
 
 int TextureData::live = 0;
+long long TextureData::bytes = 0;
 int TextureData::made = 0;
 int TextureData::generation = 0;
 
@@ -20,6 +21,7 @@ TextureData::TextureData(SDL_Texture* t, int width, int height, bool opaque)
     : texture(t), w(width), h(height), isOpaque(opaque), madeIn(generation) {
     ++live;
     ++made;
+    if (texture) bytes += 4LL * w * h;
 }
 
 TextureData::TextureData(std::string path, int width, int height)
@@ -31,6 +33,7 @@ TextureData::TextureData(std::string path, int width, int height)
 
 TextureData::~TextureData() {
     if (texture && madeIn == generation) SDL_DestroyTexture(texture);
+    if (texture) bytes -= 4LL * w * h;
     --live;
 }
 
@@ -41,6 +44,7 @@ SDL_Texture* TextureData::sdl() const {
         if (SDL_Surface* s = backend::LoadPng(path)) {
             isOpaque = backend::IsOpaque(s);
             texture = backend::Upload(s);
+            if (texture) bytes += 4LL * w * h;
             madeIn = generation;
             SDL_FreeSurface(s);
         }
@@ -135,7 +139,12 @@ SDL_Texture* Upload(SDL_Surface* surface) {
     SDL_Renderer* r = Renderer();
     if (!r) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // The software renderer's triangles sample the nearest pixel; its copies do the same.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0)
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;
 }
 

@@ -22,7 +22,8 @@ SDL_Surface* LoadPng(const std::string& path);
 bool ReadPngSize(const std::string& path, int& width, int& height);
 // True when no pixel of the surface lets anything behind it show.
 bool IsOpaque(SDL_Surface* surface);
-// A texture of the surface for the current renderer (nullptr without one), blending on.
+// A texture of the surface for the current renderer (nullptr without one), blending on; on the
+// software renderer sampled at the nearest pixel.
 SDL_Texture* Upload(SDL_Surface* surface);
 
 }  // namespace engine::backend

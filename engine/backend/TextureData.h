@@ -25,6 +25,8 @@ class TextureData {
     bool decoded() const { return pending.empty(); }
 
     static int live;
+    // Pixel bytes of the textures alive that hold pixels (4 a pixel).
+    static long long bytes;
     // Textures made since the start, decoded or from a header (never decreases).
     static int made;
     // Bumped when a renderer goes away: its textures went with it.
