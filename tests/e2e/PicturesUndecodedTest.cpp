@@ -65,6 +65,8 @@ class PicturesUndecodedTest : public ShellFixture,
         engine::AppConfig config;
         config.headless = true;
         config.draw = draw;
+        config.width = 480;  // half the design canvas: the drawn run draws a quarter of the pixels
+        config.height = 320;
         config.assetRoot = (root / "assets").string();
         EXPECT_TRUE(engine::App::Init(config));
         std::filesystem::remove_all(root / "save");
