@@ -46,12 +46,11 @@ bool OpenWindow() {
 // the pixels of the live textures, and the allocator's heap in use and kept free.
 void PrintMemory(const char* when) {
     std::ifstream in("/proc/self/smaps_rollup");
-    std::string key;
-    double anonKb = 0, rssKb = 0, v = 0;
-    while (in >> key >> v) {
-        if (key == "Anonymous:") anonKb = v;
-        if (key == "Rss:") rssKb = v;
-        in.ignore(1 << 20, '\n');
+    std::string line;
+    double anonKb = 0, rssKb = 0;
+    while (std::getline(in, line)) {
+        std::sscanf(line.c_str(), "Anonymous: %lf", &anonKb);
+        std::sscanf(line.c_str(), "Rss: %lf", &rssKb);
     }
     const struct mallinfo2 mi = mallinfo2();
     std::printf("memory %s rss_mb=%.1f anon_mb=%.1f texture_pixels_mb=%.1f heap_used_mb=%.1f "
