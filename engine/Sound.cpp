@@ -58,6 +58,10 @@ struct State {
     std::atomic<bool> openerDone{false};
     bool openerResult = false;
     std::vector<std::weak_ptr<SoundData>> undecoded;
+    // A program that ends without closing the audio still waits for the opener.
+    ~State() {
+        if (opener.joinable()) opener.join();
+    }
 };
 
 State& S() {
