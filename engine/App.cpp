@@ -25,6 +25,7 @@
 namespace engine {
 
 namespace backend {
+void TuneAllocator();
 void SetAccelerometerSupported(bool v);
 void CloseFonts();
 void OnTouchEnd(int id, std::shared_ptr<DisplayObject*> who, std::function<void()> fn);
@@ -398,6 +399,7 @@ bool App::Init(const AppConfig& config) {
     State& s = S();
     if (s.initialised) return true;
     s.config = config;
+    backend::TuneAllocator();
     if (!config.assetRoot.empty()) Assets::SetRoot(config.assetRoot);
     if (config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");

@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstdio>
 #include <map>
-#include <thread>
 
 #include "Assets.h"
 
@@ -53,14 +52,15 @@ struct State {
     std::vector<std::string> log;
     // The device opens on a thread of its own; the game's thread takes the result up between
     // frames. Sounds made meanwhile are decoded then.
-    std::thread opener;
+    // An SDL thread, so that SDL's own per-thread data (its error text) goes with it.
+    SDL_Thread* opener = nullptr;
     bool opening = false;
     std::atomic<bool> openerDone{false};
     bool openerResult = false;
     std::vector<std::weak_ptr<SoundData>> undecoded;
     // A program that ends without closing the audio still waits for the opener.
     ~State() {
-        if (opener.joinable()) opener.join();
+        if (opener) SDL_WaitThread(opener, nullptr);
     }
 };
 
@@ -116,7 +116,8 @@ void Decode(SoundData& d) {
 // that was asked for; effects asked for meanwhile were skipped.
 void TakeUpDevice() {
     State& s = S();
-    s.opener.join();
+    SDL_WaitThread(s.opener, nullptr);
+    s.opener = nullptr;
     s.opening = false;
     s.real = s.openerResult;
     std::vector<std::weak_ptr<SoundData>> waiting;
@@ -146,16 +147,25 @@ void Audio::Open(bool realDevice) {
     if (!realDevice) return;
     s.opening = true;
     s.openerDone = false;
-    s.opener = std::thread([] {
-        S().openerResult = OpenDevice();
-        S().openerDone = true;
-    });
+    s.opener = SDL_CreateThread(
+        [](void*) -> int {
+            S().openerResult = OpenDevice();
+            S().openerDone = true;
+            return 0;
+        },
+        "audio-open", nullptr);
+    if (!s.opener) {
+        // No thread: open here, on the start-up path after all.
+        s.openerResult = OpenDevice();
+        s.openerDone = true;
+    }
 }
 
 void Audio::Update() {
     State& s = S();
     if (s.opening && s.openerDone) TakeUpDevice();
 }
+
 
 void Audio::FinishOpening() {
     if (S().opening) TakeUpDevice();

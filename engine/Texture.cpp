@@ -138,13 +138,27 @@ bool IsOpaque(SDL_Surface* s) {
 SDL_Texture* Upload(SDL_Surface* surface) {
     SDL_Renderer* r = Renderer();
     if (!r) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0;
+    SDL_Texture* t = nullptr;
+    // A GPU renderer takes the decoded picture in its own byte order: no converted copy of it
+    // is made on the way (the software renderer keeps its own format, which it blits fastest).
+    const Uint32 format = surface->format->format;
+    if (!software && (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+        for (Uint32 i = 0; i < info.num_texture_formats && !t; ++i)
+            if (info.texture_formats[i] == format)
+                t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+        if (t && (SDL_MUSTLOCK(surface) ||
+                  SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0)) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    if (!t) t = SDL_CreateTextureFromSurface(r, surface);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // The software renderer's triangles sample the nearest pixel; its copies do the same.
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0)
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    if (software) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;
 }
 
