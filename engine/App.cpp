@@ -17,6 +17,7 @@
 #include "Stage.h"
 #include "Timers.h"
 #include "backend/Backend.h"
+#include "backend/Display.h"
 #include "backend/RenderSupport.h"
 #include "backend/TextureData.h"
 
@@ -63,6 +64,9 @@ struct State {
     KeyboardTilt tilt;
     bool keyLeft = false, keyRight = false, keyUp = false, keyDown = false;
     bool renderedOnce = false;
+    // Left for a process that ends without Shutdown (a library calling exit): the registries
+    // the tree would reach as it goes down may already be gone by then.
+    ~State() { (void)stage.release(); }
 };
 
 State& S() {
@@ -158,6 +162,7 @@ void ProcessEvents() {
                 SetActive(true);
                 break;
             case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) s.quit = true;
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     SetActive(false);
@@ -259,6 +264,11 @@ bool App::Init(const AppConfig& config) {
         std::fprintf(stderr, "app: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
+    if (!config.headless && !backend::HasDisplay()) {
+        SDL_Quit();
+        return false;
+    }
+    if (!config.headless) backend::WatchDisplayConnection();
     int w = config.width, h = config.height;
     if (config.headless) {
         s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -41,6 +41,18 @@ SDL_Surface* LoadPng(const std::string& path) {
         IMG_Init(IMG_INIT_PNG);
         inited = true;
     }
+    // Refused before decoding: a picture the renderer cannot take would only cost memory.
+    std::string problem;
+    const auto size = Assets::ReadPngSize(path, false, &problem);
+    if (!size) {
+        std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(), problem.c_str());
+        return nullptr;
+    }
+    if (const int side = Assets::MaxPictureSide(); size->width > side || size->height > side) {
+        std::fprintf(stderr, "texture: %s is %d x %d, larger than the %d x %d the renderer takes\n",
+                     path.c_str(), size->width, size->height, side, side);
+        return nullptr;
+    }
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(), IMG_GetError());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AssetNames.h"
 #include "Game.h"
 #include "ResSound.h"
 #include "engine/App.h"
@@ -29,10 +30,10 @@ Quillfen::Quillfen() {
     engine::App::OnDeactivate(this, [this] { onExit(); });
     engine::App::OnActivate(this, [this] { onStart(); });
 
-    engine::TextField::RegisterFont("Arial", "fonts/LiberationSans-Regular.ttf",
-                                    "fonts/LiberationSans-Bold.ttf");
-    engine::TextField::RegisterFont("Impact", "fonts/RobotoCondensed-Bold.ttf",
-                                    "fonts/RobotoCondensed-Bold.ttf");
+    engine::TextField::RegisterFont("Arial", std::string(AssetNames::fonts::arialRegular),
+                                    std::string(AssetNames::fonts::arialBold));
+    engine::TextField::RegisterFont("Impact", std::string(AssetNames::fonts::impact),
+                                    std::string(AssetNames::fonts::impact));
     // Arrow keys stand in for tilting: the device held at rest reads y 0.4; up and left tilt
     // toward smaller y and larger x, which steer the ship up and left.
     engine::App::SetKeyboardTilt({0.0, 0.4, 0.9, -0.3, 0.4});
