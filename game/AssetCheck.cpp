@@ -83,10 +83,12 @@ class Checker {
 std::vector<std::string> AssetCheck::Damaged() {
     Checker c;
     engine::PictureSize size;
-    for (std::string_view p : AssetNames::pictures::all) {
-        const std::string file = std::string(p) + ".png";
-        c.Note(file, c.Picture(file, size));
-    }
+    for (const auto& list : {std::span<const std::string_view>(AssetNames::pictures::all),
+                             std::span<const std::string_view>(AssetNames::desktop::all)})
+        for (std::string_view p : list) {
+            const std::string file = std::string(p) + ".png";
+            c.Note(file, c.Picture(file, size));
+        }
     for (std::string_view a : ResTexture::AtlasNames()) {
         const std::string picture = std::string(a) + ".png";
         size = {};
