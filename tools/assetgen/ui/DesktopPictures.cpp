@@ -6,7 +6,7 @@
 
 #include "AssetNames.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Effects.h"
 #include "ui/Planets.h"
 #include "ui/TutorialKit.h"
@@ -30,9 +30,9 @@ enum class Glyph { None, Up, Down, Left, Right };
 void Keycap(cairo_t* cr, double x, double y, double w, double h, std::string_view label,
             Glyph glyph = Glyph::None, bool lit = false) {
     const double side = h * 0.16;
-    cairo_new_path(cr);
-    RoundedRect(cr, x, y + side, w, h - side, h * 0.16);
-    FlatFill(cr, Darker(lit ? kKeyLit : kKeyTop, 0.35));
+    Flat(
+        cr, [&](cairo_t* c) { RoundedRect(c, x, y + side, w, h - side, h * 0.16); },
+        Darker(lit ? kKeyLit : kKeyTop, 0.35), kOutlineWidth);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h - side, h * 0.16);
     CartoonFill(cr, {lit ? kKeyLit : kKeyTop, kOutlineWidth * 0.8, 0.35, 0.0, 0.12});
@@ -48,7 +48,7 @@ void Keycap(cairo_t* cr, double x, double y, double w, double h, std::string_vie
         cairo_line_to(cr, cx + r * std::cos(a + 2.4), cy + r * std::sin(a + 2.4));
         cairo_line_to(cr, cx + r * std::cos(a - 2.4), cy + r * std::sin(a - 2.4));
         cairo_close_path(cr);
-        SetColor(cr, kInk);
+        SetColour(cr, kInk);
         cairo_fill(cr);
     }
     if (!label.empty()) {
@@ -88,7 +88,7 @@ void Mouse(cairo_t* cr, double cx, double cy, double s) {
     cairo_clip(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, cx - w / 2, cy - h / 2, w / 2, h * 0.42);
-    SetColor(cr, kKeyLit);
+    SetColour(cr, kKeyLit);
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
@@ -96,15 +96,15 @@ void Mouse(cairo_t* cr, double cx, double cy, double s) {
     cairo_line_to(cr, cx + w / 2, cy - h / 2 + h * 0.42);
     cairo_move_to(cr, cx, cy - h / 2);
     cairo_line_to(cr, cx, cy - h / 2 + h * 0.42);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_new_path(cr);
     RoundedRect(cr, cx - w / 2, cy - h / 2, w, h, w * 0.48);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     // The cable.
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy - h / 2);
     cairo_curve_to(cr, cx, cy - h * 0.75, cx + w * 0.6, cy - h * 0.7, cx + w * 0.5, cy - h * 0.95);
-    StrokeOutline(cr, 4);
+    StrokePath(cr, 4);
 }
 
 // "Release": a small arrow rising from a key or a button.
@@ -191,9 +191,9 @@ void ReminderKeys(cairo_t* cr) {
         const Tip& t = tips[i];
         cairo_new_path(cr);
         RoundedRect(cr, t.x, 120, 280, 360, 22);
-        SetColor(cr, Hex(0xece6ff));
+        SetColour(cr, Hex(0xece6ff));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, kOutlineWidth);
+        StrokePath(cr, kOutlineWidth);
         if (i == 0) {
             ArrowKeys(cr, t.x + 115, 165, 50, Glyph::Up);
         } else if (i == 1) {
@@ -243,7 +243,7 @@ void WindowIcon(cairo_t* cr, double w, double h) {
     cairo_clip_preserve(cr);
     DrawUniverseSky(cr, 0, 300, 1920, w, h);
     cairo_restore(cr);
-    StrokeOutline(cr, std::max(3.0, w / 28));
+    StrokePath(cr, std::max(3.0, w / 28));
     cairo_save(cr);
     cairo_new_path(cr);
     Circle(cr, w / 2, h / 2, r);

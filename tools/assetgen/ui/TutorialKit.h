@@ -3,7 +3,7 @@
 // styles, and the small drawings the pages are made of.
 #include <string_view>
 
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 
 namespace assetgen::ui::tutorial {
 

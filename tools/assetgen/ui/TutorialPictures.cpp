@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AssetNames.h"
+#include "draw/Draw.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
 #include "ui/Effects.h"
 #include "ui/Planets.h"
 #include "ui/Ships.h"
@@ -27,20 +27,12 @@ constexpr Rgb kCard = Hex(0xfdfaf2);
 namespace tutorial {
 
 TextStyle BodyText(double size) {
-    TextStyle s;
-    s.size = size;
-    s.bold = false;
-    s.fill = kInk;
-    s.fillBottom = kInk;
+    const TextStyle s{.size = size, .bold = false, .fill = kInk, .fillBottom = kInk};
     return s;
 }
 
 TextStyle StrongText(double size, Rgb colour) {
-    TextStyle s;
-    s.size = size;
-    s.bold = true;
-    s.fill = colour;
-    s.fillBottom = colour;
+    const TextStyle s{.size = size, .bold = true, .fill = colour, .fillBottom = colour};
     return s;
 }
 
@@ -49,13 +41,13 @@ void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb acce
     // The card with a coloured title band.
     cairo_new_path(cr);
     RoundedRect(cr, kCardX + 6, kCardY + 8, kCardW, kCardH, 30);
-    SetColor(cr, kBlack, 0.3);
+    SetColour(cr, kBlack, 0.3);
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, kCardX, kCardY, kCardW, kCardH, 30);
-    SetColor(cr, kCard);
+    SetColour(cr, kCard);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth + 1);
+    StrokePath(cr, kOutlineWidth + 1);
     cairo_save(cr);
     cairo_new_path(cr);
     RoundedRect(cr, kCardX, kCardY, kCardW, kCardH, 30);
@@ -66,23 +58,19 @@ void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb acce
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, kCardX, kCardY + 78, kCardW, 4);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_fill(cr);
     cairo_restore(cr);
-    TextStyle t;
-    t.family = kCondensed;
-    t.size = 48;
-    t.outline = 4;
-    t.shadow = 3;
-    t.fillBottom = Hex(0xfff3c4);
+    const TextStyle t{
+        .family = kCondensed, .size = 48, .fillBottom = Hex(0xfff3c4), .outline = 4, .shadow = 3};
     TextCentred(cr, title, kW / 2, kCardY + 40, t);
     // Page dots.
     for (int i = 0; i < pages; ++i) {
         cairo_new_path(cr);
         Circle(cr, 50 + i * 30, 586, i + 1 == page ? 10 : 7);
-        SetColor(cr, i + 1 == page ? Hex(0xffd23f) : Hex(0x8a80d8));
+        SetColour(cr, i + 1 == page ? Hex(0xffd23f) : Hex(0x8a80d8));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, 2.5);
+        StrokePath(cr, 2.5);
     }
 }
 
@@ -98,7 +86,7 @@ void Asteroid(cairo_t* cr, double cx, double cy, double r, uint64_t seed) {
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
         Circle(cr, cx + rng.Range(-0.4, 0.4) * r, cy + rng.Range(-0.4, 0.4) * r, r * 0.16);
-        SetColor(cr, Hex(0x6a5a4a), 0.7);
+        SetColour(cr, Hex(0x6a5a4a), 0.7);
         cairo_fill(cr);
     }
 }
@@ -123,7 +111,7 @@ void Scene(cairo_t* cr, double x, double y, double w, double h, int universe) {
     cairo_restore(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, 22);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
 }
 
 void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) {
@@ -131,11 +119,11 @@ void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) 
     cairo_new_path(cr);
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1 - 14 * std::cos(a), y1 - 14 * std::sin(a));
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 11);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke_preserve(cr);
-    SetColor(cr, colour);
+    SetColour(cr, colour);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     cairo_new_path(cr);
@@ -143,11 +131,11 @@ void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) 
     cairo_line_to(cr, x1 - 22 * std::cos(a - 0.5), y1 - 22 * std::sin(a - 0.5));
     cairo_line_to(cr, x1 - 22 * std::cos(a + 0.5), y1 - 22 * std::sin(a + 0.5));
     cairo_close_path(cr);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 5);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    SetColor(cr, colour);
+    SetColour(cr, colour);
     cairo_fill(cr);
 }
 
@@ -166,11 +154,11 @@ void Device(cairo_t* cr, double cx, double cy, double w, double h, double angle)
     cairo_translate(cr, -w / 2 + 18, -h / 2 + 12);
     DrawUniverseSky(cr, 1, 40, 1920, w - 36, h - 24);
     cairo_restore(cr);
-    StrokeOutline(cr, 2);
+    StrokePath(cr, 2);
     Ship(cr, -w * 0.15, 0, 0.75);
     cairo_new_path(cr);
     Circle(cr, w / 2 - 9, 0, 4);
-    SetColor(cr, Hex(0x8a8598));
+    SetColour(cr, Hex(0x8a8598));
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -189,9 +177,9 @@ void Finger(cairo_t* cr, double tipX, double tipY, double s) {
     CartoonFill(cr, {Hex(0xf4c095), kOutlineWidth, 0.3, 0.2});
     cairo_new_path(cr);
     RoundedRect(cr, -s * 0.17, -s * 0.42, s * 0.34, s * 0.3, s * 0.1);
-    SetColor(cr, Hex(0xffe8d8));
+    SetColour(cr, Hex(0xffe8d8));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 2, Hex(0xc08060));
+    StrokePath(cr, 2, Hex(0xc08060));
     cairo_restore(cr);
 }
 
@@ -221,20 +209,20 @@ void Cage(cairo_t* cr, double cx, double cy, double s) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + i * r * 0.28, cy - r);
         cairo_line_to(cr, cx + i * r * 0.28, cy + r);
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         cairo_set_line_width(cr, 6);
         cairo_stroke_preserve(cr);
-        SetColor(cr, Hex(0xb8b4d0));
+        SetColour(cr, Hex(0xb8b4d0));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, r);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 10);
     cairo_stroke_preserve(cr);
-    SetColor(cr, Hex(0x8a8598));
+    SetColour(cr, Hex(0x8a8598));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     DrawPadlock(cr, cx, cy + r, s * 0.3);
@@ -247,26 +235,26 @@ void ParachuteNimbet(cairo_t* cr, double cx, double cy, double size) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + side * w * 0.95, top + size * 0.12);
         cairo_line_to(cr, cx + side * size * 0.3, cy - size * 0.2);
-        StrokeOutline(cr, 2);
+        StrokePath(cr, 2);
     }
     cairo_new_path(cr);
     cairo_arc(cr, cx, top + size * 0.15, w, M_PI, 2 * M_PI);
     cairo_close_path(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    SetColor(cr, Hex(0xff9ec8));
+    SetColour(cr, Hex(0xff9ec8));
     cairo_fill(cr);
     for (int i = -2; i <= 2; i += 2) {
         cairo_new_path(cr);
         cairo_rectangle(cr, cx + i * w * 0.2 - w * 0.1, top - w, w * 0.2, w * 2);
-        SetColor(cr, kWhite);
+        SetColour(cr, kWhite);
         cairo_fill(cr);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_arc(cr, cx, top + size * 0.15, w, M_PI, 2 * M_PI);
     cairo_close_path(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     NimbetAt(cr, cx, cy, size, true, 1);
 }
 
@@ -303,7 +291,7 @@ void TiltToSteer(cairo_t* cr) {
     Arrow(cr, 430, 200, 430, 360, Hex(0x5fd35a));
     cairo_new_path(cr);
     cairo_arc(cr, 250, 280, 210, M_PI * 1.15, M_PI * 1.32);
-    SetColor(cr, Hex(0xffd23f));
+    SetColour(cr, Hex(0xffd23f));
     cairo_set_line_width(cr, 7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -366,9 +354,9 @@ void RescueNimbets(cairo_t* cr) {
         const Card& c = cards[i];
         cairo_new_path(cr);
         RoundedRect(cr, c.x, 116, 270, 300, 22);
-        SetColor(cr, i == 2 ? Hex(0xfde4e4) : Hex(0xe4f8e0));
+        SetColour(cr, i == 2 ? Hex(0xfde4e4) : Hex(0xe4f8e0));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, kOutlineWidth);
+        StrokePath(cr, kOutlineWidth);
         Glow(cr, c.x + 135, 210, 80, i == 2 ? Hex(0xff8a8a) : Hex(0x9fff9a), 0.6);
         if (i == 2)
             Cage(cr, c.x + 135, 212, 130);
@@ -423,9 +411,9 @@ void WeaponPanel(cairo_t* cr, double x, const char* name, Rgb colour, const char
                  const char* line2, int weapon) {
     cairo_new_path(cr);
     RoundedRect(cr, x, 114, 400, 404, 24);
-    SetColor(cr, Lighter(colour, 0.82));
+    SetColour(cr, Lighter(colour, 0.82));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     Scene(cr, x + 20, 130, 360, 170, weapon == 2 ? 3 : 1);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -501,15 +489,10 @@ void Callout(cairo_t* cr, double fromX, double fromY, double toX, double toY, co
     cairo_new_path(cr);
     cairo_move_to(cr, fromX, fromY);
     cairo_line_to(cr, toX, toY);
-    SetColor(cr, Hex(0xd8407a));
-    cairo_set_line_width(cr, 3);
-    const double dashes[] = {8, 5};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {8, 5}, 3, Hex(0xd8407a), 1.0, true);
     cairo_new_path(cr);
     Circle(cr, toX, toY, 6);
-    SetColor(cr, Hex(0xd8407a));
+    SetColour(cr, Hex(0xd8407a));
     cairo_fill(cr);
     TextWrapped(cr, text, textX, textY, width, 28, BodyText(22), true);
 }
@@ -519,9 +502,7 @@ void StatusBar(cairo_t* cr) {
     // A small copy of the mission screen with its bar.
     const double sx = 220, sy = 130, sw = 520, sh = 270;
     Scene(cr, sx, sy, sw, sh, 0);
-    TextStyle label;
-    label.size = 20;
-    label.outline = 1.5;
+    const TextStyle label{.size = 20, .outline = 1.5};
     TextLeft(cr, "Score: 150", sx + 16, sy + 24, label);
     DrawRoundButton(cr, sx + sw - 30, sy + 30, 20, kButtonBlue);
     DrawIcon(cr, Icon::Menu, sx + sw - 30, sy + 29, 20);
@@ -595,9 +576,9 @@ void ReminderControls(cairo_t* cr) {
         const Tip& t = tips[i];
         cairo_new_path(cr);
         RoundedRect(cr, t.x, 120, 280, 360, 22);
-        SetColor(cr, Hex(0xece6ff));
+        SetColour(cr, Hex(0xece6ff));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, kOutlineWidth);
+        StrokePath(cr, kOutlineWidth);
         if (i == 0) {
             Device(cr, t.x + 140, 230, 200, 124, -0.18);
         } else if (i == 1) {
