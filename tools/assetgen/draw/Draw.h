@@ -58,6 +58,10 @@ void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
           double rotation = 0);
 // Rotation 0 puts a corner on the +x side.
 void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double rotation);
+// A curve from (cx - half, cy + half * drop) to its mirror image about x = cx, its two controls
+// at (cx -/+ half * pull, cy + half * lift), started with move_to: mouths, brows, shut eyes.
+void MirroredCurve(cairo_t* cr, double cx, double cy, double half, double drop, double pull,
+                   double lift);
 // A closed curve through every point (Catmull-Rom); tension 1 is the usual roundness.
 void SmoothClosed(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
 // An open curve through every point, started with move_to.
@@ -67,6 +71,10 @@ void SmoothOpen(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
 void Taper(cairo_t* cr, const std::vector<Pt>& centre, double w0, double w1);
 // Points along the open Catmull-Rom curve through pts, perSegment to a segment.
 std::vector<Pt> SampleCurve(const std::vector<Pt>& pts, int perSegment = 10);
+// A lumpy round outline of radius r: one radius factor per bump, eased from bump to bump and
+// sampled `steps` times each; squash scales its height.
+void LumpyCircle(cairo_t* cr, double cx, double cy, double r, const std::vector<double>& bumps,
+                 int steps, double squash = 1.0);
 // A blob around (cx, cy): radii wobbled by amount (0..1), the same shape for the same seed.
 void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, double amount, int seed,
           int lobes = 9);
@@ -122,6 +130,8 @@ struct Look {
     bool gloss = false;  // an extra soft gloss spot near the upper left
 };
 void Shape(cairo_t* cr, const PathFn& path, const Look& look);
+// Shape, then what `inside` draws clipped to the path, then the outline again over it.
+void Shape(cairo_t* cr, const PathFn& path, const Look& look, const std::function<void()>& inside);
 // Shape with the default Look of that colour.
 void Shape(cairo_t* cr, const PathFn& path, Rgb fill, double outline = kOutlineWidth);
 // Shape for a path made of overlapping pieces (circles of a cloud): only the outer edge of the
@@ -138,6 +148,9 @@ struct PaintLook {
     bool gloss = true;  // a small soft spot near the upper left
 };
 void Paint(cairo_t* cr, const PathFn& path, Rgb fill, const PaintLook& look = {});
+// Paint, then what `inside` draws clipped to the path, then the outline again over it.
+void Paint(cairo_t* cr, const PathFn& path, Rgb fill, const PaintLook& look,
+           const std::function<void()>& inside);
 // Shade inside the path on the side away from (dx, dy), without an outline.
 void InnerShade(cairo_t* cr, const PathFn& path, double dx, double dy, double alpha);
 

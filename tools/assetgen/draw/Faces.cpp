@@ -9,8 +9,7 @@ void Eye(cairo_t* cr, double cx, double cy, double r, const EyeLook& look) {
     cairo_save(cr);
     if (look.open < 0.15) {
         cairo_new_path(cr);
-        cairo_move_to(cr, cx - r, cy);
-        cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.45, cx + r * 0.4, cy + r * 0.45, cx + r, cy);
+        MirroredCurve(cr, cx, cy, r, 0, 0.4, 0.45);
         StrokePath(cr, std::max(look.outline, r * 0.28));
         if (look.lashes) {
             for (int i = 0; i < 3; ++i) {
@@ -66,9 +65,7 @@ void Eye(cairo_t* cr, double cx, double cy, double r, const EyeLook& look) {
 void HappyEye(cairo_t* cr, double cx, double cy, double r, double width) {
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - r, cy + r * 0.35);
-    cairo_curve_to(cr, cx - r * 0.5, cy - r * 0.6, cx + r * 0.5, cy - r * 0.6, cx + r,
-                   cy + r * 0.35);
+    MirroredCurve(cr, cx, cy, r, 0.35, 0.5, -0.6);
     StrokePath(cr, width);
     cairo_restore(cr);
 }
@@ -78,8 +75,7 @@ void Smile(cairo_t* cr, double cx, double cy, double w, double open, double widt
     const double hw = w / 2;
     if (open <= 0.05) {
         cairo_new_path(cr);
-        cairo_move_to(cr, cx - hw, cy);
-        cairo_curve_to(cr, cx - hw * 0.5, cy + hw * 0.6, cx + hw * 0.5, cy + hw * 0.6, cx + hw, cy);
+        MirroredCurve(cr, cx, cy, hw, 0, 0.5, 0.6);
         StrokePath(cr, width);
         cairo_restore(cr);
         return;
@@ -107,9 +103,7 @@ void Frown(cairo_t* cr, double cx, double cy, double w, double width) {
     cairo_save(cr);
     const double hw = w / 2;
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - hw, cy + hw * 0.3);
-    cairo_curve_to(cr, cx - hw * 0.4, cy - hw * 0.35, cx + hw * 0.4, cy - hw * 0.35, cx + hw,
-                   cy + hw * 0.3);
+    MirroredCurve(cr, cx, cy, hw, 0.3, 0.4, -0.35);
     StrokePath(cr, width);
     cairo_restore(cr);
 }

@@ -68,6 +68,7 @@ void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double angle
 }
 
 void DropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, 1, ry / rx);

@@ -222,6 +222,12 @@ void Shape(cairo_t* cr, const PathFn& path, const Look& look) {
     cairo_restore(cr);
 }
 
+void Shape(cairo_t* cr, const PathFn& path, const Look& look, const std::function<void()>& inside) {
+    Shape(cr, path, look);
+    ClipTo(cr, path, inside);
+    if (look.outline > 0) Stroke(cr, path, look.outline);
+}
+
 void Shape(cairo_t* cr, const PathFn& path, Rgb fill, double outline) {
     const Look look{.fill = fill, .outline = outline};
     Shape(cr, path, look);
@@ -256,6 +262,13 @@ void Paint(cairo_t* cr, const PathFn& path, Rgb fill, const PaintLook& look) {
         Gloss(cr, b.x0 + b.w() * 0.32, b.y0 + b.h() * 0.26, b.w() * 0.16, b.h() * 0.09, 0, 0.38,
               kSoftGloss);
     cairo_restore(cr);
+    if (look.outline > 0) Stroke(cr, path, look.outline);
+}
+
+void Paint(cairo_t* cr, const PathFn& path, Rgb fill, const PaintLook& look,
+           const std::function<void()>& inside) {
+    Paint(cr, path, fill, look);
+    ClipTo(cr, path, inside);
     if (look.outline > 0) Stroke(cr, path, look.outline);
 }
 

@@ -75,6 +75,13 @@ void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, doub
     Polygon(cr, pts);
 }
 
+void MirroredCurve(cairo_t* cr, double cx, double cy, double half, double drop, double pull,
+                   double lift) {
+    cairo_move_to(cr, cx - half, cy + half * drop);
+    cairo_curve_to(cr, cx - half * pull, cy + half * lift, cx + half * pull, cy + half * lift,
+                   cx + half, cy + half * drop);
+}
+
 namespace {
 
 // The Bezier segment p1 -> p2 of a Catmull-Rom curve through p0 .. p3.
@@ -103,6 +110,22 @@ void SmoothOpen(cairo_t* cr, const std::vector<Pt>& p, double tension) {
     // The ends repeat themselves so the curve leaves and arrives along its chords.
     for (size_t i = 0; i + 1 < n; ++i)
         Segment(cr, p[i == 0 ? 0 : i - 1], p[i], p[i + 1], p[std::min(i + 2, n - 1)], k);
+}
+
+void LumpyCircle(cairo_t* cr, double cx, double cy, double r, const std::vector<double>& bumps,
+                 int steps, double squash) {
+    const int n = int(bumps.size());
+    cairo_new_sub_path(cr);
+    for (int i = 0; i <= n * steps; ++i) {
+        const double a = 2 * kPi * i / (n * steps);
+        const double f = i / double(steps);
+        const int k = int(f) % n;
+        const double u = f - std::floor(f);
+        const double m =
+            bumps[k] + (bumps[(k + 1) % n] - bumps[k]) * (0.5 - 0.5 * std::cos(u * kPi));
+        cairo_line_to(cr, cx + r * m * std::cos(a), cy + r * m * std::sin(a) * squash);
+    }
+    cairo_close_path(cr);
 }
 
 void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, double amount, int seed,

@@ -133,8 +133,7 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
         cairo_close_path(c);
     };
     const Look look{.fill = Hex(0x9a5b33), .shade = 0.3};
-    Shape(cr, shell, look);
-    ClipTo(cr, shell, [&] {
+    Shape(cr, shell, look, [&] {
         for (int i = 0; i < 14; ++i) {
             const double x = cx - 20 + Hash01(i, 1) * 40, y = rimY + 4 + Hash01(i, 2) * 20;
             cairo_new_path(cr);
@@ -149,7 +148,6 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
             cairo_fill(cr);
         }
     });
-    Stroke(cr, shell, kOutlineWidth);
     // White flesh rim and the punch.
     Shape(
         cr, [&](cairo_t* c) { Ellipse(c, cx, rimY, 23, 6.5); }, Hex(0xfff8ec), kOutlineWidthSmall);

@@ -94,8 +94,7 @@ void Native(cairo_t* cr, double, double, int f, int n) {
         cairo_close_path(c);
     };
     const Look wood{.fill = Hex(0xd9823b), .shade = 0.3};
-    Shape(cr, mask, wood);
-    ClipTo(cr, mask, [&] {
+    Shape(cr, mask, wood, [&] {
         // Carved grooves and painted stripes.
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
@@ -112,7 +111,6 @@ void Native(cairo_t* cr, double, double, int f, int n) {
             }
         }
     });
-    Stroke(cr, mask, kOutlineWidth);
     // Big carved eyes that glint.
     const double glint = 0.5 + 0.5 * std::sin(ph * 2);
     for (int s : {-1, 1}) {

@@ -110,8 +110,7 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
     // The ball.
     auto ball = [&](cairo_t* c) { Circle(c, bx, by, br); };
     const Look look{.fill = Hex(0xd67bff), .shade = 0.3};
-    Shape(cr, ball, look);
-    ClipTo(cr, ball, [&] {
+    Shape(cr, ball, look, [&] {
         for (int k = 0; k < 2; ++k) {
             cairo_new_path(cr);
             const double a0 = ph + k * kPi;
@@ -135,7 +134,6 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
         }
         Gloss(cr, bx - 11, by - 13, 10, 5, -0.7, 0.6);
     });
-    Stroke(cr, ball, kOutlineWidth);
 
     // The fairy, perched on top of the ball.
     const double fx = 68, seatY = by - br + 1;

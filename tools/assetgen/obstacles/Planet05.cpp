@@ -112,8 +112,7 @@ void DrawCactus(cairo_t* cr, const CactusPose& p, int f) {
         RoundedRect(c, cx - 25 - swell, 14, 50 + 2 * swell, foot - 10, 25);
     };
     const Look look{.fill = kCactus, .shade = 0.3};
-    Shape(cr, trunk, look);
-    ClipTo(cr, trunk, [&] {
+    Shape(cr, trunk, look, [&] {
         for (int i = -1; i <= 1; ++i) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx + i * 13, 22);
@@ -121,7 +120,6 @@ void DrawCactus(cairo_t* cr, const CactusPose& p, int f) {
             StrokePath(cr, 2, Darker(kCactus, 0.3));
         }
     });
-    Stroke(cr, trunk, kOutlineWidth);
     // Spines: tiny ticks along the ribs, longer when it bristles.
     const double spine = p.spit ? 7 : 4;
     for (int i = 0; i < 16; ++i) {

@@ -143,8 +143,7 @@ void Sweet(cairo_t* cr, double, double) {
             Look{Hex(0xff6b8b), kOutlineWidthSmall, 0.2, 0.3, 0.4, 0.15, false});
     }
     auto candy = [&](cairo_t* c) { Ellipse(c, cx, cy, 12, 10); };
-    Shape(cr, candy, Look{Hex(0xffffff), kOutlineWidthSmall, 0.2, 0.2, 0, 0.1, false});
-    ClipTo(cr, candy, [&] {
+    Shape(cr, candy, Look{Hex(0xffffff), kOutlineWidthSmall, 0.2, 0.2, 0, 0.1, false}, [&] {
         for (int i = -3; i <= 3; ++i) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx + i * 6 - 6, cy - 11);
@@ -153,7 +152,6 @@ void Sweet(cairo_t* cr, double, double) {
         }
         Gloss(cr, cx - 4, cy - 5, 5, 2.5, -0.5, 0.7);
     });
-    Stroke(cr, candy, kOutlineWidthSmall);
 }
 
 // Santa alien: a round lilac alien with a white beard and a floppy red hat; the pompom swings.

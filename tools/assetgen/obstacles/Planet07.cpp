@@ -57,8 +57,7 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         cairo_curve_to(c, 24, -20, 12, -6, -4, -6);
         cairo_close_path(c);
     };
-    Shape(cr, tail, kFur);
-    ClipTo(cr, tail, [&] {
+    Shape(cr, tail, Look{.fill = kFur}, [&] {
         for (int i = 0; i < 4; ++i) {
             cairo_new_path(cr);
             const double a = 0.2 + i * 0.42;
@@ -67,7 +66,6 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
             StrokePath(cr, 5, kMask);
         }
     });
-    Stroke(cr, tail, kOutlineWidth);
     cairo_restore(cr);
     // Feet.
     for (int s : {-1, 1}) {
@@ -82,13 +80,11 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         cairo_curve_to(c, -30, 20, -22, -12, 0, -12);
         cairo_close_path(c);
     };
-    Shape(cr, body, kFur);
-    ClipTo(cr, body, [&] {
+    Shape(cr, body, Look{.fill = kFur}, [&] {
         SetColour(cr, kFurLight);
         Ellipse(cr, 0, 24, 15, 18);
         cairo_fill(cr);
     });
-    Stroke(cr, body, kOutlineWidth);
     // Head.
     const double hy = -26;
     Ear(cr, -17, hy - 14, -0.35 - p.ears);
@@ -101,8 +97,7 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         cairo_close_path(c);
     };
     const Look look{.fill = kFur, .gloss = true};
-    Shape(cr, head, look);
-    ClipTo(cr, head, [&] {
+    Shape(cr, head, look, [&] {
         // The bandit mask across the eyes and the pale muzzle.
         SetColour(cr, kMask);
         cairo_new_path(cr);
@@ -118,7 +113,6 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         Ellipse(cr, 0, hy - 15, 9, 5);
         cairo_fill(cr);
     });
-    Stroke(cr, head, kOutlineWidth);
     if (p.goggles) {
         for (int s : {-1, 1}) {
             Shape(

@@ -54,13 +54,11 @@ void AtkBird(cairo_t* cr, double, double, int f, int n) {
         cairo_close_path(c);
     };
     const Look look{.fill = kPlumage, .shade = 0.3, .gloss = true};
-    Shape(cr, body, look);
-    ClipTo(cr, body, [&] {
+    Shape(cr, body, look, [&] {
         SetColour(cr, Hex(0xfff0e0));
         Ellipse(cr, cx - 8, cy + 18, 22, 20);
         cairo_fill(cr);
     });
-    Stroke(cr, body, kOutlineWidth);
     // Wing on the near side, beating.
     cairo_save(cr);
     cairo_translate(cr, cx + 12, cy + 2);
@@ -124,8 +122,7 @@ void Egg(cairo_t* cr, double, double) {
         cairo_close_path(c);
     };
     const Look look{.fill = Hex(0xbff0ff), .gloss = true};
-    Shape(cr, egg, look);
-    ClipTo(cr, egg, [&] {
+    Shape(cr, egg, look, [&] {
         for (int i = 0; i < 9; ++i) {
             SetColour(cr, Hex(0x4aa8d8), 0.7);
             Circle(cr, cx - 18 + Hash01(i, 1) * 40, cy - 12 + Hash01(i, 2) * 26,
@@ -133,7 +130,6 @@ void Egg(cairo_t* cr, double, double) {
             cairo_fill(cr);
         }
     });
-    Stroke(cr, egg, kOutlineWidth);
 }
 
 // Yeti: a big ball of blue-white fur with curled horns, roaring with both fists pumping.
@@ -176,8 +172,7 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
         Blob(c, cx, cy, 46, 45, 0.06 + 0.01 * std::sin(ph * 2), 21, 16);
     };
     const Look look{.fill = fur, .shade = 0.24, .shadeSize = 0.14};
-    Shape(cr, body, look);
-    ClipTo(cr, body, [&] {
+    Shape(cr, body, look, [&] {
         // Fur strokes.
         for (int i = 0; i < 14; ++i) {
             const double a = Hash01(i, 1) * 2 * kPi, r = 18 + Hash01(i, 2) * 22;
@@ -188,7 +183,6 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
             StrokePath(cr, 1.6, Hex(0xb8c8ee));
         }
     });
-    Stroke(cr, body, kOutlineWidth);
     // Face patch.
     auto patch = [&](cairo_t* c) {
         cairo_move_to(c, cx, cy - 26);

@@ -31,8 +31,7 @@ void CharacterEye(cairo_t* cr, double x, double y, double r, double blink, doubl
     if (ry < r * 0.15) {
         // Shut: a soft arc.
         cairo_new_path(cr);
-        cairo_move_to(cr, x - r, y);
-        cairo_curve_to(cr, x - r * 0.4, y + r * 0.5, x + r * 0.4, y + r * 0.5, x + r, y);
+        MirroredCurve(cr, x, y, r, 0, 0.4, 0.5);
         StrokePath(cr, r * 0.35);
         return;
     }
@@ -391,6 +390,27 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     cairo_restore(cr);
 }
 
+namespace {
+
+// The neck under a head centred on (cx, cy), and the pointed collar of the suit.
+void NeckAndCollar(cairo_t* cr, Crew who, double cx, double cy, double r, double lw) {
+    const bool male = who == Crew::Male;
+    cairo_new_path(cr);
+    RoundedRect(cr, cx - 0.3 * r, cy + 0.7 * r, 0.6 * r, 0.5 * r, 0.1 * r);
+    CartoonFill(cr, {male ? kSkinMale : kSkinFemale, lw, 0, 0.25});
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 0.62 * r, cy + 1.0 * r);
+    cairo_line_to(cr, cx, cy + 1.55 * r);
+    cairo_line_to(cr, cx + 0.62 * r, cy + 1.0 * r);
+    cairo_line_to(cr, cx + 0.42 * r, cy + 1.35 * r);
+    cairo_line_to(cr, cx, cy + 1.75 * r);
+    cairo_line_to(cr, cx - 0.42 * r, cy + 1.35 * r);
+    cairo_close_path(cr);
+    CartoonFill(cr, {male ? kTrim : kWhite, lw, 0.3, 0});
+}
+
+}  // namespace
+
 void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double r) {
     const bool male = who == Crew::Male;
     const Rgb suit = male ? kSuitMale : kSuitFemale;
@@ -411,19 +431,7 @@ void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
                    cy + 2.5 * r);
     cairo_close_path(cr);
     CartoonFill(cr, {suit, lw, 0.3, 0.2});
-    // Neck and collar.
-    cairo_new_path(cr);
-    RoundedRect(cr, cx - 0.3 * r, cy + 0.7 * r, 0.6 * r, 0.5 * r, 0.1 * r);
-    CartoonFill(cr, {male ? kSkinMale : kSkinFemale, lw, 0, 0.25});
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 0.62 * r, cy + 1.0 * r);
-    cairo_line_to(cr, cx, cy + 1.55 * r);
-    cairo_line_to(cr, cx + 0.62 * r, cy + 1.0 * r);
-    cairo_line_to(cr, cx + 0.42 * r, cy + 1.35 * r);
-    cairo_line_to(cr, cx, cy + 1.75 * r);
-    cairo_line_to(cr, cx - 0.42 * r, cy + 1.35 * r);
-    cairo_close_path(cr);
-    CartoonFill(cr, {male ? kTrim : kWhite, lw, 0.3, 0});
+    NeckAndCollar(cr, who, cx, cy, r, lw);
     // A badge with a little Nimbet face, the crew's emblem.
     const double bx = cx + (male ? -0.85 : 0.85) * r, by = cy + 1.75 * r;
     cairo_new_path(cr);
@@ -487,18 +495,7 @@ void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, doub
     SetColour(cr, male ? kTrim : kWhite, 0.9);
     cairo_fill(cr);
     // Neck, collar and badge as on the bust.
-    cairo_new_path(cr);
-    RoundedRect(cr, cx - 0.3 * r, cy + 0.7 * r, 0.6 * r, 0.5 * r, 0.1 * r);
-    CartoonFill(cr, {skin, lw, 0, 0.25});
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 0.62 * r, cy + 1.0 * r);
-    cairo_line_to(cr, cx, cy + 1.55 * r);
-    cairo_line_to(cr, cx + 0.62 * r, cy + 1.0 * r);
-    cairo_line_to(cr, cx + 0.42 * r, cy + 1.35 * r);
-    cairo_line_to(cr, cx, cy + 1.75 * r);
-    cairo_line_to(cr, cx - 0.42 * r, cy + 1.35 * r);
-    cairo_close_path(cr);
-    CartoonFill(cr, {male ? kTrim : kWhite, lw, 0.3, 0});
+    NeckAndCollar(cr, who, cx, cy, r, lw);
     const double bx = cx + (male ? -0.8 : 0.8) * r, by = cy + 1.9 * r;
     cairo_new_path(cr);
     Circle(cr, bx, by, 0.22 * r);

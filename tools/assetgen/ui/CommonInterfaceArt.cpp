@@ -26,16 +26,7 @@ void DrawSpeechBubble(cairo_t* cr, double, double) {
     cairo_curve_to(cr, x + w + 8, y + h * 0.62, x + w + 16, y + h * 0.8, x + w + 20, y + h + 6);
     cairo_curve_to(cr, x + w + 4, y + h * 0.95, x + w - 8, y + h * 0.9, x + w - 20, y + h * 0.86);
     cairo_close_path(cr);
-    SetColour(cr, kOutline);
-    cairo_set_line_width(cr, kOutlineWidth * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    SetVerticalGradient(cr, y, y + h, kWhite, Hex(0xeae6f8));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, x + 10, y + 6, w - 20, 14, 7);
-    SetColour(cr, kWhite, 0.9);
-    cairo_fill(cr);
+    FillBubble(cr, y, y + h, Hex(0xeae6f8), x + 10, y + 6, w - 20);
 }
 
 // A supply crate with a Nimbet peeking over its rim; the menu shows it rising from behind the
@@ -178,36 +169,28 @@ void DrawArrowButton(cairo_t* cr, double w, bool next) {
 void DrawGalleryButton(cairo_t* cr, double w, double h, int which) {
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, 12, which == 0 ? Hex(0x6a6490) : kGold);
     const double ix = 10, iy = 8, iw = w - 20, ih = h - 22;
-    cairo_new_path(cr);
-    RoundedRect(cr, ix, iy, iw, ih, 6);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    SetVerticalGradient(cr, iy, iy + ih, Hex(0x2a1b5e), Hex(0x6b3f8f));
-    cairo_fill(cr);
-    if (which == 0) {
-        DrawStars(cr, ix, iy, iw, ih, 20, 9, kWhite);
-    } else if (which == 2) {
-        DrawStars(cr, ix, iy, iw, ih, 14, 10, kWhite);
-        for (int i = 0; i < 5; ++i)
-            DrawPlanet(cr, i * 4 + 1, ix + iw * (0.12 + i * 0.19),
-                       iy + ih * (0.5 + (i % 2 ? 0.1 : -0.1)), ih * 0.22);
-    } else {
-        DrawStars(cr, ix, iy, iw, ih, 14, 11, kWhite);
-        cairo_new_path(cr);
-        Star(cr, ix + iw / 2, iy + ih * 0.52, ih * 0.42, ih * 0.2, 5);
-        CartoonFill(cr, {Hex(0xffe04a), 2, 0.5, 0.1});
-        for (double side : {-1.0, 1.0}) {
-            NimbetPose pose;
-            pose.mouth = 1;
-            pose.wave = 1;
-            pose.girl = side > 0;
-            DrawNimbet(cr, ix + iw / 2 + side * iw * 0.32, iy + ih * 0.62, ih * 0.5, pose);
+    DrawWindow(cr, ix, iy, iw, ih, 6, Hex(0x2a1b5e), Hex(0x6b3f8f), [&] {
+        if (which == 0) {
+            DrawStars(cr, ix, iy, iw, ih, 20, 9, kWhite);
+        } else if (which == 2) {
+            DrawStars(cr, ix, iy, iw, ih, 14, 10, kWhite);
+            for (int i = 0; i < 5; ++i)
+                DrawPlanet(cr, i * 4 + 1, ix + iw * (0.12 + i * 0.19),
+                           iy + ih * (0.5 + (i % 2 ? 0.1 : -0.1)), ih * 0.22);
+        } else {
+            DrawStars(cr, ix, iy, iw, ih, 14, 11, kWhite);
+            cairo_new_path(cr);
+            Star(cr, ix + iw / 2, iy + ih * 0.52, ih * 0.42, ih * 0.2, 5);
+            CartoonFill(cr, {Hex(0xffe04a), 2, 0.5, 0.1});
+            for (double side : {-1.0, 1.0}) {
+                NimbetPose pose;
+                pose.mouth = 1;
+                pose.wave = 1;
+                pose.girl = side > 0;
+                DrawNimbet(cr, ix + iw / 2 + side * iw * 0.32, iy + ih * 0.62, ih * 0.5, pose);
+            }
         }
-    }
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, ix, iy, iw, ih, 6);
-    StrokePath(cr, 2.5);
+    });
     if (which == 0)
         DrawPadlock(cr, w / 2, iy + ih / 2 + 1, ih * 0.8);
     else

@@ -18,20 +18,9 @@ double Clamp01(double v) {
 // A lumpy round cloud: a circle whose edge wobbles by seeded bumps.
 void Cloud(cairo_t* cr, double cx, double cy, double r, uint64_t seed, double lumpiness) {
     Rng rng(seed);
-    const int bumps = 9;
-    double offsets[bumps];
-    for (double& o : offsets) o = 1 + rng.Range(-lumpiness, lumpiness);
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= bumps * 4; ++i) {
-        const double a = 2 * M_PI * i / (bumps * 4);
-        const double f = i / 4.0;
-        const int k = int(f) % bumps;
-        const double u = f - std::floor(f);
-        const double m =
-            offsets[k] + (offsets[(k + 1) % bumps] - offsets[k]) * (0.5 - 0.5 * std::cos(u * M_PI));
-        cairo_line_to(cr, cx + r * m * std::cos(a), cy + r * m * std::sin(a));
-    }
-    cairo_close_path(cr);
+    std::vector<double> bumps(9);
+    for (double& b : bumps) b = 1 + rng.Range(-lumpiness, lumpiness);
+    LumpyCircle(cr, cx, cy, r, bumps, 4);
 }
 
 // A cluster of round puffs filling roughly a circle of radius r: the path of a cartoon

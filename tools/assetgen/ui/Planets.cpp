@@ -71,19 +71,9 @@ constexpr std::array<PlanetLook, 20> kLooks{{
 }};
 
 void Patch(cairo_t* cr, double cx, double cy, double r, Rng& rng) {
-    const int n = 7;
-    double k[n];
-    for (double& v : k) v = rng.Range(0.7, 1.2);
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= n * 3; ++i) {
-        const double a = 2 * M_PI * i / (n * 3);
-        const double f = i / 3.0;
-        const int j = int(f) % n;
-        const double u = f - std::floor(f);
-        const double m = k[j] + (k[(j + 1) % n] - k[j]) * (0.5 - 0.5 * std::cos(u * M_PI));
-        cairo_line_to(cr, cx + r * m * std::cos(a), cy + r * m * std::sin(a) * 0.8);
-    }
-    cairo_close_path(cr);
+    std::vector<double> bumps(7);
+    for (double& b : bumps) b = rng.Range(0.7, 1.2);
+    LumpyCircle(cr, cx, cy, r, bumps, 3, 0.8);
 }
 
 void WavyBand(cairo_t* cr, double cx, double cy, double r, double y0, double y1, double phase) {

@@ -28,53 +28,45 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, 18, colour);
     // The window the weapon is shown in, under its name.
     const double ix = 12, iy = 30, iw = w - 24, ih = 52;
-    cairo_new_path(cr);
-    RoundedRect(cr, ix, iy, iw, ih, 12);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    SetVerticalGradient(cr, iy, iy + ih, Hex(0x1d1640), Hex(0x3a2a7a));
-    cairo_fill(cr);
-    Glow(cr, w / 2, iy + ih / 2, 40, Lighter(colour, 0.3), 0.5);
-    switch (weapon) {
-        case Weapon::Bullet:
-            for (int i = 0; i < 3; ++i) {
+    DrawWindow(cr, ix, iy, iw, ih, 12, Hex(0x1d1640), Hex(0x3a2a7a), [&] {
+        Glow(cr, w / 2, iy + ih / 2, 40, Lighter(colour, 0.3), 0.5);
+        switch (weapon) {
+            case Weapon::Bullet:
+                for (int i = 0; i < 3; ++i) {
+                    cairo_save(cr);
+                    cairo_translate(cr, 20 + i * 12, iy + 4 + i * 14);
+                    DrawBullet(cr, 56, 16);
+                    cairo_restore(cr);
+                }
+                break;
+            case Weapon::Bomb:
                 cairo_save(cr);
-                cairo_translate(cr, 20 + i * 12, iy + 4 + i * 14);
-                DrawBullet(cr, 56, 16);
+                cairo_translate(cr, w / 2 - 29, iy + 1);
+                cairo_scale(cr, 1.45, 1.45);
+                DrawBomb(cr, 40, 34);
                 cairo_restore(cr);
-            }
-            break;
-        case Weapon::Bomb:
-            cairo_save(cr);
-            cairo_translate(cr, w / 2 - 29, iy + 1);
-            cairo_scale(cr, 1.45, 1.45);
-            DrawBomb(cr, 40, 34);
-            cairo_restore(cr);
-            break;
-        case Weapon::Shield:
-            cairo_save(cr);
-            cairo_translate(cr, w / 2 - 16, iy + 2);
-            cairo_scale(cr, 0.7, 0.32);
-            DrawShieldWall(cr, 56, 150);
-            cairo_restore(cr);
-            break;
-        case Weapon::Laser:
-            cairo_save(cr);
-            cairo_translate(cr, ix, iy + ih / 2 - 9);
-            cairo_scale(cr, iw / 32.0, 1.5);
-            DrawLaserTail(cr, 32, 12);
-            cairo_restore(cr);
-            cairo_save(cr);
-            cairo_translate(cr, ix - 6, iy + ih / 2 - 20);
-            cairo_scale(cr, 0.9, 0.9);
-            DrawLaserHead(cr, 60, 44);
-            cairo_restore(cr);
-            break;
-    }
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, ix, iy, iw, ih, 12);
-    StrokePath(cr, 2.5);
+                break;
+            case Weapon::Shield:
+                cairo_save(cr);
+                cairo_translate(cr, w / 2 - 16, iy + 2);
+                cairo_scale(cr, 0.7, 0.32);
+                DrawShieldWall(cr, 56, 150);
+                cairo_restore(cr);
+                break;
+            case Weapon::Laser:
+                cairo_save(cr);
+                cairo_translate(cr, ix, iy + ih / 2 - 9);
+                cairo_scale(cr, iw / 32.0, 1.5);
+                DrawLaserTail(cr, 32, 12);
+                cairo_restore(cr);
+                cairo_save(cr);
+                cairo_translate(cr, ix - 6, iy + ih / 2 - 20);
+                cairo_scale(cr, 0.9, 0.9);
+                DrawLaserHead(cr, 60, 44);
+                cairo_restore(cr);
+                break;
+        }
+    });
     const TextStyle s{.family = kCondensed, .size = 17, .outline = 2};
     TextCentred(cr, names[int(weapon)], w / 2, 17, s);
     // The tag for the count label.

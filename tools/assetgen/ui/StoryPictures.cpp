@@ -48,6 +48,20 @@ void Confetti(cairo_t* cr, double w, double h, int count, uint64_t seed) {
     }
 }
 
+// Faint rays of light fanning out from (cx, cy) to r: `count` of them round the circle, each
+// pi / thinness wide.
+void Rays(cairo_t* cr, double cx, double cy, double r, int count, double thinness) {
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * M_PI * i / count;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, a, a + M_PI / thinness);
+        cairo_close_path(cr);
+        SetColour(cr, kWhite, 0.04);
+        cairo_fill(cr);
+    }
+}
+
 // A headline centred on (cx, cy), shrunk if needed to stay within maxWidth.
 void Title(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb top,
            Rgb bottom, double maxWidth = 900) {
@@ -72,15 +86,7 @@ void DrawSplash(cairo_t* cr) {
     cairo_pattern_destroy(p);
     DrawStars(cr, 0, 0, kW, kH, 260, 3, Hex(0xfff3c4));
     // Rays behind the logo.
-    for (int i = 0; i < 18; ++i) {
-        const double a = i * M_PI / 9;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 480, 290);
-        cairo_arc(cr, 480, 290, 700, a, a + M_PI / 20);
-        cairo_close_path(cr);
-        SetColour(cr, kWhite, 0.04);
-        cairo_fill(cr);
-    }
+    Rays(cr, 480, 290, 700, 18, 20);
     DrawPlanet(cr, 0, 150, 520, 70);
     DrawPlanet(cr, 12, 840, 130, 48);
     DrawGameLogo(cr, 480, 260, 720);
@@ -268,15 +274,7 @@ void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
 
 void DrawGoodEnding(cairo_t* cr) {
     DrawUniverseSky(cr, 0, 1300, 1920, kW, kH);
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * M_PI / 8;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 470, 300);
-        cairo_arc(cr, 470, 300, 900, a, a + M_PI / 16);
-        cairo_close_path(cr);
-        SetColour(cr, kWhite, 0.04);
-        cairo_fill(cr);
-    }
+    Rays(cr, 470, 300, 900, 16, 16);
     Confetti(cr, kW, 300, 70, 5);
     Title(cr, "MISSION COMPLETE!", 300, 58, 64, Hex(0xfff27a), Hex(0xff8a2a), 560);
     // The happy pilot stands behind the desk at the right; the unlock bubble speaks above him.
@@ -389,16 +387,7 @@ void DrawBigBubble(cairo_t* cr, double w, double h) {
     cairo_curve_to(cr, x + bw + 8, y + bh * 0.8, x + bw - 4, y + bh * 0.78, x + bw - 10,
                    y + bh * 0.74);
     cairo_close_path(cr);
-    SetColour(cr, kOutline);
-    cairo_set_line_width(cr, kOutlineWidth * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    SetVerticalGradient(cr, y, y + bh, kWhite, Hex(0xe4eefc));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, x + 24, y + 7, bw - 48, 14, 7);
-    SetColour(cr, kWhite, 0.9);
-    cairo_fill(cr);
+    FillBubble(cr, y, y + bh, Hex(0xe4eefc), x + 24, y + 7, bw - 48);
     // A small light bulb: this bubble gives tips.
     const double bx = bw - 24, by = bh - 26;
     Glow(cr, bx, by, 20, Hex(0xffe04a), 0.6);

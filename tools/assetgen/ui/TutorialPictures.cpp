@@ -36,6 +36,40 @@ TextStyle StrongText(double size, Rgb colour) {
     return s;
 }
 
+double TextColumn(cairo_t* cr, double x, double y, double w, double lineHeight,
+                  std::initializer_list<Paragraph> paragraphs) {
+    for (const Paragraph& p : paragraphs)
+        y = TextWrapped(cr, p.text, x, y, w, lineHeight, p.style) + p.after;
+    return y;
+}
+
+void ReminderCards(cairo_t* cr, const std::array<Tip, 3>& tips,
+                   const std::function<void(int, double)>& picture) {
+    for (int i = 0; i < 3; ++i) {
+        const Tip& t = tips[i];
+        cairo_new_path(cr);
+        RoundedRect(cr, t.x, 120, 280, 360, 22);
+        SetColour(cr, Hex(0xece6ff));
+        cairo_fill_preserve(cr);
+        StrokePath(cr, kOutlineWidth);
+        picture(i, t.x);
+        TextCentred(cr, t.title, t.x + 140, 352, StrongText(30, Hex(0x6a3aa8)));
+        TextWrapped(cr, t.text, t.x + 24, 376, 232, 32, BodyText(24), true);
+    }
+}
+
+void PauseAnswers(cairo_t* cr, const char* carryOn) {
+    const std::pair<Rgb, Icon> buttons[] = {
+        {kButtonOrange, Icon::Retry}, {kButtonGreen, Icon::Play}, {kButtonBlue, Icon::Menu}};
+    const char* words[] = {"start again", carryOn, "back to the menu"};
+    for (int i = 0; i < 3; ++i) {
+        DrawRoundButton(cr, 290 + i * 200, 270, 32, buttons[i].first);
+        DrawIcon(cr, buttons[i].second, 290 + i * 200, 268, 32);
+        TextCentred(cr, words[i], 290 + i * 200, 324, StrongText(22, kInk));
+    }
+    for (int i = 0; i < 3; ++i) NimbetAt(cr, 150 + i * 70, 440, 60, i == 1, 1);
+}
+
 void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb accent) {
     DrawUniverseSky(cr, 0, 200.0 * page, 1920, kW, kH);
     // The card with a coloured title band.
@@ -112,6 +146,13 @@ void Scene(cairo_t* cr, double x, double y, double w, double h, int universe) {
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, 22);
     StrokePath(cr, kOutlineWidth);
+}
+
+void Scene(cairo_t* cr, double x, double y, double w, double h, int universe,
+           const std::function<void()>& inside) {
+    Scene(cr, x, y, w, h, universe);
+    ClipTo(
+        cr, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, 22); }, inside);
 }
 
 void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) {
@@ -262,20 +303,16 @@ void ParachuteNimbet(cairo_t* cr, double cx, double cy, double size) {
 
 void Welcome(cairo_t* cr) {
     DrawPage(cr, "WELCOME, RESCUER!", 1, 9, Hex(0x8a5ae8));
-    Scene(cr, 60, 120, 840, 250, 0);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 840, 250, 22);
-    cairo_clip(cr);
-    DrawPlanet(cr, 0, 820, 330, 90);
-    Asteroid(cr, 420, 190, 26, 3);
-    Asteroid(cr, 560, 300, 34, 4);
-    Asteroid(cr, 700, 170, 20, 5);
-    NimbetAt(cr, 490, 230, 56, false, 1);
-    NimbetAt(cr, 650, 260, 50, true, 1);
-    NimbetAt(cr, 760, 210, 44, false, 0);
-    Ship(cr, 200, 245, 1.3);
-    cairo_restore(cr);
+    Scene(cr, 60, 120, 840, 250, 0, [&] {
+        DrawPlanet(cr, 0, 820, 330, 90);
+        Asteroid(cr, 420, 190, 26, 3);
+        Asteroid(cr, 560, 300, 34, 4);
+        Asteroid(cr, 700, 170, 20, 5);
+        NimbetAt(cr, 490, 230, 56, false, 1);
+        NimbetAt(cr, 650, 260, 50, true, 1);
+        NimbetAt(cr, 760, 210, 44, false, 0);
+        Ship(cr, 200, 245, 1.3);
+    });
     TextWrapped(cr,
                 "Little green Nimbets are lost among the debris that drifts between the "
                 "planets. Fly your ship through twenty planets in four universes and bring "
@@ -295,47 +332,36 @@ void TiltToSteer(cairo_t* cr) {
     cairo_set_line_width(cr, 7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    const double x = 490, w = 410;
-    double y = TextWrapped(cr, "Tilt your device and the ship flies the way you tilt:", x, 130, w,
-                           34, BodyText(26));
-    y = TextWrapped(cr, "up and down, forward and back.", x, y + 4, w, 34, StrongText(26)) + 14;
-    y = TextWrapped(cr,
-                    "Hold it steady to keep your place. Small tilts make small moves, so "
-                    "you can slip through narrow gaps.",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr, "The ship cannot leave the screen.", x, y, w, 34, BodyText(24));
+    TextColumn(cr, 490, 130, 410, 34,
+               {{"Tilt your device and the ship flies the way you tilt:", BodyText(26), 4},
+                {"up and down, forward and back.", StrongText(26), 14},
+                {"Hold it steady to keep your place. Small tilts make small moves, so "
+                 "you can slip through narrow gaps.",
+                 BodyText(26), 14},
+                {"The ship cannot leave the screen.", BodyText(24)}});
 }
 
 void LiftToFire(cairo_t* cr) {
     DrawPage(cr, "LIFT YOUR FINGER TO FIRE", 3, 9, Hex(0xff9a2e));
-    Scene(cr, 60, 120, 420, 300, 1);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 420, 300, 22);
-    cairo_clip(cr);
-    Ship(cr, 150, 300, 1.1);
-    for (int i = 0; i < 3; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, 240 + i * 70, 291);
-        DrawBullet(cr, 40, 18);
-        cairo_restore(cr);
-    }
-    DrawBlast(cr, {440, 300, 34, FireColours(), 2, 8, false, true}, 0.3);
-    Finger(cr, 360, 220, 80);
-    Arrow(cr, 410, 200, 410, 140, Hex(0xffd23f));
-    cairo_restore(cr);
-    const double x = 510, w = 400;
-    double y = TextWrapped(cr, "Touch the screen anywhere, then lift your finger:", x, 130, w, 34,
-                           BodyText(26));
-    y = TextWrapped(cr, "a shot flies out of your ship's nose.", x, y + 4, w, 34, StrongText(26)) +
-        14;
-    y = TextWrapped(cr,
-                    "Every shot uses ammunition, and only a few shots fly at once. Aim before "
-                    "you lift!",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr, "Touching the pause button never fires.", x, y, w, 34, BodyText(24));
+    Scene(cr, 60, 120, 420, 300, 1, [&] {
+        Ship(cr, 150, 300, 1.1);
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, 240 + i * 70, 291);
+            DrawBullet(cr, 40, 18);
+            cairo_restore(cr);
+        }
+        DrawBlast(cr, {440, 300, 34, FireColours(), 2, 8, false, true}, 0.3);
+        Finger(cr, 360, 220, 80);
+        Arrow(cr, 410, 200, 410, 140, Hex(0xffd23f));
+    });
+    TextColumn(cr, 510, 130, 400, 34,
+               {{"Touch the screen anywhere, then lift your finger:", BodyText(26), 4},
+                {"a shot flies out of your ship's nose.", StrongText(26), 14},
+                {"Every shot uses ammunition, and only a few shots fly at once. Aim before "
+                 "you lift!",
+                 BodyText(26), 14},
+                {"Touching the pause button never fires.", BodyText(24)}});
 }
 
 void RescueNimbets(cairo_t* cr) {
@@ -376,35 +402,26 @@ void RescueNimbets(cairo_t* cr) {
 
 void WatchDebris(cairo_t* cr) {
     DrawPage(cr, "WATCH OUT FOR DEBRIS", 5, 9, Hex(0xe8453c));
-    Scene(cr, 60, 120, 420, 300, 2);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 420, 300, 22);
-    cairo_clip(cr);
-    Ship(cr, 170, 280, 1.1);
-    DrawHitFlash(cr, 230, 270, 50, 0.3);
-    Asteroid(cr, 290, 240, 30, 7);
-    Asteroid(cr, 400, 330, 40, 8);
-    Asteroid(cr, 380, 180, 22, 9);
-    // Something thrown at the ship.
-    cairo_new_path(cr);
-    Circle(cr, 330, 370, 12);
-    CartoonFill(cr, {Hex(0xff8a2a), 2.5, 0.5, 0});
-    Arrow(cr, 320, 368, 250, 330, Hex(0xff6b8b));
-    cairo_restore(cr);
-    const double x = 510, w = 400;
-    double y = TextWrapped(cr, "Every bump into debris damages your hull.", x, 130, w, 34,
-                           StrongText(26)) +
-               14;
-    y = TextWrapped(cr,
-                    "Some debris throws things at you: dodge them, or destroy the thrower "
-                    "first.",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr,
-                "Shoot debris that blocks your way, but not everything: the less you "
-                "destroy, the better your grade.",
-                x, y, w, 34, BodyText(26));
+    Scene(cr, 60, 120, 420, 300, 2, [&] {
+        Ship(cr, 170, 280, 1.1);
+        DrawHitFlash(cr, 230, 270, 50, 0.3);
+        Asteroid(cr, 290, 240, 30, 7);
+        Asteroid(cr, 400, 330, 40, 8);
+        Asteroid(cr, 380, 180, 22, 9);
+        // Something thrown at the ship.
+        cairo_new_path(cr);
+        Circle(cr, 330, 370, 12);
+        CartoonFill(cr, {Hex(0xff8a2a), 2.5, 0.5, 0});
+        Arrow(cr, 320, 368, 250, 330, Hex(0xff6b8b));
+    });
+    TextColumn(cr, 510, 130, 400, 34,
+               {{"Every bump into debris damages your hull.", StrongText(26), 14},
+                {"Some debris throws things at you: dodge them, or destroy the thrower "
+                 "first.",
+                 BodyText(26), 14},
+                {"Shoot debris that blocks your way, but not everything: the less you "
+                 "destroy, the better your grade.",
+                 BodyText(26)}});
 }
 
 void WeaponPanel(cairo_t* cr, double x, const char* name, Rgb colour, const char* line1,
@@ -564,39 +581,27 @@ void Grades(cairo_t* cr) {
 
 void ReminderControls(cairo_t* cr) {
     DrawPage(cr, "QUICK REMINDER", 1, 2, Hex(0x8a5ae8));
-    struct Tip {
-        double x;
-        const char* title;
-        const char* text;
-    };
-    const Tip tips[] = {{60, "TILT", "Tilt the device to steer the ship."},
-                        {340, "LIFT", "Lift your finger from the screen to fire."},
-                        {620, "RESCUE", "Fly into the Nimbets to save them."}};
-    for (int i = 0; i < 3; ++i) {
-        const Tip& t = tips[i];
-        cairo_new_path(cr);
-        RoundedRect(cr, t.x, 120, 280, 360, 22);
-        SetColour(cr, Hex(0xece6ff));
-        cairo_fill_preserve(cr);
-        StrokePath(cr, kOutlineWidth);
-        if (i == 0) {
-            Device(cr, t.x + 140, 230, 200, 124, -0.18);
-        } else if (i == 1) {
-            Scene(cr, t.x + 30, 150, 220, 150, 1);
-            Ship(cr, t.x + 90, 235, 0.6);
-            cairo_save(cr);
-            cairo_translate(cr, t.x + 150, 226);
-            DrawBullet(cr, 40, 18);
-            cairo_restore(cr);
-            Finger(cr, t.x + 190, 190, 56);
-            Arrow(cr, t.x + 230, 190, t.x + 230, 150, Hex(0xffd23f));
-        } else {
-            Glow(cr, t.x + 140, 230, 80, Hex(0x9fff9a), 0.6);
-            NimbetAt(cr, t.x + 140, 230, 110, false, 1);
-        }
-        TextCentred(cr, t.title, t.x + 140, 352, StrongText(30, Hex(0x6a3aa8)));
-        TextWrapped(cr, t.text, t.x + 24, 376, 232, 32, BodyText(24), true);
-    }
+    ReminderCards(cr,
+                  {{{60, "TILT", "Tilt the device to steer the ship."},
+                    {340, "LIFT", "Lift your finger from the screen to fire."},
+                    {620, "RESCUE", "Fly into the Nimbets to save them."}}},
+                  [cr](int i, double x) {
+                      if (i == 0) {
+                          Device(cr, x + 140, 230, 200, 124, -0.18);
+                      } else if (i == 1) {
+                          Scene(cr, x + 30, 150, 220, 150, 1);
+                          Ship(cr, x + 90, 235, 0.6);
+                          cairo_save(cr);
+                          cairo_translate(cr, x + 150, 226);
+                          DrawBullet(cr, 40, 18);
+                          cairo_restore(cr);
+                          Finger(cr, x + 190, 190, 56);
+                          Arrow(cr, x + 230, 190, x + 230, 150, Hex(0xffd23f));
+                      } else {
+                          Glow(cr, x + 140, 230, 80, Hex(0x9fff9a), 0.6);
+                          NimbetAt(cr, x + 140, 230, 110, false, 1);
+                      }
+                  });
 }
 
 void ReminderPause(cairo_t* cr) {
@@ -607,15 +612,7 @@ void ReminderPause(cairo_t* cr) {
                 "Need a break? The button at the top right of the screen pauses the mission. "
                 "Then choose:",
                 240, 150, 640, 34, BodyText(26));
-    const std::pair<Rgb, Icon> buttons[] = {
-        {kButtonOrange, Icon::Retry}, {kButtonGreen, Icon::Play}, {kButtonBlue, Icon::Menu}};
-    const char* words[] = {"start again", "carry on", "back to the menu"};
-    for (int i = 0; i < 3; ++i) {
-        DrawRoundButton(cr, 290 + i * 200, 270, 32, buttons[i].first);
-        DrawIcon(cr, buttons[i].second, 290 + i * 200, 268, 32);
-        TextCentred(cr, words[i], 290 + i * 200, 324, StrongText(22, kInk));
-    }
-    for (int i = 0; i < 3; ++i) NimbetAt(cr, 150 + i * 70, 440, 60, i == 1, 1);
+    PauseAnswers(cr, "carry on");
     TextWrapped(cr,
                 "Rescue every Nimbet of missions 1, 2 and 3 and the planet's fourth mission "
                 "opens!",

@@ -157,6 +157,35 @@ void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
     Line(cr, {x + radius, y + 9}, {x + w - radius, y + 9}, 2, kWhite, 0.25);
 }
 
+void FillBubble(cairo_t* cr, double top, double bottom, Rgb tint, double shineX, double shineY,
+                double shineW) {
+    SetColour(cr, kOutline);
+    cairo_set_line_width(cr, kOutlineWidth * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetVerticalGradient(cr, top, bottom, kWhite, tint);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, shineX, shineY, shineW, 14, 7);
+    SetColour(cr, kWhite, 0.9);
+    cairo_fill(cr);
+}
+
+void DrawWindow(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top,
+                Rgb bottom, const std::function<void()>& inside) {
+    cairo_new_path(cr);
+    RoundedRect(cr, x, y, w, h, radius);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    SetVerticalGradient(cr, y, y + h, top, bottom);
+    cairo_fill(cr);
+    inside();
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, x, y, w, h, radius);
+    StrokePath(cr, 2.5);
+}
+
 void DrawCaption(cairo_t* cr, std::string_view text, double cx, double cy, double size,
                  bool condensed) {
     const TextStyle s{.family = condensed ? kCondensed : kSans,

@@ -55,8 +55,7 @@ void TissueBox(cairo_t* cr, double, double, int f, int n) {
     auto top = [](cairo_t* c) { Polygon(c, {{10, 13}, {38, 13}, {40, 19}, {7, 19}}); };
     auto front = [](cairo_t* c) { RoundedRect(c, 7, 19, 33, 18, 2.5); };
     Look look{.fill = blue, .outline = kOutlineWidthSmall};
-    Shape(cr, front, look);
-    ClipTo(cr, front, [&] {
+    Shape(cr, front, look, [&] {
         // Little white flowers on the print.
         for (int i = 0; i < 4; ++i) {
             const double x = 11 + i * 8.5, y = 25 + (i % 2) * 6;
@@ -71,7 +70,6 @@ void TissueBox(cairo_t* cr, double, double, int f, int n) {
             cairo_fill(cr);
         }
     });
-    Stroke(cr, front, kOutlineWidthSmall);
     look.fill = Lighter(blue, 0.35);
     look.shade = 0.1;
     Shape(cr, top, look);

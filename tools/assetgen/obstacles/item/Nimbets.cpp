@@ -71,8 +71,7 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double r, const NimbetPose& p
                          {cx - rx * 0.74, cy - ry * 0.72}});
     };
     const Look look{.fill = kNimbetGreen, .shade = 0.3, .gloss = true};
-    Shape(cr, body, look);
-    ClipTo(cr, body, [&] {
+    Shape(cr, body, look, [&] {
         SetColour(cr, Hex(0xb8f59a), 0.55);
         Ellipse(cr, cx, cy + ry * 0.55, rx * 0.55, ry * 0.38);
         cairo_fill(cr);
@@ -83,7 +82,6 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double r, const NimbetPose& p
             cairo_fill(cr);
         }
     });
-    Stroke(cr, body, kOutlineWidth);
 
     const double er = r * 0.3, ey = cy - r * 0.1;
     const EyeLook eye{.lookX = p.lookX,
@@ -190,8 +188,7 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
         cairo_close_path(c);
     };
     const Look look{.fill = Hex(0xff7eb6), .shade = 0.22};
-    Shape(cr, canopy, look);
-    ClipTo(cr, canopy, [&] {
+    Shape(cr, canopy, look, [&] {
         // White gores between the pink ones.
         for (int i = -2; i <= 2; i += 2) {
             if (i == 0) continue;
@@ -207,7 +204,6 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
         }
         Gloss(cr, cx - 14, canopyY - 18, 12, 5, -0.5, 0.5);
     });
-    Stroke(cr, canopy, kOutlineWidth);
     // The supply badge: a gold star on the canopy.
     Shape(
         cr, [&](cairo_t* c) { Star(c, cx, canopyY - 12, 9.5, 4.3, 5, 0); }, Hex(0xffd23f),
@@ -238,22 +234,16 @@ void AlienPrison(cairo_t* cr, double, double, int f, int n) {
         const double a = ph * 0.5 + i * 2.1 + Hash01(f, i) * 0.8;
         const double rr = R + 6 + 4 * Hash01(i, f);
         const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        for (int k = 1; k <= 3; ++k) {
-            const double ka = a + 0.35 * k * (i % 2 ? 1 : -1);
-            const double kr = R + 3 + 7 * Hash01(f * 3 + k, i);
-            cairo_line_to(cr, cx + kr * std::cos(ka), cy + kr * std::sin(ka));
-        }
-        StrokePath(cr, 3.4, Hex(0xff4f6a), 0.55);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        for (int k = 1; k <= 3; ++k) {
-            const double ka = a + 0.35 * k * (i % 2 ? 1 : -1);
-            const double kr = R + 3 + 7 * Hash01(f * 3 + k, i);
-            cairo_line_to(cr, cx + kr * std::cos(ka), cy + kr * std::sin(ka));
-        }
-        StrokePath(cr, 1.4, Hex(0xfff3a0));
+        auto spark = [&](cairo_t* c) {
+            cairo_move_to(c, x, y);
+            for (int k = 1; k <= 3; ++k) {
+                const double ka = a + 0.35 * k * (i % 2 ? 1 : -1);
+                const double kr = R + 3 + 7 * Hash01(f * 3 + k, i);
+                cairo_line_to(c, cx + kr * std::cos(ka), cy + kr * std::sin(ka));
+            }
+        };
+        Stroke(cr, spark, 3.4, Hex(0xff4f6a), 0.55);
+        Stroke(cr, spark, 1.4, Hex(0xfff3a0));
     }
 
     // Hanging ring on top and padlock below.

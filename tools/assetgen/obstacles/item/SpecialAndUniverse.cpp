@@ -48,8 +48,7 @@ void DrawPencil(cairo_t* cr, double dy) {
         Hex(0x3a3550), 1.2);
     // Hexagonal body: three facets.
     auto body = [&](cairo_t* c) { cairo_rectangle(c, woodX, y0, ferruleX - woodX, y1 - y0); };
-    Shape(cr, body, Look{Hex(0xffc93d), kOutlineWidthSmall, 0, 0.1, 0, 0.1, false});
-    ClipTo(cr, body, [&] {
+    Shape(cr, body, Look{Hex(0xffc93d), kOutlineWidthSmall, 0, 0.1, 0, 0.1, false}, [&] {
         SetColour(cr, kHighlight, 0.45);
         cairo_rectangle(cr, woodX, y0, ferruleX - woodX, 3.5);
         cairo_fill(cr);
@@ -57,7 +56,6 @@ void DrawPencil(cairo_t* cr, double dy) {
         cairo_rectangle(cr, woodX, y1 - 4, ferruleX - woodX, 4);
         cairo_fill(cr);
     });
-    Stroke(cr, body, kOutlineWidthSmall);
     // Scalloped edge where the paint meets the wood.
     cairo_new_path(cr);
     cairo_move_to(cr, woodX, y0);
@@ -277,8 +275,7 @@ void Asteroid(cairo_t* cr, double, double, int f, int n) {
     if (std::sin(a2) < 0) pebble(a2, 29, 2.6);
     auto rock = [&](cairo_t* c) { Blob(c, cx, cy, 22.5, 21.5, 0.1, 12, 10); };
     const Look look{.fill = Hex(0xa89098), .shade = 0.34, .shadeSize = 0.2};
-    Shape(cr, rock, look);
-    ClipTo(cr, rock, [&] {
+    Shape(cr, rock, look, [&] {
         const Pt craters[] = {
             {cx - 8, cy - 6}, {cx + 9, cy + 4}, {cx - 3, cy + 11}, {cx + 8, cy - 11}};
         const double rs[] = {6, 5, 3.5, 3};
@@ -294,7 +291,6 @@ void Asteroid(cairo_t* cr, double, double, int f, int n) {
         }
         Gloss(cr, cx - 10, cy - 12, 7, 3.5, -0.7, 0.3);
     });
-    Stroke(cr, rock, kOutlineWidth);
     if (std::sin(a1) >= 0) pebble(a1, 31, 3.5);
     if (std::sin(a2) >= 0) pebble(a2, 29, 2.6);
 }

@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kGlass = Hex(0xb8ecf2);
@@ -262,4 +262,4 @@ const bool kRegistered =
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kOctoRed = Hex(0xe0354f);
@@ -220,12 +220,10 @@ void DrawBird(cairo_t* cr, const BirdPose& p) {
                          {30 - 3 * st, 86},
                          {24 - 4 * st, 70}});
     };
-    Paint(cr, body, kBirdRed, PaintLook{kOutlineWidth, 0.28, 0.18, 0.4, 0.08, true});
-    ClipTo(cr, body, [&] {
+    Paint(cr, body, kBirdRed, PaintLook{kOutlineWidth, 0.28, 0.18, 0.4, 0.08, true}, [&] {
         Fill(
             cr, [](cairo_t* c) { Ellipse(c, 55, 98, 36, 14); }, kBirdBelly);
     });
-    Stroke(cr, body, kOutlineWidth);
     // Head crest: three little flames blown back.
     for (int k = 0; k < 3; ++k)
         Flame(cr, {34 + k * 6.0 - 4 * st, 52 + k * 1.5}, -2.0 + k * 0.35 + 0.5 * st,
@@ -264,4 +262,4 @@ const bool kRegistered =
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

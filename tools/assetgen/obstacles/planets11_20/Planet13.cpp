@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kCone = Hex(0xf2b860);
@@ -76,14 +76,12 @@ void DrawMeltingTower(cairo_t* cr, double, double, int i, int n) {
         SmoothClosed(
             c, {{42, 126}, {108, 126}, {92, 160}, {78, 186}, {75, 188.5}, {72, 186}, {58, 160}});
     };
-    Paint(cr, cone, kCone, PaintLook{kOutlineWidth, 0.25, 0.22, 0.35, 0.08, false});
-    ClipTo(cr, cone, [&] {
+    Paint(cr, cone, kCone, PaintLook{kOutlineWidth, 0.25, 0.22, 0.35, 0.08, false}, [&] {
         for (int k = -4; k <= 6; ++k) {
             Line(cr, {30 + k * 12.0, 120}, {80 + k * 12.0, 195}, 2.0, kConeLine, 0.8);
             Line(cr, {120 - k * 12.0, 120}, {70 - k * 12.0, 195}, 2.0, kConeLine, 0.8);
         }
     });
-    Stroke(cr, cone, kOutlineWidth);
     // The scoops sway a little as they soften.
     cairo_save(cr);
     cairo_translate(cr, 75, 126);
@@ -257,4 +255,4 @@ const bool kRegistered =
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

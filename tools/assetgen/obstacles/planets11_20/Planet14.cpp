@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kTubeWhite = Hex(0xf4f6ff);
@@ -219,4 +219,4 @@ const bool kRegistered = RegisterPlanetAtlas(14, {6, 102, 240, DrawTube}, {6, 15
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

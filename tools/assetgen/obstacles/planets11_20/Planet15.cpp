@@ -4,7 +4,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 // Side view of a brilliant cut: table on top, girdle at y 28, culet at the bottom;
@@ -194,4 +194,4 @@ const bool kRegistered = RegisterPlanetAtlas(15, {6, 87, 63, DrawGem},
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kRobotYellow = Hex(0xffd84a);
@@ -100,12 +100,10 @@ void DrawBomb(cairo_t* cr, double, double) {
         cr, [](cairo_t* c) { RoundedRect(c, 12.5, 6, 11, 6, 1.5); }, kSteel,
         PaintLook{kOutlineWidthSmall, 0.25, 0.2, 0.3, 0.15, false});
     auto ball = [](cairo_t* c) { Circle(c, 18, 21.5, 12.5); };
-    Paint(cr, ball, Hex(0x6a78a8), PaintLook{kOutlineWidth, 0.35, 0.2, 0.45, 0.1, true});
-    ClipTo(cr, ball, [&] {
+    Paint(cr, ball, Hex(0x6a78a8), PaintLook{kOutlineWidth, 0.35, 0.2, 0.45, 0.1, true}, [&] {
         Fill(
             cr, [](cairo_t* c) { cairo_rectangle(c, 0, 19, 36, 5); }, kMagenta);
     });
-    Stroke(cr, ball, kOutlineWidth);
 }
 
 // --- car --------------------------------------------------------------------------------
@@ -261,4 +259,4 @@ const bool kRegistered = RegisterPlanetAtlas(16, {6, 92, 88, DrawRobot, 36, 35, 
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kIron = Hex(0x8fa0c8);
@@ -128,14 +128,12 @@ void DrawRex(cairo_t* cr, double, double, int i, int n) {
                          {98, 164},
                          {82, 142}});
     };
-    Paint(cr, body, kRexSkin, PaintLook{kOutlineWidth, 0.3, 0.16, 0.4, 0.07, true});
-    ClipTo(cr, body, [&] {
+    Paint(cr, body, kRexSkin, PaintLook{kOutlineWidth, 0.3, 0.16, 0.4, 0.07, true}, [&] {
         Fill(
             cr, [](cairo_t* c) { Ellipse(c, 108, 158, 30, 22); }, kRexBelly);
         for (int k = 0; k < 4; ++k)
             Line(cr, {88, 146.0 + k * 7}, {128, 150.0 + k * 7}, 1.6, Darker(kRexBelly, 0.25), 0.7);
     });
-    Stroke(cr, body, kOutlineWidth);
     // Back plates.
     for (int k = 0; k < 4; ++k) {
         const double x = 100 + k * 15, y = 108 + (k - 1.5) * (k - 1.5) * 1.6;
@@ -251,4 +249,4 @@ const bool kRegistered = RegisterPlanetAtlas(17, {4, 70, 56, DrawIronPorcupine},
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kIrateRed = Hex(0xff5a3c);
@@ -223,4 +223,4 @@ const bool kRegistered =
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

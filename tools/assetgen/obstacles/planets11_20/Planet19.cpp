@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kSnailSkin = Hex(0xf5a8d8);
@@ -158,8 +158,7 @@ void DrawGrandma(cairo_t* cr, const GrandmaPose& p) {
     auto dress = [](cairo_t* c) {
         SmoothClosed(c, {{58, 66}, {82, 66}, {88, 96}, {94, 142}, {70, 147}, {46, 142}, {52, 96}});
     };
-    Paint(cr, dress, kDress, PaintLook{kOutlineWidth, 0.28, 0.14, 0.4, 0.06, false});
-    ClipTo(cr, dress, [&] {
+    Paint(cr, dress, kDress, PaintLook{kOutlineWidth, 0.28, 0.14, 0.4, 0.06, false}, [&] {
         for (int row = 0; row < 6; ++row)
             for (int col = 0; col < 5; ++col) {
                 const double x = 48 + col * 11 + (row % 2) * 5.5, y = 84 + row * 11;
@@ -170,7 +169,6 @@ void DrawGrandma(cairo_t* cr, const GrandmaPose& p) {
             cr, [](cairo_t* c) { cairo_rectangle(c, 40, 136, 60, 12); }, kWhite);
         Line(cr, {40, 136}, {100, 136}, 2.0);
     });
-    Stroke(cr, dress, kOutlineWidth);
     // Knitted shawl; its ends flap behind her in flight.
     if (p.flying) {
         const std::vector<Pt> tail = {
@@ -282,4 +280,4 @@ const bool kRegistered =
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

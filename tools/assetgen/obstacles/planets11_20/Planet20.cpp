@@ -5,7 +5,7 @@
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kEelMetal = Hex(0x5ad0e0);
@@ -221,15 +221,13 @@ void DrawVorgak(cairo_t* cr, const VorgakPose& p) {
                          {38, 78},
                          {60, 44}});
     };
-    Paint(cr, body, kVorgak, PaintLook{kOutlineWidth, 0.3, 0.14, 0.45, 0.06, true});
-    ClipTo(cr, body, [&] {
+    Paint(cr, body, kVorgak, PaintLook{kOutlineWidth, 0.3, 0.14, 0.45, 0.06, true}, [&] {
         Fill(
             cr, [](cairo_t* c) { Ellipse(c, 90, 150, 44, 30); }, kVorgakBelly, 0.9);
         for (const auto& s : {Pt{58, 70}, Pt{134, 84}, Pt{124, 56}, Pt{48, 104}, Pt{142, 112}})
             Fill(
                 cr, [s](cairo_t* c) { Circle(c, s.x, s.y, 4); }, Darker(kVorgak, 0.2), 0.6);
     });
-    Stroke(cr, body, kOutlineWidth);
     // Three eyes under heavy brows.
     SlitEye(cr, 68, 84, 11, p.blink[0]);
     SlitEye(cr, 96, 68, 13, p.blink[1]);
@@ -331,4 +329,4 @@ const bool kRegistered = RegisterPlanetAtlas(20, {6, 132, 144, DrawRoboEel, 103,
 
 }  // namespace
 
-}  // namespace assetgen::planets1120
+}  // namespace assetgen
