@@ -48,8 +48,43 @@ void LevelDesign::Place(double y, int32_t kind, int32_t poolNumber, double speed
     ps->AddObsValue(obsCount, currentObsX, currentObsY, speed, 0, rotation, movement);
 }
 
+double LevelDesign::Apply(double& cursor, Step step) {
+    switch (step.how) {
+        case Step::kTo:
+            cursor = step.value;
+            break;
+        case Step::kBy:
+            if (step.value != 0) cursor += step.value;
+            break;
+        case Step::kAt:
+            return step.value;
+    }
+    return cursor;
+}
+
+void LevelDesign::Cursor(Step x, Step y) {
+    Apply(currentObsX, x);
+    Apply(currentObsY, y);
+}
+
+void LevelDesign::Put(const Entry& e) {
+    const double x = Apply(currentObsX, e.x);
+    const double y = Apply(currentObsY, e.y);
+    if (!ps) return;
+    ps->SelectObstacle(obsCount, e.piece.kind, e.piece.poolNumber);
+    ps->AddObsValue(obsCount, x, y, e.speed, 0, e.rotation, e.movement);
+}
+
+void LevelDesign::Form(const Group& g) {
+    const double x = Apply(currentObsX, g.x);
+    if (!ps) return;
+    const int32_t after = ((*ps).*(g.formation))(obsCount, x, g.speed);
+    if (!g.drop) currentObsX = after;
+}
+
 void LevelDesign::MissionEnd() {
     _numOfObs = EntryCount();
+    _alienCount = static_cast<int32_t>(std::count(_obsType.begin(), _obsType.end(), os.alienID_b()));
 }
 
 int32_t LevelDesign::EntryCount() const {

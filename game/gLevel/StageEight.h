@@ -16,6 +16,8 @@ class StageEight final : public LevelDesign {
     void Level6() override;
 
   private:
+    Piece FrozenMan() const { return Stage(os.obs_stage8_frozenMan()); }
+    Piece Snowwoman() const { return Stage(os.obs_stage8_snowwoman()); }
     // The base's mission header, then the cursor's start height.
     void Header(double a, double b);
 };

@@ -12,4 +12,8 @@ class StageFive final : public LevelDesign {
     void Level4() override;
     void Level5() override;
     void Level6() override;
+
+  private:
+    Piece Bottle() const { return Stage(os.obs_stage5_bottle()); }
+    Piece Catus() const { return Attack(os.obs_stage5_catus()); }
 };

@@ -12,4 +12,7 @@ class StageFour final : public LevelDesign {
     void Level4() override;
     void Level5() override;
     void Level6() override;
+
+  private:
+    Piece DancingFlower() const { return StageSpecial(os.obs_stage4_dancingFlower()); }
 };

@@ -12,4 +12,7 @@ class StageOne final : public LevelDesign {
     void Level4() override;
     void Level5() override;
     void Level6() override;
+
+  private:
+    Piece Coconut() const { return Stage(os.obs_stage1_coconut()); }
 };

@@ -16,6 +16,8 @@ class StageTen final : public LevelDesign {
     void Level6() override;
 
   private:
+    Piece DisappearBall() const { return Stage(os.obs_stage10_disappearBall()); }
+    Piece Shit() const { return Stage(os.obs_stage10_shit()); }
     // The base's mission header, then the cursor's start height.
     void Header(double a, double b);
     // The base's random step, then the closing segment's start height.

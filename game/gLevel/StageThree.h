@@ -12,4 +12,8 @@ class StageThree final : public LevelDesign {
     void Level4() override;
     void Level5() override;
     void Level6() override;
+
+  private:
+    Piece BallFairy() const { return Stage(os.obs_stage3_ballFairy()); }
+    Piece Rainbow() const { return Stage(os.obs_stage3_rainbow()); }
 };

@@ -12,4 +12,8 @@ class StageTwo final : public LevelDesign {
     void Level4() override;
     void Level5() override;
     void Level6() override;
+
+  private:
+    Piece Native() const { return Stage(os.obs_stage2_native()); }
+    Piece Skull() const { return Stage(os.obs_stage2_skull()); }
 };
