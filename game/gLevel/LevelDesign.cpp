@@ -40,14 +40,6 @@ void LevelDesign::RandomStep(int32_t length) {
     currentObsX = vs.screenWFull() * 1.2;
 }
 
-void LevelDesign::Place(double y, int32_t kind, int32_t poolNumber, double speed, double rotation,
-                        int32_t movement) {
-    currentObsY = y;
-    if (!ps) return;
-    ps->SelectObstacle(obsCount, kind, poolNumber);
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, speed, 0, rotation, movement);
-}
-
 double LevelDesign::Apply(double& cursor, Step step) {
     switch (step.how) {
         case Step::kTo:

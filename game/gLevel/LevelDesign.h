@@ -111,9 +111,6 @@ class LevelDesign {
         int32_t movement;
     };
     void Put(const Entry& e);
-    // One single entry at the cursor's x and at height y, where the cursor's y moves too.
-    void Place(double y, int32_t kind, int32_t poolNumber, double speed, double rotation,
-               int32_t movement);
 
     // A formation of the library, all of one signature: (count, x, speed) -> the x after it.
     using Formation = int32_t (PatternSelector::*)(int32_t, double, double);
@@ -172,7 +169,7 @@ class LevelDesign {
     double xMinDis = 0;
     double xMaxDis = 0;
     int32_t obsCount = 0;
-    // Raised by one after each rescuable Nimbet placed, alone or in a formation holding one.
+    // Set by MissionEnd from the record's rescue Nimbets; a value written before is replaced.
     int32_t _alienCount = 0;
     const int32_t stageNum;
     const double screenWidth;

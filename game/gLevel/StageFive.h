@@ -14,6 +14,7 @@ class StageFive final : public LevelDesign {
     void Level6() override;
 
   private:
+    // The planet's obstacles, each with the kind it is placed as.
     Piece Bottle() const { return Stage(os.obs_stage5_bottle()); }
     Piece Catus() const { return Attack(os.obs_stage5_catus()); }
 };

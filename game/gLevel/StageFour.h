@@ -14,5 +14,6 @@ class StageFour final : public LevelDesign {
     void Level6() override;
 
   private:
+    // The planet's obstacles, each with the kind it is placed as.
     Piece DancingFlower() const { return StageSpecial(os.obs_stage4_dancingFlower()); }
 };

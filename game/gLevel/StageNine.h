@@ -16,6 +16,7 @@ class StageNine final : public LevelDesign {
     void Level6() override;
 
   private:
+    // The planet's obstacles, each with the kind it is placed as.
     Piece AtkBird() const { return Attack(os.obs_stage9_atkBird()); }
     Piece Yatti() const { return Stage(os.obs_stage9_yatti()); }
     // The base's mission header, then the cursor's start height.

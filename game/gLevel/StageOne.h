@@ -14,5 +14,6 @@ class StageOne final : public LevelDesign {
     void Level6() override;
 
   private:
+    // The planet's obstacles, each with the kind it is placed as.
     Piece Coconut() const { return Stage(os.obs_stage1_coconut()); }
 };

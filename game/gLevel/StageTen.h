@@ -16,6 +16,7 @@ class StageTen final : public LevelDesign {
     void Level6() override;
 
   private:
+    // The planet's obstacles, each with the kind it is placed as.
     Piece DisappearBall() const { return Stage(os.obs_stage10_disappearBall()); }
     Piece Shit() const { return Stage(os.obs_stage10_shit()); }
     // The base's mission header, then the cursor's start height.

@@ -14,6 +14,7 @@ class StageThree final : public LevelDesign {
     void Level6() override;
 
   private:
+    // The planet's obstacles, each with the kind it is placed as.
     Piece BallFairy() const { return Stage(os.obs_stage3_ballFairy()); }
     Piece Rainbow() const { return Stage(os.obs_stage3_rainbow()); }
 };

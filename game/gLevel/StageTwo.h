@@ -14,6 +14,7 @@ class StageTwo final : public LevelDesign {
     void Level6() override;
 
   private:
+    // The planet's obstacles, each with the kind it is placed as.
     Piece Native() const { return Stage(os.obs_stage2_native()); }
     Piece Skull() const { return Stage(os.obs_stage2_skull()); }
 };
