@@ -9,7 +9,7 @@
 LevelDesign::LevelDesign(int32_t planet) : stageNum(planet), screenWidth(Quillfen::screenWidth) {
 }
 
-void LevelDesign::MissionHeader(double a, double b) {
+void LevelDesign::MissionHeader(double a, double b, std::optional<double> y) {
     xMinDis = screenWidth * a;
     xMaxDis = screenWidth * b;
     ps.reset();
@@ -28,9 +28,10 @@ void LevelDesign::MissionHeader(double a, double b) {
                   os.obstacle_universe_1(), os.obstacle_stage(stageNum));
     obsCount = 0;
     currentObsX = vs.screenWFull() * 1.2;
+    if (y) currentObsY = *y;
 }
 
-void LevelDesign::RandomStep(int32_t length) {
+void LevelDesign::RandomStep(int32_t length, std::optional<double> y) {
     _randomStartNum = EntryCount();
     _randomEndNum = _randomStartNum + length;
     if (ps) {
@@ -38,6 +39,7 @@ void LevelDesign::RandomStep(int32_t length) {
                            xMaxDis, xMinDis);
     }
     currentObsX = vs.screenWFull() * 1.2;
+    if (y) currentObsY = *y;
 }
 
 double LevelDesign::Apply(double& cursor, Step step) {

@@ -52,10 +52,12 @@ class LevelDesign {
     explicit LevelDesign(int32_t planet);
 
     // Mission header: gaps of a and b screen widths, eight new lists, a builder over them given
-    // the planet's values, the entry counter at 0 and the cursor x at 1.2 screen widths.
-    void MissionHeader(double a, double b);
-    // Random step: `length` random entries after the opening ones, then the cursor x at 1.2 W.
-    void RandomStep(int32_t length);
+    // the planet's values, the entry counter at 0, the cursor x at 1.2 screen widths and, if
+    // given, the cursor y at y.
+    void MissionHeader(double a, double b, std::optional<double> y = {});
+    // Random step: `length` random entries after the opening ones, then the cursor x at 1.2 W
+    // and, if given, the cursor y at y; else y stays where the opening left it.
+    void RandomStep(int32_t length, std::optional<double> y = {});
     // End of a mission: the record's entry count, and its rescue Nimbets as `alienCount`.
     void MissionEnd();
 

@@ -1,15 +1,9 @@
 #include "gLevel/StageEight.h"
 
-void StageEight::Header(double a, double b) {
-    MissionHeader(a, b);
-    // the base's header sets the cursor x only
-    Cursor(Keep, To(vs.screenHHalf()));
-}
-
 // clang-format off
 
 void StageEight::Level1() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1: a slow still frozen man, then a snowwoman
     Put({                     .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Snowwoman(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -76,7 +70,7 @@ void StageEight::Level1() {
 }
 
 void StageEight::Level2() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1: a still frozen man, then a snowwoman
     Put({                     .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Snowwoman(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -156,7 +150,7 @@ void StageEight::Level2() {
 }
 
 void StageEight::Level3() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1: a still frozen man, then a pair of snowwomen
     Put({                     .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = Snowwoman(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -242,7 +236,7 @@ void StageEight::Level3() {
 }
 
 void StageEight::Level4() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1, O2: a still frozen man, then a pair of snowwomen
     Put({                     .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -353,7 +347,7 @@ void StageEight::Level4() {
 }
 
 void StageEight::Level5() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1, O2: a still frozen man, then a weaving pair of snowwomen
     Put({                     .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -489,7 +483,7 @@ void StageEight::Level5() {
 }
 
 void StageEight::Level6() {
-    Header(0.3, 0.4);
+    MissionHeader(0.3, 0.4, vs.screenHHalf());
     // this mission starts further right than the base's header
     // O1: a still frozen man, then a turning pair
     Put({.x = To(W(1.5)),     .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});

@@ -19,6 +19,4 @@ class StageEight final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece FrozenMan() const { return Stage(os.obs_stage8_frozenMan()); }
     Piece Snowwoman() const { return Stage(os.obs_stage8_snowwoman()); }
-    // The base's mission header, then the cursor's start height.
-    void Header(double a, double b);
 };

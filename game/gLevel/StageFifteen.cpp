@@ -1,21 +1,9 @@
 #include "gLevel/StageFifteen.h"
 
-void StageFifteen::Header(double a, double b) {
-    MissionHeader(a, b);
-    // the base's header sets the cursor x only
-    Cursor(Keep, To(vs.disYM()));
-}
-
-void StageFifteen::RandomSegment(int32_t length) {
-    RandomStep(length);
-    // the base's random step sets the cursor x only
-    Cursor(Keep, To(H(0.4)));
-}
-
 // clang-format off
 
 void StageFifteen::Level1() {
-    Header(0.35, 0.4);
+    MissionHeader(0.35, 0.4, vs.disYM());
     // O1: a gem, a volcano and the diagonal
     Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -68,7 +56,7 @@ void StageFifteen::Level1() {
     Put({.x = To(W(4.69)), .y = To(H(0.1)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.1)),  .y = To(H(0.1)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
-    RandomSegment(25);
+    RandomStep(25, H(0.4));
 
     // C1: cluster round a Nimbet
     Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -103,7 +91,7 @@ void StageFifteen::Level1() {
 }
 
 void StageFifteen::Level2() {
-    Header(0.35, 0.36);
+    MissionHeader(0.35, 0.36, vs.disYM());
     // O1: a gem, a volcano and the diagonal
     Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -168,7 +156,7 @@ void StageFifteen::Level2() {
     Put({.x = To(W(2.6)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
-    RandomSegment(30);
+    RandomStep(30, H(0.4));
 
     // C1: cluster round a Nimbet
     Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -212,7 +200,7 @@ void StageFifteen::Level2() {
 }
 
 void StageFifteen::Level3() {
-    Header(0.3, 0.34);
+    MissionHeader(0.3, 0.34, vs.disYM());
     // O1: a gem, a volcano and the diagonal
     Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -287,7 +275,7 @@ void StageFifteen::Level3() {
     Form({.x = To(W(3)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL()});
     Form({               .formation = PatBoxUp,          .speed = vs.speedXL()});
 
-    RandomSegment(30);
+    RandomStep(30, H(0.4));
 
     // C1: cluster round a Nimbet
     Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -340,7 +328,7 @@ void StageFifteen::Level3() {
 }
 
 void StageFifteen::Level4() {
-    Header(0.3, 0.34);
+    MissionHeader(0.3, 0.34, vs.disYM());
     // O1: a gem, a volcano and the diagonal
     Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -416,7 +404,7 @@ void StageFifteen::Level4() {
     Form({.x = To(W(2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
     Form({               .formation = PatBoxUp,          .speed = vs.speedXL()});
 
-    RandomSegment(30);
+    RandomStep(30, H(0.4));
 
     // C1: cluster round a Nimbet
     Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -469,7 +457,7 @@ void StageFifteen::Level4() {
 }
 
 void StageFifteen::Level5() {
-    Header(0.25, 0.3);
+    MissionHeader(0.25, 0.3, vs.disYM());
     // O1: a gem, a volcano and the diagonal
     Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -554,7 +542,7 @@ void StageFifteen::Level5() {
     Form({.x = To(W(2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
     Form({               .formation = PatBoxUp,          .speed = vs.speedXL()});
 
-    RandomSegment(30);
+    RandomStep(30, H(0.4));
 
     // C1: weaving cluster round a Nimbet
     Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -608,7 +596,7 @@ void StageFifteen::Level5() {
 }
 
 void StageFifteen::Level6() {
-    Header(0.25, 0.3);
+    MissionHeader(0.25, 0.3, vs.disYM());
     // O1: a gem, a volcano and the diagonal
     Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -696,7 +684,7 @@ void StageFifteen::Level6() {
     Form({                 .formation = PatBoxUp,          .speed = vs.speedXL()});
     Form({.x = By(W(0.1)), .formation = PatBoxDown,        .speed = vs.speedXL()});
 
-    RandomSegment(30);
+    RandomStep(30, H(0.4));
 
     // C1: weaving cluster round a Nimbet
     Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});

@@ -20,9 +20,4 @@ class StageFifteen final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece Gem() const { return Stage(os.obs_stage15_gem()); }
     Piece Volcano() const { return Attack(os.obs_stage15_volcano()); }
-
-    // The mission header, then the opening cursor y.
-    void Header(double a, double b);
-    // The random segment of `length` entries, then the closing cursor y.
-    void RandomSegment(int32_t length);
 };

@@ -1,15 +1,9 @@
 #include "gLevel/StageNine.h"
 
-void StageNine::Header(double a, double b) {
-    MissionHeader(a, b);
-    // the base's header sets the cursor x only
-    Cursor(Keep, To(vs.screenHHalf()));
-}
-
 // clang-format off
 
 void StageNine::Level1() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1: three slow attacking birds
     Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
@@ -63,7 +57,7 @@ void StageNine::Level1() {
 }
 
 void StageNine::Level2() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1: three slow attacking birds
     Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
@@ -133,7 +127,7 @@ void StageNine::Level2() {
 }
 
 void StageNine::Level3() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1: three slow attacking birds
     Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
@@ -232,7 +226,7 @@ void StageNine::Level3() {
 }
 
 void StageNine::Level4() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1: three slow attacking birds
     Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
@@ -333,7 +327,7 @@ void StageNine::Level4() {
 }
 
 void StageNine::Level5() {
-    Header(0.35, 0.4);
+    MissionHeader(0.35, 0.4, vs.screenHHalf());
     // O1: three slow attacking birds
     Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
@@ -453,7 +447,7 @@ void StageNine::Level5() {
 }
 
 void StageNine::Level6() {
-    Header(0.3, 0.35);
+    MissionHeader(0.3, 0.35, vs.screenHHalf());
     // O1: three slow attacking birds
     Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});

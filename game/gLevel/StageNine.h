@@ -19,6 +19,4 @@ class StageNine final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece AtkBird() const { return Attack(os.obs_stage9_atkBird()); }
     Piece Yatti() const { return Stage(os.obs_stage9_yatti()); }
-    // The base's mission header, then the cursor's start height.
-    void Header(double a, double b);
 };

@@ -1,10 +1,5 @@
 #include "gLevel/StageSeven.h"
 
-void StageSeven::Header(double a, double b) {
-    MissionHeader(a, b);
-    Cursor(Keep, To(vs.disYM()));
-}
-
 // clang-format off
 
 void StageSeven::RacoonTrio(double x0) {
@@ -130,7 +125,7 @@ void StageSeven::FurnitureBlock() {
 }
 
 void StageSeven::Level1() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.disYM());
     // O1: wall of five
     Form({.formation = Pat5WallF, .speed = vs.speedXM()});
     // O2: three diagonals of shoot-off racoons, disXL apart
@@ -150,7 +145,7 @@ void StageSeven::Level1() {
 }
 
 void StageSeven::Level2() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.disYM());
     // O1: wall of five
     Form({.formation = Pat5WallF, .speed = vs.speedXM()});
     // O2: three short diagonals of shoot-off racoons
@@ -185,7 +180,7 @@ void StageSeven::Level2() {
 }
 
 void StageSeven::Level3() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.disYM());
     // O1: wall of five
     Form({.formation = Pat5WallF, .speed = vs.speedXM()});
     // O2: three short diagonals of shoot-off racoons
@@ -225,7 +220,7 @@ void StageSeven::Level3() {
 }
 
 void StageSeven::Level4() {
-    Header(0.4, 0.47);
+    MissionHeader(0.4, 0.47, vs.disYM());
     // O1: wall of five
     Form({.formation = Pat5WallF, .speed = vs.speedXM()});
     // O2: three short diagonals of shoot-off racoons
@@ -266,7 +261,7 @@ void StageSeven::Level4() {
 }
 
 void StageSeven::Level5() {
-    Header(0.35, 0.4);
+    MissionHeader(0.35, 0.4, vs.disYM());
     // O1: wall of five
     Form({.formation = Pat5WallF, .speed = vs.speedXM()});
     // O2: three short diagonals of shoot-off racoons
@@ -348,7 +343,7 @@ void StageSeven::Level5() {
 }
 
 void StageSeven::Level6() {
-    Header(0.3, 0.35);
+    MissionHeader(0.3, 0.35, vs.disYM());
     // O1: wall of five
     Form({.formation = Pat5WallF, .speed = vs.speedXM()});
     // O2: three short diagonals of shoot-off racoons

@@ -23,9 +23,6 @@ class StageSeven final : public LevelDesign {
 
     Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
 
-    // The mission header with the cursor y at disYM.
-    void Header(double a, double b);
-
     // Shapes several missions share; each starts from the cursor and leaves it on its last entry.
     // Three racoons and a snaking Nimbet below the second, the first racoon at x0.
     void RacoonTrio(double x0);

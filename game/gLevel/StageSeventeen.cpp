@@ -1,21 +1,9 @@
 #include "gLevel/StageSeventeen.h"
 
-void StageSeventeen::Header(double a, double b) {
-    MissionHeader(a, b);
-    // The base leaves the cursor y alone; this planet starts near the top.
-    Cursor(Keep, To(H(0.2)));
-}
-
-void StageSeventeen::RandomSegment(int32_t length) {
-    RandomStep(length);
-    // The base puts x back at 1.2 W; the closing also starts again near the top.
-    Cursor(Keep, To(H(0.2)));
-}
-
 // clang-format off
 
 void StageSeventeen::Level1() {
-    Header(0.35, 0.35);
+    MissionHeader(0.35, 0.35, H(0.2));
     // O1: fast wave of ironPo
     Put({.x = To(W(1.2)),  .y = To(H(0.2)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)),  .y = To(H(0.5)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -53,7 +41,7 @@ void StageSeventeen::Level1() {
     Put({                  .y = To(H(0.45)), .piece = Log(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                  .y = To(H(0.33)), .piece = Log(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
-    RandomSegment(30);
+    RandomStep(30, H(0.2));
 
     // C1: snaking run at 0.2 H and its Rex pair
     Put({.x = To(W(1.2)),  .y = To(H(0.2)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -89,7 +77,7 @@ void StageSeventeen::Level1() {
 }
 
 void StageSeventeen::Level2() {
-    Header(0.3, 0.35);
+    MissionHeader(0.3, 0.35, H(0.2));
     // O1: fast wave of ironPo
     Put({.x = To(W(1.2)),  .y = To(H(0.2)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)),  .y = To(H(0.5)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -138,7 +126,7 @@ void StageSeventeen::Level2() {
     Form({.x = To(W(3.1)), .formation = PatVDown, .speed = speedXMSS, .drop = true});
     Form({.x = To(W(2)),   .formation = PatVUp,   .speed = speedXMSS});
 
-    RandomSegment(35);
+    RandomStep(35, H(0.2));
 
     // C1: snaking run at 0.2 H and its Rex pair
     Put({.x = To(W(1.2)),  .y = To(H(0.2)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -180,7 +168,7 @@ void StageSeventeen::Level2() {
 }
 
 void StageSeventeen::Level3() {
-    Header(0.3, 0.35);
+    MissionHeader(0.3, 0.35, H(0.2));
     // O1: fast wave of ironPo weaving in turn, a Nimbet at its end
     Put({.x = To(W(1.2)),  .y = To(H(0.2)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(W(0.2)),  .y = To(H(0.5)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -242,7 +230,7 @@ void StageSeventeen::Level3() {
     Form({.x = To(W(2.6)), .formation = PatVDown, .speed = speedXMSS, .drop = true});
     Form({.x = To(W(1.5)), .formation = PatVUp,   .speed = speedXMSS});
 
-    RandomSegment(35);
+    RandomStep(35, H(0.2));
 
     // C1: snaking run at 0.2 H and its Rex pair
     Put({.x = To(W(1.2)),  .y = To(H(0.2)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -288,7 +276,7 @@ void StageSeventeen::Level3() {
 }
 
 void StageSeventeen::Level4() {
-    Header(0.25, 0.3);
+    MissionHeader(0.25, 0.3, H(0.2));
     // O1: fast wave of ironPo weaving in turn, a Nimbet at its end
     Put({.x = To(W(1.2)),  .y = To(H(0.2)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(W(0.2)),  .y = To(H(0.5)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -370,7 +358,7 @@ void StageSeventeen::Level4() {
     Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Wheel(),    .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.1)),  .y = To(H(0.33)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
 
-    RandomSegment(40);
+    RandomStep(40, H(0.2));
 
     // C1: snaking run at 0.2 H and its Rex pair
     Put({.x = To(W(1.2)),  .y = To(H(0.2)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -418,7 +406,7 @@ void StageSeventeen::Level4() {
 }
 
 void StageSeventeen::Level5() {
-    Header(0.25, 0.27);
+    MissionHeader(0.25, 0.27, H(0.2));
     // O1: fast wave weaving in turn with a Nimbet inside, a Nimbet at its end
     Put({.x = To(W(1.2)),  .y = To(H(0.2)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(W(0.2)),  .y = To(H(0.5)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -501,7 +489,7 @@ void StageSeventeen::Level5() {
     Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Wheel(),    .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.1)),  .y = To(H(0.33)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
 
-    RandomSegment(45);
+    RandomStep(45, H(0.2));
 
     // C1: snaking run at 0.2 H and its Rex pair
     Put({.x = To(W(1.2)),  .y = To(H(0.2)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -549,7 +537,7 @@ void StageSeventeen::Level5() {
 }
 
 void StageSeventeen::Level6() {
-    Header(0.25, 0.27);
+    MissionHeader(0.25, 0.27, H(0.2));
     // O1: fast wave weaving in turn with a Nimbet inside, a Nimbet at its end
     Put({                                    .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(W(0.2)),  .y = To(H(0.5)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -636,7 +624,7 @@ void StageSeventeen::Level6() {
     Form({.x = To(W(1.6)), .formation = PatNoAScattered2, .speed = vs.speedXL()});
     Put({.x = By(W(8)), .y = To(H(0.2)), .piece = Nimbet(), .speed = vs.speedXExL() * 2.7, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
 
-    RandomSegment(55);
+    RandomStep(55, H(0.2));
 
     // C1: snaking run at 0.2 H and its Rex pair
     Put({.x = To(W(1.2)),  .y = To(H(0.2)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});

@@ -21,11 +21,6 @@ class StageSeventeen final : public LevelDesign {
     Piece IronPo() const { return Stage(os.obs_stage17_ironPo()); }
     Piece Rex() const { return Attack(os.obs_stage17_Rex()); }
 
-    // The mission header; the cursor starts at 0.2 H.
-    void Header(double a, double b);
-    // The random segment; the closing starts again from (1.2 W, 0.2 H).
-    void RandomSegment(int32_t length);
-
     // speedXM + speedXSS, the pace of most of the planet's placements, and speedXL + speedXSS,
     // that of its universe debris from mission 3 on.
     const double speedXMSS = vs.speedXM() + vs.speedXSS();

@@ -1,10 +1,5 @@
 #include "gLevel/StageSix.h"
 
-void StageSix::Header(double a, double b) {
-    MissionHeader(a, b);
-    Cursor(Keep, To(vs.disYM()));
-}
-
 void StageSix::TreePair(double dx, double y, Piece partner, double speed) {
     Put({.x = By(dx),         .y = To(y), .piece = Tree(),  .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(vs.disXM()), .y = To(y), .piece = partner, .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -13,7 +8,7 @@ void StageSix::TreePair(double dx, double y, Piece partner, double speed) {
 // clang-format off
 
 void StageSix::Level1() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.disYM());
     double speed = vs.speedXM();
     // O1: nine tree pairs
     TreePair(0, vs.disYM(), Nimbet(), speed);
@@ -43,7 +38,7 @@ void StageSix::Level1() {
 }
 
 void StageSix::Level2() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.disYM());
     double speed = vs.speedXM();
     // O1: nine tree pairs
     TreePair(0, vs.disYM(), Nimbet(), speed);
@@ -118,7 +113,7 @@ void StageSix::Level2() {
 }
 
 void StageSix::Level3() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.disYM());
     double speed = vs.speedXM();
     // O1: nine tree pairs
     TreePair(0, vs.disYM(), Nimbet(), speed);
@@ -202,7 +197,7 @@ void StageSix::Level3() {
 }
 
 void StageSix::Level4() {
-    Header(0.3, 0.4);
+    MissionHeader(0.3, 0.4, vs.disYM());
     double speed = vs.speedXM() + vs.speedXSS();
     // O1: nine tree pairs
     TreePair(0, vs.disYM(), Nimbet(), speed);
@@ -288,7 +283,7 @@ void StageSix::Level4() {
 }
 
 void StageSix::Level5() {
-    Header(0.3, 0.37);
+    MissionHeader(0.3, 0.37, vs.disYM());
     double speed = vs.speedXM() + vs.speedXSS();
     // O1: nine tree pairs, 2 disXM apart
     TreePair(0, vs.disYM(), Nimbet(), speed);
@@ -395,7 +390,7 @@ void StageSix::Level5() {
 }
 
 void StageSix::Level6() {
-    Header(0.2, 0.25);
+    MissionHeader(0.2, 0.25, vs.disYM());
     Cursor(Keep, To(0.2 * H));
     double speed = vs.speedXL();
     // O1: a chain of trees with Nimbets and santas, disXM steps

@@ -23,8 +23,6 @@ class StageSix final : public LevelDesign {
 
     Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
 
-    // The mission header with the cursor y at disYM.
-    void Header(double a, double b);
     // A shooting tree dx right of the cursor and its partner disXM right of it, both at y; the
     // cursor ends on the partner.
     void TreePair(double dx, double y, Piece partner, double speed);

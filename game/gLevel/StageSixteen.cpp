@@ -1,21 +1,9 @@
 #include "gLevel/StageSixteen.h"
 
-void StageSixteen::Header(double a, double b) {
-    MissionHeader(a, b);
-    // The base leaves the cursor y alone; this planet starts at mid-height.
-    Cursor(Keep, To(H(0.5)));
-}
-
-void StageSixteen::RandomSegment(int32_t length) {
-    RandomStep(length);
-    // The base puts x back at 1.2 W; the closing also starts again at mid-height.
-    Cursor(Keep, To(H(0.5)));
-}
-
 // clang-format off
 
 void StageSixteen::Level1() {
-    Header(0.35, 0.4);
+    MissionHeader(0.35, 0.4, H(0.5));
     // O1: rising line of TVs, a diagonal from the bottom on its third
     Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -53,7 +41,7 @@ void StageSixteen::Level1() {
     Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
     Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
 
-    RandomSegment(25);
+    RandomStep(25, H(0.5));
 
     // C1: rising line of TVs, a diagonal from the bottom on its third
     Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
@@ -84,7 +72,7 @@ void StageSixteen::Level1() {
 }
 
 void StageSixteen::Level2() {
-    Header(0.35, 0.4);
+    MissionHeader(0.35, 0.4, H(0.5));
     // O1: rising line of TVs, a diagonal from the bottom on its third
     Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -135,7 +123,7 @@ void StageSixteen::Level2() {
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
 
-    RandomSegment(25);
+    RandomStep(25, H(0.5));
 
     // C1: rising line of TVs, a diagonal from the bottom on its third
     Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
@@ -168,7 +156,7 @@ void StageSixteen::Level2() {
 }
 
 void StageSixteen::Level3() {
-    Header(0.25, 0.31);
+    MissionHeader(0.25, 0.31, H(0.5));
     // O1: rising line of TVs, a diagonal from the bottom on its third
     Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -223,7 +211,7 @@ void StageSixteen::Level3() {
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Nimbet(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
 
-    RandomSegment(30);
+    RandomStep(30, H(0.5));
 
     // C1: rising line of TVs, a diagonal from the bottom on its third
     Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
@@ -258,7 +246,7 @@ void StageSixteen::Level3() {
 }
 
 void StageSixteen::Level4() {
-    Header(0.25, 0.28);
+    MissionHeader(0.25, 0.28, H(0.5));
     // O1: rising line of TVs, a diagonal from the bottom on its third
     Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -318,7 +306,7 @@ void StageSixteen::Level4() {
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Form({.formation = PatArrowLeft, .speed = vs.speedXL()});
 
-    RandomSegment(30);
+    RandomStep(30, H(0.5));
 
     // C1: rising line of TVs and robots, a diagonal from the bottom on its third
     Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
@@ -356,7 +344,7 @@ void StageSixteen::Level4() {
 }
 
 void StageSixteen::Level5() {
-    Header(0.23, 0.27);
+    MissionHeader(0.23, 0.27, H(0.5));
     // O1: rising line of robots and TVs, a diagonal from the bottom on its third
     Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
     Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(),    .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -421,7 +409,7 @@ void StageSixteen::Level5() {
     Put({.x = By(W(0.25)), .y = To(H(0.57)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     Form({.x = By(W(0.2)), .formation = PatArrowLeft, .speed = vs.speedXL()});
 
-    RandomSegment(40);
+    RandomStep(40, H(0.5));
 
     // C1: rising line of TVs and robots, a diagonal from the bottom on its third
     Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
@@ -465,7 +453,7 @@ void StageSixteen::Level5() {
 }
 
 void StageSixteen::Level6() {
-    Header(0.2, 0.23);
+    MissionHeader(0.2, 0.23, H(0.5));
     // O1: rising line of robots and TVs, a diagonal from the bottom on its third
     Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
     Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(),    .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -540,7 +528,7 @@ void StageSixteen::Level6() {
     Put({.x = By(W(0.25)), .y = To(H(0.7)),  .piece = Sofa(),       .speed = speedXMSS, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     Form({.x = By(W(0.2)), .formation = PatArrowLeft, .speed = vs.speedXL()});
 
-    RandomSegment(40);
+    RandomStep(40, H(0.5));
 
     // C1: rising line of TVs and robots, a diagonal from the bottom on its third
     Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});

@@ -20,11 +20,6 @@ class StageSixteen final : public LevelDesign {
     Piece Car() const { return Attack(os.obs_stage16_car()); }
     Piece Robot() const { return Attack(os.obs_stage16_robot()); }
 
-    // The mission header; the cursor starts at mid-height.
-    void Header(double a, double b);
-    // The random segment; the closing starts again from (1.2 W, 0.5 H).
-    void RandomSegment(int32_t length);
-
     // speedXM + speedXSS, the pace of most of the planet's placements.
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
 };

@@ -1,21 +1,9 @@
 #include "gLevel/StageTen.h"
 
-void StageTen::Header(double a, double b) {
-    MissionHeader(a, b);
-    // the base's header sets the cursor x only
-    Cursor(Keep, To(H(0.1)));
-}
-
-void StageTen::RandomSegment(int32_t length) {
-    RandomStep(length);
-    // the base's random step resets the cursor x only
-    Cursor(Keep, To(vs.screenHHalf()));
-}
-
 // clang-format off
 
 void StageTen::Level1() {
-    Header(0.3, 0.4);
+    MissionHeader(0.3, 0.4, H(0.1));
     // O1: a long line of turning balls holding three Nimbets
     Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -51,7 +39,7 @@ void StageTen::Level1() {
     // O3: diagonal of planet obstacles
     Form({.x = By(vs.disXS()), .formation = PatStageDiagL, .speed = vs.speedXL()});
 
-    RandomSegment(30);
+    RandomStep(30, vs.screenHHalf());
 
     // C1: a lens of turning balls holding a Nimbet
     Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -87,7 +75,7 @@ void StageTen::Level1() {
 }
 
 void StageTen::Level2() {
-    Header(0.25, 0.3);
+    MissionHeader(0.25, 0.3, H(0.1));
     // O1: a long line of turning balls holding three Nimbets
     Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -140,7 +128,7 @@ void StageTen::Level2() {
     Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                      .y = To(H(0.55)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
-    RandomSegment(75);
+    RandomStep(75, vs.screenHHalf());
 
     // C1: a lens of turning balls holding a Nimbet
     Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -179,7 +167,7 @@ void StageTen::Level2() {
 }
 
 void StageTen::Level3() {
-    Header(0.2, 0.25);
+    MissionHeader(0.2, 0.25, H(0.1));
     // O1: a long line of turning balls holding three Nimbets
     Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
@@ -233,7 +221,7 @@ void StageTen::Level3() {
     Put({                      .y = To(H(0.55)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                      .y = To(H(0.55)), .piece = Refill(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
-    RandomSegment(90);
+    RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls holding a Nimbet
     Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
@@ -272,7 +260,7 @@ void StageTen::Level3() {
 }
 
 void StageTen::Level4() {
-    Header(0.15, 0.25);
+    MissionHeader(0.15, 0.25, H(0.1));
     // O1: a long line of turning balls holding three Nimbets
     Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
@@ -328,7 +316,7 @@ void StageTen::Level4() {
     // O6: back at 1.5 W, a grid of specials
     Form({.x = To(W(1.5)), .formation = PatNoASnakeShoot, .speed = vs.speedXL()});
 
-    RandomSegment(90);
+    RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls holding a Nimbet
     Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
@@ -379,7 +367,7 @@ void StageTen::Level4() {
 }
 
 void StageTen::Level5() {
-    Header(0.15, 0.25);
+    MissionHeader(0.15, 0.25, H(0.1));
     // O1: a long line of turning balls holding three Nimbets
     Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
@@ -449,7 +437,7 @@ void StageTen::Level5() {
     Form({               .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS()});
     Form({               .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS()});
 
-    RandomSegment(90);
+    RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls, a refill Nimbet at its tip, holding a Nimbet
     Put({                     .y = To(H(0.5)), .piece = Refill(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
@@ -511,7 +499,7 @@ void StageTen::Level5() {
 }
 
 void StageTen::Level6() {
-    Header(0.15, 0.2);
+    MissionHeader(0.15, 0.2, H(0.1));
     // O1: a long line of turning balls holding three Nimbets
     Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
@@ -581,7 +569,7 @@ void StageTen::Level6() {
     Form({               .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS()});
     Form({               .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS()});
 
-    RandomSegment(90);
+    RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls, a prison alien at its tip, holding a Nimbet
     Put({                     .y = To(H(0.5)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});

@@ -19,8 +19,4 @@ class StageTen final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece DisappearBall() const { return Stage(os.obs_stage10_disappearBall()); }
     Piece Shit() const { return Stage(os.obs_stage10_shit()); }
-    // The base's mission header, then the cursor's start height.
-    void Header(double a, double b);
-    // The base's random step, then the closing segment's start height.
-    void RandomSegment(int32_t length);
 };

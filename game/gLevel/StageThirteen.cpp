@@ -1,14 +1,9 @@
 #include "gLevel/StageThirteen.h"
 
-void StageThirteen::Header(double a, double b, double y) {
-    MissionHeader(a, b);
-    Cursor(Keep, To(y));
-}
-
 // clang-format off
 
 void StageThirteen::Level1() {
-    Header(0.5, 0.7, 0.3 * H);
+    MissionHeader(0.5, 0.7, 0.3 * H);
     // O1: pair
     Put({.y = To(0.3 * H), .piece = MeltingT(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.y = To(0.7 * H), .piece = MeltingT(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -107,7 +102,7 @@ void StageThirteen::Level1() {
 }
 
 void StageThirteen::Level2() {
-    Header(0.5, 0.7, 0.2 * H);
+    MissionHeader(0.5, 0.7, 0.2 * H);
     // O1: snaking pair
     Put({.y = To(0.2 * H), .piece = MeltingT(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.y = To(0.8 * H), .piece = MeltingT(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -242,7 +237,7 @@ void StageThirteen::Level2() {
 }
 
 void StageThirteen::Level3() {
-    Header(0.45, 0.6, 0.5 * H);
+    MissionHeader(0.45, 0.6, 0.5 * H);
     // O1: fast line at mid-height
     Put({.x = By(vs.disXExL() + vs.disXM()), .y = To(0.5 * H), .piece = SleepingA(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()),                .y = To(0.5 * H), .piece = Prison(),    .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -386,7 +381,7 @@ void StageThirteen::Level3() {
 }
 
 void StageThirteen::Level4() {
-    Header(0.4, 0.55, 0.9 * H);
+    MissionHeader(0.4, 0.55, 0.9 * H);
     // O1: fast falling diagonal
     Put({.x = By(vs.disXExL() + vs.disXM()), .y = To(0.9 * H), .piece = MeltingT(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()),                .y = To(0.7 * H), .piece = SleepingA(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
@@ -538,7 +533,7 @@ void StageThirteen::Level4() {
 }
 
 void StageThirteen::Level5() {
-    Header(0.35, 0.5, 0.9 * H);
+    MissionHeader(0.35, 0.5, 0.9 * H);
     // O1: snaking arch and a Nimbet
     Put({.x = By(vs.disXExL() + vs.disXM()), .y = To(0.9 * H), .piece = MeltingT(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()),                .y = To(0.7 * H), .piece = SleepingA(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
@@ -689,7 +684,7 @@ void StageThirteen::Level5() {
 }
 
 void StageThirteen::Level6() {
-    Header(0.3, 0.4, 0.5 * H);
+    MissionHeader(0.3, 0.4, 0.5 * H);
     // this mission alone opens at 1.5 W, past the header's 1.2 W
     // O1: fast group
     Put({.x = To(1.5 * W + (vs.disXExL() + vs.disXM())), .y = To(0.5 * H), .piece = MeltingT(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});

@@ -21,9 +21,6 @@ class StageThirteen final : public LevelDesign {
     Piece MeltingT() const { return Stage(os.obs_stage13_meltingT()); }
     Piece SleepingA() const { return Stage(os.obs_stage13_sleepingA()); }
 
-    // The mission header with the opening cursor y.
-    void Header(double a, double b, double y);
-
     const double W = vs.screenWFull();
     const double H = vs.screenHFull();
 };

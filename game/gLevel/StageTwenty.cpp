@@ -1,15 +1,9 @@
 #include "gLevel/StageTwenty.h"
 
-void StageTwenty::Header(double a, double b) {
-    MissionHeader(a, b);
-    // Every mission of the planet starts its cursor at disYM; the base leaves y alone.
-    Cursor(Keep, To(vs.disYM()));
-}
-
 // clang-format off
 
 void StageTwenty::Level1() {
-    Header(0.3, 0.3);
+    MissionHeader(0.3, 0.3, vs.disYM());
     // G1: four stacked traffic pairs, each with an attacker disXM to its right
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -101,7 +95,7 @@ void StageTwenty::Level1() {
 }
 
 void StageTwenty::Level2() {
-    Header(0.3, 0.3);
+    MissionHeader(0.3, 0.3, vs.disYM());
     // G1: four stacked traffic pairs, each with an attacker disXM to its right
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -251,7 +245,7 @@ void StageTwenty::Level2() {
 }
 
 void StageTwenty::Level3() {
-    Header(0.3, 0.3);
+    MissionHeader(0.3, 0.3, vs.disYM());
     // G1: four stacked traffic pairs, each with an attacker disXM to its right
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -401,7 +395,7 @@ void StageTwenty::Level3() {
 }
 
 void StageTwenty::Level4() {
-    Header(0.25, 0.25);
+    MissionHeader(0.25, 0.25, vs.disYM());
     // G1: four stacked traffic pairs, each with an attacker disXM to its right
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -614,7 +608,7 @@ void StageTwenty::Level4() {
 }
 
 void StageTwenty::Level5() {
-    Header(0.25, 0.25);
+    MissionHeader(0.25, 0.25, vs.disYM());
     // G1: four stacked traffic pairs, each with an attacker disXM to its right
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -843,7 +837,7 @@ void StageTwenty::Level5() {
 }
 
 void StageTwenty::Level6() {
-    Header(0.2, 0.25);
+    MissionHeader(0.2, 0.25, vs.disYM());
     // G1: four stacked traffic pairs, each with an attacker disXM to its right
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                      .y = To(vs.disYM()),     .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});

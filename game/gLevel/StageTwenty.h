@@ -25,8 +25,5 @@ class StageTwenty final : public LevelDesign {
     // Aliens pass their kind code as the pool number too.
     Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
 
-    // The mission header with the cursor y at disYM.
-    void Header(double a, double b);
-
     const double Hh = vs.screenHHalf();
 };
