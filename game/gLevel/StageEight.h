@@ -19,4 +19,6 @@ class StageEight final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece FrozenMan() const { return Stage(os.obs_stage8_frozenMan()); }
     Piece Snowwoman() const { return Stage(os.obs_stage8_snowwoman()); }
+    // Groups that several missions repeat unchanged.
+    void C13();
 };

@@ -355,9 +355,8 @@ void StageEighteen::CagesAndBoxes() {
 
 // ---- missions ----
 
-void StageEighteen::Level1() {
-    MissionHeader(0.3, 0.35);
-    double a = 0;
+// Kept unchanged by missions 1 and 2.
+void StageEighteen::O1ToO4() {
     // O1-O3: wall of specials at the header's cursor, fridge triple, six-dogFish wave
     Form({.formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
     FridgeTriple(W(1.3), W(0.25), speedXMSS);
@@ -365,6 +364,12 @@ void StageEighteen::Level1() {
     // O4-O5: box at the bottom, row along the middle
     Form({.x = To(W(2.6)), .formation = PatBoxDown,     .speed = speedXMSS, .drop = true});
     Form({.x = To(W(3.1)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
+}
+
+void StageEighteen::Level1() {
+    MissionHeader(0.3, 0.35);
+    double a = 0;
+    O1ToO4();
     // O6: tv and sofa on one point, two irAliens
     a = W(1.7);
     Put({.x = To(a),          .y = To(H(0.24)), .piece = Tv(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -420,13 +425,7 @@ void StageEighteen::Level1() {
 void StageEighteen::Level2() {
     MissionHeader(0.3, 0.35);
     double a = 0;
-    // O1-O3: wall of specials at the header's cursor, fridge triple, six-dogFish wave
-    Form({.formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
-    FridgeTriple(W(1.3), W(0.25), speedXMSS);
-    SixDogFishWave(W(2.0));
-    // O4-O5: box at the bottom, row along the middle
-    Form({.x = To(W(2.6)), .formation = PatBoxDown,     .speed = speedXMSS, .drop = true});
-    Form({.x = To(W(3.1)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
+    O1ToO4();
     // O6: tv and sofa on one point, a Nimbet and an irAlien
     a = W(1.7);
     Put({.x = To(a),          .y = To(H(0.24)), .piece = Tv(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});

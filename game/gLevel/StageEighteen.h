@@ -59,4 +59,6 @@ class StageEighteen final : public LevelDesign {
     const double speedXExLSS = vs.speedXExL() + vs.speedXSS();
     // The prison break and its Nimbet outrun everything else.
     const double speedBreak = vs.speedXExL() * 1.7;
+    // Groups that several missions repeat unchanged.
+    void O1ToO4();
 };

@@ -2,8 +2,135 @@
 
 // clang-format off
 
-void StageEleven::Level1() {
-    MissionHeader(0.4, 0.45);
+// Kept unchanged by missions 5 and 6.
+void StageEleven::O1ToO8() {
+    O1ToO4();
+    // O5: a Nimbet inside the prison's columns; furniture at 2 W between two formations
+    Put({.x = By(-2 * vs.disXExL()), .y = To(H(0.64)), .piece = Nimbet(),     .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(W(2)),              .y = To(H(0.8)),  .piece = WashingMac(), .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),        .y = To(H(0.1)),  .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXM()),       .y = To(H(0.47)), .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),        .y = To(H(0.1)),  .piece = Fridge(),     .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Form({.formation = PatNoAFullHDiag2M, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Put({.x = By(-vs.disXM()), .y = To(H(0.1)), .piece = Fridge(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    // O6: a turning refill Nimbet at 2 W
+    Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    O7();
+    // O8: a weaving fridge column from 1.8 W, the fourth a Nimbet
+    Put({.x = To(W(1.8)),     .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageEleven::O1ToO4() {
+    O1ToO3();
+    // O4: back to a Nimbet; a grid at 2 W, the box behind its start, a second wall and the prison
+    Put({.x = By(-W(1.7)), .y = To(H(0.5)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.x = To(W(2)),          .formation = Pat32X2,       .speed = vs.speedXM(),                 .drop = true});
+    Form({.x = By(-vs.disXExL()), .formation = PatDownBox,    .speed = vs.speedXM() + vs.speedXSS()});
+    Form({.x = By(-vs.disXM()),   .formation = Pat7WallStage, .speed = vs.speedXL()});
+    Form({.x = By(-vs.disXM()),   .formation = PatNoAPBreak,  .speed = vs.speedXM() + vs.speedXSS()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageEleven::C1ToC4() {
+    // C1: checker and snake-shoot grid
+    Form({.formation = PatStageChecker,  .speed = vs.speedXM() + vs.speedXSS()});
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM() + vs.speedXSS()});
+    // C2: three pairs on one point each, a fast eggPlant or refill Nimbet with a slower Nimbet
+    Put({.x = By(vs.disXM()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.9)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = Refill(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({                     .y = To(H(0.5)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.08)), .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C3: an arrow, then back to five hole columns on one x
+    Form({                  .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
+    Form({.x = By(-W(1.8)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    // C4: S on, a sixth hole column, an arrow, a hole column and a diagonal from one x; an arrow L back
+    Form({.x = By(vs.disXS()),  .formation = PatNoAFullHHoleMid,  .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                      .formation = PatArrowLeft,        .speed = vs.speedXL(),                 .drop = true});
+    Form({                      .formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                      .formation = PatStageDiagL,       .speed = vs.speedXExL(),               .drop = true});
+    Form({.x = By(-vs.disXL()), .formation = PatArrowLeft,        .speed = vs.speedXL(),                 .drop = true});
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageEleven::O1ToO3() {
+    // O1: the eggPlant line, four of them snaking
+    Put({                     .y = To(H(0.44)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.71)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.62)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.26)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.35)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.88)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.12)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O2: the wall, at the tenth eggPlant's x
+    Put({.y = To(H(0.1)), .piece = Whisky(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = Pat7WallStage, .speed = vs.speedXL()});
+    // O3: the eggPlant gate, three of them snaking
+    Put({.x = By(W(1.7)),     .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageEleven::C1ToC3() {
+    // C1: checker and snake-shoot grid
+    Form({.formation = PatStageChecker,  .speed = vs.speedXM() + vs.speedXSS()});
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM() + vs.speedXSS()});
+    // C2: the closing eggPlant line, two snaking, three slower Nimbets starting on its eggPlants
+    Put({.x = By(vs.disXM()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.9)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({                     .y = To(H(0.5)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.08)), .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C3: an arrow, then back to five hole columns on one x
+    Form({                  .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
+    Form({.x = By(-W(1.5)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageEleven::O7() {
+    // O7: ten eggPlants stacked at 4 W, weaving by turns
+    Put({.x = By(W(2)), .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageEleven::O1() {
     // O1: the eggPlant line
     Put({                     .y = To(H(0.44)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.71)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -15,15 +142,25 @@ void StageEleven::Level1() {
     Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O2: the wall: a slow whisky, and a planet wall at its x
-    Put({.x = By(vs.disXM()), .y = To(H(0.1)), .piece = Whisky(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat7WallStage, .speed = vs.speedXL()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageEleven::O3() {
     // O3: the eggPlant gate
     Put({.x = By(W(2)),       .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+void StageEleven::Level1() {
+    MissionHeader(0.4, 0.45);
+    O1();
+    // O2: the wall: a slow whisky, and a planet wall at its x
+    Put({.x = By(vs.disXM()), .y = To(H(0.1)), .piece = Whisky(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = Pat7WallStage, .speed = vs.speedXL()});
+    O3();
     // O4: back to a Nimbet, then the box and the prison on the box's last column
     Put({.x = By(-W(1.7)), .y = To(H(0.5)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Form({.x = By(-vs.disXExL()), .formation = PatDownBox,   .speed = vs.speedXM() + vs.speedXSS()});
@@ -50,26 +187,11 @@ void StageEleven::Level1() {
 
 void StageEleven::Level2() {
     MissionHeader(0.4, 0.45);
-    // O1: the eggPlant line
-    Put({                     .y = To(H(0.44)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.71)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.62)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.26)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.35)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.88)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.12)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O1();
     // O2: the wall, at the tenth eggPlant's x
     Put({.y = To(H(0.1)), .piece = Whisky(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Form({.formation = Pat7WallStage, .speed = vs.speedXL()});
-    // O3: the eggPlant gate
-    Put({.x = By(W(2)),       .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O3();
     // O4: back to a Nimbet, the box, a second wall on its last column, and the prison
     Put({.x = By(-W(1.7)), .y = To(H(0.5)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Form({.x = By(-vs.disXExL()), .formation = PatDownBox,    .speed = vs.speedXM() + vs.speedXSS()});
@@ -110,26 +232,7 @@ void StageEleven::Level2() {
 
 void StageEleven::Level3() {
     MissionHeader(0.37, 0.45);
-    // O1: the eggPlant line, four of them snaking
-    Put({                     .y = To(H(0.44)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.71)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.62)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.26)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.35)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.88)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.12)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O2: the wall, at the tenth eggPlant's x
-    Put({.y = To(H(0.1)), .piece = Whisky(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat7WallStage, .speed = vs.speedXL()});
-    // O3: the eggPlant gate, three of them snaking
-    Put({.x = By(W(1.7)),     .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O1ToO3();
     // O4: back to a Nimbet, the box, a second wall M back from its end, and the prison
     Put({.x = By(-W(1.7)), .y = To(H(0.5)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Form({.x = By(-vs.disXExL()), .formation = PatDownBox,    .speed = vs.speedXM() + vs.speedXSS()});
@@ -160,25 +263,7 @@ void StageEleven::Level3() {
 
     RandomStep(30);
 
-    // C1: checker and snake-shoot grid
-    Form({.formation = PatStageChecker,  .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM() + vs.speedXSS()});
-    // C2: the closing eggPlant line, two snaking, three slower Nimbets starting on its eggPlants
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.9)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                     .y = To(H(0.5)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.08)), .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C3: an arrow, then back to five hole columns on one x
-    Form({                  .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
-    Form({.x = By(-W(1.5)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    C1ToC3();
     // C4: S on, a sixth hole column, and two arrows around a fast planet diagonal, all from one x
     Form({.x = By(vs.disXS()), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
     Form({                     .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
@@ -189,32 +274,7 @@ void StageEleven::Level3() {
 
 void StageEleven::Level4() {
     MissionHeader(0.35, 0.4);
-    // O1: the eggPlant line, four of them snaking
-    Put({                     .y = To(H(0.44)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.71)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.62)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.26)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.35)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.88)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.12)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O2: the wall, at the tenth eggPlant's x
-    Put({.y = To(H(0.1)), .piece = Whisky(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat7WallStage, .speed = vs.speedXL()});
-    // O3: the eggPlant gate, three of them snaking
-    Put({.x = By(W(1.7)),     .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O4: back to a Nimbet; a grid at 2 W, the box behind its start, a second wall and the prison
-    Put({.x = By(-W(1.7)), .y = To(H(0.5)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = To(W(2)),          .formation = Pat32X2,       .speed = vs.speedXM(),                 .drop = true});
-    Form({.x = By(-vs.disXExL()), .formation = PatDownBox,    .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.x = By(-vs.disXM()),   .formation = Pat7WallStage, .speed = vs.speedXL()});
-    Form({.x = By(-vs.disXM()),   .formation = PatNoAPBreak,  .speed = vs.speedXM() + vs.speedXSS()});
+    O1ToO4();
     // O5: a Nimbet inside the prison's columns; a washing machine and two sofas at 2 W
     Put({.x = By(-2 * vs.disXExL()), .y = To(H(0.64)), .piece = Nimbet(),     .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = To(W(2)),              .y = To(H(0.8)),  .piece = WashingMac(), .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -226,17 +286,7 @@ void StageEleven::Level4() {
     Put({.x = By(-vs.disXM()), .y = To(H(0.1)), .piece = Fridge(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
     Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // O7: ten eggPlants stacked at 4 W, weaving by turns
-    Put({.x = By(W(2)), .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    O7();
     // O8: a zigzag of seven fridges from 1.8 W
     Put({.x = To(W(1.8)),     .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
@@ -248,25 +298,7 @@ void StageEleven::Level4() {
 
     RandomStep(35);
 
-    // C1: checker and snake-shoot grid
-    Form({.formation = PatStageChecker,  .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM() + vs.speedXSS()});
-    // C2: the closing eggPlant line, two snaking, three slower Nimbets starting on its eggPlants
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.9)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                     .y = To(H(0.5)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.08)), .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C3: an arrow, then back to five hole columns on one x
-    Form({                  .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
-    Form({.x = By(-W(1.5)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    C1ToC3();
     // C4: S on, a sixth hole column, two arrows, a hole column and a fast planet diagonal, all from one x
     Form({.x = By(vs.disXS()), .formation = PatNoAFullHHoleMid,  .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
     Form({                     .formation = PatArrowLeft,        .speed = vs.speedXL(),                 .drop = true});
@@ -278,62 +310,7 @@ void StageEleven::Level4() {
 
 void StageEleven::Level5() {
     MissionHeader(0.3, 0.35);
-    // O1: the eggPlant line, four of them snaking
-    Put({                     .y = To(H(0.44)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.71)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.62)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.26)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.35)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.88)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.12)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O2: the wall, at the tenth eggPlant's x
-    Put({.y = To(H(0.1)), .piece = Whisky(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat7WallStage, .speed = vs.speedXL()});
-    // O3: the eggPlant gate, three of them snaking
-    Put({.x = By(W(1.7)),     .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O4: back to a Nimbet; a grid at 2 W, the box behind its start, a second wall and the prison
-    Put({.x = By(-W(1.7)), .y = To(H(0.5)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = To(W(2)),          .formation = Pat32X2,       .speed = vs.speedXM(),                 .drop = true});
-    Form({.x = By(-vs.disXExL()), .formation = PatDownBox,    .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.x = By(-vs.disXM()),   .formation = Pat7WallStage, .speed = vs.speedXL()});
-    Form({.x = By(-vs.disXM()),   .formation = PatNoAPBreak,  .speed = vs.speedXM() + vs.speedXSS()});
-    // O5: a Nimbet inside the prison's columns; furniture at 2 W between two formations
-    Put({.x = By(-2 * vs.disXExL()), .y = To(H(0.64)), .piece = Nimbet(),     .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(2)),              .y = To(H(0.8)),  .piece = WashingMac(), .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),        .y = To(H(0.1)),  .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),       .y = To(H(0.47)), .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),        .y = To(H(0.1)),  .piece = Fridge(),     .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHDiag2M, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
-    Put({.x = By(-vs.disXM()), .y = To(H(0.1)), .piece = Fridge(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    // O6: a turning refill Nimbet at 2 W
-    Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // O7: ten eggPlants stacked at 4 W, weaving by turns
-    Put({.x = By(W(2)), .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // O8: a weaving fridge column from 1.8 W, the fourth a Nimbet
-    Put({.x = To(W(1.8)),     .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    O1ToO8();
     // O9: the fast run: a wave of five eggPlants and its Nimbet
     Put({.x = By(vs.disXS()), .y = To(H(0.2)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(H(0.43)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -372,31 +349,7 @@ void StageEleven::Level5() {
 
     RandomStep(35);
 
-    // C1: checker and snake-shoot grid
-    Form({.formation = PatStageChecker,  .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM() + vs.speedXSS()});
-    // C2: three pairs on one point each, a fast eggPlant or refill Nimbet with a slower Nimbet
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.9)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = Refill(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                     .y = To(H(0.5)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.08)), .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C3: an arrow, then back to five hole columns on one x
-    Form({                  .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
-    Form({.x = By(-W(1.8)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    // C4: S on, a sixth hole column, an arrow, a hole column and a diagonal from one x; an arrow L back
-    Form({.x = By(vs.disXS()),  .formation = PatNoAFullHHoleMid,  .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                      .formation = PatArrowLeft,        .speed = vs.speedXL(),                 .drop = true});
-    Form({                      .formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                      .formation = PatStageDiagL,       .speed = vs.speedXExL(),               .drop = true});
-    Form({.x = By(-vs.disXL()), .formation = PatArrowLeft,        .speed = vs.speedXL(),                 .drop = true});
+    C1ToC4();
     // C5: three whisky columns of five, L apart
     Put({.x = By(vs.disXL()), .y = To(H(0.15)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.25)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -420,62 +373,7 @@ void StageEleven::Level5() {
 
 void StageEleven::Level6() {
     MissionHeader(0.3, 0.33);
-    // O1: the eggPlant line, four of them snaking
-    Put({                     .y = To(H(0.44)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.71)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.62)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.26)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.35)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.88)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.12)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O2: the wall, at the tenth eggPlant's x
-    Put({.y = To(H(0.1)), .piece = Whisky(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat7WallStage, .speed = vs.speedXL()});
-    // O3: the eggPlant gate, three of them snaking
-    Put({.x = By(W(1.7)),     .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O4: back to a Nimbet; a grid at 2 W, the box behind its start, a second wall and the prison
-    Put({.x = By(-W(1.7)), .y = To(H(0.5)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = To(W(2)),          .formation = Pat32X2,       .speed = vs.speedXM(),                 .drop = true});
-    Form({.x = By(-vs.disXExL()), .formation = PatDownBox,    .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.x = By(-vs.disXM()),   .formation = Pat7WallStage, .speed = vs.speedXL()});
-    Form({.x = By(-vs.disXM()),   .formation = PatNoAPBreak,  .speed = vs.speedXM() + vs.speedXSS()});
-    // O5: a Nimbet inside the prison's columns; furniture at 2 W between two formations
-    Put({.x = By(-2 * vs.disXExL()), .y = To(H(0.64)), .piece = Nimbet(),     .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(2)),              .y = To(H(0.8)),  .piece = WashingMac(), .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),        .y = To(H(0.1)),  .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),       .y = To(H(0.47)), .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),        .y = To(H(0.1)),  .piece = Fridge(),     .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHDiag2M, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
-    Put({.x = By(-vs.disXM()), .y = To(H(0.1)), .piece = Fridge(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    // O6: a turning refill Nimbet at 2 W
-    Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // O7: ten eggPlants stacked at 4 W, weaving by turns
-    Put({.x = By(W(2)), .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // O8: a weaving fridge column from 1.8 W, the fourth a Nimbet
-    Put({.x = To(W(1.8)),     .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    O1ToO8();
     // O9: the fast run: a wave of five eggPlants
     Put({.x = By(vs.disXS()), .y = To(H(0.2)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(H(0.43)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -522,31 +420,7 @@ void StageEleven::Level6() {
 
     RandomStep(35);
 
-    // C1: checker and snake-shoot grid
-    Form({.formation = PatStageChecker,  .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM() + vs.speedXSS()});
-    // C2: three pairs on one point each, a fast eggPlant or refill Nimbet with a slower Nimbet
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.9)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = Refill(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                     .y = To(H(0.5)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.08)), .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C3: an arrow, then back to five hole columns on one x
-    Form({                  .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
-    Form({.x = By(-W(1.8)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    // C4: S on, a sixth hole column, an arrow, a hole column and a diagonal from one x; an arrow L back
-    Form({.x = By(vs.disXS()),  .formation = PatNoAFullHHoleMid,  .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                      .formation = PatArrowLeft,        .speed = vs.speedXL(),                 .drop = true});
-    Form({                      .formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                      .formation = PatStageDiagL,       .speed = vs.speedXExL(),               .drop = true});
-    Form({.x = By(-vs.disXL()), .formation = PatArrowLeft,        .speed = vs.speedXL(),                 .drop = true});
+    C1ToC4();
     // C5: five slower whisky columns of five, L apart
     Put({.x = By(vs.disXL()), .y = To(H(0.15)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.25)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});

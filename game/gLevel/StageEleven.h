@@ -20,4 +20,13 @@ class StageEleven final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece EggPlant() const { return StageSpecial(os.obs_stage11_eggPlant()); }
     Piece Whisky() const { return StageSpecial(os.obs_stage11_whisky()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO8();
+    void O1ToO4();
+    void C1ToC4();
+    void O1ToO3();
+    void C1ToC3();
+    void O7();
+    void O1();
+    void O3();
 };

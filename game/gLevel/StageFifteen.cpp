@@ -2,8 +2,73 @@
 
 // clang-format off
 
-void StageFifteen::Level1() {
-    MissionHeader(0.35, 0.4, vs.disYM());
+// Kept unchanged by missions 5 and 6.
+void StageFifteen::C1ToC11() {
+    // C1: weaving cluster round a Nimbet
+    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    C2();
+    // C3: a refill Nimbet and three stop signs
+    Put({.x = To(W(1.2)),  .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
+    C4ToC6();
+    // C7: weaving row at 0.23 H, back and on
+    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    // C8: checker of gems and volcanoes
+    Form({.x = To(W(2)), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
+    C9ToC10();
+    // C11: box near the top, box near the bottom
+    Form({.x = To(W(2.1)), .formation = PatBoxUp,   .speed = vs.speedXL()});
+    Form({.x = To(W(2.5)), .formation = PatBoxDown, .speed = vs.speedXL()});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageFifteen::O1ToO9() {
+    O1ToO6();
+    // O7: cluster, back and on
+    Put({.x = To(W(2.5)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.05)),  .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.08)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O8: stack at 0.73 H
+    Put({.x = To(W(2.6)),   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.35)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.73)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.05)),  .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O9: weaving specials
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageFifteen::C4ToC11() {
+    C4ToC8();
+    C9ToC10();
+    // C11: box near the top
+    Form({.x = To(W(2.8)), .formation = PatBoxUp, .speed = vs.speedXL()});
+}
+
+// Kept unchanged by missions 3, 4 and 5.
+void StageFifteen::O1ToO6() {
+    O1ToO5();
+    // O6: three hole columns
+    Form({.x = To(W(1.4)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXL(), .drop = true});
+    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleTop, .speed = vs.speedXL(), .drop = true});
+    Form({.x = To(W(1.8)), .formation = PatNoAFullHHoleTop, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
+void StageFifteen::O1ToO5() {
     // O1: a gem, a volcano and the diagonal
     Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -24,6 +89,127 @@ void StageFifteen::Level1() {
     Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = To(W(3.85)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 2, 3 and 4.
+void StageFifteen::C4ToC8() {
+    C4ToC6();
+    // C7: row at 0.23 H, back and on
+    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C8: scattered volcanoes
+    Form({.x = To(W(2)), .formation = PatNoAScattered2, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 2 and 5.
+void StageFifteen::O13ToO14() {
+    // O13: five on one point
+    Put({.x = To(W(2.5)), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O14: volcanoes and a refill Nimbet
+    Put({.x = To(W(2.8)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.1)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({                 .y = To(H(0.45)), .piece = Refill(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_Snake()});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageFifteen::O14ToO16() {
+    // O14: five on one point
+    Put({.x = To(W(2.5)), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O15: volcanoes and a refill Nimbet
+    Put({.x = To(W(2.8)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.1)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({                 .y = To(H(0.45)), .piece = Refill(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_Snake()});
+    // O16: traffic lights near the top
+    Put({.x = To(W(2.6)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 1, 2, 3 and 4.
+void StageFifteen::C1ToC2() {
+    // C1: cluster round a Nimbet
+    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C2();
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageFifteen::C9ToC10() {
+    // C9: cluster stepping back
+    Put({.x = To(W(2.2)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C10: six volcanoes, low and high in turn
+    Put({.x = To(W(2.6)),  .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageFifteen::O11ToO12() {
+    // O11: cluster stepping back
+    Put({.x = To(W(2.5)),   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.27)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.27)), .y = To(H(0.29)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O12: washing machine
+    Put({.x = To(W(3)), .y = To(H(0.8)), .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageFifteen::O8() {
+    // O8: stack at 0.73 H, then weaving specials
+    Put({.x = To(W(2.6)),   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.35)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.73)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.05)),  .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 2, 3, 4, 5 and 6.
+void StageFifteen::C4ToC6() {
+    // C4: volcano grid
+    Form({.x = To(W(2.3)), .formation = Pat32X2, .speed = vs.speedXL()});
+    // C5: gem pair
+    Put({.x = To(W(2.6)), .y = To(H(0.53)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.56)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C6: weaving specials
+    Form({.x = To(W(1.8)), .formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
+void StageFifteen::C2() {
+    // C2: row at 0.67 H
+    Put({.x = To(W(1.7)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                 .y = To(H(0.67)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+void StageFifteen::Level1() {
+    MissionHeader(0.35, 0.4, vs.disYM());
+    O1ToO5();
     // O6: cluster stepping back
     Put({.x = To(W(3)),     .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -58,18 +244,7 @@ void StageFifteen::Level1() {
 
     RandomStep(25, H(0.4));
 
-    // C1: cluster round a Nimbet
-    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C2: row at 0.67 H
-    Put({.x = To(W(1.7)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.67)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C1ToC2();
     // C3: volcano grid
     Form({.x = To(W(2.3)), .formation = Pat32X2, .speed = vs.speedXL()});
     // C4: gem pair
@@ -92,26 +267,7 @@ void StageFifteen::Level1() {
 
 void StageFifteen::Level2() {
     MissionHeader(0.35, 0.36, vs.disYM());
-    // O1: a gem, a volcano and the diagonal
-    Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXL()});
-    // O2: gem pair
-    Put({.x = To(W(1.9)),  .y = To(H(0.4)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(1.93)), .y = To(H(0.37)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O3: cluster round a Nimbet
-    Put({.x = To(W(2.5)),  .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.68)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O4: row along the bottom
-    Form({.x = To(W(3)), .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    // O5: block of four at the bottom
-    Put({.x = To(W(3.81)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(3.85)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O1ToO5();
     // O6: hole column, open at mid-height
     Form({.x = To(W(1.4)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXL(), .drop = true});
     // O7: cluster stepping back
@@ -142,54 +298,20 @@ void StageFifteen::Level2() {
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // O13: five on one point
-    Put({.x = To(W(2.5)), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O14: volcanoes and a refill Nimbet
-    Put({.x = To(W(2.8)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({                 .y = To(H(0.45)), .piece = Refill(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_Snake()});
+    O13ToO14();
     // O15: traffic lights near the top
     Put({.x = To(W(2.6)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
     RandomStep(30, H(0.4));
 
-    // C1: cluster round a Nimbet
-    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C2: row at 0.67 H
-    Put({.x = To(W(1.7)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.67)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C1ToC2();
     // C3: line of four stop signs
     Put({.x = To(W(1.2)),  .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    // C4: volcano grid
-    Form({.x = To(W(2.3)), .formation = Pat32X2, .speed = vs.speedXL()});
-    // C5: gem pair
-    Put({.x = To(W(2.6)), .y = To(H(0.53)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.56)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C6: weaving specials
-    Form({.x = To(W(1.8)), .formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
-    // C7: row at 0.23 H, back and on
-    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C8: scattered volcanoes
-    Form({.x = To(W(2)), .formation = PatNoAScattered2, .speed = vs.speedXL(), .drop = true});
+    C4ToC8();
     // C9: cluster stepping back
     Put({.x = To(W(3)),     .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -201,204 +323,52 @@ void StageFifteen::Level2() {
 
 void StageFifteen::Level3() {
     MissionHeader(0.3, 0.34, vs.disYM());
-    // O1: a gem, a volcano and the diagonal
-    Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXL()});
-    // O2: gem pair
-    Put({.x = To(W(1.9)),  .y = To(H(0.4)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(1.93)), .y = To(H(0.37)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O3: cluster round a Nimbet
-    Put({.x = To(W(2.5)),  .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.68)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O4: row along the bottom
-    Form({.x = To(W(3)), .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    // O5: block of four at the bottom
-    Put({.x = To(W(3.81)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(3.85)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: three hole columns
-    Form({.x = To(W(1.4)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXL(), .drop = true});
-    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleTop, .speed = vs.speedXL(), .drop = true});
-    Form({.x = To(W(1.8)), .formation = PatNoAFullHHoleTop, .speed = vs.speedXL(), .drop = true});
-    // O7: cluster, back and on
-    Put({.x = To(W(2.5)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)),  .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.08)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: stack at 0.73 H
-    Put({.x = To(W(2.6)),   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.35)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)),  .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O9: weaving specials
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
+    O1ToO9();
     // O10: four fireballs
     Put({.x = To(W(2.5)),  .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O11: cluster stepping back
-    Put({.x = To(W(2.5)),   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.27)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.27)), .y = To(H(0.29)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O12: washing machine
-    Put({.x = To(W(3)), .y = To(H(0.8)), .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O11ToO12();
     // O13: five fireballs
     Put({.x = To(W(2.5)),  .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    // O14: five on one point
-    Put({.x = To(W(2.5)), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O15: volcanoes and a refill Nimbet
-    Put({.x = To(W(2.8)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({                 .y = To(H(0.45)), .piece = Refill(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_Snake()});
-    // O16: traffic lights near the top
-    Put({.x = To(W(2.6)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O14ToO16();
     // O17: volcano diagonal, the box at its end
     Form({.x = To(W(3)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL()});
     Form({               .formation = PatBoxUp,          .speed = vs.speedXL()});
 
     RandomStep(30, H(0.4));
 
-    // C1: cluster round a Nimbet
-    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C2: row at 0.67 H
-    Put({.x = To(W(1.7)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.67)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C1ToC2();
     // C3: a refill Nimbet and three stop signs
     Put({.x = To(W(1.4)),  .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    // C4: volcano grid
-    Form({.x = To(W(2.3)), .formation = Pat32X2, .speed = vs.speedXL()});
-    // C5: gem pair
-    Put({.x = To(W(2.6)), .y = To(H(0.53)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.56)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C6: weaving specials
-    Form({.x = To(W(1.8)), .formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
-    // C7: row at 0.23 H, back and on
-    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C8: scattered volcanoes
-    Form({.x = To(W(2)), .formation = PatNoAScattered2, .speed = vs.speedXL(), .drop = true});
-    // C9: cluster stepping back
-    Put({.x = To(W(2.2)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C10: six volcanoes, low and high in turn
-    Put({.x = To(W(2.6)),  .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    // C11: box near the top
-    Form({.x = To(W(2.8)), .formation = PatBoxUp, .speed = vs.speedXL()});
+    C4ToC11();
     MissionEnd();
 }
 
 void StageFifteen::Level4() {
     MissionHeader(0.3, 0.34, vs.disYM());
-    // O1: a gem, a volcano and the diagonal
-    Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXL()});
-    // O2: gem pair
-    Put({.x = To(W(1.9)),  .y = To(H(0.4)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(1.93)), .y = To(H(0.37)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O3: cluster round a Nimbet
-    Put({.x = To(W(2.5)),  .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.68)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O4: row along the bottom
-    Form({.x = To(W(3)), .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    // O5: block of four at the bottom
-    Put({.x = To(W(3.81)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(3.85)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: three hole columns
-    Form({.x = To(W(1.4)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXL(), .drop = true});
-    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleTop, .speed = vs.speedXL(), .drop = true});
-    Form({.x = To(W(1.8)), .formation = PatNoAFullHHoleTop, .speed = vs.speedXL(), .drop = true});
-    // O7: cluster, back and on
-    Put({.x = To(W(2.5)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)),  .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.08)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: stack at 0.73 H
-    Put({.x = To(W(2.6)),   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.35)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)),  .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O9: weaving specials
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
+    O1ToO9();
     // O10: four weaving fireballs
     Put({.x = To(W(2.5)),  .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // O11: cluster stepping back
-    Put({.x = To(W(2.5)),   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.27)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.27)), .y = To(H(0.29)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O12: washing machine
-    Put({.x = To(W(3)), .y = To(H(0.8)), .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O11ToO12();
     // O13: five fireballs
     Put({.x = To(W(2.5)),  .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // O14: five on one point
-    Put({.x = To(W(2.5)), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O15: volcanoes and a refill Nimbet
-    Put({.x = To(W(2.8)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({                 .y = To(H(0.45)), .piece = Refill(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_Snake()});
-    // O16: traffic lights near the top
-    Put({.x = To(W(2.6)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O14ToO16();
     // O17: weaving specials at the second light, then the volcano diagonal with the box on its start
     Form({               .formation = PatNoASnakeShoot,  .speed = vs.speedXL(), .drop = true});
     Form({.x = To(W(2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
@@ -406,82 +376,19 @@ void StageFifteen::Level4() {
 
     RandomStep(30, H(0.4));
 
-    // C1: cluster round a Nimbet
-    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C2: row at 0.67 H
-    Put({.x = To(W(1.7)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.67)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C1ToC2();
     // C3: a refill Nimbet and three stop signs
     Put({.x = To(W(1.2)),  .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    // C4: volcano grid
-    Form({.x = To(W(2.3)), .formation = Pat32X2, .speed = vs.speedXL()});
-    // C5: gem pair
-    Put({.x = To(W(2.6)), .y = To(H(0.53)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.56)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C6: weaving specials
-    Form({.x = To(W(1.8)), .formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
-    // C7: row at 0.23 H, back and on
-    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C8: scattered volcanoes
-    Form({.x = To(W(2)), .formation = PatNoAScattered2, .speed = vs.speedXL(), .drop = true});
-    // C9: cluster stepping back
-    Put({.x = To(W(2.2)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C10: six volcanoes, low and high in turn
-    Put({.x = To(W(2.6)),  .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    // C11: box near the top
-    Form({.x = To(W(2.8)), .formation = PatBoxUp, .speed = vs.speedXL()});
+    C4ToC11();
     MissionEnd();
 }
 
 void StageFifteen::Level5() {
     MissionHeader(0.25, 0.3, vs.disYM());
-    // O1: a gem, a volcano and the diagonal
-    Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXL()});
-    // O2: gem pair
-    Put({.x = To(W(1.9)),  .y = To(H(0.4)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(1.93)), .y = To(H(0.37)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O3: cluster round a Nimbet
-    Put({.x = To(W(2.5)),  .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.68)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O4: row along the bottom
-    Form({.x = To(W(3)), .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    // O5: block of four at the bottom
-    Put({.x = To(W(3.81)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(3.85)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: three hole columns
-    Form({.x = To(W(1.4)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXL(), .drop = true});
-    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleTop, .speed = vs.speedXL(), .drop = true});
-    Form({.x = To(W(1.8)), .formation = PatNoAFullHHoleTop, .speed = vs.speedXL(), .drop = true});
+    O1ToO6();
     // O7: cluster, back and on, and two tvs
     Put({.x = To(W(2.5)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -490,13 +397,7 @@ void StageFifteen::Level5() {
     Put({.x = By(-W(0.08)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                   .y = To(H(0.15)), .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                   .y = To(H(0.85)), .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: stack at 0.73 H, then weaving specials
-    Put({.x = To(W(2.6)),   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.35)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)),  .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
+    O8();
     // O9: four weaving fireballs
     Put({.x = To(W(2.5)),  .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
@@ -516,16 +417,7 @@ void StageFifteen::Level5() {
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // O13: five on one point
-    Put({.x = To(W(2.5)), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O14: volcanoes and a refill Nimbet
-    Put({.x = To(W(2.8)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({                 .y = To(H(0.45)), .piece = Refill(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_Snake()});
+    O13ToO14();
     // O15: traffic lights near the top, then weaving specials
     Put({.x = To(W(2.6)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -544,79 +436,13 @@ void StageFifteen::Level5() {
 
     RandomStep(30, H(0.4));
 
-    // C1: weaving cluster round a Nimbet
-    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // C2: row at 0.67 H
-    Put({.x = To(W(1.7)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.67)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C3: a refill Nimbet and three stop signs
-    Put({.x = To(W(1.2)),  .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    // C4: volcano grid
-    Form({.x = To(W(2.3)), .formation = Pat32X2, .speed = vs.speedXL()});
-    // C5: gem pair
-    Put({.x = To(W(2.6)), .y = To(H(0.53)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.56)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C6: weaving specials
-    Form({.x = To(W(1.8)), .formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
-    // C7: weaving row at 0.23 H, back and on
-    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // C8: checker of gems and volcanoes
-    Form({.x = To(W(2)), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
-    // C9: cluster stepping back
-    Put({.x = To(W(2.2)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C10: six volcanoes, low and high in turn
-    Put({.x = To(W(2.6)),  .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    // C11: box near the top, box near the bottom
-    Form({.x = To(W(2.1)), .formation = PatBoxUp,   .speed = vs.speedXL()});
-    Form({.x = To(W(2.5)), .formation = PatBoxDown, .speed = vs.speedXL()});
+    C1ToC11();
     MissionEnd();
 }
 
 void StageFifteen::Level6() {
     MissionHeader(0.25, 0.3, vs.disYM());
-    // O1: a gem, a volcano and the diagonal
-    Put({                     .y = To(vs.disYM()), .piece = Gem(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),     .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXL()});
-    // O2: gem pair
-    Put({.x = To(W(1.9)),  .y = To(H(0.4)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(1.93)), .y = To(H(0.37)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O3: cluster round a Nimbet
-    Put({.x = To(W(2.5)),  .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.68)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.7)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O4: row along the bottom
-    Form({.x = To(W(3)), .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    // O5: block of four at the bottom
-    Put({.x = To(W(3.81)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(3.85)), .y = To(H(0.9)),  .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.95)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O1ToO5();
     // O6: four hole columns
     Form({.x = To(W(1.2)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXL(), .drop = true});
     Form({.x = To(W(1.4)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXL(), .drop = true});
@@ -631,13 +457,7 @@ void StageFifteen::Level6() {
     Put({                   .y = To(H(0.15)), .piece = Tv(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                   .y = To(H(0.55)), .piece = Tv(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                   .y = To(H(0.85)), .piece = Tv(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: stack at 0.73 H, then weaving specials
-    Put({.x = To(W(2.6)),   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.35)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)),  .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
+    O8();
     // O9: four weaving fireballs
     Put({.x = To(W(1.7)),  .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
@@ -686,54 +506,7 @@ void StageFifteen::Level6() {
 
     RandomStep(30, H(0.4));
 
-    // C1: weaving cluster round a Nimbet
-    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // C2: row at 0.67 H
-    Put({.x = To(W(1.7)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.67)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C3: a refill Nimbet and three stop signs
-    Put({.x = To(W(1.2)),  .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    // C4: volcano grid
-    Form({.x = To(W(2.3)), .formation = Pat32X2, .speed = vs.speedXL()});
-    // C5: gem pair
-    Put({.x = To(W(2.6)), .y = To(H(0.53)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.56)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C6: weaving specials
-    Form({.x = To(W(1.8)), .formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
-    // C7: weaving row at 0.23 H, back and on
-    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // C8: checker of gems and volcanoes
-    Form({.x = To(W(2)), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
-    // C9: cluster stepping back
-    Put({.x = To(W(2.2)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C10: six volcanoes, low and high in turn
-    Put({.x = To(W(2.6)),  .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    // C11: box near the top, box near the bottom
-    Form({.x = To(W(2.1)), .formation = PatBoxUp,   .speed = vs.speedXL()});
-    Form({.x = To(W(2.5)), .formation = PatBoxDown, .speed = vs.speedXL()});
+    C1ToC11();
     MissionEnd();
 }
 

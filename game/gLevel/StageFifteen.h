@@ -20,4 +20,19 @@ class StageFifteen final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece Gem() const { return Stage(os.obs_stage15_gem()); }
     Piece Volcano() const { return Attack(os.obs_stage15_volcano()); }
+    // Groups that several missions repeat unchanged.
+    void C1ToC11();
+    void O1ToO9();
+    void C4ToC11();
+    void O1ToO6();
+    void O1ToO5();
+    void C4ToC8();
+    void O13ToO14();
+    void O14ToO16();
+    void C1ToC2();
+    void C9ToC10();
+    void O11ToO12();
+    void O8();
+    void C4ToC6();
+    void C2();
 };

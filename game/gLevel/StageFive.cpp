@@ -5,6 +5,109 @@
 
 // clang-format off
 
+// Kept unchanged by missions 2 and 3.
+void StageFive::O5ToO9() {
+    // O5: fridge pair, far ahead
+    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
+    // O9: top row, back behind the fridges, and middle row
+    Form({.x = To(W(2.5) + vs.disXS()), .formation = PatStraightTop, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()),          .formation = PatStraightMid, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageFive::O1ToO5() {
+    // O1: arrow
+    Form({.formation = PatArrowLeft, .speed = vs.speedXM()});
+    // O2: wall of three at the arrow's end
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
+    // O3: arrow at the wall's end
+    Form({.formation = PatArrowLeft, .speed = vs.speedXM()});
+    // O4: a cola, and a middle row at its x
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disYM()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = PatStraightMid, .speed = vs.speedXM()});
+    // O5: fridge pair
+    Put({.x = By(vs.screenWHalf()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageFive::O8ToO10() {
+    // O8: column of a cactus, a Nimbet and a fridge pair on their points
+    Put({.x = By(vs.disXL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() + vs.disXL()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    // O9: top row, back behind the column, and middle row with a bottle on its Nimbet
+    Form({.x = To(W(2.2)),     .formation = PatStraightTop, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatStraightMid, .speed = vs.speedXM()});
+    Put({.y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O10: checker grid, back at the start
+    Form({.x = To(W(1.2)), .formation = PatStageChecker, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageFive::C5ToC7() {
+    // C5: tail of three very fast bottles
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    // C6: very fast wall of five at the tail's end
+    Form({.formation = Pat5WallF, .speed = vs.speedXExL()});
+    // C7: two Nimbets
+    Put({                     .y = To(vs.disXM()),                    .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disYS()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+}
+
+// Kept unchanged by missions 1, 2 and 3.
+void StageFive::O6ToO8() {
+    // O6: middle row, back behind the fridges
+    Form({.x = To(W(2.5)), .formation = PatStraightMid, .speed = vs.speedXM()});
+    // O7: fridge pair
+    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O8: cactus pair, a fridge pair on the same points
+    Put({.x = By(vs.disXExL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                       .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageFive::C1ToC3() {
+    // C1: block of eight
+    Form({.formation = Pat32X2, .speed = vs.speedXM()});
+    // C2: two bottom rows and a middle row
+    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXL()), .formation = PatStraightMid,  .speed = vs.speedXM()});
+    // C3: a refill Nimbet back at the start; the cursor stays
+    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageFive::C1ToC3Of5() {
+    // C1: block of eight
+    Form({.formation = Pat32X2, .speed = vs.speedXM()});
+    // C2: two bottom rows and a middle row
+    Form({.x = By(vs.disXM()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatStraightMid,  .speed = vs.speedXM()});
+    // C3: a refill Nimbet back at the start; the cursor stays
+    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageFive::C1ToC2() {
+    // C1: block of eight
+    Form({.formation = Pat32X2, .speed = vs.speedXM()});
+    // C2: three bottom rows
+    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+}
+
 void StageFive::Level1() {
     MissionHeader(0.4, 0.45);
     // O1: arrow
@@ -19,25 +122,11 @@ void StageFive::Level1() {
     Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                           .y = To(vs.disXL()),                    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: middle row, back behind the fridges
-    Form({.x = To(W(2.5)), .formation = PatStraightMid, .speed = vs.speedXM()});
-    // O7: fridge pair
-    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: cactus pair, a fridge pair on the same points
-    Put({.x = By(vs.disXExL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                       .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
 
     RandomStep(15);
 
-    // C1: block of eight
-    Form({.formation = Pat32X2, .speed = vs.speedXM()});
-    // C2: three bottom rows
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    C1ToC2();
     // C3: three fridge-and-cactus units, each starting at the last cactus of the one before
     Put({.x = To(W(1.5)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -65,31 +154,11 @@ void StageFive::Level2() {
     // O4: a cola, then middle row
     Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Form({.x = By(vs.disXM()), .formation = PatStraightMid, .speed = vs.speedXM()});
-    // O5: fridge pair, far ahead
-    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: middle row, back behind the fridges
-    Form({.x = To(W(2.5)), .formation = PatStraightMid, .speed = vs.speedXM()});
-    // O7: fridge pair
-    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: cactus pair, a fridge pair on the same points
-    Put({.x = By(vs.disXExL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                       .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O9: top row, back behind the fridges, and middle row
-    Form({.x = To(W(2.5) + vs.disXS()), .formation = PatStraightTop, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()),          .formation = PatStraightMid, .speed = vs.speedXM()});
+    O5ToO9();
 
     RandomStep(20);
 
-    // C1: block of eight
-    Form({.formation = Pat32X2, .speed = vs.speedXM()});
-    // C2: three bottom rows
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    C1ToC2();
     // C3: three fridge-and-cactus units, each starting at the last cactus of the one before; a V in the third
     Put({.x = To(W(1.5)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -123,22 +192,7 @@ void StageFive::Level3() {
     // O4: a cola, then middle row
     Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Form({.x = By(vs.disXS()), .formation = PatStraightMid, .speed = vs.speedXM()});
-    // O5: fridge pair, far ahead
-    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: middle row, back behind the fridges
-    Form({.x = To(W(2.5)), .formation = PatStraightMid, .speed = vs.speedXM()});
-    // O7: fridge pair
-    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: cactus pair, a fridge pair on the same points
-    Put({.x = By(vs.disXExL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                       .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O9: top row, back behind the fridges, and middle row
-    Form({.x = To(W(2.5) + vs.disXS()), .formation = PatStraightTop, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()),          .formation = PatStraightMid, .speed = vs.speedXM()});
+    O5ToO9();
     // O10: a bottle on the row's Nimbet
     Put({.y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O11: checker grid, back behind the rows
@@ -146,14 +200,7 @@ void StageFive::Level3() {
 
     RandomStep(25);
 
-    // C1: block of eight
-    Form({.formation = Pat32X2, .speed = vs.speedXM()});
-    // C2: two bottom rows and a middle row
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightMid,  .speed = vs.speedXM()});
-    // C3: a refill Nimbet back at the start; the cursor stays
-    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    C1ToC3();
     // C4: three fridge-and-cactus units, each starting at the last cactus of the one before; a V in the third
     Put({.x = To(W(1.5)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -215,14 +262,7 @@ void StageFive::Level4() {
 
     RandomStep(30);
 
-    // C1: block of eight
-    Form({.formation = Pat32X2, .speed = vs.speedXM()});
-    // C2: two bottom rows and a middle row
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightMid,  .speed = vs.speedXM()});
-    // C3: a refill Nimbet back at the start; the cursor stays
-    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    C1ToC3();
     // C4: three fridge-and-cactus units from the start, each at the last cactus of the one before;
     // a V in the third
     Put({.x = To(W(1.2)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -252,34 +292,13 @@ void StageFive::Level4() {
 
 void StageFive::Level5() {
     MissionHeader(0.3, 0.35);
-    // O1: arrow
-    Form({.formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O2: wall of three at the arrow's end
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // O3: arrow at the wall's end
-    Form({.formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O4: a cola, and a middle row at its x
-    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disYM()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = PatStraightMid, .speed = vs.speedXM()});
-    // O5: fridge pair
-    Put({.x = By(vs.screenWHalf()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O1ToO5();
     // O6: top row, back behind the fridges
     Form({.x = To(W(2)), .formation = PatStraightTop, .speed = vs.speedXM()});
     // O7: fridge pair
     Put({.x = By(vs.screenWHalf() - vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                                        .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O8: column of a cactus, a Nimbet and a fridge pair on their points
-    Put({.x = By(vs.disXL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                     .y = To(vs.screenHHalf() + vs.disXL()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O9: top row, back behind the column, and middle row with a bottle on its Nimbet
-    Form({.x = To(W(2.2)),     .formation = PatStraightTop, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightMid, .speed = vs.speedXM()});
-    Put({.y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O10: checker grid, back at the start
-    Form({.x = To(W(1.2)), .formation = PatStageChecker, .speed = vs.speedXM()});
+    O8ToO10();
     // O11: a refill Nimbet back at the start; the cursor stays
     Put({.x = At(W(1.2)), .y = At(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     // O12: fast weaving grid of colas and pencils at the checker's end
@@ -297,14 +316,7 @@ void StageFive::Level5() {
 
     RandomStep(35);
 
-    // C1: block of eight
-    Form({.formation = Pat32X2, .speed = vs.speedXM()});
-    // C2: two bottom rows and a middle row
-    Form({.x = By(vs.disXM()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightMid,  .speed = vs.speedXM()});
-    // C3: a refill Nimbet back at the start; the cursor stays
-    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    C1ToC3Of5();
     // C4: three fridge-and-cactus units from the start, each at the last cactus of the one before;
     // a V and a checker grid in the third
     Put({.x = To(W(1.2)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -324,49 +336,20 @@ void StageFive::Level5() {
     Put({                     .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // C5: tail of three very fast bottles
-    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // C6: very fast wall of five at the tail's end
-    Form({.formation = Pat5WallF, .speed = vs.speedXExL()});
-    // C7: two Nimbets
-    Put({                     .y = To(vs.disXM()),                    .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disYS()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    C5ToC7();
     MissionEnd();
 }
 
 void StageFive::Level6() {
     MissionHeader(0.3, 0.35);
-    // O1: arrow
-    Form({.formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O2: wall of three at the arrow's end
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // O3: arrow at the wall's end
-    Form({.formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O4: a cola, and a middle row at its x
-    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disYM()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = PatStraightMid, .speed = vs.speedXM()});
-    // O5: fridge pair
-    Put({.x = By(vs.screenWHalf()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O1ToO5();
     // O6: top row, back behind the fridges, and a box near the bottom at its end
     Form({.x = To(W(2)), .formation = PatStraightTop, .speed = vs.speedXM()});
     Form({               .formation = PatDownBox,     .speed = vs.speedXM()});
     // O7: fridge pair
     Put({.x = By(vs.screenWHalf()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O8: column of a cactus, a Nimbet and a fridge pair on their points
-    Put({.x = By(vs.disXL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                     .y = To(vs.screenHHalf() + vs.disXL()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O9: top row, back behind the column, and middle row with a bottle on its Nimbet
-    Form({.x = To(W(2.2)),     .formation = PatStraightTop, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightMid, .speed = vs.speedXM()});
-    Put({.y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O10: checker grid, back at the start
-    Form({.x = To(W(1.2)), .formation = PatStageChecker, .speed = vs.speedXM()});
+    O8ToO10();
     // O11: column of three slower cacti at the checker's end
     Put({.y = To(vs.disYM()),                    .piece = Catus(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.y = To(vs.screenHHalf()),              .piece = Catus(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
@@ -388,14 +371,7 @@ void StageFive::Level6() {
 
     RandomStep(40);
 
-    // C1: block of eight
-    Form({.formation = Pat32X2, .speed = vs.speedXM()});
-    // C2: two bottom rows and a middle row
-    Form({.x = By(vs.disXM()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightMid,  .speed = vs.speedXM()});
-    // C3: a refill Nimbet back at the start; the cursor stays
-    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    C1ToC3Of5();
     // C4: a middle row and three fridge-and-cactus units from the start, each at the last cactus of the one before;
     // a V, a checker grid and an arrow in the third
     Form({.x = To(W(1.2)), .formation = PatStraightMid, .speed = vs.speedXM(), .drop = true});
@@ -417,15 +393,7 @@ void StageFive::Level6() {
     Put({                     .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // C5: tail of three very fast bottles
-    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // C6: very fast wall of five at the tail's end
-    Form({.formation = Pat5WallF, .speed = vs.speedXExL()});
-    // C7: two Nimbets
-    Put({                     .y = To(vs.disXM()),                    .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disYS()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    C5ToC7();
     MissionEnd();
 }
 

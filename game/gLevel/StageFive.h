@@ -17,4 +17,13 @@ class StageFive final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece Bottle() const { return Stage(os.obs_stage5_bottle()); }
     Piece Catus() const { return Attack(os.obs_stage5_catus()); }
+    // Groups that several missions repeat unchanged.
+    void O5ToO9();
+    void O1ToO5();
+    void O8ToO10();
+    void C5ToC7();
+    void O6ToO8();
+    void C1ToC3();
+    void C1ToC3Of5();
+    void C1ToC2();
 };

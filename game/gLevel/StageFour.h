@@ -16,4 +16,12 @@ class StageFour final : public LevelDesign {
   private:
     // The planet's obstacles, each with the kind it is placed as.
     Piece DancingFlower() const { return StageSpecial(os.obs_stage4_dancingFlower()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO8();
+    void C1ToC4();
+    void O1ToO5();
+    void O7ToO8();
+    void C1ToC3();
+    void O1ToO4();
+    void O1ToO4Of3();
 };

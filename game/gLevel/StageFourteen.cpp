@@ -2,6 +2,258 @@
 
 // clang-format off
 
+// Kept unchanged by missions 4 and 5.
+void StageFourteen::RoachColumn() {
+    // 25: roach column
+    Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    // 26: two fast light bulbs at twice the cursor x
+    Put({.x = At(2 * currentObsX), .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = At(2 * currentObsX), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    // 27, 28: two roach fields
+    Form({.x = By(W),          .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({.x = By(vs.disXM()), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
+    // 29: staircase of Nimbets
+    Put({.x = To(1.2 * W),    .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.3 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(0.5 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.7 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.9 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 30: roach field
+    Form({.formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
+    // 31: zigzag of Nimbets
+    Put({.x = To(1.2 * W),    .y = To(0.5 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.3 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.9 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.7 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 32: light bulb, Nimbet, prison alien, tissue box, light bulb
+    Put({                     .y = To(0.2 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.5 * H), .piece = Nimbet(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Prison(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 33: roach field from 1.6 W
+    Form({.x = To(1.6 * W), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    // 34: two Nimbets
+    Put({.x = To(1.2 * W),    .y = To(0.4 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXL(),                 .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    // 35: tissue box, light bulb, tissue box
+    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 36: light bulb, Nimbet, prison alien, tissue box, light bulb
+    Put({                     .y = To(0.2 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.6 * H), .piece = Nimbet(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Prison(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageFourteen::RoachColumnOf4() {
+    // 1: roach column
+    Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    SnakingTubeCorridorAt();
+    // 6: V pointing up
+    Form({.x = To(1.6 * W), .formation = PatVUp, .speed = vs.speedXL() + vs.speedXSS()});
+    // 7: six Nimbets on a big snake
+    Put({.x = To(1.5 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(1.7 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(1.9 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(2.1 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(2.3 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(2.5 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    // 8: V pointing down
+    Form({.x = To(1.6 * W), .formation = PatVDown, .speed = vs.speedXL() + vs.speedXSS()});
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageFourteen::GridOfColasAnd() {
+    // 10: grid of colas and pencils
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
+    // 11: roach pair and a light-bulb trio
+    Put({.x = To(2 * W),       .y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXM()), .y = To(0.4 * H), .piece = Roach(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Cursor(By(vs.disXS()));
+    Put({.x = At(currentObsX + vs.disXM()), .y = To(0.15 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                                   .y = To(0.25 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                                   .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    // 12: its Nimbet
+    Put({.x = By(vs.disXSS()), .y = To(0.25 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 13: a light bulb and a light-bulb trio
+    Put({.x = By(vs.disXS()), .y = To(0.2 * H),  .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                     .y = To(0.75 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                     .y = To(0.85 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    // 14: its Nimbet
+    Put({.x = By(vs.disXSS()), .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 15: roach, roach and Nimbet on one point
+    Put({.x = By(vs.disXExL()), .y = To(0.35 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                       .y = To(0.35 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                       .y = To(0.35 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 16: roach, roach and Nimbet in a line, the first roach L ahead
+    Cursor(By(vs.disXL()));
+    Put({.x = At(currentObsX + vs.disXL()), .y = To(0.85 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),               .y = To(0.85 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),               .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 17: straight row at mid-height
+    Form({.formation = PatStraightMid, .speed = vs.speedXExL()});
+}
+
+// Kept unchanged by missions 3, 4 and 5.
+void StageFourteen::SnakingTubeCorridorAt() {
+    SnakingTubeCorridorAtOf2();
+    // 5: snaking floor of ten tubes
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
+// Kept unchanged by missions 2 and 3.
+void StageFourteen::LightBulbTrio() {
+    LightBulbTrio3();
+    // 22: a light bulb
+    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    LightBulbTrioOf1();
+    // 15: roach pair and a Nimbet, the upper roach L ahead
+    Cursor(By(vs.disXL()));
+    Put({.x = At(currentObsX + vs.disXL()), .y = To(0.75 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                                   .y = To(0.95 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                                   .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 23: straight row at mid-height
+    Form({.formation = PatStraightMid, .speed = vs.speedXL()});
+    // 24: wall from the row's Nimbet
+    Form({.formation = Pat5WallF, .speed = vs.speedXL()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageFourteen::RoachTrio() {
+    // 16: roach trio
+    Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    TwoFastLightBulbs();
+    // 20: line of Nimbets
+    Put({.x = To(1.2 * W),    .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.6 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageFourteen::ZigzagOfTubesBetween() {
+    // 19-23: zigzag of tubes between the top edge and 0.8 H, five Nimbets in it
+    Put({.x = By(-vs.disXExL()), .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()),    .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                        .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()),   .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                        .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                        .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                        .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()),    .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                        .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()),    .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                        .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
+// Kept unchanged by missions 2, 3, 4 and 5.
+void StageFourteen::SnakingTubeCorridorAtOf2() {
+    // 2: snaking tube corridor at 0.8 H
+    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 3: snaking tube corridor at 0.2 H
+    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 4: snaking tube corridor at 0.2 H
+    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageFourteen::LowRowOfTen() {
+    // 5: low row of ten tubes
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 6: V pointing up
+    Form({.x = To(1.6 * W), .formation = PatVUp, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 1, 2 and 3.
+void StageFourteen::LightBulbTrioOf1() {
+    // 12: light-bulb trio
+    Put({.x = By(vs.disXS()), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                     .y = To(0.75 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                     .y = To(0.85 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    // 13: its Nimbet
+    Put({.x = By(vs.disXSS()), .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 14: roach pair and a Nimbet
+    Put({.x = By(vs.disXExL()), .y = To(0.55 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXM()),  .y = To(0.75 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXM()),  .y = To(0.65 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 1, 2 and 3.
+void StageFourteen::LightBulbTrio3() {
+    // 10: light-bulb trio
+    Cursor(By(vs.disXS()));
+    Put({.x = At(currentObsX + vs.disXM()), .y = To(0.15 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                                   .y = To(0.25 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                                   .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    // 11: its Nimbet
+    Put({.x = By(vs.disXSS()), .y = To(0.25 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 2 and 3.
+void StageFourteen::RoachPairAtW() {
+    // 7: roach pair at 2.5 W
+    Put({.x = To(2.5 * W),                  .y = To(0.35 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = At(currentObsX - vs.disXS()), .y = To(0.55 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    // 8: Nimbet in the grid's first column
+    Put({.x = By(-2 * vs.disXM()), .y = To(0.45 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // 9: grid of colas and pencils
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
+}
+
+// Kept unchanged by missions 1, 2 and 3.
+void StageFourteen::TwoFastLightBulbs() {
+    // 17: two fast light bulbs at twice the cursor x
+    Put({.x = At(2 * currentObsX), .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = At(2 * currentObsX), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    // 18, 19: two roach fields
+    Form({.x = By(W),          .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({.x = By(vs.disXM()), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
+}
+
 void StageFourteen::Level1() {
     MissionHeader(0.4, 0.45);
     // 1: roach trio
@@ -23,19 +275,7 @@ void StageFourteen::Level1() {
     Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 5: low row of ten tubes
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 6: V pointing up
-    Form({.x = To(1.6 * W), .formation = PatVUp, .speed = vs.speedXM()});
+    LowRowOfTen();
     // 7: roach pair
     Put({.x = By(vs.disXM()),               .y = To(0.35 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = At(currentObsX - vs.disXS()), .y = To(0.55 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -43,23 +283,8 @@ void StageFourteen::Level1() {
     Put({.x = By(-2 * vs.disXM()), .y = To(0.45 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // 9: grid of colas and pencils
     Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // 10: light-bulb trio
-    Cursor(By(vs.disXS()));
-    Put({.x = At(currentObsX + vs.disXM()), .y = To(0.15 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.25 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 11: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.25 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 12: light-bulb trio
-    Put({.x = By(vs.disXS()), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.75 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.85 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 13: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 14: roach pair and a Nimbet
-    Put({.x = By(vs.disXExL()), .y = To(0.55 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),  .y = To(0.75 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),  .y = To(0.65 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    LightBulbTrio3();
+    LightBulbTrioOf1();
     // 15: roach, Nimbet and roach stacked
     Put({.x = By(vs.disXL()), .y = To(0.75 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({                     .y = To(0.95 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -67,22 +292,7 @@ void StageFourteen::Level1() {
 
     RandomStep(15);
 
-    // 16: roach trio
-    Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 17: two fast light bulbs at twice the cursor x
-    Put({.x = At(2 * currentObsX), .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = At(2 * currentObsX), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 18, 19: two roach fields
-    Form({.x = By(W),          .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.x = By(vs.disXM()), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    // 20: line of Nimbets
-    Put({.x = To(1.2 * W),    .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.6 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    RoachTrio();
     MissionEnd();
 }
 
@@ -92,92 +302,18 @@ void StageFourteen::Level2() {
     Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 2: snaking tube corridor at 0.8 H
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 3: snaking tube corridor at 0.2 H
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 4: snaking tube corridor at 0.2 H
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 5: low row of ten tubes
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 6: V pointing up
-    Form({.x = To(1.6 * W), .formation = PatVUp, .speed = vs.speedXM()});
+    SnakingTubeCorridorAtOf2();
+    LowRowOfTen();
     // 21: three Nimbets on a big snake
     Put({.x = To(1.5 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(1.7 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(1.9 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    // 7: roach pair at 2.5 W
-    Put({.x = To(2.5 * W),                  .y = To(0.35 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = At(currentObsX - vs.disXS()), .y = To(0.55 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 8: Nimbet in the grid's first column
-    Put({.x = By(-2 * vs.disXM()), .y = To(0.45 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 9: grid of colas and pencils
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // 10: light-bulb trio
-    Cursor(By(vs.disXS()));
-    Put({.x = At(currentObsX + vs.disXM()), .y = To(0.15 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.25 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 11: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.25 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 22: a light bulb
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 12: light-bulb trio
-    Put({.x = By(vs.disXS()), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.75 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.85 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 13: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 14: roach pair and a Nimbet
-    Put({.x = By(vs.disXExL()), .y = To(0.55 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),  .y = To(0.75 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),  .y = To(0.65 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 15: roach pair and a Nimbet, the upper roach L ahead
-    Cursor(By(vs.disXL()));
-    Put({.x = At(currentObsX + vs.disXL()), .y = To(0.75 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.95 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 23: straight row at mid-height
-    Form({.formation = PatStraightMid, .speed = vs.speedXL()});
-    // 24: wall from the row's Nimbet
-    Form({.formation = Pat5WallF, .speed = vs.speedXL()});
+    RoachPairAtW();
+    LightBulbTrio();
 
     RandomStep(25);
 
-    // 16: roach trio
-    Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 17: two fast light bulbs at twice the cursor x
-    Put({.x = At(2 * currentObsX), .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = At(2 * currentObsX), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 18, 19: two roach fields
-    Form({.x = By(W),          .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.x = By(vs.disXM()), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    // 20: line of Nimbets
-    Put({.x = To(1.2 * W),    .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.6 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    RoachTrio();
     // 25, 26: two more roach fields
     Form({                     .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
     Form({.x = By(vs.disXM()), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
@@ -201,32 +337,7 @@ void StageFourteen::Level3() {
     Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 2: snaking tube corridor at 0.8 H
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 3: snaking tube corridor at 0.2 H
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 4: snaking tube corridor at 0.2 H
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 5: snaking floor of ten tubes
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    SnakingTubeCorridorAt();
     // 6: V pointing up
     Form({.x = To(1.6 * W), .formation = PatVUp, .speed = vs.speedXM()});
     // 21: six Nimbets on a big snake
@@ -236,44 +347,11 @@ void StageFourteen::Level3() {
     Put({.x = To(2.1 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(2.3 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(2.5 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    // 7: roach pair at 2.5 W
-    Put({.x = To(2.5 * W),                  .y = To(0.35 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = At(currentObsX - vs.disXS()), .y = To(0.55 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 8: Nimbet in the grid's first column
-    Put({.x = By(-2 * vs.disXM()), .y = To(0.45 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 9: grid of colas and pencils
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
+    RoachPairAtW();
     // 28: roach pair where the grid starts
     Put({                      .y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXM()), .y = To(0.4 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 10: light-bulb trio
-    Cursor(By(vs.disXS()));
-    Put({.x = At(currentObsX + vs.disXM()), .y = To(0.15 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.25 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 11: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.25 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 22: a light bulb
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 12: light-bulb trio
-    Put({.x = By(vs.disXS()), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.75 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.85 * H), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 13: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 14: roach pair and a Nimbet
-    Put({.x = By(vs.disXExL()), .y = To(0.55 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),  .y = To(0.75 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),  .y = To(0.65 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 15: roach pair and a Nimbet, the upper roach L ahead
-    Cursor(By(vs.disXL()));
-    Put({.x = At(currentObsX + vs.disXL()), .y = To(0.75 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.95 * H), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 23: straight row at mid-height
-    Form({.formation = PatStraightMid, .speed = vs.speedXL()});
-    // 24: wall from the row's Nimbet
-    Form({.formation = Pat5WallF, .speed = vs.speedXL()});
+    LightBulbTrio();
     // 29-33: still tubes beside snaking tubes, each carrying a Nimbet
     Put({.x = By(-vs.disXExL()), .y = To(0.5 * H), .piece = Tube(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()),    .y = To(0.5 * H), .piece = Tube(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -297,12 +375,7 @@ void StageFourteen::Level3() {
     Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 17: two fast light bulbs at twice the cursor x
-    Put({.x = At(2 * currentObsX), .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = At(2 * currentObsX), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 18, 19: two roach fields
-    Form({.x = By(W),          .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.x = By(vs.disXM()), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
+    TwoFastLightBulbs();
     // 20: line of Nimbets
     Put({.x = To(1.2 * W),    .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(0.6 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -340,98 +413,15 @@ void StageFourteen::Level3() {
 
 void StageFourteen::Level4() {
     MissionHeader(0.25, 0.35);
-    // 1: roach column
-    Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 2: snaking tube corridor at 0.8 H
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 3: snaking tube corridor at 0.2 H
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 4: snaking tube corridor at 0.2 H
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 5: snaking floor of ten tubes
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // 6: V pointing up
-    Form({.x = To(1.6 * W), .formation = PatVUp, .speed = vs.speedXL() + vs.speedXSS()});
-    // 7: six Nimbets on a big snake
-    Put({.x = To(1.5 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(1.7 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(1.9 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(2.1 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(2.3 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(2.5 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    // 8: V pointing down
-    Form({.x = To(1.6 * W), .formation = PatVDown, .speed = vs.speedXL() + vs.speedXSS()});
+    RoachColumnOf4();
     // 9: roach pair and a Nimbet in the grid's first column
     Put({.x = To(2.5 * W),                  .y = To(0.35 * H), .piece = Roach(),  .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = At(currentObsX - vs.disXS()), .y = To(0.55 * H), .piece = Roach(),  .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(-2 * vs.disXM()),          .y = To(0.45 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 10: grid of colas and pencils
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // 11: roach pair and a light-bulb trio
-    Put({.x = To(2 * W),       .y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()), .y = To(0.4 * H), .piece = Roach(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Cursor(By(vs.disXS()));
-    Put({.x = At(currentObsX + vs.disXM()), .y = To(0.15 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.25 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 12: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.25 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 13: a light bulb and a light-bulb trio
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H),  .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.75 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.85 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 14: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 15: roach, roach and Nimbet on one point
-    Put({.x = By(vs.disXExL()), .y = To(0.35 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                       .y = To(0.35 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                       .y = To(0.35 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 16: roach, roach and Nimbet in a line, the first roach L ahead
-    Cursor(By(vs.disXL()));
-    Put({.x = At(currentObsX + vs.disXL()), .y = To(0.85 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),               .y = To(0.85 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),               .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 17: straight row at mid-height
-    Form({.formation = PatStraightMid, .speed = vs.speedXExL()});
+    GridOfColasAnd();
     // 18: wall from the row's Nimbet
     Form({.formation = Pat5WallF, .speed = vs.speedXL() + vs.speedXSS()});
-    // 19-23: zigzag of tubes between the top edge and 0.8 H, five Nimbets in it
-    Put({.x = By(-vs.disXExL()), .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()),   .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    ZigzagOfTubesBetween();
     // 24: stream of ten racing light bulbs, the last five on one point
     Put({                      .y = To(Hh), .piece = Bulb(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateS(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXL()), .y = To(Hh), .piece = Bulb(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateS(), .movement = vs.movementY_None()});
@@ -446,150 +436,23 @@ void StageFourteen::Level4() {
 
     RandomStep(30);
 
-    // 25: roach column
-    Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 26: two fast light bulbs at twice the cursor x
-    Put({.x = At(2 * currentObsX), .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = At(2 * currentObsX), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 27, 28: two roach fields
-    Form({.x = By(W),          .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.x = By(vs.disXM()), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    // 29: staircase of Nimbets
-    Put({.x = To(1.2 * W),    .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.3 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.5 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.7 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.9 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 30: roach field
-    Form({.formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    // 31: zigzag of Nimbets
-    Put({.x = To(1.2 * W),    .y = To(0.5 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.3 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.9 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.7 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 32: light bulb, Nimbet, prison alien, tissue box, light bulb
-    Put({                     .y = To(0.2 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.5 * H), .piece = Nimbet(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Prison(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 33: roach field from 1.6 W
-    Form({.x = To(1.6 * W), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    // 34: two Nimbets
-    Put({.x = To(1.2 * W),    .y = To(0.4 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXL(),                 .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    // 35: tissue box, light bulb, tissue box
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 36: light bulb, Nimbet, prison alien, tissue box, light bulb
-    Put({                     .y = To(0.2 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.6 * H), .piece = Nimbet(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Prison(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    RoachColumn();
     MissionEnd();
 }
 
 void StageFourteen::Level5() {
     MissionHeader(0.25, 0.28);
-    // 1: roach column
-    Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 2: snaking tube corridor at 0.8 H
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()), .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 3: snaking tube corridor at 0.2 H
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 4: snaking tube corridor at 0.2 H
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 5: snaking floor of ten tubes
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(0.95 * H), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // 6: V pointing up
-    Form({.x = To(1.6 * W), .formation = PatVUp, .speed = vs.speedXL() + vs.speedXSS()});
-    // 7: six Nimbets on a big snake
-    Put({.x = To(1.5 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(1.7 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(1.9 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(2.1 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(2.3 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(2.5 * W), .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    // 8: V pointing down
-    Form({.x = To(1.6 * W), .formation = PatVDown, .speed = vs.speedXL() + vs.speedXSS()});
+    RoachColumnOf4();
     // 9: roach pair and a Nimbet in the grid's first column
     Put({.x = To(1.5 * W),                  .y = To(0.35 * H), .piece = Roach(),  .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = At(currentObsX - vs.disXS()), .y = To(0.55 * H), .piece = Roach(),  .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(-2 * vs.disXM()),          .y = To(0.45 * H), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 10: grid of colas and pencils
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // 11: roach pair and a light-bulb trio
-    Put({.x = To(2 * W),       .y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()), .y = To(0.4 * H), .piece = Roach(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Cursor(By(vs.disXS()));
-    Put({.x = At(currentObsX + vs.disXM()), .y = To(0.15 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.25 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                                   .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 12: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.25 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 13: a light bulb and a light-bulb trio
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H),  .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.75 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                     .y = To(0.85 * H), .piece = Bulb(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 14: its Nimbet
-    Put({.x = By(vs.disXSS()), .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 15: roach, roach and Nimbet on one point
-    Put({.x = By(vs.disXExL()), .y = To(0.35 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                       .y = To(0.35 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                       .y = To(0.35 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 16: roach, roach and Nimbet in a line, the first roach L ahead
-    Cursor(By(vs.disXL()));
-    Put({.x = At(currentObsX + vs.disXL()), .y = To(0.85 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),               .y = To(0.85 * H), .piece = Roach(),  .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),               .y = To(0.85 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 17: straight row at mid-height
-    Form({.formation = PatStraightMid, .speed = vs.speedXExL()});
+    GridOfColasAnd();
     // 37: straight row along the top, M back
     Form({.x = By(-vs.disXM()), .formation = PatStraightTop, .speed = vs.speedXExL(), .drop = true});
     // 18: wall, XL back from the top row's start
     Form({.x = By(-vs.disXExL()), .formation = Pat5WallF, .speed = vs.speedXL() + vs.speedXSS()});
-    // 19-23: zigzag of tubes between the top edge and 0.8 H, five Nimbets in it
-    Put({.x = By(-vs.disXExL()), .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()),   .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.8 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0),       .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()),    .y = To(0.8 * H), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                        .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    ZigzagOfTubesBetween();
     // 24: stream of nine racing light bulbs and a refill Nimbet, the last five on one point
     Put({                      .y = To(Hh), .piece = Bulb(),   .speed = vs.speedXExL() * 2, .rotation = vs.rotateS(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXL()), .y = To(Hh), .piece = Bulb(),   .speed = vs.speedXExL() * 2, .rotation = vs.rotateS(), .movement = vs.movementY_None()});
@@ -606,51 +469,7 @@ void StageFourteen::Level5() {
 
     RandomStep(30);
 
-    // 25: roach column
-    Put({.y = To(0.2 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.y = To(0.5 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.y = To(0.8 * H), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // 26: two fast light bulbs at twice the cursor x
-    Put({.x = At(2 * currentObsX), .y = To(0.35 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = At(2 * currentObsX), .y = To(0.65 * H), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    // 27, 28: two roach fields
-    Form({.x = By(W),          .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.x = By(vs.disXM()), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    // 29: staircase of Nimbets
-    Put({.x = To(1.2 * W),    .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.3 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.5 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.7 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.9 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 30: roach field
-    Form({.formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    // 31: zigzag of Nimbets
-    Put({.x = To(1.2 * W),    .y = To(0.5 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.3 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.1 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.9 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.7 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 32: light bulb, Nimbet, prison alien, tissue box, light bulb
-    Put({                     .y = To(0.2 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.5 * H), .piece = Nimbet(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Prison(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 33: roach field from 1.6 W
-    Form({.x = To(1.6 * W), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    // 34: two Nimbets
-    Put({.x = To(1.2 * W),    .y = To(0.4 * H), .piece = Nimbet(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Nimbet(), .speed = vs.speedXL(),                 .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    // 35: tissue box, light bulb, tissue box
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // 36: light bulb, Nimbet, prison alien, tissue box, light bulb
-    Put({                     .y = To(0.2 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.6 * H), .piece = Nimbet(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(0.2 * H), .piece = Prison(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H), .piece = TissueBox(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H), .piece = Bulb(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    RoachColumn();
     // 39, 40: two roach diagonals, the second from the first's end
     Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL() + vs.speedXSS()});
     Form({                     .formation = PatNoAFullHDiag2M, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});

@@ -23,4 +23,18 @@ class StageFourteen final : public LevelDesign {
     const double W = vs.screenWFull();
     const double H = vs.screenHFull();
     const double Hh = vs.screenHHalf();
+    // Groups that several missions repeat unchanged.
+    void RoachColumn();
+    void RoachColumnOf4();
+    void GridOfColasAnd();
+    void SnakingTubeCorridorAt();
+    void LightBulbTrio();
+    void RoachTrio();
+    void ZigzagOfTubesBetween();
+    void SnakingTubeCorridorAtOf2();
+    void LowRowOfTen();
+    void LightBulbTrioOf1();
+    void LightBulbTrio3();
+    void RoachPairAtW();
+    void TwoFastLightBulbs();
 };

@@ -2,30 +2,53 @@
 
 // clang-format off
 
-void StageNine::Level1() {
-    MissionHeader(0.4, 0.45, vs.screenHHalf());
-    // O1: three slow attacking birds
-    Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.57)), .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O2: arrow, back at 1.5 W
-    Form({.x = To(W(1.5)), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O3: a snaking line of yattis
+// Kept unchanged by missions 4, 5 and 6.
+void StageNine::O1ToO10() {
+    O1ToO8();
+    // O9: grid of yattis and tissue boxes, closer in
+    Form({.x = By(vs.disXM()), .formation = Pat32X2, .speed = vs.speedXL()});
+    // O10: a pair of very fast fire balls
+    Put({.y = To(H(0.3)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageNine::O1ToO8() {
+    O1ToO2();
+    // O3: a long snaking line of yattis, zig-zagging
     Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(2 * vs.disXM()),   .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(2 * vs.disXM()),   .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O4: a row of five Nimbets at mid-height
-    Put({.x = To(W(2.5)),     .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O5: a stair of logs
-    Put({.x = By(W(1.5)),     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    O4();
+    // O5: a stair of logs from the last Nimbet's x
+    Put({                     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
+}
+
+// Kept unchanged by missions 2 and 3.
+void StageNine::C1ToC10() {
+    // C1: a refill Nimbet
+    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
+    Form({.x = By(vs.disXExL()),     .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                           .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({.x = By(vs.screenWFull()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                           .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    C6ToC10();
+}
+
+// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
+void StageNine::O6ToO8() {
     // O6, O7: two columns of logs, each further back
     Put({.x = By(-W(0.5)),           .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -41,6 +64,106 @@ void StageNine::Level1() {
     Put({.x = By(-vs.screenWHalf() * 0.25),    .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                                      .y = To(H(0.9)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                                      .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 2, 3 and 4.
+void StageNine::C6ToC10() {
+    // C6, C7: wide diagonal of yattis and a wall of five at one x, results dropped
+    Form({.x = By(W(1.2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
+    Form({                 .formation = Pat5WallF,         .speed = vs.speedXL(), .drop = true});
+    C8ToC10();
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageNine::O11ToO12() {
+    // O11: back, five Nimbets on one point
+    Put({.x = By(-W(0.3)), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    // O12: further back, five Nimbets at 0.7 H in three columns
+    Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+}
+
+// Kept unchanged by missions 2, 3, 4 and 5.
+void StageNine::C8ToC10() {
+    // C8: checker of planet obstacles, result dropped
+    Form({.x = By(vs.disXL()), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
+    // C9: washing machines with a yatti, a bird and a Nimbet
+    Put({.x = By(vs.screenWFull()), .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()),       .y = To(H(0.6)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(H(0.4)),  .piece = AtkBird(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)),  .piece = Nimbet(),     .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    // C10: far back, a washing machine and a still yatti
+    Put({.x = By(-W(1.5)),  .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.55)), .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
+void StageNine::O4() {
+    // O4: a row of five Nimbets at mid-height
+    Put({.x = To(W(2.5)),     .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageNine::O13ToO15() {
+    // O13: four attacking birds, the last on the second's point
+    Put({                       .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(-vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    // O14: stop-sign box near the top
+    Form({.formation = PatBoxUp, .speed = vs.speedXM() + vs.speedXSS()});
+    // O15: a refill Nimbet
+    Put({.y = To(H(0.3)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageNine::C1ToC2() {
+    // C1: a refill Nimbet
+    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
+    Form({.x = By(vs.disXExL()),       .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({.x = By(1.3 * vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+}
+
+// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
+void StageNine::O1ToO2() {
+    // O1: three slow attacking birds
+    Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(W(0.5)), .y = To(H(0.57)), .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    // O2: arrow, back at 1.5 W
+    Form({.x = To(W(1.5)), .formation = PatArrowLeft, .speed = vs.speedXM()});
+}
+
+void StageNine::Level1() {
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
+    O1ToO2();
+    // O3: a snaking line of yattis
+    Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(2 * vs.disXM()),   .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(2 * vs.disXM()),   .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    O4();
+    // O5: a stair of logs
+    Put({.x = By(W(1.5)),     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
 
     RandomStep(15);
 
@@ -58,12 +181,7 @@ void StageNine::Level1() {
 
 void StageNine::Level2() {
     MissionHeader(0.4, 0.45, vs.screenHHalf());
-    // O1: three slow attacking birds
-    Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.57)), .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O2: arrow, back at 1.5 W
-    Form({.x = To(W(1.5)), .formation = PatArrowLeft, .speed = vs.speedXM()});
+    O1ToO2();
     // O3: a snaking line of yattis, zig-zagging
     Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
@@ -71,123 +189,31 @@ void StageNine::Level2() {
     Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
     Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O4: a row of five Nimbets at mid-height
-    Put({.x = To(W(2.5)),     .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    O4();
     // O5: a stair of logs
     Put({.x = By(W(0.5)),     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6, O7: two columns of logs, each further back
-    Put({.x = By(-W(0.5)),           .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf()), .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.9)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: a Nimbet guarded by three asteroids
-    Put({.x = By(-(vs.disXL() + vs.disXSS())), .y = To(H(0.8)), .piece = Nimbet(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf() * 0.25),    .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.9)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
     // O9: grid of yattis and tissue boxes
     Form({.x = By(vs.disXExL()), .formation = Pat32X2, .speed = vs.speedXL()});
 
     RandomStep(20);
 
-    // C1: a refill Nimbet
-    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    Form({.x = By(vs.disXExL()),     .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                           .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({.x = By(vs.screenWFull()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                           .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    // C6, C7: wide diagonal of yattis and a wall of five at one x, results dropped
-    Form({.x = By(W(1.2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
-    Form({                 .formation = Pat5WallF,         .speed = vs.speedXL(), .drop = true});
-    // C8: checker of planet obstacles, result dropped
-    Form({.x = By(vs.disXL()), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    Put({.x = By(vs.screenWFull()), .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),       .y = To(H(0.6)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.4)),  .piece = AtkBird(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)),  .piece = Nimbet(),     .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C10: far back, a washing machine and a still yatti
-    Put({.x = By(-W(1.5)),  .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.55)), .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C1ToC10();
     MissionEnd();
 }
 
 void StageNine::Level3() {
     MissionHeader(0.4, 0.45, vs.screenHHalf());
-    // O1: three slow attacking birds
-    Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.57)), .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O2: arrow, back at 1.5 W
-    Form({.x = To(W(1.5)), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O3: a long snaking line of yattis, zig-zagging
-    Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O4: a row of five Nimbets at mid-height
-    Put({.x = To(W(2.5)),     .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O5: a stair of logs from the last Nimbet's x
-    Put({                     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6, O7: two columns of logs, each further back
-    Put({.x = By(-W(0.5)),           .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf()), .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.9)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: a Nimbet guarded by three asteroids
-    Put({.x = By(-(vs.disXL() + vs.disXSS())), .y = To(H(0.8)), .piece = Nimbet(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf() * 0.25),    .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.9)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O1ToO8();
     // O9: grid of yattis and tissue boxes
     Form({.x = By(vs.disXExL()), .formation = Pat32X2, .speed = vs.speedXL()});
     // O10: a pair of very fast fire balls
     Put({.y = To(H(0.3)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O11: back, five Nimbets on one point
-    Put({.x = By(-W(0.3)), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O12: further back, five Nimbets at 0.7 H in three columns
-    Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    O11ToO12();
     // O13: two attacking birds
     Put({                      .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
@@ -198,27 +224,7 @@ void StageNine::Level3() {
 
     RandomStep(20);
 
-    // C1: a refill Nimbet
-    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    Form({.x = By(vs.disXExL()),     .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                           .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({.x = By(vs.screenWFull()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                           .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    // C6, C7: wide diagonal of yattis and a wall of five at one x, results dropped
-    Form({.x = By(W(1.2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
-    Form({                 .formation = Pat5WallF,         .speed = vs.speedXL(), .drop = true});
-    // C8: checker of planet obstacles, result dropped
-    Form({.x = By(vs.disXL()), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    Put({.x = By(vs.screenWFull()), .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),       .y = To(H(0.6)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.4)),  .piece = AtkBird(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)),  .piece = Nimbet(),     .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C10: far back, a washing machine and a still yatti
-    Put({.x = By(-W(1.5)),  .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.55)), .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C1ToC10();
     // C11, C12: two grids of specials on one x, results dropped
     Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
@@ -227,99 +233,14 @@ void StageNine::Level3() {
 
 void StageNine::Level4() {
     MissionHeader(0.4, 0.45, vs.screenHHalf());
-    // O1: three slow attacking birds
-    Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.57)), .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O2: arrow, back at 1.5 W
-    Form({.x = To(W(1.5)), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O3: a long snaking line of yattis, zig-zagging
-    Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O4: a row of five Nimbets at mid-height
-    Put({.x = To(W(2.5)),     .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O5: a stair of logs from the last Nimbet's x
-    Put({                     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6, O7: two columns of logs, each further back
-    Put({.x = By(-W(0.5)),           .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf()), .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.9)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: a Nimbet guarded by three asteroids
-    Put({.x = By(-(vs.disXL() + vs.disXSS())), .y = To(H(0.8)), .piece = Nimbet(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf() * 0.25),    .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.9)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O9: grid of yattis and tissue boxes, closer in
-    Form({.x = By(vs.disXM()), .formation = Pat32X2, .speed = vs.speedXL()});
-    // O10: a pair of very fast fire balls
-    Put({.y = To(H(0.3)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O11: back, five Nimbets on one point
-    Put({.x = By(-W(0.3)), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O12: further back, five Nimbets at 0.7 H in three columns
-    Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    // O13: four attacking birds, the last on the second's point
-    Put({                       .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(-vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O14: stop-sign box near the top
-    Form({.formation = PatBoxUp, .speed = vs.speedXM() + vs.speedXSS()});
-    // O15: a refill Nimbet
-    Put({.y = To(H(0.3)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    O1ToO10();
+    O11ToO12();
+    O13ToO15();
 
     RandomStep(20);
 
-    // C1: a refill Nimbet
-    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    Form({.x = By(vs.disXExL()),       .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({.x = By(1.3 * vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    // C6, C7: wide diagonal of yattis and a wall of five at one x, results dropped
-    Form({.x = By(W(1.2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
-    Form({                 .formation = Pat5WallF,         .speed = vs.speedXL(), .drop = true});
-    // C8: checker of planet obstacles, result dropped
-    Form({.x = By(vs.disXL()), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    Put({.x = By(vs.screenWFull()), .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),       .y = To(H(0.6)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.4)),  .piece = AtkBird(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)),  .piece = Nimbet(),     .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C10: far back, a washing machine and a still yatti
-    Put({.x = By(-W(1.5)),  .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.55)), .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C1ToC2();
+    C6ToC10();
     // C11, C12: two grids of specials, the second a disXS back, results dropped
     Form({                      .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     Form({.x = By(-vs.disXS()), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
@@ -328,54 +249,7 @@ void StageNine::Level4() {
 
 void StageNine::Level5() {
     MissionHeader(0.35, 0.4, vs.screenHHalf());
-    // O1: three slow attacking birds
-    Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.57)), .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O2: arrow, back at 1.5 W
-    Form({.x = To(W(1.5)), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O3: a long snaking line of yattis, zig-zagging
-    Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O4: a row of five Nimbets at mid-height
-    Put({.x = To(W(2.5)),     .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O5: a stair of logs from the last Nimbet's x
-    Put({                     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6, O7: two columns of logs, each further back
-    Put({.x = By(-W(0.5)),           .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf()), .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.9)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: a Nimbet guarded by three asteroids
-    Put({.x = By(-(vs.disXL() + vs.disXSS())), .y = To(H(0.8)), .piece = Nimbet(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf() * 0.25),    .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.9)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O9: grid of yattis and tissue boxes, closer in
-    Form({.x = By(vs.disXM()), .formation = Pat32X2, .speed = vs.speedXL()});
-    // O10: a pair of very fast fire balls
-    Put({.y = To(H(0.3)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O1ToO10();
     // O11: back, five Nimbets on one point
     Put({.x = By(-W(0.7)), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
     Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
@@ -388,15 +262,7 @@ void StageNine::Level5() {
     Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
     Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    // O13: four attacking birds, the last on the second's point
-    Put({                       .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(-vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O14: stop-sign box near the top
-    Form({.formation = PatBoxUp, .speed = vs.speedXM() + vs.speedXSS()});
-    // O15: a refill Nimbet
-    Put({.y = To(H(0.3)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    O13ToO15();
     // O16: a pair of TVs
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Tv(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.6)), .piece = Tv(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
@@ -411,28 +277,12 @@ void StageNine::Level5() {
 
     RandomStep(25);
 
-    // C1: a refill Nimbet
-    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    Form({.x = By(vs.disXExL()),       .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({.x = By(1.3 * vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    C1ToC2();
     // C6: wide diagonal of yattis on the same x, result dropped
     Form({.formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
     // C7: wall of five, result dropped
     Form({.x = By(vs.screenWHalf()), .formation = Pat5WallF, .speed = vs.speedXL(), .drop = true});
-    // C8: checker of planet obstacles, result dropped
-    Form({.x = By(vs.disXL()), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    Put({.x = By(vs.screenWFull()), .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),       .y = To(H(0.6)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.4)),  .piece = AtkBird(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)),  .piece = Nimbet(),     .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C10: far back, a washing machine and a still yatti
-    Put({.x = By(-W(1.5)),  .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.55)), .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C8ToC10();
     // C11, C12: two grids of specials, the second a disXS back, results dropped
     Form({                      .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     Form({.x = By(-vs.disXS()), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
@@ -448,54 +298,7 @@ void StageNine::Level5() {
 
 void StageNine::Level6() {
     MissionHeader(0.3, 0.35, vs.screenHHalf());
-    // O1: three slow attacking birds
-    Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(W(0.5)), .y = To(H(0.57)), .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O2: arrow, back at 1.5 W
-    Form({.x = To(W(1.5)), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O3: a long snaking line of yattis, zig-zagging
-    Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O4: a row of five Nimbets at mid-height
-    Put({.x = To(W(2.5)),     .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O5: a stair of logs from the last Nimbet's x
-    Put({                     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6, O7: two columns of logs, each further back
-    Put({.x = By(-W(0.5)),           .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf()), .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.9)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                            .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O8: a Nimbet guarded by three asteroids
-    Put({.x = By(-(vs.disXL() + vs.disXSS())), .y = To(H(0.8)), .piece = Nimbet(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(-vs.screenWHalf() * 0.25),    .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.9)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                                      .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O9: grid of yattis and tissue boxes, closer in
-    Form({.x = By(vs.disXM()), .formation = Pat32X2, .speed = vs.speedXL()});
-    // O10: a pair of very fast fire balls
-    Put({.y = To(H(0.3)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O1ToO10();
     // O11: back, five Nimbets on one point
     Put({.x = By(-W(0.7)), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
     Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
@@ -545,13 +348,7 @@ void StageNine::Level6() {
 
     RandomStep(25);
 
-    // C1: a refill Nimbet
-    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    Form({.x = By(vs.disXExL()),       .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({.x = By(1.3 * vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    C1ToC2();
     // C6: wide diagonal of yattis on the same x, result dropped
     Form({.formation = PatNoAFullHDiag2L, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     // C7: wall of five, result dropped

@@ -19,4 +19,16 @@ class StageNine final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece AtkBird() const { return Attack(os.obs_stage9_atkBird()); }
     Piece Yatti() const { return Stage(os.obs_stage9_yatti()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO10();
+    void O1ToO8();
+    void C1ToC10();
+    void O6ToO8();
+    void C6ToC10();
+    void O11ToO12();
+    void C8ToC10();
+    void O4();
+    void O13ToO15();
+    void C1ToC2();
+    void O1ToO2();
 };

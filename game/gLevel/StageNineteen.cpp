@@ -275,6 +275,38 @@ void StageNineteen::NimbetFridgeBlock(double a) {
 
 // ---- missions ----
 
+// Kept unchanged by missions 3 and 4.
+void StageNineteen::O7ToO11() {
+    // O7: zigzag high on the screen
+    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
+    // O8-O9: two stacks of grandMas, snail stacks
+    GrandMaStack(vs.disXM());
+    SnailPairs({0, 1, 2, 1, 0, 0});
+    // O10: row along the middle
+    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
+    // O11-O13: three planet walls
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageNineteen::GroupTwoWallsOf() {
+    // group 16: two walls of specials on one x, the second's end taken
+    Form({.x = To(4 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
+    Form({                           .formation = PatNoASnakeShoot, .speed = vs.speedXM()});
+    // groups 17-18: two boxes
+    Form({.x = To(4 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
+    Form({.x = To(5 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageNineteen::GroupVFarOut() {
+    // group 29: V far out
+    Form({.x = To(18 * vs.disXExL()), .formation = PatVDown, .speed = vs.speedXExL()});
+    // group 30: grandMa line split by an inverted V
+    GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
+    Form({.formation = PatVUp, .speed = vs.speedXExL()});
+    GrandMaLine(currentObsX, {1, 1, 2, 3});
+}
+
 void StageNineteen::Level1() {
     MissionHeader(0.3, 0.3);
     double a = 0;
@@ -366,14 +398,7 @@ void StageNineteen::Level3() {
     // O5-O6: six-Nimbet column, spread cluster ending in a refill Nimbet
     NimbetColumn();
     SpreadCluster(Refill());
-    // O7: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
-    // O8-O9: two stacks of grandMas, snail stacks
-    GrandMaStack(vs.disXM());
-    SnailPairs({0, 1, 2, 1, 0, 0});
-    // O10: row along the middle
-    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
-    // O11-O13: three planet walls
+    O7ToO11();
     ThreeWalls();
     // O14-O26: hole columns on three x
     HoleColumns(vs.disXL(), vs.disXL(), 0);
@@ -419,14 +444,7 @@ void StageNineteen::Level4() {
     // O5-O6: six-Nimbet column, spread cluster ending in a refill Nimbet
     NimbetColumn();
     SpreadCluster(Refill());
-    // O7: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
-    // O8-O9: two stacks of grandMas, snail stacks
-    GrandMaStack(vs.disXM());
-    SnailPairs({0, 1, 2, 1, 0, 0});
-    // O10: row along the middle
-    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
-    // O11-O13: three planet walls
+    O7ToO11();
     ThreeWalls();
     // O14-O26: hole columns on four x
     HoleColumns(vs.disXL(), vs.disXL(), vs.disXS());
@@ -502,12 +520,7 @@ void StageNineteen::Level5() {
     Diamond(diamond, Hh, vs.disXS());
     HighSofaRow(0);
     Diamond(diamond, H(0.35), vs.disXS());
-    // group 16: two walls of specials on one x, the second's end taken
-    Form({.x = To(4 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    Form({                           .formation = PatNoASnakeShoot, .speed = vs.speedXM()});
-    // groups 17-18: two boxes
-    Form({.x = To(4 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
-    Form({.x = To(5 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
+    GroupTwoWallsOf();
 
     RandomStep(50);
 
@@ -522,12 +535,7 @@ void StageNineteen::Level5() {
     HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
     // groups 25-28: four fast clusters, Nimbets in three of them
     FastClusters({Sofa(), Sofa(), Nimbet(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
-    // group 29: V far out
-    Form({.x = To(18 * vs.disXExL()), .formation = PatVDown, .speed = vs.speedXExL()});
-    // group 30: grandMa line split by an inverted V
-    GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
-    Form({.formation = PatVUp, .speed = vs.speedXExL()});
-    GrandMaLine(currentObsX, {1, 1, 2, 3});
+    GroupVFarOut();
     // group 31: V and inverted V
     VPair(13 * vs.disXExL());
     // group 32: snail column split by an inverted V, then a V
@@ -577,12 +585,7 @@ void StageNineteen::Level6() {
     Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), Hh, vs.disXS());
     HighSofaRow(SS);
     Diamond(8 * vs.disXExL() - 2.3 * vs.disXExL(), H(0.35), vs.disXL());
-    // group 16: two walls of specials on one x, the second's end taken
-    Form({.x = To(4 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    Form({                           .formation = PatNoASnakeShoot, .speed = vs.speedXM()});
-    // groups 17-18: two boxes
-    Form({.x = To(4 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
-    Form({.x = To(5 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
+    GroupTwoWallsOf();
     // group 36: two rows of planet obstacles and colas, twice stepping back to the anchor
     a = 4 * vs.disXExL();
     const double U = Hh + vs.disYM() - vs.disYS(), D = Hh + vs.disYM() + vs.disYS();
@@ -614,12 +617,7 @@ void StageNineteen::Level6() {
     // groups 24-28: high cluster and fast clusters with fridges and sofas swapped
     HighCluster({Fridge(), Sofa(), Fridge(), Prison(), Sofa()});
     FastClusters({Fridge(), Fridge(), Nimbet(), Tv(), Sofa()}, {Fridge(), Fridge(), Fridge(), Nimbet(), Sofa()});
-    // group 29: V far out
-    Form({.x = To(18 * vs.disXExL()), .formation = PatVDown, .speed = vs.speedXExL()});
-    // group 30: grandMa line split by an inverted V
-    GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
-    Form({.formation = PatVUp, .speed = vs.speedXExL()});
-    GrandMaLine(currentObsX, {1, 1, 2, 3});
+    GroupVFarOut();
     // group 31: V and a wall of five from its end
     Form({.x = To(13 * vs.disXExL()), .formation = PatVDown,  .speed = vs.speedXExL()});
     Form({                            .formation = Pat5WallF, .speed = vs.speedXExL()});

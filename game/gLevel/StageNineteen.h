@@ -53,4 +53,8 @@ class StageNineteen final : public LevelDesign {
 
     const double Hh = vs.screenHHalf();
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
+    // Groups that several missions repeat unchanged.
+    void O7ToO11();
+    void GroupTwoWallsOf();
+    void GroupVFarOut();
 };

@@ -2,6 +2,106 @@
 
 // clang-format off
 
+// Kept unchanged by missions 5 and 6.
+void StageOne::O1ToO13() {
+    O1ToO8();
+    // O9: a cola at the wall's end, and a wall
+    Put({.y = By(-vs.disYL()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    // O10: a fire ball above a refill Nimbet and a pencil, a fast wall, a pencil at its end
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = By(vs.disYSS()), .piece = Refill(),   .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({                                           .piece = Pencil(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXL()});
+    Put({.y = To(vs.disYL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O11: bottom row; then top and middle rows stacked at one x
+    Form({.x = To(W(1.2)),     .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXM(), .drop = true});
+    Form({                     .formation = PatStraightMid,  .speed = vs.speedXM(), .drop = true});
+    // O12: a Nimbet, then two fire balls around mid-height
+    Put({.x = By(vs.disXL()), .y = To(H(0.5) + vs.disYM()), .piece = Nimbet(),   .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5) + vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.5) - vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O13: a fast pencil, and a fast diagonal over it
+    Put({.y = To(vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = PatDiagR, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageOne::C8ToC11() {
+    C8ToC10();
+    // C11: cluster of six pencils at mixed speeds, from the Nimbet's x
+    Put({                       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),   .y = To(vs.disYS()),   .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageOne::O1ToO8() {
+    // O1: a light bulb
+    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
+    // O2: arrow
+    Cursor(Keep, By(vs.disYM()));
+    Form({.x = By(vs.disXL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
+    // O3: a second light bulb
+    Put({.piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
+    // O4: wall of three
+    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    // O5: a fire ball
+    Put({.y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O6: a cola at mid-height
+    Put({.x = By(vs.disXExL()), .y = To(H(0.5)), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O7: a pencil inside the next wall's column, and the wall
+    Put({.x = By(vs.disXExL()), .y = By(vs.disYM()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
+    // O8: a slow Nimbet near the bottom edge, and a wall at its x
+    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageOne::C8ToC10() {
+    // C8: two televisions
+    Put({.x = By(vs.disXM()), .y = To(vs.disYM()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
+    // C9: two wheels, and a wall at their x
+    Put({.y = To(vs.disYS()),                    .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.y = To(vs.screenHFull() - vs.disYS()), .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
+    // C10: four tissue boxes, a Nimbet on the last
+    Put({.y = By(-vs.disYM()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.y = By(vs.disYM()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.y = By(-vs.disYL()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.y = By(vs.disYS()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({                      .piece = Nimbet(),    .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageOne::C3ToC4() {
+    // C3: three diagonals
+    Form({                     .formation = PatDiagR, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
+    // C4: zig-zag of four fire balls, the last above the top edge
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = By(vs.disYM()),    .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 2 and 3.
+void StageOne::O1ToO3() {
+    // O1: a light bulb
+    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
+    // O2: a second light bulb, turning the other way
+    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    // O3: wall of three
+    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
+}
+
 void StageOne::Level1() {
     MissionHeader(0.4, 0.45);
     // O1: a light bulb
@@ -31,12 +131,7 @@ void StageOne::Level1() {
 
 void StageOne::Level2() {
     MissionHeader(0.4, 0.45);
-    // O1: a light bulb
-    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: a second light bulb, turning the other way
-    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    // O3: wall of three
-    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    O1ToO3();
     // O4: a cola
     Put({.x = By(vs.disXExL()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O5: a Nimbet inside the next wall's column
@@ -62,12 +157,7 @@ void StageOne::Level2() {
 
 void StageOne::Level3() {
     MissionHeader(0.4, 0.45);
-    // O1: a light bulb
-    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: a second light bulb, turning the other way
-    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    // O3: wall of three
-    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    O1ToO3();
     // O4: a cola at mid-height
     Put({.x = By(vs.disXExL()), .y = To(H(0.5)), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O5: a pencil inside the next wall's column, and the wall
@@ -105,25 +195,7 @@ void StageOne::Level3() {
 
 void StageOne::Level4() {
     MissionHeader(0.4, 0.45);
-    // O1: a light bulb
-    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: arrow
-    Cursor(Keep, By(vs.disYM()));
-    Form({.x = By(vs.disXL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O3: a second light bulb
-    Put({.piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O4: wall of three
-    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O5: a fire ball
-    Put({.y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: a cola at mid-height
-    Put({.x = By(vs.disXExL()), .y = To(H(0.5)), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O7: a pencil inside the next wall's column, and the wall
-    Put({.x = By(vs.disXExL()), .y = By(vs.disYM()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // O8: a slow Nimbet near the bottom edge, and a wall at its x
-    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
+    O1ToO8();
     // O9: a cola and a wall
     Put({.x = By(vs.disXS()), .y = By(-vs.disYL()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
@@ -143,15 +215,7 @@ void StageOne::Level4() {
     Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
     Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
-    // C3: three diagonals
-    Form({                     .formation = PatDiagR, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
-    // C4: zig-zag of four fire balls, the last above the top edge
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = By(vs.disYM()),    .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C3ToC4();
     // C5: back to the second fire ball: wall of three, then middle row
     Form({.x = By(-vs.disXExL()), .formation = Pat3WallF,      .speed = vs.speedXM()});
     Form({                        .formation = PatStraightMid, .speed = vs.speedXM()});
@@ -161,63 +225,13 @@ void StageOne::Level4() {
     Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()),             .piece = Tv(),      .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
     // C7: a slow stop sign
     Put({.x = To(W(1.2)), .piece = StopSign(), .speed = vs.speedXS(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    // C8: two televisions
-    Put({.x = By(vs.disXM()), .y = To(vs.disYM()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
-    // C9: two wheels, and a wall at their x
-    Put({.y = To(vs.disYS()),                    .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.y = To(vs.screenHFull() - vs.disYS()), .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // C10: four tissue boxes, a Nimbet on the last
-    Put({.y = By(-vs.disYM()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.y = By(vs.disYM()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.y = By(-vs.disYL()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.y = By(vs.disYS()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({                      .piece = Nimbet(),    .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    C8ToC10();
     MissionEnd();
 }
 
 void StageOne::Level5() {
     MissionHeader(0.4, 0.45);
-    // O1: a light bulb
-    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: arrow
-    Cursor(Keep, By(vs.disYM()));
-    Form({.x = By(vs.disXL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O3: a second light bulb
-    Put({.piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O4: wall of three
-    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O5: a fire ball
-    Put({.y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: a cola at mid-height
-    Put({.x = By(vs.disXExL()), .y = To(H(0.5)), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O7: a pencil inside the next wall's column, and the wall
-    Put({.x = By(vs.disXExL()), .y = By(vs.disYM()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // O8: a slow Nimbet near the bottom edge, and a wall at its x
-    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // O9: a cola at the wall's end, and a wall
-    Put({.y = By(-vs.disYL()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O10: a fire ball above a refill Nimbet and a pencil, a fast wall, a pencil at its end
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = By(vs.disYSS()), .piece = Refill(),   .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                                           .piece = Pencil(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXL()});
-    Put({.y = To(vs.disYL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O11: bottom row; then top and middle rows stacked at one x
-    Form({.x = To(W(1.2)),     .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXM(), .drop = true});
-    Form({                     .formation = PatStraightMid,  .speed = vs.speedXM(), .drop = true});
-    // O12: a Nimbet, then two fire balls around mid-height
-    Put({.x = By(vs.disXL()), .y = To(H(0.5) + vs.disYM()), .piece = Nimbet(),   .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5) + vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.5) - vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O13: a fast pencil, and a fast diagonal over it
-    Put({.y = To(vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagR, .speed = vs.speedXL(), .drop = true});
+    O1ToO13();
     // O14: cluster of six pencils at mixed speeds
     Put({.x = To(W(1.5)),       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -232,15 +246,7 @@ void StageOne::Level5() {
     Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
     Put({.x = By(vs.screenWFull()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
-    // C3: three diagonals
-    Form({                     .formation = PatDiagR, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
-    // C4: zig-zag of four fire balls, the last above the top edge
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = By(vs.disYM()),    .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C3ToC4();
     // C5: wall of three, then middle row
     Form({.x = To(W(1.5)), .formation = Pat3WallF,      .speed = vs.speedXM()});
     Form({                 .formation = PatStraightMid, .speed = vs.speedXM()});
@@ -250,70 +256,13 @@ void StageOne::Level5() {
     Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()),             .piece = Tv(),      .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
     // C7: a slow stop sign
     Put({.x = To(W(2)), .piece = StopSign(), .speed = vs.speedXS(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    // C8: two televisions
-    Put({.x = By(vs.disXM()), .y = To(vs.disYM()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
-    // C9: two wheels, and a wall at their x
-    Put({.y = To(vs.disYS()),                    .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.y = To(vs.screenHFull() - vs.disYS()), .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // C10: four tissue boxes, a Nimbet on the last
-    Put({.y = By(-vs.disYM()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.y = By(vs.disYM()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.y = By(-vs.disYL()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.y = By(vs.disYS()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({                      .piece = Nimbet(),    .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    // C11: cluster of six pencils at mixed speeds, from the Nimbet's x
-    Put({                       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),   .y = To(vs.disYS()),   .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C8ToC11();
     MissionEnd();
 }
 
 void StageOne::Level6() {
     MissionHeader(0.3, 0.4);
-    // O1: a light bulb
-    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: arrow
-    Cursor(Keep, By(vs.disYM()));
-    Form({.x = By(vs.disXL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O3: a second light bulb
-    Put({.piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O4: wall of three
-    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O5: a fire ball
-    Put({.y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: a cola at mid-height
-    Put({.x = By(vs.disXExL()), .y = To(H(0.5)), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O7: a pencil inside the next wall's column, and the wall
-    Put({.x = By(vs.disXExL()), .y = By(vs.disYM()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // O8: a slow Nimbet near the bottom edge, and a wall at its x
-    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // O9: a cola at the wall's end, and a wall
-    Put({.y = By(-vs.disYL()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O10: a fire ball above a refill Nimbet and a pencil, a fast wall, a pencil at its end
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = By(vs.disYSS()), .piece = Refill(),   .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                                           .piece = Pencil(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXL()});
-    Put({.y = To(vs.disYL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O11: bottom row; then top and middle rows stacked at one x
-    Form({.x = To(W(1.2)),     .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXM(), .drop = true});
-    Form({                     .formation = PatStraightMid,  .speed = vs.speedXM(), .drop = true});
-    // O12: a Nimbet, then two fire balls around mid-height
-    Put({.x = By(vs.disXL()), .y = To(H(0.5) + vs.disYM()), .piece = Nimbet(),   .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5) + vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.5) - vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O13: a fast pencil, and a fast diagonal over it
-    Put({.y = To(vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagR, .speed = vs.speedXL(), .drop = true});
+    O1ToO13();
     // O14: two weaving sofas
     Put({.x = By(vs.disXM()), .y = To(vs.disYL()),   .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = To(vs.disYExL()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -351,26 +300,7 @@ void StageOne::Level6() {
     Form({.x = To(W(2)),                    .formation = PatBoxUp,   .speed = vs.speedXM(), .drop = true});
     Form({.x = By(vs.disXM() + vs.disXS()), .formation = PatBoxDown, .speed = vs.speedXM()});
     Put({.x = By(vs.disXS()), .piece = StopSign(), .speed = vs.speedXS(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    // C8: two televisions
-    Put({.x = By(vs.disXM()), .y = To(vs.disYM()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
-    // C9: two wheels, and a wall at their x
-    Put({.y = To(vs.disYS()),                    .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.y = To(vs.screenHFull() - vs.disYS()), .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
-    // C10: four tissue boxes, a Nimbet on the last
-    Put({.y = By(-vs.disYM()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.y = By(vs.disYM()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.y = By(-vs.disYL()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.y = By(vs.disYS()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    Put({                      .piece = Nimbet(),    .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-    // C11: cluster of six pencils at mixed speeds, from the Nimbet's x
-    Put({                       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),   .y = To(vs.disYS()),   .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C8ToC11();
     MissionEnd();
 }
 

@@ -16,4 +16,11 @@ class StageOne final : public LevelDesign {
   private:
     // The planet's obstacles, each with the kind it is placed as.
     Piece Coconut() const { return Stage(os.obs_stage1_coconut()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO13();
+    void C8ToC11();
+    void O1ToO8();
+    void C8ToC10();
+    void C3ToC4();
+    void O1ToO3();
 };

@@ -124,6 +124,57 @@ void StageSeven::FurnitureBlock() {
     Put({                  .y = To(0.25 * H), .piece = tv,   .speed = speed, .rotation = vs.rotateL(), .movement = vs.movementY_None()});
 }
 
+// Kept unchanged by missions 5 and 6.
+void StageSeven::C7() {
+    // C7: washing machines and seven Nimbets from 5 W
+    Put({.x = To(W * 5),   .y = To(0.5 * H), .piece = WashingMac(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = WashingMac(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = WashingMac(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(0.2 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 2, 3, 4, 5 and 6.
+void StageSeven::O1ToO4() {
+    // O1: wall of five
+    Form({.formation = Pat5WallF, .speed = vs.speedXM()});
+    // O2: three short diagonals of shoot-off racoons
+    Form({.x = By(vs.disXM()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
+    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
+    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
+    // O3: racoon trio
+    RacoonTrio(W * 1.7);
+    // O4: two asteroid clusters
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageSeven::C1ToC4() {
+    // C1: refill, prison break, three Nimbets and a diagonal
+    ClosingHead(vs.speedXM());
+    // C2: racoon zigzag
+    RacoonZigzag(W * 1.7);
+    // C3: row along the middle
+    Form({.x = To(W * 1.5), .formation = PatStraightMid, .speed = vs.speedXL()});
+    // C4: fast row along the bottom
+    Form({.x = To(W * 2), .formation = PatStraightDown, .speed = vs.speedXExL()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageSeven::O7ToO9() {
+    // O7: fast row along the middle
+    Form({.x = To(W * 2.5), .formation = PatStraightMid, .speed = vs.speedXExL()});
+    // O8: lattice of light bulbs
+    BulbLattice(vs.speedXExL() + vs.speedXS());
+    // O9: upside-down V on the last bulb column, and a stop sign after it
+    Form({.formation = PatVUp, .speed = vs.speedXExL()});
+    Put({.x = By(vs.disXM()), .y = To(Hh), .piece = StopSign(), .speed = vs.speedXExL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+}
+
 void StageSeven::Level1() {
     MissionHeader(0.4, 0.45, vs.disYM());
     // O1: wall of five
@@ -146,15 +197,7 @@ void StageSeven::Level1() {
 
 void StageSeven::Level2() {
     MissionHeader(0.4, 0.45, vs.disYM());
-    // O1: wall of five
-    Form({.formation = Pat5WallF, .speed = vs.speedXM()});
-    // O2: three short diagonals of shoot-off racoons
-    Form({.x = By(vs.disXM()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    // O3: racoon trio
-    RacoonTrio(W * 1.7);
-    // O4: two asteroid clusters
+    O1ToO4();
     AsteroidClusters();
     // O5: second racoon trio
     SecondRacoonTrio();
@@ -181,15 +224,7 @@ void StageSeven::Level2() {
 
 void StageSeven::Level3() {
     MissionHeader(0.4, 0.45, vs.disYM());
-    // O1: wall of five
-    Form({.formation = Pat5WallF, .speed = vs.speedXM()});
-    // O2: three short diagonals of shoot-off racoons
-    Form({.x = By(vs.disXM()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    // O3: racoon trio
-    RacoonTrio(W * 1.7);
-    // O4: two asteroid clusters
+    O1ToO4();
     AsteroidClusters();
     // O5: second racoon trio
     SecondRacoonTrio();
@@ -198,14 +233,7 @@ void StageSeven::Level3() {
 
     RandomStep(25);
 
-    // C1: refill, prison break, three Nimbets and a diagonal
-    ClosingHead(vs.speedXM());
-    // C2: racoon zigzag
-    RacoonZigzag(W * 1.7);
-    // C3: row along the middle
-    Form({.x = To(W * 1.5), .formation = PatStraightMid, .speed = vs.speedXL()});
-    // C4: fast row along the bottom
-    Form({.x = To(W * 2), .formation = PatStraightDown, .speed = vs.speedXExL()});
+    C1ToC4();
     // C5: row of nine, fridges and traffic lights in turn
     Put({.x = By(-vs.disXL()), .y = To(0.4 * H),  .piece = Fridge(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXSS()), .y = To(0.55 * H), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -221,15 +249,7 @@ void StageSeven::Level3() {
 
 void StageSeven::Level4() {
     MissionHeader(0.4, 0.47, vs.disYM());
-    // O1: wall of five
-    Form({.formation = Pat5WallF, .speed = vs.speedXM()});
-    // O2: three short diagonals of shoot-off racoons
-    Form({.x = By(vs.disXM()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    // O3: racoon trio
-    RacoonTrio(W * 1.7);
-    // O4: two asteroid clusters
+    O1ToO4();
     AsteroidClusters();
     // O5: second racoon trio
     SecondRacoonTrio();
@@ -242,14 +262,7 @@ void StageSeven::Level4() {
 
     RandomStep(25);
 
-    // C1: refill, prison break, three Nimbets and a diagonal
-    ClosingHead(vs.speedXM());
-    // C2: racoon zigzag
-    RacoonZigzag(W * 1.7);
-    // C3: row along the middle
-    Form({.x = To(W * 1.5), .formation = PatStraightMid, .speed = vs.speedXL()});
-    // C4: fast row along the bottom
-    Form({.x = To(W * 2), .formation = PatStraightDown, .speed = vs.speedXExL()});
+    C1ToC4();
     // C5: row of eleven fridges and traffic lights
     RowOfEleven(vs.disXL());
     // C6: snaking specials, then three hole columns on their last x
@@ -262,27 +275,13 @@ void StageSeven::Level4() {
 
 void StageSeven::Level5() {
     MissionHeader(0.35, 0.4, vs.disYM());
-    // O1: wall of five
-    Form({.formation = Pat5WallF, .speed = vs.speedXM()});
-    // O2: three short diagonals of shoot-off racoons
-    Form({.x = By(vs.disXM()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    // O3: racoon trio
-    RacoonTrio(W * 1.7);
-    // O4: two asteroid clusters
+    O1ToO4();
     AsteroidClusters();
     // O5: second racoon trio
     SecondRacoonTrio();
     // O6: box near the bottom
     Form({.x = By(vs.disXL()), .formation = PatBoxDown, .speed = vs.speedXL()});
-    // O7: fast row along the middle
-    Form({.x = To(W * 2.5), .formation = PatStraightMid, .speed = vs.speedXExL()});
-    // O8: lattice of light bulbs
-    BulbLattice(vs.speedXExL() + vs.speedXS());
-    // O9: upside-down V on the last bulb column, and a stop sign after it
-    Form({.formation = PatVUp, .speed = vs.speedXExL()});
-    Put({.x = By(vs.disXM()), .y = To(Hh), .piece = StopSign(), .speed = vs.speedXExL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    O7ToO9();
     // O10: four triples of columns at 3.5, 4 and 4.5 W, faster to the right
     Put({.x = To(W * 3.5), .y = To(0.5 * H), .piece = StopSign(), .speed = vs.speedXL(),       .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
     Put({.x = To(W * 4),   .y = To(0.3 * H), .piece = Traffic(),  .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -324,17 +323,7 @@ void StageSeven::Level5() {
     Form({                        .formation = PatNoAFullHHoleMid, .speed = vs.speedXL() * 1.4});
     Form({                        .formation = PatNoAFullHHoleTop, .speed = vs.speedXL() * 1.4});
     Put({.y = To(0.5 * H), .piece = Refill(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C7: washing machines and seven Nimbets from 5 W
-    Put({.x = To(W * 5),   .y = To(0.5 * H), .piece = WashingMac(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = WashingMac(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = WashingMac(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.2 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C7();
     // C8: furniture at the last Nimbet, and again from 1.5 W
     FurnitureBlock();
     Cursor(To(W * 1.5));
@@ -344,27 +333,13 @@ void StageSeven::Level5() {
 
 void StageSeven::Level6() {
     MissionHeader(0.3, 0.35, vs.disYM());
-    // O1: wall of five
-    Form({.formation = Pat5WallF, .speed = vs.speedXM()});
-    // O2: three short diagonals of shoot-off racoons
-    Form({.x = By(vs.disXM()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXS()), .formation = PatNoAFullHDiag2M, .speed = vs.speedXL()});
-    // O3: racoon trio
-    RacoonTrio(W * 1.7);
-    // O4: two asteroid clusters
+    O1ToO4();
     AsteroidClusters();
     // O5: second racoon trio
     SecondRacoonTrio();
     // O6: fast box near the bottom
     Form({.x = By(vs.disXL()), .formation = PatBoxDown, .speed = vs.speedXExL()});
-    // O7: fast row along the middle
-    Form({.x = To(W * 2.5), .formation = PatStraightMid, .speed = vs.speedXExL()});
-    // O8: lattice of light bulbs
-    BulbLattice(vs.speedXExL() + vs.speedXS());
-    // O9: upside-down V on the last bulb column, and a stop sign after it
-    Form({.formation = PatVUp, .speed = vs.speedXExL()});
-    Put({.x = By(vs.disXM()), .y = To(Hh), .piece = StopSign(), .speed = vs.speedXExL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    O7ToO9();
     // O10: two runs of ten at 2, 2.5 and 3 W, faster to the right
     Put({.x = To(W * 2),   .y = To(0.5 * H), .piece = StopSign(), .speed = vs.speedXL(),       .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
     Put({.x = To(W * 2.5), .y = To(0.3 * H), .piece = Traffic(),  .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -412,17 +387,7 @@ void StageSeven::Level6() {
     Form({                        .formation = PatNoAFullHHoleMid, .speed = vs.speedXL() * 1.7});
     Form({                        .formation = PatNoAFullHHoleTop, .speed = vs.speedXL() * 1.7});
     Put({.y = To(0.5 * H), .piece = Refill(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C7: washing machines and seven Nimbets from 5 W
-    Put({.x = To(W * 5),   .y = To(0.5 * H), .piece = WashingMac(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = WashingMac(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = WashingMac(), .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.2 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(0.1 * W), .y = To(0.5 * H), .piece = Nimbet(),     .speed = vs.speedXL() * 1.4, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C7();
     // C8: furniture at the last Nimbet
     FurnitureBlock();
     // C9: longer furniture stretch from 1.5 W, its tail in pairs disXS apart

@@ -44,4 +44,9 @@ class StageSeven final : public LevelDesign {
     const double W = vs.screenWFull();
     const double H = vs.screenHFull();
     const double Hh = vs.screenHHalf();
+    // Groups that several missions repeat unchanged.
+    void C7();
+    void O1ToO4();
+    void C1ToC4();
+    void O7ToO9();
 };

@@ -25,4 +25,16 @@ class StageSeventeen final : public LevelDesign {
     // that of its universe debris from mission 3 on.
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
     const double speedXLSS = vs.speedXL() + vs.speedXSS();
+    // Groups that several missions repeat unchanged.
+    void O2ToO9();
+    void C1ToC7();
+    void O1ToO3();
+    void C4ToC5();
+    void C1ToC2();
+    void O3();
+    void O1();
+    void C1();
+    void O4();
+    void C4();
+    void C6ToC7();
 };

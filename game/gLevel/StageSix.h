@@ -30,4 +30,10 @@ class StageSix final : public LevelDesign {
     const double W = vs.screenWFull();
     const double H = vs.screenHFull();
     const double Hh = vs.screenHHalf();
+    // Groups that several missions repeat unchanged.
+    void O2ToO5(double speed);
+    void O1(double speed);
+    void C5ToC7(double speed);
+    void C3(double speed);
+    void C6ToC7(double speed);
 };

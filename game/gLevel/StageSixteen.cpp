@@ -2,8 +2,87 @@
 
 // clang-format off
 
-void StageSixteen::Level1() {
-    MissionHeader(0.35, 0.4, H(0.5));
+// Kept unchanged by missions 3 and 4.
+void StageSixteen::O1ToO7() {
+    // O1: rising line of TVs, a diagonal from the bottom on its third
+    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
+    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    O2ToO7();
+}
+
+// Kept unchanged by missions 3, 4 and 5.
+void StageSixteen::O2ToO7() {
+    O2ToO6();
+    O7();
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageSixteen::O2ToO6() {
+    // O2: wall of seven, its end taken, and a snake-shoot grid beyond it
+    Form({.x = By(vs.disXL()),               .formation = Pat7WallStage,    .speed = speedXMSS});
+    Form({.x = At(currentObsX + vs.disXM()), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
+    // O3: diagonals from the top and, faster, from the bottom, both at 1.2 W
+    Form({.x = To(W(1.2)), .formation = PatDiagR, .speed = speedXMSS,    .drop = true});
+    Form({                 .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
+    // O4: hole columns, the first two open at mid-height, with cars on top
+    Put({.x = To(W(1.4)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(W(0.1)),                  .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Form({.x = To(W(1.9)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
+    Put({.x = To(W(2.05)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Form({.x = To(W(2.1)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
+    Put({.x = To(W(2.2)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Form({.x = To(W(2.3)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
+    O5();
+    // O6: fast line through the columns' gap, a Nimbet ahead of four robots
+    Put({.x = To(W(2)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageSixteen::C1ToC4() {
+    C1ToC3();
+    C4();
+}
+
+// Kept unchanged by missions 2 and 3.
+void StageSixteen::C2ToC4() {
+    // C2: row along the middle
+    Form({.x = By(W(0.2)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
+    // C3: washing machines weaving wide near the top and the bottom
+    Put({.x = By(W(0.2)), .y = To(H(0.15)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(W(0.4)), .y = To(H(0.85)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    C4();
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageSixteen::C1ToC3() {
+    // C1: rising line of TVs and robots, a diagonal from the bottom on its third
+    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
+    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(),    .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    // C2: row along the middle
+    Form({.x = By(W(0.2)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
+    // C3: washing machines weaving wide near the top and the bottom, a Nimbet on each
+    Put({.x = By(W(0.2)), .y = To(H(0.15)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({                                   .piece = Nimbet(),     .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(W(0.4)), .y = To(H(0.85)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                                   .piece = Nimbet(),     .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageSixteen::O1ToO2() {
     // O1: rising line of TVs, a diagonal from the bottom on its third
     Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -15,8 +94,39 @@ void StageSixteen::Level1() {
     // O2: wall of seven, its end taken, and a snake-shoot grid beyond it
     Form({.x = By(vs.disXL()),               .formation = Pat7WallStage,    .speed = speedXMSS});
     Form({.x = At(currentObsX + vs.disXM()), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
-    // O3: diagonal from the top, back at 1.2 W
-    Form({.x = To(W(1.2)), .formation = PatDiagR, .speed = speedXMSS, .drop = true});
+}
+
+// Kept unchanged by missions 2, 3, 4 and 5.
+void StageSixteen::O7() {
+    // O7: zigzag of robots on top and cars below
+    Put({.x = To(W(1.7)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({                 .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageSixteen::C7() {
+    // C7: walls of five and seven and an arrow, 0.3 W apart, fast pencils beside each
+    Form({.x = To(W(1.4)), .formation = Pat5WallF, .speed = speedXMSS, .drop = true});
+    Put({.y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.x = By(W(0.3)), .formation = Pat7WallStage, .speed = speedXMSS});
+    Put({.y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.x = By(W(0.3)), .formation = PatArrowLeft, .speed = speedXMSS, .drop = true});
+    Put({.y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageSixteen::O4() {
     // O4: hole columns with cars on top ahead of and between them
     Put({.x = To(W(1.4)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
     Put({.x = By(W(0.1)),                  .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
@@ -25,6 +135,68 @@ void StageSixteen::Level1() {
     Form({.x = To(W(2.1)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
     Put({.x = To(W(2.2)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
     Form({.x = To(W(2.3)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageSixteen::C1() {
+    // C1: rising line of TVs, a diagonal from the bottom on its third
+    Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
+    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageSixteen::O1() {
+    // O1: rising line of robots and TVs, a diagonal from the bottom on its third
+    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(),    .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
+    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageSixteen::C5ToC6() {
+    // C5: prison formation, the refill Nimbet at its pace
+    Form({.x = To(W(2.3)), .formation = PatNoAPBreak, .speed = vs.speedXL(), .drop = true});
+    Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C6: two walls of three on one spot
+    Form({.x = To(W(2)), .formation = Pat3WallF, .speed = speedXMSS, .drop = true});
+    Form({               .formation = Pat3WallF, .speed = speedXMSS, .drop = true});
+}
+
+// Kept unchanged by missions 2, 3, 4, 5 and 6.
+void StageSixteen::O5() {
+    // O5: three more hole columns, robots on the top of the first two
+    Form({.x = To(W(1.2)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
+    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
+    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Form({.x = To(W(1.7)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
+}
+
+// Kept unchanged by missions 2, 3, 4 and 5.
+void StageSixteen::C4() {
+    // C4: weaving line at mid-height, a Nimbet at its end
+    Put({.x = By(W(0.4)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Nimbet(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
+void StageSixteen::Level1() {
+    MissionHeader(0.35, 0.4, H(0.5));
+    O1ToO2();
+    // O3: diagonal from the top, back at 1.2 W
+    Form({.x = To(W(1.2)), .formation = PatDiagR, .speed = speedXMSS, .drop = true});
+    O4();
     // O5: three more hole columns, robots on the top of the first two
     Form({.x = To(W(1.5)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
     Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
@@ -43,14 +215,7 @@ void StageSixteen::Level1() {
 
     RandomStep(25, H(0.5));
 
-    // C1: rising line of TVs, a diagonal from the bottom on its third
-    Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    C1();
     // C2: row along the middle
     Form({.x = By(W(0.2)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
     // C3: washing machines near the top and the bottom
@@ -62,60 +227,23 @@ void StageSixteen::Level1() {
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // C5: prison formation, the refill Nimbet at its pace
-    Form({.x = To(W(2.3)), .formation = PatNoAPBreak, .speed = vs.speedXL(), .drop = true});
-    Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C6: two walls of three on one spot
-    Form({.x = To(W(2)), .formation = Pat3WallF, .speed = speedXMSS, .drop = true});
-    Form({               .formation = Pat3WallF, .speed = speedXMSS, .drop = true});
+    C5ToC6();
     MissionEnd();
 }
 
 void StageSixteen::Level2() {
     MissionHeader(0.35, 0.4, H(0.5));
-    // O1: rising line of TVs, a diagonal from the bottom on its third
-    Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O2: wall of seven, its end taken, and a snake-shoot grid beyond it
-    Form({.x = By(vs.disXL()),               .formation = Pat7WallStage,    .speed = speedXMSS});
-    Form({.x = At(currentObsX + vs.disXM()), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
+    O1ToO2();
     // O3: diagonals from the top and, faster, from the bottom, both at 1.2 W
     Form({.x = To(W(1.2)), .formation = PatDiagR, .speed = speedXMSS,    .drop = true});
     Form({                 .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
-    // O4: hole columns with cars on top ahead of and between them
-    Put({.x = To(W(1.4)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)),                  .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.9)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.05)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.1)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.2)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.3)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    // O5: three more hole columns, robots on the top of the first two
-    Form({.x = To(W(1.2)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.7)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
+    O4();
+    O5();
     // O6: fast line through the columns' gap, a Nimbet ahead of two robots
     Put({.x = To(W(2)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O7: zigzag of robots on top and cars below
-    Put({.x = To(W(1.7)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({                 .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    O7();
     // O8: weaving line at mid-height
     Put({.x = To(W(1.7)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -125,31 +253,9 @@ void StageSixteen::Level2() {
 
     RandomStep(25, H(0.5));
 
-    // C1: rising line of TVs, a diagonal from the bottom on its third
-    Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C2: row along the middle
-    Form({.x = By(W(0.2)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
-    // C3: washing machines weaving wide near the top and the bottom
-    Put({.x = By(W(0.2)), .y = To(H(0.15)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.4)), .y = To(H(0.85)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // C4: weaving line at mid-height, a Nimbet at its end
-    Put({.x = By(W(0.4)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Nimbet(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // C5: prison formation, the refill Nimbet at its pace
-    Form({.x = To(W(2.3)), .formation = PatNoAPBreak, .speed = vs.speedXL(), .drop = true});
-    Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C6: two walls of three on one spot
-    Form({.x = To(W(2)), .formation = Pat3WallF, .speed = speedXMSS, .drop = true});
-    Form({               .formation = Pat3WallF, .speed = speedXMSS, .drop = true});
+    C1();
+    C2ToC4();
+    C5ToC6();
     // C7: a last snake-shoot grid
     Form({.x = To(W(1.7)), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
     MissionEnd();
@@ -157,51 +263,7 @@ void StageSixteen::Level2() {
 
 void StageSixteen::Level3() {
     MissionHeader(0.25, 0.31, H(0.5));
-    // O1: rising line of TVs, a diagonal from the bottom on its third
-    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O2: wall of seven, its end taken, and a snake-shoot grid beyond it
-    Form({.x = By(vs.disXL()),               .formation = Pat7WallStage,    .speed = speedXMSS});
-    Form({.x = At(currentObsX + vs.disXM()), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
-    // O3: diagonals from the top and, faster, from the bottom, both at 1.2 W
-    Form({.x = To(W(1.2)), .formation = PatDiagR, .speed = speedXMSS,    .drop = true});
-    Form({                 .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
-    // O4: hole columns, the first two open at mid-height, with cars on top
-    Put({.x = To(W(1.4)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)),                  .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.9)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.05)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.1)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.2)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.3)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    // O5: three more hole columns, robots on the top of the first two
-    Form({.x = To(W(1.2)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.7)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    // O6: fast line through the columns' gap, a Nimbet ahead of four robots
-    Put({.x = To(W(2)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O7: zigzag of robots on top and cars below
-    Put({.x = To(W(1.7)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({                 .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    O1ToO7();
     // O8: V pointing down
     Form({.x = To(W(1.3)), .formation = PatVDown, .speed = speedXMSS, .drop = true});
     // O9: weaving line at mid-height headed by the refill Nimbet
@@ -221,17 +283,7 @@ void StageSixteen::Level3() {
     Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C2: row along the middle
-    Form({.x = By(W(0.2)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
-    // C3: washing machines weaving wide near the top and the bottom
-    Put({.x = By(W(0.2)), .y = To(H(0.15)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.4)), .y = To(H(0.85)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // C4: weaving line at mid-height, a Nimbet at its end
-    Put({.x = By(W(0.4)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Nimbet(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    C2ToC4();
     // C5: prison formation, the refill Nimbet at its pace
     Form({.x = To(W(2.3)), .formation = PatNoAPBreak, .speed = vs.speedXL(), .drop = true});
     Put({.x = To(W(1.5)), .y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -247,51 +299,7 @@ void StageSixteen::Level3() {
 
 void StageSixteen::Level4() {
     MissionHeader(0.25, 0.28, H(0.5));
-    // O1: rising line of TVs, a diagonal from the bottom on its third
-    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O2: wall of seven, its end taken, and a snake-shoot grid beyond it
-    Form({.x = By(vs.disXL()),               .formation = Pat7WallStage,    .speed = speedXMSS});
-    Form({.x = At(currentObsX + vs.disXM()), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
-    // O3: diagonals from the top and, faster, from the bottom, both at 1.2 W
-    Form({.x = To(W(1.2)), .formation = PatDiagR, .speed = speedXMSS,    .drop = true});
-    Form({                 .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
-    // O4: hole columns, the first two open at mid-height, with cars on top
-    Put({.x = To(W(1.4)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)),                  .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.9)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.05)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.1)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.2)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.3)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    // O5: three more hole columns, robots on the top of the first two
-    Form({.x = To(W(1.2)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.7)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    // O6: fast line through the columns' gap, a Nimbet ahead of four robots
-    Put({.x = To(W(2)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O7: zigzag of robots on top and cars below
-    Put({.x = To(W(1.7)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({                 .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    O1ToO7();
     // O8: fast V pointing down
     Form({.x = To(W(1.3)), .formation = PatVDown, .speed = vs.speedXL(), .drop = true});
     // O9: weaving line of nine at mid-height, then a fast arrow from its end
@@ -308,27 +316,7 @@ void StageSixteen::Level4() {
 
     RandomStep(30, H(0.5));
 
-    // C1: rising line of TVs and robots, a diagonal from the bottom on its third
-    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(),    .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    // C2: row along the middle
-    Form({.x = By(W(0.2)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
-    // C3: washing machines weaving wide near the top and the bottom, a Nimbet on each
-    Put({.x = By(W(0.2)), .y = To(H(0.15)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                                   .piece = Nimbet(),     .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.4)), .y = To(H(0.85)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                                   .piece = Nimbet(),     .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // C4: weaving line at mid-height, a Nimbet at its end
-    Put({.x = By(W(0.4)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Nimbet(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    C1ToC4();
     // C5: prison formation, the refill Nimbet at its pace
     Form({.x = To(W(2.3)), .formation = PatNoAPBreak, .speed = vs.speedXL(), .drop = true});
     Put({.x = To(W(1.5)), .y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -345,51 +333,8 @@ void StageSixteen::Level4() {
 
 void StageSixteen::Level5() {
     MissionHeader(0.23, 0.27, H(0.5));
-    // O1: rising line of robots and TVs, a diagonal from the bottom on its third
-    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(),    .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O2: wall of seven, its end taken, and a snake-shoot grid beyond it
-    Form({.x = By(vs.disXL()),               .formation = Pat7WallStage,    .speed = speedXMSS});
-    Form({.x = At(currentObsX + vs.disXM()), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
-    // O3: diagonals from the top and, faster, from the bottom, both at 1.2 W
-    Form({.x = To(W(1.2)), .formation = PatDiagR, .speed = speedXMSS,    .drop = true});
-    Form({                 .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
-    // O4: hole columns, the first two open at mid-height, with cars on top
-    Put({.x = To(W(1.4)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)),                  .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.9)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.05)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.1)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.2)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.3)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    // O5: three more hole columns, robots on the top of the first two
-    Form({.x = To(W(1.2)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.7)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    // O6: fast line through the columns' gap, a Nimbet ahead of four robots
-    Put({.x = To(W(2)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O7: zigzag of robots on top and cars below
-    Put({.x = To(W(1.7)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({                 .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
-    Put({.x = By(W(0.1)), .y = To(H(0.1)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)), .y = To(H(0.9)), .piece = Car(),   .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
+    O1();
+    O2ToO7();
     // O8: fast V pointing down
     Form({.x = To(W(1.2)), .formation = PatVDown, .speed = vs.speedXL(), .drop = true});
     // O9: fast weaving line of nine at mid-height, its last light bulb set back
@@ -411,27 +356,7 @@ void StageSixteen::Level5() {
 
     RandomStep(40, H(0.5));
 
-    // C1: rising line of TVs and robots, a diagonal from the bottom on its third
-    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(),    .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    // C2: row along the middle
-    Form({.x = By(W(0.2)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
-    // C3: washing machines weaving wide near the top and the bottom, a Nimbet on each
-    Put({.x = By(W(0.2)), .y = To(H(0.15)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                                   .piece = Nimbet(),     .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.4)), .y = To(H(0.85)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                                   .piece = Nimbet(),     .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // C4: weaving line at mid-height, a Nimbet at its end
-    Put({.x = By(W(0.4)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = TissueBox(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Nimbet(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    C1ToC4();
     // C5: prison formation, the refill Nimbet at its pace
     Form({.x = To(W(2.3)), .formation = PatNoAPBreak, .speed = vs.speedXL(), .drop = true});
     Put({.x = To(W(1.5)), .y = To(H(0.7)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -439,55 +364,14 @@ void StageSixteen::Level5() {
     Form({.x = To(W(2)),   .formation = Pat3WallF,        .speed = speedXMSS, .drop = true});
     Form({                 .formation = Pat3WallF,        .speed = speedXMSS, .drop = true});
     Form({.x = To(W(1.7)), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
-    // C7: walls of five and seven and an arrow, 0.3 W apart, fast pencils beside each
-    Form({.x = To(W(1.4)), .formation = Pat5WallF, .speed = speedXMSS, .drop = true});
-    Put({.y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = By(W(0.3)), .formation = Pat7WallStage, .speed = speedXMSS});
-    Put({.y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = By(W(0.3)), .formation = PatArrowLeft, .speed = speedXMSS, .drop = true});
-    Put({.y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C7();
     MissionEnd();
 }
 
 void StageSixteen::Level6() {
     MissionHeader(0.2, 0.23, H(0.5));
-    // O1: rising line of robots and TVs, a diagonal from the bottom on its third
-    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(),    .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O2: wall of seven, its end taken, and a snake-shoot grid beyond it
-    Form({.x = By(vs.disXL()),               .formation = Pat7WallStage,    .speed = speedXMSS});
-    Form({.x = At(currentObsX + vs.disXM()), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
-    // O3: diagonals from the top and, faster, from the bottom, both at 1.2 W
-    Form({.x = To(W(1.2)), .formation = PatDiagR, .speed = speedXMSS,    .drop = true});
-    Form({                 .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
-    // O4: hole columns, the first two open at mid-height, with cars on top
-    Put({.x = To(W(1.4)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.1)),                  .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.9)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.05)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.1)), .formation = PatNoAFullHHoleMid, .speed = speedXMSS, .drop = true});
-    Put({.x = To(W(2.2)), .y = To(H(0.1)), .piece = Car(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(2.3)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    // O5: three more hole columns, robots on the top of the first two
-    Form({.x = To(W(1.2)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.6)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    Put({.piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Form({.x = To(W(1.7)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
-    // O6: fast line through the columns' gap, a Nimbet ahead of four robots
-    Put({.x = To(W(2)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)),                  .piece = Robot(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O1();
+    O2ToO6();
     // O7: zigzag of robots on top and cars below, a washing machine weaving wide on each
     Put({.x = To(W(1.7)), .y = To(H(0.1)), .piece = Robot(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
     Put({                                  .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
@@ -530,21 +414,7 @@ void StageSixteen::Level6() {
 
     RandomStep(40, H(0.5));
 
-    // C1: rising line of TVs and robots, a diagonal from the bottom on its third
-    Put({.x = To(W(1.2)), .y = To(H(0.5)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Form({.formation = PatDiagL, .speed = speedXMSS, .drop = true});
-    Put({.x = By(W(0.2)), .y = To(H(0.35)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(W(0.2)), .y = To(H(0.3)),  .piece = Tv(),    .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.25)), .piece = Robot(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    // C2: row along the middle
-    Form({.x = By(W(0.2)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
-    // C3: washing machines weaving wide near the top and the bottom, a Nimbet on each
-    Put({.x = By(W(0.2)), .y = To(H(0.15)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                                   .piece = Nimbet(),     .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.4)), .y = To(H(0.85)), .piece = WashingMac(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                                   .piece = Nimbet(),     .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    C1ToC3();
     // C4: weaving line at mid-height with two pencils, a Nimbet at its end
     Put({.x = By(W(0.4)), .y = To(H(0.5)), .piece = Bulb(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.1)), .y = To(H(0.5)), .piece = Pencil(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -559,16 +429,7 @@ void StageSixteen::Level6() {
     Form({                   .formation = Pat3WallF,           .speed = speedXMSS, .drop = true});
     Form({.x = By(W(-0.05)), .formation = PatNoAFullHHoleDown, .speed = speedXMSS, .drop = true});
     Form({.x = To(W(1.7)),   .formation = PatNoASnakeShoot,    .speed = speedXMSS, .drop = true});
-    // C7: walls of five and seven and an arrow, 0.3 W apart, fast pencils beside each
-    Form({.x = To(W(1.4)), .formation = Pat5WallF, .speed = speedXMSS, .drop = true});
-    Put({.y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = By(W(0.3)), .formation = Pat7WallStage, .speed = speedXMSS});
-    Put({.y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = By(W(0.3)), .formation = PatArrowLeft, .speed = speedXMSS, .drop = true});
-    Put({.y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C7();
     MissionEnd();
 }
 

@@ -22,4 +22,20 @@ class StageSixteen final : public LevelDesign {
 
     // speedXM + speedXSS, the pace of most of the planet's placements.
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
+    // Groups that several missions repeat unchanged.
+    void O1ToO7();
+    void O2ToO7();
+    void O2ToO6();
+    void C1ToC4();
+    void C2ToC4();
+    void C1ToC3();
+    void O1ToO2();
+    void O7();
+    void C7();
+    void O4();
+    void C1();
+    void O1();
+    void C5ToC6();
+    void O5();
+    void C4();
 };

@@ -2,8 +2,37 @@
 
 // clang-format off
 
-void StageTen::Level1() {
-    MissionHeader(0.3, 0.4, H(0.1));
+// Kept unchanged by missions 5 and 6.
+void StageTen::O1ToO7() {
+    O1();
+    // O2: back at 1.5 W, a dropping, three light bulbs and a prison alien
+    Put({.x = To(W(1.5)),     .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O3ToO4();
+    O5ToO6();
+    // O7, O8: two diagonals of droppings, the second result dropped
+    Form({.x = By(-vs.disXL()), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL()});
+    Form({                      .formation = PatNoAFullHDiag2M, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageTen::O1ToO4() {
+    O1();
+    O2();
+    O3ToO4();
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageTen::C2ToC7() {
+    C2();
+    C3ToC7();
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageTen::O1ToO3() {
     // O1: a long line of turning balls holding three Nimbets
     Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -30,144 +59,13 @@ void StageTen::Level1() {
     Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
-    Put({.x = To(W(2)),       .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O2();
     // O3: diagonal of planet obstacles
     Form({.x = By(vs.disXS()), .formation = PatStageDiagL, .speed = vs.speedXL()});
-
-    RandomStep(30, vs.screenHHalf());
-
-    // C1: a lens of turning balls holding a Nimbet
-    Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
-    MissionEnd();
 }
 
-void StageTen::Level2() {
-    MissionHeader(0.25, 0.3, H(0.1));
-    // O1: a long line of turning balls holding three Nimbets
-    Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.3)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.9)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
-    Put({.x = To(W(2)),       .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O3: diagonal of planet obstacles
-    Form({.x = By(vs.disXS()), .formation = PatStageDiagL, .speed = vs.speedXL()});
-    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
-    Put({.x = By(vs.disXS()),  .y = To(H(0.31)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.31)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O5: a second fridge train, a Nimbet on the last ball
-    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.55)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-
-    RandomStep(75, vs.screenHHalf());
-
-    // C1: a lens of turning balls holding a Nimbet
-    Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
-    // C5, C6: two boxes near the bottom, results dropped
-    Form({                     .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
-    MissionEnd();
-}
-
-void StageTen::Level3() {
-    MissionHeader(0.2, 0.25, H(0.1));
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageTen::O1() {
     // O1: a long line of turning balls holding three Nimbets
     Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
@@ -194,14 +92,84 @@ void StageTen::Level3() {
     Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
     Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
-    Put({.x = To(W(2)),       .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageTen::C1() {
+    // C1: a lens of turning balls holding a Nimbet
+    Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageTen::C3ToC7() {
+    C3ToC5();
+    // C7: a very fast row of regular obstacles
+    Put({                     .y = To(H(0.4)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(W(2)),       .y = To(H(0.3)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageTen::O3ToO4() {
     // O3: diagonal of planet obstacles
     Form({.x = By(vs.disXS()), .formation = PatStageDiagL, .speed = vs.speedXL()});
+    O4();
+}
+
+// Kept unchanged by missions 3, 4 and 5.
+void StageTen::C2() {
+    // C2: half a lens, a Nimbet and a prison alien among the balls
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageTen::O5ToO6() {
+    // O5: a second fridge train, a weaving Nimbet above the last ball, a refill Nimbet on it
+    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)),  .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                      .y = To(H(0.55)), .piece = Refill(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O6: back at 1.5 W, a grid of specials
+    Form({.x = To(W(1.5)), .formation = PatNoASnakeShoot, .speed = vs.speedXL()});
+}
+
+// Kept unchanged by missions 2, 3, 4, 5 and 6.
+void StageTen::O4() {
     // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
     Put({.x = By(vs.disXS()),  .y = To(H(0.31)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -211,6 +179,86 @@ void StageTen::Level3() {
     Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                      .y = To(H(0.31)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 2, 3, 4, 5 and 6.
+void StageTen::C3ToC5() {
+    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
+    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
+    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
+    // C5, C6: two boxes near the bottom, results dropped
+    Form({                     .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
+    Form({.x = By(vs.disXM()), .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 1, 2, 3 and 4.
+void StageTen::O2() {
+    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
+    Put({.x = To(W(2)),       .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+void StageTen::Level1() {
+    MissionHeader(0.3, 0.4, H(0.1));
+    O1ToO3();
+
+    RandomStep(30, vs.screenHHalf());
+
+    C1();
+    // C2: half a lens, a Nimbet and a prison alien among the balls
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
+    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
+    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
+    MissionEnd();
+}
+
+void StageTen::Level2() {
+    MissionHeader(0.25, 0.3, H(0.1));
+    O1ToO3();
+    O4();
+    // O5: a second fridge train, a Nimbet on the last ball
+    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.55)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+
+    RandomStep(75, vs.screenHHalf());
+
+    C1();
+    // C2: half a lens, a Nimbet and a prison alien among the balls
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    C3ToC5();
+    MissionEnd();
+}
+
+void StageTen::Level3() {
+    MissionHeader(0.2, 0.25, H(0.1));
+    O1ToO4();
     // O5: a second fridge train, a Nimbet and a refill Nimbet on the last ball
     Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -239,82 +287,15 @@ void StageTen::Level3() {
     Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
-    // C5, C6: two boxes near the bottom, results dropped
-    Form({                     .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
+    C2();
+    C3ToC5();
     MissionEnd();
 }
 
 void StageTen::Level4() {
     MissionHeader(0.15, 0.25, H(0.1));
-    // O1: a long line of turning balls holding three Nimbets
-    Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.3)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.9)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
-    Put({.x = To(W(2)),       .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O3: diagonal of planet obstacles
-    Form({.x = By(vs.disXS()), .formation = PatStageDiagL, .speed = vs.speedXL()});
-    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
-    Put({.x = By(vs.disXS()),  .y = To(H(0.31)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.31)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O5: a second fridge train, a weaving Nimbet above the last ball, a refill Nimbet on it
-    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.2)),  .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.55)), .piece = Refill(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: back at 1.5 W, a grid of specials
-    Form({.x = To(W(1.5)), .formation = PatNoASnakeShoot, .speed = vs.speedXL()});
+    O1ToO4();
+    O5ToO6();
 
     RandomStep(90, vs.screenHHalf());
 
@@ -334,97 +315,13 @@ void StageTen::Level4() {
     Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
-    // C5, C6: two boxes near the bottom, results dropped
-    Form({                     .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
-    // C7: a very fast row of regular obstacles
-    Put({                     .y = To(H(0.4)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(2)),       .y = To(H(0.3)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    C2ToC7();
     MissionEnd();
 }
 
 void StageTen::Level5() {
     MissionHeader(0.15, 0.25, H(0.1));
-    // O1: a long line of turning balls holding three Nimbets
-    Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.3)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.9)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    // O2: back at 1.5 W, a dropping, three light bulbs and a prison alien
-    Put({.x = To(W(1.5)),     .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O3: diagonal of planet obstacles
-    Form({.x = By(vs.disXS()), .formation = PatStageDiagL, .speed = vs.speedXL()});
-    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
-    Put({.x = By(vs.disXS()),  .y = To(H(0.31)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.31)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O5: a second fridge train, a weaving Nimbet above the last ball, a refill Nimbet on it
-    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.2)),  .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.55)), .piece = Refill(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: back at 1.5 W, a grid of specials
-    Form({.x = To(W(1.5)), .formation = PatNoASnakeShoot, .speed = vs.speedXL()});
-    // O7, O8: two diagonals of droppings, the second result dropped
-    Form({.x = By(-vs.disXL()), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL()});
-    Form({                      .formation = PatNoAFullHDiag2M, .speed = vs.speedXL(), .drop = true});
+    O1ToO7();
     // O9: five weaving Nimbets
     Put({.x = By(-2 * vs.disXL()), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXExL()),    .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
@@ -455,35 +352,7 @@ void StageTen::Level5() {
     Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
-    // C5, C6: two boxes near the bottom, results dropped
-    Form({                     .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
-    // C7: a very fast row of regular obstacles
-    Put({                     .y = To(H(0.4)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(2)),       .y = To(H(0.3)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    C2ToC7();
     // C8: the row goes on, weaving, three balls in it
     Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
@@ -500,63 +369,7 @@ void StageTen::Level5() {
 
 void StageTen::Level6() {
     MissionHeader(0.15, 0.2, H(0.1));
-    // O1: a long line of turning balls holding three Nimbets
-    Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.3)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.9)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    // O2: back at 1.5 W, a dropping, three light bulbs and a prison alien
-    Put({.x = To(W(1.5)),     .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O3: diagonal of planet obstacles
-    Form({.x = By(vs.disXS()), .formation = PatStageDiagL, .speed = vs.speedXL()});
-    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
-    Put({.x = By(vs.disXS()),  .y = To(H(0.31)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.31)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O5: a second fridge train, a weaving Nimbet above the last ball, a refill Nimbet on it
-    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.2)),  .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.55)), .piece = Refill(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: back at 1.5 W, a grid of specials
-    Form({.x = To(W(1.5)), .formation = PatNoASnakeShoot, .speed = vs.speedXL()});
-    // O7, O8: two diagonals of droppings, the second result dropped
-    Form({.x = By(-vs.disXL()), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL()});
-    Form({                      .formation = PatNoAFullHDiag2M, .speed = vs.speedXL(), .drop = true});
+    O1ToO7();
     // O9: five weaving TVs where Nimbets could be
     Put({.x = By(-2 * vs.disXL()), .y = To(H(0.3)), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXExL()),    .y = To(H(0.7)), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
@@ -598,24 +411,7 @@ void StageTen::Level6() {
     Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
-    // C5, C6: two boxes near the bottom, results dropped
-    Form({                     .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
-    Form({.x = By(vs.disXM()), .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
-    // C7: a very fast row of regular obstacles
-    Put({                     .y = To(H(0.4)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(2)),       .y = To(H(0.3)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    C3ToC7();
     // C8: the row goes on, weaving, three balls in it
     Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});

@@ -2,6 +2,29 @@
 
 // clang-format off
 
+// Kept unchanged by missions 5 and 6.
+void StageThree::O1ToO2() {
+    // O1: three very fast rainbows
+    Put({                     .y = To(H(0.5)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(H(0.1)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(H(0.9)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O2: column of three pencils
+    Put({.x = By(-vs.disXM()), .y = To(H(0.7)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageThree::O15ToO16() {
+    // O15: stop-sign box near the top
+    Form({.x = By(-2 * vs.disXExL()), .formation = PatBoxUp, .speed = vs.speedXM()});
+    // O16: a television and a cola on one point, a fridge and a pencil
+    Put({                     .y = To(H(0.7)), .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({                                      .piece = Cola(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXL()), .y = To(H(0.7)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({                     .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
 void StageThree::Level1() {
     MissionHeader(0.4, 0.45);
     // O1: three rainbows
@@ -314,14 +337,7 @@ void StageThree::Level4() {
 
 void StageThree::Level5() {
     MissionHeader(0.3, 0.35);
-    // O1: three very fast rainbows
-    Put({                     .y = To(H(0.5)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.1)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.9)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O2: column of three pencils
-    Put({.x = By(-vs.disXM()), .y = To(H(0.7)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.3)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O1ToO2();
     // O3: wedge of five weaving ball fairies
     Put({.x = By(vs.disXS()), .y = To(H(0.5)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(H(0.35)), .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -364,13 +380,7 @@ void StageThree::Level5() {
     Put({.x = By(vs.disXSS()), .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
     // O14: a fast sofa
     Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O15: stop-sign box near the top
-    Form({.x = By(-2 * vs.disXExL()), .formation = PatBoxUp, .speed = vs.speedXM()});
-    // O16: a television and a cola on one point, a fridge and a pencil
-    Put({                     .y = To(H(0.7)), .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                                      .piece = Cola(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.7)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O15ToO16();
     // O17: a rainbow
     Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Rainbow(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O18: V at the rainbow's x
@@ -466,14 +476,7 @@ void StageThree::Level5() {
 
 void StageThree::Level6() {
     MissionHeader(0.3, 0.35);
-    // O1: three very fast rainbows
-    Put({                     .y = To(H(0.5)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.1)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.9)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O2: column of three pencils
-    Put({.x = By(-vs.disXM()), .y = To(H(0.7)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.3)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O1ToO2();
     // O3: three fast ball fairies
     Put({.x = By(2 * vs.disXExL()), .y = To(H(0.5)), .piece = BallFairy(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXL()),       .y = To(H(0.2)), .piece = BallFairy(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -516,13 +519,7 @@ void StageThree::Level6() {
     Put({.x = By(vs.disXSS()), .y = To(H(0.3)), .piece = Asteroid(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
     // O14: a fast sofa
     Put({.x = By(vs.disXExL()), .y = To(H(0.3)), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // O15: stop-sign box near the top
-    Form({.x = By(-2 * vs.disXExL()), .formation = PatBoxUp, .speed = vs.speedXM()});
-    // O16: a television and a cola on one point, a fridge and a pencil
-    Put({                     .y = To(H(0.7)), .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                                      .piece = Cola(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.7)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O15ToO16();
     // O17: a very fast rainbow, far ahead
     Put({.x = By(6 * vs.disXExL()), .y = To(H(0.1)), .piece = Rainbow(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O18: fast V

@@ -17,4 +17,7 @@ class StageThree final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece BallFairy() const { return Stage(os.obs_stage3_ballFairy()); }
     Piece Rainbow() const { return Stage(os.obs_stage3_rainbow()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO2();
+    void O15ToO16();
 };

@@ -26,4 +26,19 @@ class StageTwenty final : public LevelDesign {
     Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
 
     const double Hh = vs.screenHHalf();
+    // Groups that several missions repeat unchanged.
+    void G1ToG29();
+    void G1ToG16();
+    void G1ToG9();
+    void G10ToG27();
+    void G10ToG26();
+    void G1ToG4();
+    void G10ToG24();
+    void G6ToG8();
+    void G17ToG20();
+    void G36();
+    void G1();
+    void G10ToG12();
+    void G16();
+    void G3();
 };

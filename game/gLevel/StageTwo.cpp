@@ -2,16 +2,138 @@
 
 // clang-format off
 
-void StageTwo::Level1() {
-    MissionHeader(0.4, 0.45);
+// Kept unchanged by missions 5 and 6.
+void StageTwo::O1ToO21() {
+    // O1: three sofas at one x
+    Put({.y = To(vs.screenHFull() - vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    Put({.y = To(vs.disYExL() + vs.disYL()),       .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    Put({.y = To(vs.disYExL()),                    .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    // O2: a weaving light bulb
+    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
+    // O3: checker grid
+    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
+    // O4: a slow weaving native
+    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O5ToO9();
+    // O10: native twin, back behind the arrow
+    Put({.x = By(-2 * vs.disXExL()), .y = To(vs.disYL()),       .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                            .y = To(vs.screenHHalf()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    // O11: box near the bottom
+    Form({.x = By(vs.disXS()), .formation = PatDownBox, .speed = vs.speedXM()});
+    // O12: box near the top
+    Form({.x = To(W(2)), .formation = PatUpBox, .speed = vs.speedXM()});
+    // O13: a weaving skull
+    Put({.x = By(vs.disXS()), .y = To(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    // O14: two weaving pencils at one x
+    Put({.x = By(vs.disXL()), .y = To(vs.disYM()),                    .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                     .y = To(vs.screenHFull() - vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    // O15: skull twin at mid-height
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
+    Put({                                                .piece = Skull(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    // O16: box near the bottom
+    Form({.formation = PatDownBox, .speed = vs.speedXM()});
+    // O17: two skulls
+    Put({.x = By(vs.disXS()), .y = To(vs.disYExL() + vs.disYS()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(vs.disYExL()),              .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O18: stop-sign box near the bottom
+    Form({.formation = PatBoxDown, .speed = vs.speedXM()});
+    // O19: two weaving pencils at one x
+    Put({.x = By(vs.disXL()), .y = To(vs.disYM()),                    .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                     .y = To(vs.screenHFull() - vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    // O20: skull twin at mid-height, a refill Nimbet below
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Skull(),  .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
+    Put({                                                .piece = Skull(),  .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = By(vs.disYL()),       .piece = Refill(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    // O21: box near the top
+    Form({.x = By(vs.disXS()), .formation = PatUpBox, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageTwo::C1ToC9() {
+    // C1: a skull
+    Put({.y = To(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
+    // C2: a refill Nimbet
+    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_Snake()});
+    // C3: skull column with a twin
+    Put({.x = By(vs.screenWFull()), .y = To(0),          .piece = Skull(), .speed = vs.speedXM() + 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(),     .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({                                                .piece = Skull(), .speed = vs.speedXM(),     .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 1, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    // C4: bottom row, the column going on at its x
+    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM(), .drop = true});
+    Put({.y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    Put({.y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 3, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    // C5: two diagonals
+    Form({.x = By(vs.disXM()),  .formation = PatDiagL, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXSS()), .formation = PatDiagR, .speed = vs.speedXM()});
+    // C6: wall of three
+    Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    // C7: fast box near the bottom
+    Form({.x = By(vs.disXL()), .formation = PatBoxDown, .speed = vs.speedXL()});
+    // C8: native twin, and a fast arrow on it
+    Put({.x = To(vs.screenWFull() + vs.disXL()), .y = To(vs.screenHHalf()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                                                                   .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Form({.formation = PatArrowLeft, .speed = vs.speedXL(), .drop = true});
+    // C9: a native and a skull
+    Put({.x = By(vs.disXS()), .y = To(vs.disYM()),                .piece = Native(), .speed = vs.speedXM(),     .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(vs.disYM() + vs.disYExL()), .piece = Skull(),  .speed = vs.speedXM() + 3, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageTwo::O1ToO9() {
+    // O1: two sofas at one x
+    Put({.y = To(vs.screenHFull() - vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    Put({.y = To(vs.disYExL()),                    .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    // O2: a weaving light bulb
+    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
+    // O3: checker grid
+    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
+    // O4: a slow weaving native
+    Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O5ToO9();
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageTwo::C1ToC3() {
+    // C1: a skull
+    Put({.y = To(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
+    // C2: a refill Nimbet
+    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_Snake()});
+    // C3: column of six skulls, each at a speed of its own
+    Put({.x = By(vs.screenWFull()), .y = To(0),          .piece = Skull(), .speed = vs.speedXM() + 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(),     .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 1, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 3, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageTwo::O5ToO9() {
+    // O5: a cola close beside it
+    Put({.x = By(vs.disXS()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O6: wall of three
+    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    // O7, O8: two diagonals
+    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
+    // O9: arrow
+    Form({.x = By(vs.disXM()), .formation = PatArrowLeft, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageTwo::O1ToO3() {
     // O1: a sofa
     Put({.y = To(vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
     // O2: a weaving light bulb
     Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
     // O3: checker grid
     Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
-    // O4: a slow weaving native
-    Put({.x = By(vs.screenWHalf()), .y = To(H(0.8)), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageTwo::O5ToO7() {
     // O5: a cola beside it
     Put({.x = By(vs.disXM()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O6: wall of three
@@ -19,6 +141,25 @@ void StageTwo::Level1() {
     // O7, O8: two diagonals
     Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
     Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 2 and 3.
+void StageTwo::C4ToC6() {
+    // C4: two diagonals
+    Form({.x = By(vs.disXM()),  .formation = PatDiagL, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXSS()), .formation = PatDiagR, .speed = vs.speedXM()});
+    // C5: wall of three
+    Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    // C6: fast box near the bottom
+    Form({.x = By(vs.disXL()), .formation = PatBoxDown, .speed = vs.speedXL()});
+}
+
+void StageTwo::Level1() {
+    MissionHeader(0.4, 0.45);
+    O1ToO3();
+    // O4: a slow weaving native
+    Put({.x = By(vs.screenWHalf()), .y = To(H(0.8)), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O5ToO7();
     // O9: five slow natives at fixed points
     Put({.x = At(W(1.5)), .y = At(H(0.5)), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = At(W(1.7)), .y = At(H(0.3)), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -28,17 +169,7 @@ void StageTwo::Level1() {
 
     RandomStep(10);
 
-    // C1: a skull
-    Put({.y = To(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // C2: a refill Nimbet
-    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_Snake()});
-    // C3: column of six skulls, each at a speed of its own
-    Put({.x = By(vs.screenWFull()), .y = To(0),          .piece = Skull(), .speed = vs.speedXM() + 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(),     .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 1, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 3, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    C1ToC3();
     // C4: diagonal
     Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
     // C5: wall of three
@@ -48,21 +179,10 @@ void StageTwo::Level1() {
 
 void StageTwo::Level2() {
     MissionHeader(0.4, 0.45);
-    // O1: a sofa
-    Put({.y = To(vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: a weaving light bulb
-    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
-    // O3: checker grid
-    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
+    O1ToO3();
     // O4: a slow weaving native
     Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O5: a cola beside it
-    Put({.x = By(vs.disXM()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: wall of three
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O7, O8: two diagonals
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
+    O5ToO7();
     // O9: arrow
     Form({.x = By(vs.disXL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
     // O10: a weaving native at mid-height
@@ -72,24 +192,8 @@ void StageTwo::Level2() {
 
     RandomStep(15);
 
-    // C1: a skull
-    Put({.y = To(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // C2: a refill Nimbet
-    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_Snake()});
-    // C3: column of six skulls, each at a speed of its own
-    Put({.x = By(vs.screenWFull()), .y = To(0),          .piece = Skull(), .speed = vs.speedXM() + 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(),     .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 1, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 3, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    // C4: two diagonals
-    Form({.x = By(vs.disXM()),  .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXSS()), .formation = PatDiagR, .speed = vs.speedXM()});
-    // C5: wall of three
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // C6: fast box near the bottom
-    Form({.x = By(vs.disXL()), .formation = PatBoxDown, .speed = vs.speedXL()});
+    C1ToC3();
+    C4ToC6();
     // C7: three natives and a skull
     Put({.x = To(vs.screenWFull() + vs.disXL()), .y = To(H(0.5)),                        .piece = Native(), .speed = vs.speedXS(),     .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()),                    .y = To(vs.disYM()),                    .piece = Native(), .speed = vs.speedXM(),     .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -100,24 +204,7 @@ void StageTwo::Level2() {
 
 void StageTwo::Level3() {
     MissionHeader(0.4, 0.45);
-    // O1: two sofas at one x
-    Put({.y = To(vs.screenHFull() - vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.y = To(vs.disYExL()),                    .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: a weaving light bulb
-    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
-    // O3: checker grid
-    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
-    // O4: a slow weaving native
-    Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O5: a cola close beside it
-    Put({.x = By(vs.disXS()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: wall of three
-    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O7, O8: two diagonals
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
-    // O9: arrow
-    Form({.x = By(vs.disXM()), .formation = PatArrowLeft, .speed = vs.speedXM()});
+    O1ToO9();
     // O10: two fast natives, back behind the arrow
     Put({.x = By(-2 * vs.disXExL()), .y = To(vs.disYL()), .piece = Native(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({                            .y = To(H(0.5)),     .piece = Native(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -148,13 +235,7 @@ void StageTwo::Level3() {
     Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM(), .drop = true});
     Put({.y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
     Put({.y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 3, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    // C4: two diagonals
-    Form({.x = By(vs.disXM()),  .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXSS()), .formation = PatDiagR, .speed = vs.speedXM()});
-    // C5: wall of three
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // C6: fast box near the bottom
-    Form({.x = By(vs.disXL()), .formation = PatBoxDown, .speed = vs.speedXL()});
+    C4ToC6();
     // C7: a native twin, two natives and a skull
     Put({.x = To(vs.screenWFull() + vs.disXL()), .y = To(H(0.5)),                        .piece = Native(), .speed = vs.speedXS(),     .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({                                                                                .piece = Native(), .speed = vs.speedXS(),     .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -166,24 +247,7 @@ void StageTwo::Level3() {
 
 void StageTwo::Level4() {
     MissionHeader(0.4, 0.45);
-    // O1: two sofas at one x
-    Put({.y = To(vs.screenHFull() - vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.y = To(vs.disYExL()),                    .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: a weaving light bulb
-    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
-    // O3: checker grid
-    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
-    // O4: a slow weaving native
-    Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O5: a cola close beside it
-    Put({.x = By(vs.disXS()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: wall of three
-    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O7, O8: two diagonals
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
-    // O9: arrow
-    Form({.x = By(vs.disXM()), .formation = PatArrowLeft, .speed = vs.speedXM()});
+    O1ToO9();
     // O10: native twin, back behind the arrow
     Put({.x = By(-2 * vs.disXExL()), .y = To(vs.disYL()),       .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({                            .y = To(vs.screenHHalf()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -215,34 +279,7 @@ void StageTwo::Level4() {
 
     RandomStep(25);
 
-    // C1: a skull
-    Put({.y = To(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // C2: a refill Nimbet
-    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_Snake()});
-    // C3: skull column with a twin
-    Put({.x = By(vs.screenWFull()), .y = To(0),          .piece = Skull(), .speed = vs.speedXM() + 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(),     .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                                                .piece = Skull(), .speed = vs.speedXM(),     .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 1, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    // C4: bottom row, the column going on at its x
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM(), .drop = true});
-    Put({.y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 3, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    // C5: two diagonals
-    Form({.x = By(vs.disXM()),  .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXSS()), .formation = PatDiagR, .speed = vs.speedXM()});
-    // C6: wall of three
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // C7: fast box near the bottom
-    Form({.x = By(vs.disXL()), .formation = PatBoxDown, .speed = vs.speedXL()});
-    // C8: native twin, and a fast arrow on it
-    Put({.x = To(vs.screenWFull() + vs.disXL()), .y = To(vs.screenHHalf()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                                                                   .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Form({.formation = PatArrowLeft, .speed = vs.speedXL(), .drop = true});
-    // C9: a native and a skull
-    Put({.x = By(vs.disXS()), .y = To(vs.disYM()),                .piece = Native(), .speed = vs.speedXM(),     .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(vs.disYM() + vs.disYExL()), .piece = Skull(),  .speed = vs.speedXM() + 3, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    C1ToC9();
     // C10: a native and two fridges at one x, then middle row
     Put({.x = By(vs.disXL()), .y = To(vs.disYM() + vs.disYExL() + vs.disYM()), .piece = Native(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(vs.disYM()),                             .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -255,56 +292,7 @@ void StageTwo::Level4() {
 
 void StageTwo::Level5() {
     MissionHeader(0.3, 0.4);
-    // O1: three sofas at one x
-    Put({.y = To(vs.screenHFull() - vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.y = To(vs.disYExL() + vs.disYL()),       .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.y = To(vs.disYExL()),                    .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: a weaving light bulb
-    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
-    // O3: checker grid
-    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
-    // O4: a slow weaving native
-    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O5: a cola close beside it
-    Put({.x = By(vs.disXS()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: wall of three
-    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O7, O8: two diagonals
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
-    // O9: arrow
-    Form({.x = By(vs.disXM()), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O10: native twin, back behind the arrow
-    Put({.x = By(-2 * vs.disXExL()), .y = To(vs.disYL()),       .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                            .y = To(vs.screenHHalf()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    // O11: box near the bottom
-    Form({.x = By(vs.disXS()), .formation = PatDownBox, .speed = vs.speedXM()});
-    // O12: box near the top
-    Form({.x = To(W(2)), .formation = PatUpBox, .speed = vs.speedXM()});
-    // O13: a weaving skull
-    Put({.x = By(vs.disXS()), .y = To(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O14: two weaving pencils at one x
-    Put({.x = By(vs.disXL()), .y = To(vs.disYM()),                    .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                     .y = To(vs.screenHFull() - vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O15: skull twin at mid-height
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
-    Put({                                                .piece = Skull(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    // O16: box near the bottom
-    Form({.formation = PatDownBox, .speed = vs.speedXM()});
-    // O17: two skulls
-    Put({.x = By(vs.disXS()), .y = To(vs.disYExL() + vs.disYS()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(vs.disYExL()),              .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O18: stop-sign box near the bottom
-    Form({.formation = PatBoxDown, .speed = vs.speedXM()});
-    // O19: two weaving pencils at one x
-    Put({.x = By(vs.disXL()), .y = To(vs.disYM()),                    .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                     .y = To(vs.screenHFull() - vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O20: skull twin at mid-height, a refill Nimbet below
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Skull(),  .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
-    Put({                                                .piece = Skull(),  .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = By(vs.disYL()),       .piece = Refill(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    // O21: box near the top
-    Form({.x = By(vs.disXS()), .formation = PatUpBox, .speed = vs.speedXM()});
+    O1ToO21();
     // O22: V, middle row and top row, each faster
     Form({.x = By(vs.disXM()),              .formation = PatVDown,       .speed = vs.speedXM() + vs.speedXSS()});
     Form({.x = By(vs.disXL()),              .formation = PatStraightMid, .speed = vs.speedXL()});
@@ -312,34 +300,7 @@ void StageTwo::Level5() {
 
     RandomStep(25);
 
-    // C1: a skull
-    Put({.y = To(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
-    // C2: a refill Nimbet
-    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_Snake()});
-    // C3: skull column with a twin
-    Put({.x = By(vs.screenWFull()), .y = To(0),          .piece = Skull(), .speed = vs.speedXM() + 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(),     .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                                                .piece = Skull(), .speed = vs.speedXM(),     .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                           .y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 1, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    // C4: bottom row, the column going on at its x
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM(), .drop = true});
-    Put({.y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 4, .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.y = By(vs.disYM()), .piece = Skull(), .speed = vs.speedXM() + 3, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    // C5: two diagonals
-    Form({.x = By(vs.disXM()),  .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXSS()), .formation = PatDiagR, .speed = vs.speedXM()});
-    // C6: wall of three
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // C7: fast box near the bottom
-    Form({.x = By(vs.disXL()), .formation = PatBoxDown, .speed = vs.speedXL()});
-    // C8: native twin, and a fast arrow on it
-    Put({.x = To(vs.screenWFull() + vs.disXL()), .y = To(vs.screenHHalf()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                                                                   .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Form({.formation = PatArrowLeft, .speed = vs.speedXL(), .drop = true});
-    // C9: a native and a skull
-    Put({.x = By(vs.disXS()), .y = To(vs.disYM()),                .piece = Native(), .speed = vs.speedXM(),     .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(vs.disYM() + vs.disYExL()), .piece = Skull(),  .speed = vs.speedXM() + 3, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    C1ToC9();
     // C10: a stop sign and two fridges at one x, then middle row
     Put({.x = By(vs.disXL()), .y = To(vs.disYM() + vs.disYExL() + vs.disYM()), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(vs.disYM()),                             .piece = Fridge(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -367,56 +328,7 @@ void StageTwo::Level5() {
 
 void StageTwo::Level6() {
     MissionHeader(0.3, 0.4);
-    // O1: three sofas at one x
-    Put({.y = To(vs.screenHFull() - vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.y = To(vs.disYExL() + vs.disYL()),       .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    Put({.y = To(vs.disYExL()),                    .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: a weaving light bulb
-    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
-    // O3: checker grid
-    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
-    // O4: a slow weaving native
-    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O5: a cola close beside it
-    Put({.x = By(vs.disXS()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: wall of three
-    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O7, O8: two diagonals
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatDiagL, .speed = vs.speedXM()});
-    // O9: arrow
-    Form({.x = By(vs.disXM()), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O10: native twin, back behind the arrow
-    Put({.x = By(-2 * vs.disXExL()), .y = To(vs.disYL()),       .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                            .y = To(vs.screenHHalf()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    // O11: box near the bottom
-    Form({.x = By(vs.disXS()), .formation = PatDownBox, .speed = vs.speedXM()});
-    // O12: box near the top
-    Form({.x = To(W(2)), .formation = PatUpBox, .speed = vs.speedXM()});
-    // O13: a weaving skull
-    Put({.x = By(vs.disXS()), .y = To(vs.disYM()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O14: two weaving pencils at one x
-    Put({.x = By(vs.disXL()), .y = To(vs.disYM()),                    .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                     .y = To(vs.screenHFull() - vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O15: skull twin at mid-height
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
-    Put({                                                .piece = Skull(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    // O16: box near the bottom
-    Form({.formation = PatDownBox, .speed = vs.speedXM()});
-    // O17: two skulls
-    Put({.x = By(vs.disXS()), .y = To(vs.disYExL() + vs.disYS()), .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(vs.disYExL()),              .piece = Skull(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O18: stop-sign box near the bottom
-    Form({.formation = PatBoxDown, .speed = vs.speedXM()});
-    // O19: two weaving pencils at one x
-    Put({.x = By(vs.disXL()), .y = To(vs.disYM()),                    .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                     .y = To(vs.screenHFull() - vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O20: skull twin at mid-height, a refill Nimbet below
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Skull(),  .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
-    Put({                                                .piece = Skull(),  .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = By(vs.disYL()),       .piece = Refill(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    // O21: box near the top
-    Form({.x = By(vs.disXS()), .formation = PatUpBox, .speed = vs.speedXM()});
+    O1ToO21();
     // O22: V and middle row, each faster
     Form({.x = By(vs.disXM()), .formation = PatVDown,       .speed = vs.speedXM() + vs.speedXSS()});
     Form({.x = By(vs.disXL()), .formation = PatStraightMid, .speed = vs.speedXL()});

@@ -17,4 +17,13 @@ class StageTwo final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece Native() const { return Stage(os.obs_stage2_native()); }
     Piece Skull() const { return Stage(os.obs_stage2_skull()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO21();
+    void C1ToC9();
+    void O1ToO9();
+    void C1ToC3();
+    void O5ToO9();
+    void O1ToO3();
+    void O5ToO7();
+    void C4ToC6();
 };
