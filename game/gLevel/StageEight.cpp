@@ -2,10 +2,9 @@
 
 // clang-format off
 
-// Kept unchanged by missions 4 and 5.
-void StageEight::C13() {
-    // C13: two logs and a cluster of pencils
-    Put({.x = By(vs.disXExL()),  .y = To(H(0.5)), .piece = Log(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+// As missions 4, 5 and 6 place it, with the values that change between them.
+void StageEight::C13(double dx) {
+    Put({.x = By(dx),            .y = To(H(0.5)), .piece = Log(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()),    .y = To(H(0.5)), .piece = Log(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()),    .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXSS()),   .y = To(H(0.4)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -14,6 +13,16 @@ void StageEight::C13() {
     Put({.x = By(-vs.disXS()),   .y = To(H(0.7)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXExL()), .y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXSS()),   .y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 1 and 2 place it, with the values that change between them.
+void StageEight::C2ToC4(double dx, Formation formation, Formation formation2) {
+    // C2, C3: two hole columns
+    Form({.x = By(dx),         .formation = formation,  .speed = vs.speedXM()});
+    Form({.x = By(vs.disXL()), .formation = formation2, .speed = vs.speedXM()});
+    // C4, C5: the two V formations
+    Form({.x = By(vs.disXL()),   .formation = PatVUp,   .speed = vs.speedXM()});
+    Form({.x = By(vs.disXExL()), .formation = PatVDown, .speed = vs.speedXM()});
 }
 
 void StageEight::Level1() {
@@ -64,12 +73,7 @@ void StageEight::Level1() {
     Put({                     .y = To(H(0.2)), .piece = Refill(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Prison(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // C2, C3: two hole columns
-    Form({.x = By(vs.disXL()), .formation = PatNoAFullHHoleTop, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM()});
-    // C4, C5: the two V formations
-    Form({.x = By(vs.disXL()),   .formation = PatVUp,   .speed = vs.speedXM()});
-    Form({.x = By(vs.disXExL()), .formation = PatVDown, .speed = vs.speedXM()});
+    C2ToC4(vs.disXL(), PatNoAFullHHoleTop, PatNoAFullHHoleMid);
     // C6: a pair of TVs and a Nimbet behind them
     Put({.x = By(vs.disXExL()),      .y = To(H(0.25)), .piece = Tv(),     .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                            .y = To(H(0.75)), .piece = Tv(),     .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -134,12 +138,7 @@ void StageEight::Level2() {
     Put({.x = By(vs.disXS()), .y = To(H(0.9)), .piece = Refill(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXS()), .y = To(H(0.9)), .piece = Nimbet(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXS()), .y = To(H(0.9)), .piece = Prison(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    // C2, C3: two hole columns
-    Form({.x = By(vs.disXExL()), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()),   .formation = PatNoAFullHHoleTop, .speed = vs.speedXM()});
-    // C4, C5: the two V formations
-    Form({.x = By(vs.disXL()),   .formation = PatVUp,   .speed = vs.speedXM()});
-    Form({.x = By(vs.disXExL()), .formation = PatVDown, .speed = vs.speedXM()});
+    C2ToC4(vs.disXExL(), PatNoAFullHHoleMid, PatNoAFullHHoleTop);
     // C6: two TVs far apart and a Nimbet between them
     Put({.x = By(vs.disXExL()),      .y = To(H(0.25)), .piece = Tv(),     .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(-4 * vs.disXExL()), .y = To(H(0.75)), .piece = Tv(),     .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
@@ -341,7 +340,7 @@ void StageEight::Level4() {
     Put({.x = By(-vs.disXM()),                 .y = To(H(0.25)), .piece = Traffic(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-(vs.disXS() + vs.disXSS())), .y = To(H(0.75)), .piece = Traffic(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXS()),                 .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    C13();
+    C13(vs.disXExL());
     // C14: three fast fridges
     Put({.x = By(4 * vs.disXExL()), .y = To(H(0.5)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXL()),       .y = To(H(0.5)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -468,7 +467,7 @@ void StageEight::Level5() {
     Put({.x = By(-vs.disXM()),      .y = To(H(0.25)), .piece = Traffic(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXSS()),     .y = To(H(0.75)), .piece = Traffic(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXS()),      .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    C13();
+    C13(vs.disXExL());
     // C14: three fast weaving fridges
     Put({.x = By(4 * vs.disXExL()), .y = To(H(0.5)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXL()),       .y = To(H(0.5)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -645,15 +644,7 @@ void StageEight::Level6() {
     Put({.x = By(vs.disXSS()),      .y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXSS()),      .y = To(H(0.9)), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C19: back, two logs and a cluster of pencils
-    Put({.x = By(-2 * vs.disXExL()), .y = To(H(0.5)), .piece = Log(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),        .y = To(H(0.5)), .piece = Log(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),        .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),       .y = To(H(0.4)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),       .y = To(H(0.6)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),        .y = To(H(0.3)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()),       .y = To(H(0.7)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXExL()),     .y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),       .y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C13(-2 * vs.disXExL());
     // C20: far ahead, a fast weaving line of planet obstacles at 0.35 H
     Put({.x = By(12 * vs.disXExL()), .y = To(H(0.35)), .piece = FrozenMan(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()),        .y = To(H(0.35)), .piece = FrozenMan(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});

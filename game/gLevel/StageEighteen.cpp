@@ -366,6 +366,29 @@ void StageEighteen::O1ToO4() {
     Form({.x = To(W(3.1)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
 }
 
+// Kept unchanged by missions 5 and 6.
+void StageEighteen::O1ToO24() {
+    // O1-O12: the closed-up opening, two dogFish
+    DenseOpening();
+    TwoDogFish(W(1.2));
+    // O13-O22: faster lone Nimbets, fridges, middle run, box and V
+    DenseMiddle(vs.speedXExL(), speedXLSS, vs.speedXL());
+    // O23: refill cluster
+    RefillCluster(W(2.2), vs.speedXL());
+    // O24-O27: row along the bottom, prison pairs, box at the top
+    PrisonRun();
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageEighteen::C1ToC11() {
+    // C1-C4: closing head with faster fridges
+    ClosingHead(vs.speedXL());
+    // C5-C10: diagonals with fridges and Nimbets, rows
+    FridgeDiagonals();
+    // C11-C15: cages, tv pair, alternating wave, fast box
+    CagesAndBoxes();
+}
+
 void StageEighteen::Level1() {
     MissionHeader(0.3, 0.35);
     double a = 0;
@@ -546,15 +569,7 @@ void StageEighteen::Level4() {
 void StageEighteen::Level5() {
     MissionHeader(0.25, 0.25);
     double a = 0;
-    // O1-O12: the closed-up opening, two dogFish
-    DenseOpening();
-    TwoDogFish(W(1.2));
-    // O13-O22: faster lone Nimbets, fridges, middle run, box and V
-    DenseMiddle(vs.speedXExL(), speedXLSS, vs.speedXL());
-    // O23: refill cluster
-    RefillCluster(W(2.2), vs.speedXL());
-    // O24-O27: row along the bottom, prison pairs, box at the top
-    PrisonRun();
+    O1ToO24();
     // O28-O29: prison break and its Nimbet
     PrisonBreak(W(3.0));
     // O30-O31: boxes at the top and the bottom
@@ -576,12 +591,7 @@ void StageEighteen::Level5() {
 
     RandomStep(40);
 
-    // C1-C4: closing head with faster fridges
-    ClosingHead(vs.speedXL());
-    // C5-C10: diagonals with fridges and Nimbets, rows
-    FridgeDiagonals();
-    // C11-C15: cages, tv pair, alternating wave, fast box
-    CagesAndBoxes();
+    C1ToC11();
     // C16-C18: spread top row, fast column ending in a fridge, dogFish line
     SpreadTopRow();
     FastColumn(Fridge());
@@ -595,15 +605,7 @@ void StageEighteen::Level6() {
     MissionHeader(0.2, 0.2);
     double a = 0;
     const double L = vs.disXL();
-    // O1-O12: the closed-up opening, two dogFish
-    DenseOpening();
-    TwoDogFish(W(1.2));
-    // O13-O22: faster lone Nimbets, fridges, middle run, box and V
-    DenseMiddle(vs.speedXExL(), speedXLSS, vs.speedXL());
-    // O23: refill cluster
-    RefillCluster(W(2.2), vs.speedXL());
-    // O24-O27: row along the bottom, prison pairs, box at the top
-    PrisonRun();
+    O1ToO24();
     // O28-O29: both boxes from 1.8 W
     Form({.x = To(W(1.8)), .formation = PatBoxUp,   .speed = vs.speedXL(), .drop = true});
     Form({                 .formation = PatBoxDown, .speed = vs.speedXL(), .drop = true});
@@ -631,12 +633,7 @@ void StageEighteen::Level6() {
 
     RandomStep(40);
 
-    // C1-C4: closing head with faster fridges
-    ClosingHead(vs.speedXL());
-    // C5-C10: diagonals with fridges and Nimbets, rows
-    FridgeDiagonals();
-    // C11-C15: cages, tv pair, alternating wave, fast box
-    CagesAndBoxes();
+    C1ToC11();
     // C16-C17: spread top row, fast column ending in a fridge
     SpreadTopRow();
     FastColumn(Fridge());

@@ -60,5 +60,5 @@ class StageEighteen final : public LevelDesign {
     // The prison break and its Nimbet outrun everything else.
     const double speedBreak = vs.speedXExL() * 1.7;
     // Groups that several missions repeat unchanged.
-    void O1ToO4();
+    void O1ToO4(), O1ToO24(), C1ToC11();
 };

@@ -18,13 +18,7 @@ void StageEleven::O1ToO8() {
     Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     O7();
     // O8: a weaving fridge column from 1.8 W, the fourth a Nimbet
-    Put({.x = To(W(1.8)),     .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    O8(Nimbet());
 }
 
 // Kept unchanged by missions 4, 5 and 6.
@@ -114,21 +108,6 @@ void StageEleven::C1ToC3() {
     Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
 }
 
-// Kept unchanged by missions 4, 5 and 6.
-void StageEleven::O7() {
-    // O7: ten eggPlants stacked at 4 W, weaving by turns
-    Put({.x = By(W(2)), .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-}
-
 // Kept unchanged by missions 1 and 2.
 void StageEleven::O1() {
     // O1: the eggPlant line
@@ -152,6 +131,41 @@ void StageEleven::O3() {
     Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.45)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageEleven::O7() {
+    Put({.x = By(W(2)), .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+}
+
+// As missions 4, 5 and 6 place it, with the values that change between them.
+void StageEleven::O8(Piece piece) {
+    Put({.x = To(W(1.8)),     .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = piece,    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageEleven::O10() {
+    Put({.x = By(vs.disXS()), .y = To(H(0.25)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.4)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.69)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.54)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.62)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
 }
 
 void StageEleven::Level1() {
@@ -250,16 +264,7 @@ void StageEleven::Level3() {
     Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
     Put({.y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     // O7: ten eggPlants stacked at mid-height, weaving by turns
-    Put({.x = By(W(2)), .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({               .y = To(H(0.5)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    O7();
 
     RandomStep(30);
 
@@ -288,13 +293,7 @@ void StageEleven::Level4() {
     Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     O7();
     // O8: a zigzag of seven fridges from 1.8 W
-    Put({.x = To(W(1.8)),     .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.8)), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    O8(Fridge());
 
     RandomStep(35);
 
@@ -319,24 +318,14 @@ void StageEleven::Level5() {
     Put({.x = By(vs.disXS()), .y = To(H(0.86)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.32)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O10: a second wave and its turning Nimbet
-    Put({.x = By(vs.disXS()), .y = To(H(0.25)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.4)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.69)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.54)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.62)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    O10();
     // O11: a fire ball, two turning asteroids and a Nimbet
     Put({.x = By(vs.disXS()), .y = To(H(0.33)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.76)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.32)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O12: a third wave and its turning Nimbet
-    Put({.x = By(vs.disXS()), .y = To(H(0.25)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.4)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.69)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.54)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.62)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    O10();
     // O13: the tail of fire balls and asteroids
     Put({.x = By(vs.disXS()), .y = To(H(0.54)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
@@ -390,24 +379,14 @@ void StageEleven::Level6() {
     Put({.x = By(vs.disXS()), .y = To(H(0.8)),  .piece = Fridge(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({                     .y = To(H(0.32)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O11: a second wave and its turning Nimbet
-    Put({.x = By(vs.disXS()), .y = To(H(0.25)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.4)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.69)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.54)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.62)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    O10();
     // O12: a fire ball, two turning asteroids and a Nimbet
     Put({.x = By(vs.disXS()), .y = To(H(0.33)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.76)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.32)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O13: a third wave and its turning Nimbet
-    Put({.x = By(vs.disXS()), .y = To(H(0.25)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.4)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.69)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.54)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.62)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    O10();
     // O14: the tail of fire balls and asteroids, its first asteroid a step back
     Put({.x = By(vs.disXS()),  .y = To(H(0.54)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});

@@ -21,12 +21,7 @@ class StageEleven final : public LevelDesign {
     Piece EggPlant() const { return StageSpecial(os.obs_stage11_eggPlant()); }
     Piece Whisky() const { return StageSpecial(os.obs_stage11_whisky()); }
     // Groups that several missions repeat unchanged.
-    void O1ToO8();
-    void O1ToO4();
-    void C1ToC4();
-    void O1ToO3();
-    void C1ToC3();
-    void O7();
-    void O1();
-    void O3();
+    void O1ToO8(), O1ToO4(), C1ToC4(), O1ToO3(), C1ToC3(), O1(), O3(), O7(), O10();
+    // Groups that several missions repeat with some values changed.
+    void O8(Piece piece);
 };

@@ -5,12 +5,7 @@
 // Kept unchanged by missions 5 and 6.
 void StageFifteen::C1ToC11() {
     // C1: weaving cluster round a Nimbet
-    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    C2();
+    C1(vs.movementY_Snake());
     // C3: a refill Nimbet and three stop signs
     Put({.x = To(W(1.2)),  .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
@@ -18,11 +13,7 @@ void StageFifteen::C1ToC11() {
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     C4ToC6();
     // C7: weaving row at 0.23 H, back and on
-    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    C7(vs.movementY_Snake());
     // C8: checker of gems and volcanoes
     Form({.x = To(W(2)), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
     C9ToC10();
@@ -35,11 +26,7 @@ void StageFifteen::C1ToC11() {
 void StageFifteen::O1ToO9() {
     O1ToO6();
     // O7: cluster, back and on
-    Put({.x = To(W(2.5)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)),  .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.08)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O7(W(2.5), W(0.05));
     // O8: stack at 0.73 H
     Put({.x = To(W(2.6)),   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-W(0.35)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -95,23 +82,14 @@ void StageFifteen::O1ToO5() {
 void StageFifteen::C4ToC8() {
     C4ToC6();
     // C7: row at 0.23 H, back and on
-    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C7(vs.movementY_None());
     // C8: scattered volcanoes
     Form({.x = To(W(2)), .formation = PatNoAScattered2, .speed = vs.speedXL(), .drop = true});
 }
 
 // Kept unchanged by missions 2 and 5.
 void StageFifteen::O13ToO14() {
-    // O13: five on one point
-    Put({.x = To(W(2.5)), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O13(W(2.5));
     // O14: volcanoes and a refill Nimbet
     Put({.x = To(W(2.8)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
     Put({.x = By(W(0.1)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -121,11 +99,7 @@ void StageFifteen::O13ToO14() {
 // Kept unchanged by missions 3 and 4.
 void StageFifteen::O14ToO16() {
     // O14: five on one point
-    Put({.x = To(W(2.5)), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O14(W(2.5));
     // O15: volcanoes and a refill Nimbet
     Put({.x = To(W(2.8)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
     Put({.x = By(W(0.1)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -135,25 +109,10 @@ void StageFifteen::O14ToO16() {
     Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
-// Kept unchanged by missions 1, 2, 3 and 4.
-void StageFifteen::C1ToC2() {
-    // C1: cluster round a Nimbet
-    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    C2();
-}
-
 // Kept unchanged by missions 3, 4, 5 and 6.
 void StageFifteen::C9ToC10() {
     // C9: cluster stepping back
-    Put({.x = To(W(2.2)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C9(W(2.2));
     // C10: six volcanoes, low and high in turn
     Put({.x = To(W(2.6)),  .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
     Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
@@ -197,37 +156,111 @@ void StageFifteen::C4ToC6() {
     Form({.x = To(W(1.8)), .formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
 }
 
-// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
-void StageFifteen::C2() {
-    // C2: row at 0.67 H
-    Put({.x = To(W(1.7)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.67)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.67)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+// As missions 5 and 6 place it, with the values that change between them.
+void StageFifteen::O15ToO16(double x, double x2) {
+    // O15: traffic lights near the top, then weaving specials
+    Put({.x = To(x),      .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
+    // O16: column of refill Nimbets, prison aliens and tvs
+    Put({.x = To(x2), .y = To(H(0.14)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({             .y = To(H(0.14)), .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({             .y = To(H(0.86)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({             .y = To(H(0.86)), .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({             .y = To(H(0.3)),  .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({             .y = To(H(0.5)),  .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({             .y = To(H(0.7)),  .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 1, 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageFifteen::C1(int32_t movement) {
+    Put({                  .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({                  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(W(0.05)), .y = To(H(0.38)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(W(0.05)), .y = To(H(0.4)),  .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(W(0.1)),  .y = To(H(0.37)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    C2(W(1.7), H(0.67));
+}
+
+// As missions 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageFifteen::C7(int32_t movement) {
+    Put({.x = To(W(2.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(-W(0.13)), .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(W(0.1)),   .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+}
+
+// As missions 1, 2, 3 and 4 place it, with the values that change between them.
+void StageFifteen::O7(double x, double dx) {
+    Put({.x = To(x),        .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(dx),       .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.08)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 2, 5 and 6 place it, with the values that change between them.
+void StageFifteen::O13(double x) {
+    // O13: five on one point
+    O14(x);
+}
+
+// As missions 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageFifteen::O14(double x) {
+    Put({.x = To(x), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({            .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({            .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({            .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({            .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 1, 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageFifteen::C9(double x) {
+    Put({.x = To(x),        .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 1, 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageFifteen::C2(double x, double y) {
+    Put({.x = To(x),      .y = To(y), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)), .y = To(y), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                 .y = To(y), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)), .y = To(y), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)), .y = To(y), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 1 and 2 place it, with the values that change between them.
+void StageFifteen::O8V2(double x) {
+    Put({.x = To(x),        .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.22)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.12)), .y = To(H(0.29)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.08)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 3 and 4 place it, with the values that change between them.
+void StageFifteen::C3(double x) {
+    // C3: a refill Nimbet and three stop signs
+    Put({.x = To(x),       .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
+    C4ToC11();
 }
 
 void StageFifteen::Level1() {
     MissionHeader(0.35, 0.4, vs.disYM());
     O1ToO5();
     // O6: cluster stepping back
-    Put({.x = To(W(3)),     .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.12)), .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.08)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O7(W(3), -W(0.12));
     // O7: row at 0.73 H
-    Put({.x = To(W(3.1)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.73)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C2(W(3.1), H(0.73));
     // O8: upper cluster stepping back
-    Put({.x = To(W(3.8)),   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.12)), .y = To(H(0.29)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.08)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O8V2(W(3.8));
     // O9: line at 0.44 H stepping back
     Put({.x = To(W(4.5)),  .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                  .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -244,24 +277,16 @@ void StageFifteen::Level1() {
 
     RandomStep(25, H(0.4));
 
-    C1ToC2();
+    C1(vs.movementY_None());
     // C3: volcano grid
     Form({.x = To(W(2.3)), .formation = Pat32X2, .speed = vs.speedXL()});
     // C4: gem pair
     Put({.x = To(W(2.6)), .y = To(H(0.53)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                 .y = To(H(0.56)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C5: row at 0.23 H
-    Put({.x = To(W(3.1)), .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.23)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.23)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C2(W(3.1), H(0.23));
     // C6: cluster stepping back
-    Put({.x = To(W(2.5)),   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C9(W(2.5));
     MissionEnd();
 }
 
@@ -271,11 +296,7 @@ void StageFifteen::Level2() {
     // O6: hole column, open at mid-height
     Form({.x = To(W(1.4)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXL(), .drop = true});
     // O7: cluster stepping back
-    Put({.x = To(W(3)),     .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.12)), .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.08)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O7(W(3), -W(0.12));
     // O8: row at 0.73 H, back and on
     Put({.x = To(W(3.1)),  .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-W(0.3)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -285,11 +306,7 @@ void StageFifteen::Level2() {
     // O9: weaving specials
     Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
     // O10: upper cluster stepping back
-    Put({.x = To(W(2.5)),   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.12)), .y = To(H(0.29)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.08)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O8V2(W(2.5));
     // O11: washing machine
     Put({.x = To(W(3)), .y = To(H(0.8)), .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O12: five fireballs
@@ -305,7 +322,7 @@ void StageFifteen::Level2() {
 
     RandomStep(30, H(0.4));
 
-    C1ToC2();
+    C1(vs.movementY_None());
     // C3: line of four stop signs
     Put({.x = To(W(1.2)),  .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
@@ -313,11 +330,7 @@ void StageFifteen::Level2() {
     Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
     C4ToC8();
     // C9: cluster stepping back
-    Put({.x = To(W(3)),     .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.22)), .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.53)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.55)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.52)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C9(W(3));
     MissionEnd();
 }
 
@@ -343,13 +356,8 @@ void StageFifteen::Level3() {
 
     RandomStep(30, H(0.4));
 
-    C1ToC2();
-    // C3: a refill Nimbet and three stop signs
-    Put({.x = To(W(1.4)),  .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    C4ToC11();
+    C1(vs.movementY_None());
+    C3(W(1.4));
     MissionEnd();
 }
 
@@ -376,13 +384,8 @@ void StageFifteen::Level4() {
 
     RandomStep(30, H(0.4));
 
-    C1ToC2();
-    // C3: a refill Nimbet and three stop signs
-    Put({.x = To(W(1.2)),  .y = To(H(0.3)), .piece = Refill(),   .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(W(0.07)), .y = To(H(0.3)), .piece = StopSign(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    C4ToC11();
+    C1(vs.movementY_None());
+    C3(W(1.2));
     MissionEnd();
 }
 
@@ -418,18 +421,7 @@ void StageFifteen::Level5() {
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     O13ToO14();
-    // O15: traffic lights near the top, then weaving specials
-    Put({.x = To(W(2.6)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
-    // O16: column of refill Nimbets, prison aliens and tvs
-    Put({.x = To(W(1.6)), .y = To(H(0.14)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.14)), .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.86)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.86)), .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.3)),  .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.5)),  .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.7)),  .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O15ToO16(W(2.6), W(1.6));
     // O17: volcano diagonal with the box on its start
     Form({.x = To(W(2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
     Form({               .formation = PatBoxUp,          .speed = vs.speedXL()});
@@ -477,28 +469,12 @@ void StageFifteen::Level6() {
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // O13: five on one point
-    Put({.x = To(W(1.8)), .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O13(W(1.8));
     // O14: volcanoes and a refill Nimbet
     Put({.x = To(W(2)),   .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
     Put({.x = By(W(0.1)), .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
     Put({                 .y = To(H(0.45)), .piece = Refill(),  .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_Snake()});
-    // O15: traffic lights near the top, then weaving specials
-    Put({.x = To(W(1.8)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
-    // O16: column of refill Nimbets, prison aliens and tvs
-    Put({.x = To(W(1.3)), .y = To(H(0.14)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.14)), .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.86)), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.86)), .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.3)),  .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.5)),  .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                 .y = To(H(0.7)),  .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O15ToO16(W(1.8), W(1.3));
     // O17: volcano diagonal with the box on its start, a second box after it
     Form({.x = To(W(2)),   .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
     Form({                 .formation = PatBoxUp,          .speed = vs.speedXL()});

@@ -21,18 +21,17 @@ class StageFifteen final : public LevelDesign {
     Piece Gem() const { return Stage(os.obs_stage15_gem()); }
     Piece Volcano() const { return Attack(os.obs_stage15_volcano()); }
     // Groups that several missions repeat unchanged.
-    void C1ToC11();
-    void O1ToO9();
-    void C4ToC11();
-    void O1ToO6();
-    void O1ToO5();
-    void C4ToC8();
-    void O13ToO14();
-    void O14ToO16();
-    void C1ToC2();
-    void C9ToC10();
-    void O11ToO12();
-    void O8();
-    void C4ToC6();
-    void C2();
+    void C1ToC11(), O1ToO9(), C4ToC11(), O1ToO6(), O1ToO5(), C4ToC8(), O13ToO14(), O14ToO16(),
+        C9ToC10(), O11ToO12(), O8(), C4ToC6();
+    // Groups that several missions repeat with some values changed.
+    void O15ToO16(double x, double x2);
+    void C1(int32_t movement);
+    void C7(int32_t movement);
+    void O7(double x, double dx);
+    void O13(double x);
+    void O14(double x);
+    void C9(double x);
+    void C2(double x, double y);
+    void O8V2(double x);
+    void C3(double x);
 };

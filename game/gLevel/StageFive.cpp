@@ -74,30 +74,6 @@ void StageFive::O6ToO8() {
     Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
-// Kept unchanged by missions 3 and 4.
-void StageFive::C1ToC3() {
-    // C1: block of eight
-    Form({.formation = Pat32X2, .speed = vs.speedXM()});
-    // C2: two bottom rows and a middle row
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXL()), .formation = PatStraightMid,  .speed = vs.speedXM()});
-    // C3: a refill Nimbet back at the start; the cursor stays
-    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-}
-
-// Kept unchanged by missions 5 and 6.
-void StageFive::C1ToC3Of5() {
-    // C1: block of eight
-    Form({.formation = Pat32X2, .speed = vs.speedXM()});
-    // C2: two bottom rows and a middle row
-    Form({.x = By(vs.disXM()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightDown, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightMid,  .speed = vs.speedXM()});
-    // C3: a refill Nimbet back at the start; the cursor stays
-    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
-}
-
 // Kept unchanged by missions 1 and 2.
 void StageFive::C1ToC2() {
     // C1: block of eight
@@ -108,14 +84,40 @@ void StageFive::C1ToC2() {
     Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
 }
 
-void StageFive::Level1() {
-    MissionHeader(0.4, 0.45);
+// As missions 2 and 3 place it, with the values that change between them.
+void StageFive::O1ToO4(double dx, double dx2) {
+    O1ToO3(dx);
+    // O4: a cola, then middle row
+    Put({.x = By(dx2), .y = To(vs.screenHHalf()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.x = By(dx2), .formation = PatStraightMid, .speed = vs.speedXM()});
+    O5ToO9();
+}
+
+// As missions 3, 4, 5 and 6 place it, with the values that change between them.
+void StageFive::C1ToC3(double dx) {
+    // C1: block of eight
+    Form({.formation = Pat32X2, .speed = vs.speedXM()});
+    // C2: two bottom rows and a middle row
+    Form({.x = By(dx), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(dx), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(dx), .formation = PatStraightMid,  .speed = vs.speedXM()});
+    // C3: a refill Nimbet back at the start; the cursor stays
+    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// As missions 1, 2 and 3 place it, with the values that change between them.
+void StageFive::O1ToO3(double dx) {
     // O1: arrow
-    Form({.x = By(vs.disXExL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
+    Form({.x = By(dx), .formation = PatArrowLeft, .speed = vs.speedXM()});
     // O2: wall of three
     Form({.x = By(vs.disXExL()), .formation = Pat3WallF, .speed = vs.speedXM()});
     // O3: arrow
     Form({.x = By(vs.disXExL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
+}
+
+void StageFive::Level1() {
+    MissionHeader(0.4, 0.45);
+    O1ToO3(vs.disXExL());
     // O4: middle row
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXM()});
     // O5: fridge pair and a light bulb, far ahead
@@ -145,16 +147,7 @@ void StageFive::Level1() {
 
 void StageFive::Level2() {
     MissionHeader(0.4, 0.45);
-    // O1: arrow
-    Form({.x = By(vs.disXL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O2: wall of three
-    Form({.x = By(vs.disXExL()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O3: arrow
-    Form({.x = By(vs.disXExL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O4: a cola, then middle row
-    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = By(vs.disXM()), .formation = PatStraightMid, .speed = vs.speedXM()});
-    O5ToO9();
+    O1ToO4(vs.disXL(), vs.disXM());
 
     RandomStep(20);
 
@@ -183,16 +176,7 @@ void StageFive::Level2() {
 
 void StageFive::Level3() {
     MissionHeader(0.4, 0.45);
-    // O1: arrow
-    Form({.x = By(vs.disXM()), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O2: wall of three
-    Form({.x = By(vs.disXExL()), .formation = Pat3WallF, .speed = vs.speedXM()});
-    // O3: arrow
-    Form({.x = By(vs.disXExL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
-    // O4: a cola, then middle row
-    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Form({.x = By(vs.disXS()), .formation = PatStraightMid, .speed = vs.speedXM()});
-    O5ToO9();
+    O1ToO4(vs.disXM(), vs.disXS());
     // O10: a bottle on the row's Nimbet
     Put({.y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O11: checker grid, back behind the rows
@@ -200,7 +184,7 @@ void StageFive::Level3() {
 
     RandomStep(25);
 
-    C1ToC3();
+    C1ToC3(vs.disXL());
     // C4: three fridge-and-cactus units, each starting at the last cactus of the one before; a V in the third
     Put({.x = To(W(1.5)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -262,7 +246,7 @@ void StageFive::Level4() {
 
     RandomStep(30);
 
-    C1ToC3();
+    C1ToC3(vs.disXL());
     // C4: three fridge-and-cactus units from the start, each at the last cactus of the one before;
     // a V in the third
     Put({.x = To(W(1.2)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -316,7 +300,7 @@ void StageFive::Level5() {
 
     RandomStep(35);
 
-    C1ToC3Of5();
+    C1ToC3(vs.disXM());
     // C4: three fridge-and-cactus units from the start, each at the last cactus of the one before;
     // a V and a checker grid in the third
     Put({.x = To(W(1.2)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -371,7 +355,7 @@ void StageFive::Level6() {
 
     RandomStep(40);
 
-    C1ToC3Of5();
+    C1ToC3(vs.disXM());
     // C4: a middle row and three fridge-and-cactus units from the start, each at the last cactus of the one before;
     // a V, a checker grid and an arrow in the third
     Form({.x = To(W(1.2)), .formation = PatStraightMid, .speed = vs.speedXM(), .drop = true});

@@ -83,6 +83,22 @@ void StageFour::O1ToO4Of3() {
     Form({.formation = PatStraightTop, .speed = vs.speedXM()});
 }
 
+// As missions 4 and 5 place it, with the values that change between them.
+void StageFour::C5ToC7(double x, double dx) {
+    // C5: two diagonals, two weaving fridges, a slow top row and a V at the second's end
+    Form({.x = To(x),  .formation = PatDiagR, .speed = vs.speedXM()});
+    Form({.x = By(dx), .formation = PatDiagL, .speed = vs.speedXM()});
+    Put({.y = To(vs.disYS()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.y = To(vs.screenHFull() - vs.disYS()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Form({.formation = PatStraightTop, .speed = vs.speedXS(), .drop = true});
+    Form({.formation = PatVDown,       .speed = vs.speedXM()});
+    // C6: fast block of eight
+    Form({.x = By(vs.disXM()), .formation = Pat32X2, .speed = vs.speedXL()});
+    // C7: two fast diagonals crossing at one x
+    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
+    Form({                     .formation = PatDiagR, .speed = vs.speedXL(), .drop = true});
+}
+
 void StageFour::Level1() {
     MissionHeader(0.4, 0.45);
     O1ToO4();
@@ -199,18 +215,7 @@ void StageFour::Level4() {
     Put({.y = To(vs.disYS()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.y = To(vs.screenHFull() - vs.disYS()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Form({.formation = PatStraightTop, .speed = vs.speedXM()});
-    // C5: two diagonals, two weaving fridges, a slow top row and a V at the second's end
-    Form({.x = To(W(1.2) + vs.disXL()), .formation = PatDiagR, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()),          .formation = PatDiagL, .speed = vs.speedXM()});
-    Put({.y = To(vs.disYS()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.y = To(vs.screenHFull() - vs.disYS()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Form({.formation = PatStraightTop, .speed = vs.speedXS(), .drop = true});
-    Form({.formation = PatVDown,       .speed = vs.speedXM()});
-    // C6: fast block of eight
-    Form({.x = By(vs.disXM()), .formation = Pat32X2, .speed = vs.speedXL()});
-    // C7: two fast diagonals crossing at one x
-    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
-    Form({                     .formation = PatDiagR, .speed = vs.speedXL(), .drop = true});
+    C5ToC7(W(1.2) + vs.disXL(), vs.disXM());
     MissionEnd();
 }
 
@@ -235,18 +240,7 @@ void StageFour::Level5() {
     RandomStep(30);
 
     C1ToC4();
-    // C5: two diagonals, two weaving fridges, a slow top row and a V at the second's end
-    Form({.x = To(W(1.2) + vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXS()),          .formation = PatDiagL, .speed = vs.speedXM()});
-    Put({.y = To(vs.disYS()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.y = To(vs.screenHFull() - vs.disYS()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Form({.formation = PatStraightTop, .speed = vs.speedXS(), .drop = true});
-    Form({.formation = PatVDown,       .speed = vs.speedXM()});
-    // C6: fast block of eight
-    Form({.x = By(vs.disXM()), .formation = Pat32X2, .speed = vs.speedXL()});
-    // C7: two fast diagonals crossing at one x
-    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
-    Form({                     .formation = PatDiagR, .speed = vs.speedXL(), .drop = true});
+    C5ToC7(W(1.2) + vs.disXM(), vs.disXS());
     MissionEnd();
 }
 

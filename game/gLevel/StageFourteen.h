@@ -19,22 +19,13 @@ class StageFourteen final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece Roach() const { return Stage(os.obs_stage14_roach()); }
     Piece Tube() const { return Stage(os.obs_stage14_tube()); }
-
-    const double W = vs.screenWFull();
-    const double H = vs.screenHFull();
-    const double Hh = vs.screenHHalf();
     // Groups that several missions repeat unchanged.
-    void RoachColumn();
-    void RoachColumnOf4();
-    void GridOfColasAnd();
-    void SnakingTubeCorridorAt();
-    void LightBulbTrio();
-    void RoachTrio();
-    void ZigzagOfTubesBetween();
-    void SnakingTubeCorridorAtOf2();
-    void LowRowOfTen();
-    void LightBulbTrioOf1();
-    void LightBulbTrio3();
-    void RoachPairAtW();
-    void TwoFastLightBulbs();
+    void RoachColumn(), RoachColumnOf4(), GridOfColasAnd(), SnakingTubeCorridorAt(),
+        LightBulbTrio(), SnakingTubeCorridorAtOf2(), LowRowOfTen(), LightBulbTrioOf1(),
+        LightBulbTrio3(), RoachPairAtW(), TwoFastLightBulbs(), ZigzagOfTubesBetween();
+    // Groups that several missions repeat with some values changed.
+    void SnakingFloorOfTen(int32_t movement);
+    void RoachTrio(double speed, double speed2);
+    void MixedLineOfNimbets(double speed);
+    void StreamOfTenRacing(Piece piece);
 };

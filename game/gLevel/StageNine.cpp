@@ -71,38 +71,7 @@ void StageNine::C6ToC10() {
     // C6, C7: wide diagonal of yattis and a wall of five at one x, results dropped
     Form({.x = By(W(1.2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
     Form({                 .formation = Pat5WallF,         .speed = vs.speedXL(), .drop = true});
-    C8ToC10();
-}
-
-// Kept unchanged by missions 3 and 4.
-void StageNine::O11ToO12() {
-    // O11: back, five Nimbets on one point
-    Put({.x = By(-W(0.3)), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O12: further back, five Nimbets at 0.7 H in three columns
-    Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-}
-
-// Kept unchanged by missions 2, 3, 4 and 5.
-void StageNine::C8ToC10() {
-    // C8: checker of planet obstacles, result dropped
-    Form({.x = By(vs.disXL()), .formation = PatStageChecker, .speed = vs.speedXL(), .drop = true});
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    Put({.x = By(vs.screenWFull()), .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),       .y = To(H(0.6)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.4)),  .piece = AtkBird(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)),  .piece = Nimbet(),     .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C10: far back, a washing machine and a still yatti
-    Put({.x = By(-W(1.5)),  .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.55)), .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C8ToC10(vs.speedXL());
 }
 
 // Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
@@ -113,19 +82,6 @@ void StageNine::O4() {
     Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-}
-
-// Kept unchanged by missions 4 and 5.
-void StageNine::O13ToO15() {
-    // O13: four attacking birds, the last on the second's point
-    Put({                       .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(-vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O14: stop-sign box near the top
-    Form({.formation = PatBoxUp, .speed = vs.speedXM() + vs.speedXSS()});
-    // O15: a refill Nimbet
-    Put({.y = To(H(0.3)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
 }
 
 // Kept unchanged by missions 4, 5 and 6.
@@ -149,6 +105,74 @@ void StageNine::O1ToO2() {
     Form({.x = To(W(1.5)), .formation = PatArrowLeft, .speed = vs.speedXM()});
 }
 
+// As missions 3, 4 and 6 place it, with the values that change between them.
+void StageNine::O11ToO12(double dx, double speed) {
+    // O11: back, five Nimbets on one point
+    Put({.x = By(dx), .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({             .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({             .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({             .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({             .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    // O12: further back, five Nimbets at 0.7 H in three columns
+    O21(speed);
+}
+
+// As missions 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageNine::C8ToC10(double speed) {
+    // C8: checker of planet obstacles, result dropped
+    Form({.x = By(vs.disXL()), .formation = PatStageChecker, .speed = speed, .drop = true});
+    // C9: washing machines with a yatti, a bird and a Nimbet
+    Put({.x = By(vs.screenWFull()), .y = To(H(0.5)),  .piece = WashingMac(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(H(0.28)), .piece = Yatti(),      .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()),       .y = To(H(0.6)),  .piece = WashingMac(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(H(0.4)),  .piece = AtkBird(),    .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)),  .piece = Nimbet(),     .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    // C10: far back, a washing machine and a still yatti
+    Put({.x = By(-W(1.5)),  .y = To(H(0.5)),  .piece = WashingMac(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.55)), .y = To(H(0.28)), .piece = Yatti(),      .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 4, 5 and 6 place it, with the values that change between them.
+void StageNine::O13ToO15(double speed) {
+    // O13: four attacking birds, the last on the second's point
+    Put({                       .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(-vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    // O14: stop-sign box near the top
+    Form({.formation = PatBoxUp, .speed = speed});
+    // O15: a refill Nimbet
+    Put({.y = To(H(0.3)), .piece = Refill(), .speed = speed, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// As missions 1 and 2 place it, with the values that change between them.
+void StageNine::O5(double dx) {
+    // O5: a stair of logs
+    Put({.x = By(dx),         .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
+}
+
+// As missions 5 and 6 place it, with the values that change between them.
+void StageNine::O11(double speed) {
+    Put({.x = By(-W(0.7)), .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+}
+
+// As missions 3, 4 and 6 place it, with the values that change between them.
+void StageNine::O21(double speed) {
+    Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+}
+
 void StageNine::Level1() {
     MissionHeader(0.4, 0.45, vs.screenHHalf());
     O1ToO2();
@@ -158,12 +182,7 @@ void StageNine::Level1() {
     Put({.x = By(2 * vs.disXM()),   .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
     Put({.x = By(2 * vs.disXM()),   .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
     O4();
-    // O5: a stair of logs
-    Put({.x = By(W(1.5)),     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    O6ToO8();
+    O5(W(1.5));
 
     RandomStep(15);
 
@@ -190,12 +209,7 @@ void StageNine::Level2() {
     Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
     O4();
-    // O5: a stair of logs
-    Put({.x = By(W(0.5)),     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    O6ToO8();
+    O5(W(0.5));
     // O9: grid of yattis and tissue boxes
     Form({.x = By(vs.disXExL()), .formation = Pat32X2, .speed = vs.speedXL()});
 
@@ -213,7 +227,7 @@ void StageNine::Level3() {
     // O10: a pair of very fast fire balls
     Put({.y = To(H(0.3)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    O11ToO12();
+    O11ToO12(-W(0.3), vs.speedXM() + vs.speedXSS());
     // O13: two attacking birds
     Put({                      .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({.x = By(vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
@@ -234,8 +248,8 @@ void StageNine::Level3() {
 void StageNine::Level4() {
     MissionHeader(0.4, 0.45, vs.screenHHalf());
     O1ToO10();
-    O11ToO12();
-    O13ToO15();
+    O11ToO12(-W(0.3), vs.speedXM() + vs.speedXSS());
+    O13ToO15(vs.speedXM() + vs.speedXSS());
 
     RandomStep(20);
 
@@ -251,18 +265,14 @@ void StageNine::Level5() {
     MissionHeader(0.35, 0.4, vs.screenHHalf());
     O1ToO10();
     // O11: back, five Nimbets on one point
-    Put({.x = By(-W(0.7)), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    O11(vs.speedXL());
     // O12: further back, five Nimbets at 0.7 H in three columns
     Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
     Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
     Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    O13ToO15();
+    O13ToO15(vs.speedXM() + vs.speedXSS());
     // O16: a pair of TVs
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Tv(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.6)), .piece = Tv(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
@@ -282,7 +292,7 @@ void StageNine::Level5() {
     Form({.formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
     // C7: wall of five, result dropped
     Form({.x = By(vs.screenWHalf()), .formation = Pat5WallF, .speed = vs.speedXL(), .drop = true});
-    C8ToC10();
+    C8ToC10(vs.speedXL());
     // C11, C12: two grids of specials, the second a disXS back, results dropped
     Form({                      .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     Form({.x = By(-vs.disXS()), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
@@ -299,27 +309,8 @@ void StageNine::Level5() {
 void StageNine::Level6() {
     MissionHeader(0.3, 0.35, vs.screenHHalf());
     O1ToO10();
-    // O11: back, five Nimbets on one point
-    Put({.x = By(-W(0.7)), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    // O12: further back, five Nimbets at 0.7 H in three columns
-    Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    // O13: four attacking birds, the last on the second's point
-    Put({                       .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(-vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // O14: stop-sign box near the top
-    Form({.formation = PatBoxUp, .speed = vs.speedXL() + vs.speedXSS()});
-    // O15: a refill Nimbet
-    Put({.y = To(H(0.3)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    O11ToO12(-W(0.7), vs.speedXExL());
+    O13ToO15(vs.speedXL() + vs.speedXSS());
     // O16: a pair of TVs
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Tv(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.6)), .piece = Tv(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
@@ -334,17 +325,9 @@ void StageNine::Level6() {
     // O19: a fast TV in the columns' lower gap
     Put({.y = To(H(0.7)), .piece = Tv(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     // O20: back, five fast Nimbets on one point
-    Put({.x = By(-W(0.7)), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    O11(vs.speedXExL());
     // O21: further back, five fast Nimbets at 0.7 H in three columns
-    Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    O21(vs.speedXExL());
 
     RandomStep(25);
 
@@ -353,17 +336,7 @@ void StageNine::Level6() {
     Form({.formation = PatNoAFullHDiag2L, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     // C7: wall of five, result dropped
     Form({.x = By(vs.screenWHalf()), .formation = Pat5WallF, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
-    // C8: checker of planet obstacles, result dropped
-    Form({.x = By(vs.disXL()), .formation = PatStageChecker, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    Put({.x = By(vs.screenWFull()), .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),       .y = To(H(0.6)),  .piece = WashingMac(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                           .y = To(H(0.4)),  .piece = AtkBird(),    .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.6)),  .piece = Nimbet(),     .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    // C10: far back, a washing machine and a still yatti
-    Put({.x = By(-W(1.5)),  .y = To(H(0.5)),  .piece = WashingMac(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.55)), .y = To(H(0.28)), .piece = Yatti(),      .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C8ToC10(vs.speedXL() + vs.speedXSS());
     // C11, C12: two grids of specials, the second a disXS back, results dropped
     Form({                      .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     Form({.x = By(-vs.disXS()), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});

@@ -14,15 +14,15 @@ void StageNineteen::DiagonalChain(double gap) {
 // Three in a column a full screen after the last diagonal, a tv disXL ahead of the middle one.
 void StageNineteen::SofaColumn(Piece top, Piece bottom) {
     const double a = currentObsX + 3 * vs.disXExL();
-    Put({.x = To(a),              .y = To(Hh - vs.disYM()), .piece = top,    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),              .y = To(Hh),              .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),              .y = To(Hh + vs.disYM()), .piece = bottom, .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + vs.disXL()), .y = To(Hh),              .piece = Tv(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf() - vs.disYM()), .piece = top,    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf()),              .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf() + vs.disYM()), .piece = bottom, .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + vs.disXL()), .y = To(vs.screenHHalf()),              .piece = Tv(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Six slow Nimbets in one column, two pairs of them on one point.
 void StageNineteen::NimbetColumn() {
-    const double a = 6.5 * vs.disXExL(), y = Hh - vs.disYM(), S = vs.disYSS();
+    const double a = 6.5 * vs.disXExL(), y = vs.screenHHalf() - vs.disYM(), S = vs.disYSS();
     Put({.x = To(a), .y = To(y),         .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = To(a), .y = To(y - S),     .piece = Nimbet(), .speed = vs.speedXS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
     Put({.x = To(a), .y = To(y + S),     .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -33,13 +33,13 @@ void StageNineteen::NimbetColumn() {
 
 // Three sofas walking back and down, a tv, and `last` ahead of it.
 void StageNineteen::SpreadCluster(Piece last) {
-    const double a = 10 * vs.disXExL(), low = Hh + vs.disYL(), S = vs.disXS();
+    const double a = 10 * vs.disXExL(), low = vs.screenHHalf() + vs.disYL(), S = vs.disXS();
     const double back = a - 1.6 * S - 0.8 * vs.disXExL();
-    Put({.x = To(a),                           .y = To(low),                 .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - 1.6 * S),                 .y = To(low - vs.disYM()),    .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(back),                        .y = To(low + vs.disYM()),    .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(back + 1.5 * S),              .y = To(low),                 .piece = Tv(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(back + 1.5 * S + vs.disXM()), .y = To(Hh + 2 * vs.disYM()), .piece = last,   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),                           .y = To(low),                               .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 1.6 * S),                 .y = To(low - vs.disYM()),                  .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back),                        .y = To(low + vs.disYM()),                  .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back + 1.5 * S),              .y = To(low),                               .piece = Tv(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back + 1.5 * S + vs.disXM()), .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = last,   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Eight snails and three colas stepping back, up and down about the first y.
@@ -137,11 +137,11 @@ void StageNineteen::LowColumn() {
 // Five sofas stepping back along the middle.
 void StageNineteen::MiddleSofaRow() {
     const double a = 8 * vs.disXExL(), S = vs.disXSS();
-    Put({.x = To(a),                        .y = To(Hh), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - 0.5 * S),              .y = To(Hh), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - 1.5 * S),              .y = To(Hh), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - 1.5 * S - vs.disXM()), .y = To(Hh), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - 2.5 * S - vs.disXM()), .y = To(Hh), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),                        .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 0.5 * S),              .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 1.5 * S),              .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 1.5 * S - vs.disXM()), .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 2.5 * S - vs.disXM()), .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Five sofas stepping back at 0.35 H, the last `lastBack` behind the fourth.
@@ -172,12 +172,12 @@ void StageNineteen::RowTrio() {
 
 // Three sofas low on the screen, a refill Nimbet and a fridge ahead of them.
 void StageNineteen::LowCluster() {
-    const double a = 5 * vs.disXExL(), back = a - vs.disXS(), low = Hh + vs.disYL();
-    Put({.x = To(a),                              .y = To(low),                 .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),                              .y = To(low - vs.disYM()),    .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(back),                           .y = To(low + vs.disYM()),    .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(back + vs.disXL()),              .y = To(low),                 .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(back + vs.disXL() + vs.disXM()), .y = To(Hh + 2 * vs.disYM()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    const double a = 5 * vs.disXExL(), back = a - vs.disXS(), low = vs.screenHHalf() + vs.disYL();
+    Put({.x = To(a),                              .y = To(low),                               .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),                              .y = To(low - vs.disYM()),                  .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back),                           .y = To(low + vs.disYM()),                  .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back + vs.disXL()),              .y = To(low),                               .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back + vs.disXL() + vs.disXM()), .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // A Nimbet between two weaving light bulbs, and three grandMas on their points.
@@ -194,40 +194,40 @@ void StageNineteen::LightBulbColumn() {
 // Three high, then the fourth low at the anchor and the fifth ahead of it.
 void StageNineteen::HighCluster(const Five& p) {
     const double a = 7 * vs.disXExL();
-    Put({.x = To(a),              .y = To(Hh - vs.disYL()),              .piece = p[0], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),              .y = To(Hh - vs.disYL() - vs.disYM()), .piece = p[1], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - vs.disXM()), .y = To(Hh - vs.disYL() + vs.disYM()), .piece = p[2], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),              .y = To(Hh + vs.disYL()),              .piece = p[3], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + vs.disXM()), .y = To(Hh + 2 * vs.disYM()),          .piece = p[4], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf() - vs.disYL()),              .piece = p[0], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf() - vs.disYL() - vs.disYM()), .piece = p[1], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - vs.disXM()), .y = To(vs.screenHHalf() - vs.disYL() + vs.disYM()), .piece = p[2], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf() + vs.disYL()),              .piece = p[3], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + vs.disXM()), .y = To(vs.screenHHalf() + 2 * vs.disYM()),          .piece = p[4], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Four fast clusters far out, at 13, 14, 15 and 16.5 disXExL; the one at 15 has its own pieces.
 void StageNineteen::FastClusters(const Five& p, const Five& third) {
     const double M = vs.disXM(), L = vs.disXL(), far = 1.5 * vs.disXExL();
     double a = 13 * vs.disXExL();
-    Put({.x = To(a),         .y = To(Hh + vs.disYM()),     .piece = p[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),         .y = To(Hh),                  .piece = p[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - M),     .y = To(Hh + 2 * vs.disYM()), .piece = p[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - M + L), .y = To(Hh - vs.disYM()),     .piece = p[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - M + L), .y = To(Hh - 2 * vs.disYM()), .piece = p[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),         .y = To(vs.screenHHalf() + vs.disYM()),     .piece = p[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),         .y = To(vs.screenHHalf()),                  .piece = p[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M),     .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = p[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + L), .y = To(vs.screenHHalf() - vs.disYM()),     .piece = p[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + L), .y = To(vs.screenHHalf() - 2 * vs.disYM()), .piece = p[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     a = 14 * vs.disXExL();
-    Put({.x = To(a),         .y = To(Hh - vs.disYM()),     .piece = p[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),         .y = To(Hh - 2 * vs.disYM()), .piece = p[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - M),     .y = To(Hh),                  .piece = p[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - M + L), .y = To(Hh + vs.disYM()),     .piece = p[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + L),     .y = To(Hh + 2 * vs.disYM()), .piece = p[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),         .y = To(vs.screenHHalf() - vs.disYM()),     .piece = p[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),         .y = To(vs.screenHHalf() - 2 * vs.disYM()), .piece = p[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M),     .y = To(vs.screenHHalf()),                  .piece = p[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + L), .y = To(vs.screenHHalf() + vs.disYM()),     .piece = p[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + L),     .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = p[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     a = 15 * vs.disXExL();
-    Put({.x = To(a),           .y = To(Hh - vs.disYM()),     .piece = third[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),           .y = To(Hh - 2 * vs.disYM()), .piece = third[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - M),       .y = To(Hh),                  .piece = third[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - M + far), .y = To(Hh + vs.disYM()),     .piece = third[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + far),     .y = To(Hh + 2 * vs.disYM()), .piece = third[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),           .y = To(vs.screenHHalf() - vs.disYM()),     .piece = third[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),           .y = To(vs.screenHHalf() - 2 * vs.disYM()), .piece = third[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M),       .y = To(vs.screenHHalf()),                  .piece = third[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + far), .y = To(vs.screenHHalf() + vs.disYM()),     .piece = third[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + far),     .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = third[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     a = 16.5 * vs.disXExL();
-    Put({.x = To(a),           .y = To(Hh + vs.disYM()),     .piece = p[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),           .y = To(Hh),                  .piece = p[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - M),       .y = To(Hh + 2 * vs.disYM()), .piece = p[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - M + far), .y = To(Hh - vs.disYM()),     .piece = p[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + far),     .y = To(Hh - 2 * vs.disYM()), .piece = p[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),           .y = To(vs.screenHHalf() + vs.disYM()),     .piece = p[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),           .y = To(vs.screenHHalf()),                  .piece = p[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M),       .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = p[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + far), .y = To(vs.screenHHalf() - vs.disYM()),     .piece = p[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + far),     .y = To(vs.screenHHalf() - 2 * vs.disYM()), .piece = p[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // GrandMas low on the screen, each `halfSteps` half-disXSS right of a.
@@ -278,7 +278,7 @@ void StageNineteen::NimbetFridgeBlock(double a) {
 // Kept unchanged by missions 3 and 4.
 void StageNineteen::O7ToO11() {
     // O7: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
     // O8-O9: two stacks of grandMas, snail stacks
     GrandMaStack(vs.disXM());
     SnailPairs({0, 1, 2, 1, 0, 0});
@@ -307,10 +307,44 @@ void StageNineteen::GroupVFarOut() {
     GrandMaLine(currentObsX, {1, 1, 2, 3});
 }
 
+// Kept unchanged by missions 2 and 3.
+void StageNineteen::C1ToC13() {
+    C1ToC9();
+    // C13-C14: V and inverted V
+    VPair(16 * vs.disXExL());
+}
+
+// Kept unchanged by missions 2, 3 and 4.
+void StageNineteen::C1ToC9() {
+    // C1-C3: rows along the middle, the top and the bottom
+    RowTrio();
+    // C4-C5: planet wall, wall of specials
+    Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
+    Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
+    // C6-C8: low cluster, light-bulb column, high cluster with a prison alien
+    LowCluster();
+    LightBulbColumn();
+    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
+    // C9-C12: four fast clusters
+    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageNineteen::O1ToO5() {
+    // O1-O4: three diagonals disXS apart, sofa column
+    DiagonalChain(vs.disXS());
+    SofaColumn(Sofa(), Sofa());
+    // O5-O6: six-Nimbet column, spread cluster ending in a refill Nimbet
+    NimbetColumn();
+    SpreadCluster(Refill());
+    O7ToO11();
+    ThreeWalls();
+}
+
 void StageNineteen::Level1() {
     MissionHeader(0.3, 0.3);
     double a = 0;
-    const double low = Hh + vs.disYL();
+    const double low = vs.screenHHalf() + vs.disYL();
     // O1-O4: three diagonals disXM apart, sofa column
     DiagonalChain(vs.disXM());
     SofaColumn(Sofa(), Sofa());
@@ -318,7 +352,7 @@ void StageNineteen::Level1() {
     NimbetColumn();
     SpreadCluster(Fridge());
     // O7: zigzag about the middle
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYM());
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYM());
     // O8-O9: six grandMas on one point, snail pairs
     GrandMaStack(0);
     SnailPairs({0, 1, 1, 0, -1, -1});
@@ -334,11 +368,11 @@ void StageNineteen::Level1() {
     Form({.x = To(5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
     // C6: low cluster, the tv on the first sofa
     a = 5 * vs.disXExL();
-    Put({.x = To(a),              .y = To(low),                 .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),              .y = To(low - vs.disYM()),    .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a - vs.disXM()), .y = To(low + vs.disYM()),    .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),              .y = To(low),                 .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + vs.disXM()), .y = To(Hh + 2 * vs.disYM()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(low),                               .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(low - vs.disYM()),                  .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - vs.disXM()), .y = To(low + vs.disYM()),                  .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(low),                               .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + vs.disXM()), .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C7-C8: light-bulb column, high cluster with a tv
     LightBulbColumn();
     HighCluster({Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
@@ -354,7 +388,7 @@ void StageNineteen::Level2() {
     NimbetColumn();
     SpreadCluster(Fridge());
     // O7: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
     // O8-O9: two stacks of grandMas, snail pairs
     GrandMaStack(vs.disXM());
     SnailPairs({0, 1, 1, 0, -1, -1});
@@ -367,19 +401,7 @@ void StageNineteen::Level2() {
 
     RandomStep(30);
 
-    // C1-C3: rows along the middle, the top and the bottom
-    RowTrio();
-    // C4-C5: planet wall, wall of specials
-    Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
-    Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // C6-C8: low cluster, light-bulb column, high cluster with a prison alien
-    LowCluster();
-    LightBulbColumn();
-    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
-    // C9-C12: four fast clusters
-    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
-    // C13-C14: V and inverted V
-    VPair(16 * vs.disXExL());
+    C1ToC13();
     // C15: grandMa line
     GrandMaLine(5 * vs.disXExL(), {0, 1, 2, 3, 4, 4, 5, 6});
     // C16-C19: V chain
@@ -392,14 +414,7 @@ void StageNineteen::Level2() {
 
 void StageNineteen::Level3() {
     MissionHeader(0.25, 0.25);
-    // O1-O4: three diagonals disXS apart, sofa column
-    DiagonalChain(vs.disXS());
-    SofaColumn(Sofa(), Sofa());
-    // O5-O6: six-Nimbet column, spread cluster ending in a refill Nimbet
-    NimbetColumn();
-    SpreadCluster(Refill());
-    O7ToO11();
-    ThreeWalls();
+    O1ToO5();
     // O14-O26: hole columns on three x
     HoleColumns(vs.disXL(), vs.disXL(), 0);
     // O27-O28: weaving columns above and below the screen
@@ -408,19 +423,7 @@ void StageNineteen::Level3() {
 
     RandomStep(35);
 
-    // C1-C3: rows along the middle, the top and the bottom
-    RowTrio();
-    // C4-C5: planet wall, wall of specials
-    Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
-    Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // C6-C8: low cluster, light-bulb column, high cluster with a prison alien
-    LowCluster();
-    LightBulbColumn();
-    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
-    // C9-C12: four fast clusters
-    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
-    // C13-C14: V and inverted V
-    VPair(16 * vs.disXExL());
+    C1ToC13();
     // C15: grandMa line of ten
     GrandMaLine(5 * vs.disXExL(), {0, 1, 2, 3, 4, 4, 5, 5, 6, 7});
     // C16-C19: V chain, nearer
@@ -438,14 +441,7 @@ void StageNineteen::Level3() {
 void StageNineteen::Level4() {
     MissionHeader(0.25, 0.25);
     const double diamond = 8 * vs.disXExL() - 1.8 * vs.disXExL();
-    // O1-O4: three diagonals disXS apart, sofa column
-    DiagonalChain(vs.disXS());
-    SofaColumn(Sofa(), Sofa());
-    // O5-O6: six-Nimbet column, spread cluster ending in a refill Nimbet
-    NimbetColumn();
-    SpreadCluster(Refill());
-    O7ToO11();
-    ThreeWalls();
+    O1ToO5();
     // O14-O26: hole columns on four x
     HoleColumns(vs.disXL(), vs.disXL(), vs.disXS());
     // O27-O28: weaving columns above and below the screen
@@ -453,7 +449,7 @@ void StageNineteen::Level4() {
     LowColumn();
     // O29-O32: two sofa rows, each with a diamond of Nimbets
     MiddleSofaRow();
-    Diamond(diamond, Hh, vs.disXS());
+    Diamond(diamond, vs.screenHHalf(), vs.disXS());
     HighSofaRow(0);
     Diamond(diamond, H(0.35), vs.disXS());
     // O33-O34: two walls of specials on one x, the second's end taken
@@ -462,17 +458,7 @@ void StageNineteen::Level4() {
 
     RandomStep(35);
 
-    // C1-C3: rows along the middle, the top and the bottom
-    RowTrio();
-    // C4-C5: planet wall, wall of specials
-    Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
-    Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // C6-C8: low cluster, light-bulb column, high cluster with a prison alien
-    LowCluster();
-    LightBulbColumn();
-    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
-    // C9-C12: four fast clusters
-    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
+    C1ToC9();
     // C13: V far out
     Form({.x = To(18 * vs.disXExL()), .formation = PatVDown, .speed = vs.speedXExL()});
     // C14-C16: grandMa line split by an inverted V
@@ -503,7 +489,7 @@ void StageNineteen::Level5() {
     NimbetColumn();
     SpreadCluster(Refill());
     // group 4: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
     // groups 5-6: two stacks of grandMas, snail stacks
     GrandMaStack(vs.disXM());
     SnailPairs({0, 1, 2, 1, 0, 0});
@@ -517,7 +503,7 @@ void StageNineteen::Level5() {
     LowColumn();
     // groups 12-15: two sofa rows, each with a diamond of Nimbets
     MiddleSofaRow();
-    Diamond(diamond, Hh, vs.disXS());
+    Diamond(diamond, vs.screenHHalf(), vs.disXS());
     HighSofaRow(0);
     Diamond(diamond, H(0.35), vs.disXS());
     GroupTwoWallsOf();
@@ -561,7 +547,7 @@ void StageNineteen::Level6() {
     NimbetColumn();
     SpreadCluster(Refill());
     // groups 4-5: zigzag high on the screen, two stacks of grandMas
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
     GrandMaStack(vs.disXM());
     // group 6: snails climbing above the top edge
     a = 6 * vs.disXExL();
@@ -582,27 +568,27 @@ void StageNineteen::Level6() {
     LowColumn();
     // groups 12-15: two sofa rows, each with a diamond of Nimbets; the second diamond wider
     MiddleSofaRow();
-    Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), Hh, vs.disXS());
+    Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), vs.screenHHalf(), vs.disXS());
     HighSofaRow(SS);
     Diamond(8 * vs.disXExL() - 2.3 * vs.disXExL(), H(0.35), vs.disXL());
     GroupTwoWallsOf();
     // group 36: two rows of planet obstacles and colas, twice stepping back to the anchor
     a = 4 * vs.disXExL();
-    const double U = Hh + vs.disYM() - vs.disYS(), D = Hh + vs.disYM() + vs.disYS();
-    Put({.x = To(a),          .y = To(Hh + vs.disYM()), .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + SS),     .y = To(D),               .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = To(a + 2 * SS), .y = To(U),               .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),          .y = To(D),               .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + SS),     .y = To(U),               .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),          .y = To(D),               .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = To(a + SS),     .y = To(U),               .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + 2 * SS), .y = To(D),               .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + 3 * SS), .y = To(U),               .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + 4 * SS), .y = To(D),               .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = To(a + 5 * SS), .y = To(U),               .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + 6 * SS), .y = To(D),               .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = To(a + 7 * SS), .y = To(U),               .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + 8 * SS), .y = To(D),               .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    const double U = vs.screenHHalf() + vs.disYM() - vs.disYS(), D = vs.screenHHalf() + vs.disYM() + vs.disYS();
+    Put({.x = To(a),          .y = To(vs.screenHHalf() + vs.disYM()), .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + SS),     .y = To(D),                             .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = To(a + 2 * SS), .y = To(U),                             .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),          .y = To(D),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + SS),     .y = To(U),                             .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),          .y = To(D),                             .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = To(a + SS),     .y = To(U),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 2 * SS), .y = To(D),                             .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 3 * SS), .y = To(U),                             .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 4 * SS), .y = To(D),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = To(a + 5 * SS), .y = To(U),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 6 * SS), .y = To(D),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = To(a + 7 * SS), .y = To(U),                             .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 8 * SS), .y = To(D),                             .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
     RandomStep(50);
 

@@ -51,10 +51,7 @@ class StageNineteen final : public LevelDesign {
     void NimbetFridgePairs(double a);
     void NimbetFridgeBlock(double a);
 
-    const double Hh = vs.screenHHalf();
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
     // Groups that several missions repeat unchanged.
-    void O7ToO11();
-    void GroupTwoWallsOf();
-    void GroupVFarOut();
+    void O7ToO11(), GroupTwoWallsOf(), GroupVFarOut(), C1ToC13(), C1ToC9(), O1ToO5();
 };

@@ -102,6 +102,27 @@ void StageOne::O1ToO3() {
     Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
 }
 
+// Kept unchanged by missions 5 and 6.
+void StageOne::O14() {
+    Put({.x = To(W(1.5)),       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),   .y = To(vs.disYS()),   .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 5 and 6 place it, with the values that change between them.
+void StageOne::C5ToC6(double x) {
+    // C5: wall of three, then middle row
+    Form({.x = To(x), .formation = Pat3WallF,      .speed = vs.speedXM()});
+    Form({            .formation = PatStraightMid, .speed = vs.speedXM()});
+    // C6: a fridge, a traffic sign and a television
+    Put({                     .y = By(vs.disYExL() + vs.disYS()), .piece = Fridge(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = By(vs.disYS()),                .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()),             .piece = Tv(),      .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
+}
+
 void StageOne::Level1() {
     MissionHeader(0.4, 0.45);
     // O1: a light bulb
@@ -233,12 +254,7 @@ void StageOne::Level5() {
     MissionHeader(0.4, 0.45);
     O1ToO13();
     // O14: cluster of six pencils at mixed speeds
-    Put({.x = To(W(1.5)),       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),   .y = To(vs.disYS()),   .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O14();
 
     RandomStep(25);
 
@@ -247,13 +263,7 @@ void StageOne::Level5() {
     // C2: a refill Nimbet
     Put({.x = By(vs.screenWFull()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
     C3ToC4();
-    // C5: wall of three, then middle row
-    Form({.x = To(W(1.5)), .formation = Pat3WallF,      .speed = vs.speedXM()});
-    Form({                 .formation = PatStraightMid, .speed = vs.speedXM()});
-    // C6: a fridge, a traffic sign and a television
-    Put({                     .y = By(vs.disYExL() + vs.disYS()), .piece = Fridge(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = By(vs.disYS()),                .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()),             .piece = Tv(),      .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
+    C5ToC6(W(1.5));
     // C7: a slow stop sign
     Put({.x = To(W(2)), .piece = StopSign(), .speed = vs.speedXS(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     C8ToC11();
@@ -267,12 +277,7 @@ void StageOne::Level6() {
     Put({.x = By(vs.disXM()), .y = To(vs.disYL()),   .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = To(vs.disYExL()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O15: cluster of six pencils at mixed speeds
-    Put({.x = To(W(1.5)),       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),   .y = To(vs.disYS()),   .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O14();
 
     RandomStep(35);
 
@@ -289,13 +294,7 @@ void StageOne::Level6() {
     Put({.x = By(vs.disXS()), .y = By(vs.disYM()),    .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C5: wall of three, then middle row
-    Form({.x = To(W(1.2)), .formation = Pat3WallF,      .speed = vs.speedXM()});
-    Form({                 .formation = PatStraightMid, .speed = vs.speedXM()});
-    // C6: a fridge, a traffic sign and a television
-    Put({                     .y = By(vs.disYExL() + vs.disYS()), .piece = Fridge(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = By(vs.disYS()),                .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()),             .piece = Tv(),      .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
+    C5ToC6(W(1.2));
     // C7: two stop-sign boxes, then a slow stop sign
     Form({.x = To(W(2)),                    .formation = PatBoxUp,   .speed = vs.speedXM(), .drop = true});
     Form({.x = By(vs.disXM() + vs.disXS()), .formation = PatBoxDown, .speed = vs.speedXM()});

@@ -21,8 +21,6 @@ class StageSeven final : public LevelDesign {
     Piece Racoon() const { return Attack(os.obs_stage7_atkRacoon()); }
     Piece TOffRacoon() const { return StageSpecial(os.obs_stage7_tOffRacoon()); }
 
-    Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
-
     // Shapes several missions share; each starts from the cursor and leaves it on its last entry.
     // Three racoons and a snaking Nimbet below the second, the first racoon at x0.
     void RacoonTrio(double x0);
@@ -40,13 +38,6 @@ class StageSeven final : public LevelDesign {
     void RowOfEleven(double lead);
     // Two columns of sofas and televisions, at the cursor and 0.1 W right of it.
     void FurnitureBlock();
-
-    const double W = vs.screenWFull();
-    const double H = vs.screenHFull();
-    const double Hh = vs.screenHHalf();
     // Groups that several missions repeat unchanged.
-    void C7();
-    void O1ToO4();
-    void C1ToC4();
-    void O7ToO9();
+    void C7(), O1ToO4(), C1ToC4(), O7ToO9();
 };

@@ -21,28 +21,9 @@ void StageSeventeen::O2ToO9() {
     Put({.x = By(W(0.2)),  .y = To(H(0.4)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.15)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O4: tight snaking run at 0.6 H with a second Nimbet, its Rex pair and a trio round a Nimbet
-    Put({.x = To(W(2)),    .y = To(H(0.6)), .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),                   .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),                   .piece = Nimbet(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),                   .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),                   .piece = Nimbet(),   .speed = speedXMSS,      .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.7)), .piece = Rex(),      .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                  .y = To(H(0.9)), .piece = Rex(),      .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                  .y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.2)),  .y = To(H(0.3)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.15)), .y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O4V2(Nimbet(), Nimbet());
     // O5: lattice of logs and small asteroids, a Nimbet in its bottom lane
-    Put({.x = To(W(1.5)),  .y = To(H(0.3)),  .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(-0.1)), .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Nimbet(),   .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(-0.1)), .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O5(Nimbet());
     // O6: wall of seven, its end taken, and a column of logs around the refill Nimbet before it
     Form({.x = To(W(1.4)), .formation = Pat7WallStage, .speed = speedXMSS});
     Put({.x = By(W(-0.1)), .y = To(H(0.7)),  .piece = Log(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -80,15 +61,9 @@ void StageSeventeen::O2ToO9() {
 
 // Kept unchanged by missions 5 and 6.
 void StageSeventeen::C1ToC7() {
-    C1();
+    O3(W(1.2));
     // C2: snaking run at 0.8 H with the refill Nimbet, and its Rex pair
-    Put({.x = To(W(2)),    .y = To(H(0.8)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = Refill(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = Nimbet(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.25)), .y = To(H(0.8)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                  .y = To(H(0.9)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    C2(Refill());
     // C3: snake-shoot grid set back from the pair
     Form({.x = By(W(-0.4)), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
     C4();
@@ -121,47 +96,21 @@ void StageSeventeen::O1ToO3() {
     Put({                 .y = To(H(0.23)), .piece = Rex(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({                 .y = To(H(0.8)),  .piece = Rex(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Form({.x = By(W(0.2)), .formation = Pat3WallF, .speed = speedXMSS});
-    O3();
+    O3(W(2.1));
 }
 
 // Kept unchanged by missions 3 and 4.
 void StageSeventeen::C4ToC5() {
     C4();
     // C5: fast chain of logs and small asteroids
-    Put({.x = To(W(1.3)), .y = To(H(0.15)), .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.3)), .y = To(H(0.87)), .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.4)), .y = To(H(0.65)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.34)), .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.66)), .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.3)), .y = To(H(0.77)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.4)), .y = To(H(0.59)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.37)), .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.8)),  .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    C5(speedXLSS);
 }
 
 // Kept unchanged by missions 2, 3 and 4.
 void StageSeventeen::C1ToC2() {
-    C1();
+    O3(W(1.2));
     // C2: snaking run at 0.8 H and its Rex pair
-    Put({.x = To(W(2)),    .y = To(H(0.8)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = Nimbet(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.25)), .y = To(H(0.8)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                  .y = To(H(0.9)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-}
-
-// Kept unchanged by missions 2, 3 and 4.
-void StageSeventeen::O3() {
-    // O3: snaking run at 0.2 H and its Rex pair
-    Put({.x = To(W(2.1)),  .y = To(H(0.2)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = Nimbet(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.25)), .y = To(H(0.3)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                  .y = To(H(0.5)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    C2(IronPo());
 }
 
 // Kept unchanged by missions 1 and 2.
@@ -175,18 +124,6 @@ void StageSeventeen::O1() {
     Put({.x = By(W(0.2)),  .y = To(H(0.3)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.15)), .y = To(H(0.15)), .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.1)),  .y = To(H(0.4)),  .piece = IronPo(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-}
-
-// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
-void StageSeventeen::C1() {
-    // C1: snaking run at 0.2 H and its Rex pair
-    Put({.x = To(W(1.2)),  .y = To(H(0.2)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.15)),                  .piece = Nimbet(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.25)), .y = To(H(0.3)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                  .y = To(H(0.5)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
 }
 
 // Kept unchanged by missions 2 and 3.
@@ -223,6 +160,70 @@ void StageSeventeen::C6ToC7() {
     Form({.x = By(W(1)), .formation = PatNoAScattered1, .speed = vs.speedXExL() * 1.25, .drop = true});
 }
 
+// As missions 3, 4, 5 and 6 place it, with the values that change between them.
+void StageSeventeen::O5(Piece piece) {
+    Put({.x = To(W(1.5)),  .y = To(H(0.3)),  .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(-0.1)), .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = piece,      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(-0.1)), .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 4, 5 and 6 place it, with the values that change between them.
+void StageSeventeen::O4V2(Piece piece, Piece piece2) {
+    Put({.x = To(W(2)),    .y = To(H(0.6)), .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.1)),                   .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.1)),                   .piece = piece,      .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.1)),                   .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.1)),                   .piece = Nimbet(),   .speed = speedXMSS,      .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.1)),  .y = To(H(0.7)), .piece = Rex(),      .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                  .y = To(H(0.9)), .piece = Rex(),      .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                  .y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.2)),  .y = To(H(0.3)), .piece = piece2,     .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(W(0.15)), .y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
+// As missions 2, 3 and 4 place it, with the values that change between them.
+void StageSeventeen::C5(double speed) {
+    Put({.x = To(W(1.3)), .y = To(H(0.15)), .piece = Log(),      .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.3)), .y = To(H(0.87)), .piece = Log(),      .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.4)), .y = To(H(0.65)), .piece = Asteroid(), .speed = speed, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.34)), .piece = Log(),      .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.66)), .piece = Log(),      .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.3)), .y = To(H(0.77)), .piece = Asteroid(), .speed = speed, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Put({.x = By(W(0.4)), .y = To(H(0.59)), .piece = Asteroid(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.37)), .piece = Log(),      .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(W(0.2)), .y = To(H(0.8)),  .piece = Asteroid(), .speed = speed, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+}
+
+// As missions 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageSeventeen::C2(Piece piece) {
+    Put({.x = To(W(2)),    .y = To(H(0.8)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.15)),                  .piece = piece,    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.15)),                  .piece = Nimbet(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.25)), .y = To(H(0.8)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                  .y = To(H(0.9)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+}
+
+// As missions 1, 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageSeventeen::O3(double x) {
+    Put({.x = To(x),       .y = To(H(0.2)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.15)),                  .piece = Nimbet(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(W(0.25)), .y = To(H(0.3)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                  .y = To(H(0.5)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+}
+
 void StageSeventeen::Level1() {
     MissionHeader(0.35, 0.35, H(0.2));
     O1();
@@ -256,7 +257,7 @@ void StageSeventeen::Level1() {
 
     RandomStep(30, H(0.2));
 
-    C1();
+    O3(W(1.2));
     // C2: snaking run at 0.8 H and its Rex pair
     Put({.x = By(W(0.4)),  .y = To(H(0.8)), .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(W(0.15)),                  .piece = IronPo(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -290,7 +291,7 @@ void StageSeventeen::Level2() {
     Put({                 .y = To(H(0.23)), .piece = Rex(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({                 .y = To(H(0.8)),  .piece = Rex(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Form({.x = By(W(0.2)), .formation = Pat3WallF, .speed = speedXMSS});
-    O3();
+    O3(W(2.1));
     O4();
     // O5: line of small asteroids and logs
     Put({.x = To(W(2.5)), .y = To(H(0.3)),  .piece = Asteroid(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -322,15 +323,7 @@ void StageSeventeen::Level2() {
     Put({.x = By(W(0.25)), .y = To(H(0.5)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     Put({                  .y = To(H(0.8)), .piece = Rex(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // C4: chain of logs and small asteroids
-    Put({.x = To(W(1.3)), .y = To(H(0.15)), .piece = Log(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.3)), .y = To(H(0.87)), .piece = Log(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.4)), .y = To(H(0.65)), .piece = Asteroid(), .speed = speedXMSS, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.34)), .piece = Log(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.66)), .piece = Log(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.3)), .y = To(H(0.77)), .piece = Asteroid(), .speed = speedXMSS, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(W(0.4)), .y = To(H(0.59)), .piece = Asteroid(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.37)), .piece = Log(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.2)), .y = To(H(0.8)),  .piece = Asteroid(), .speed = speedXMSS, .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    C5(speedXMSS);
     // C5: V pointing up
     Form({.x = To(W(2.2)), .formation = PatVUp, .speed = speedXMSS, .drop = true});
     MissionEnd();
@@ -341,17 +334,7 @@ void StageSeventeen::Level3() {
     O1ToO3();
     O4();
     // O5: lattice of logs and small asteroids
-    Put({.x = To(W(1.5)),  .y = To(H(0.3)),  .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(-0.1)), .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(-0.1)), .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O5(Log());
     // O6: wall of seven, its end taken, and a column of logs around the refill Nimbet before it
     Form({.x = To(W(1.8)), .formation = Pat7WallStage, .speed = speedXMSS});
     Put({.x = By(W(-0.1)), .y = To(H(0.7)),  .piece = Log(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -392,28 +375,9 @@ void StageSeventeen::Level4() {
     Put({.x = By(W(0.2)),  .y = To(H(0.4)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.15)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O5: tight snaking run at 0.6 H and its Rex pair, a fireBall trio from it
-    Put({.x = To(W(2)),    .y = To(H(0.6)), .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),                   .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),                   .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),                   .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),                   .piece = Nimbet(),   .speed = speedXMSS,      .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.7)), .piece = Rex(),      .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                  .y = To(H(0.9)), .piece = Rex(),      .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                  .y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(W(0.2)),  .y = To(H(0.3)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.15)), .y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O4V2(IronPo(), FireBall());
     // O6: lattice of logs and small asteroids
-    Put({.x = To(W(1.5)),  .y = To(H(0.3)),  .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(-0.1)), .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(-0.1)), .y = To(H(0.2)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.44)), .piece = Asteroid(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.1)),  .y = To(H(0.8)),  .piece = Log(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O5(Log());
     // O7: wall of seven, its end taken, and a column of logs around the refill Nimbet before it
     Form({.x = To(W(1.4)), .formation = Pat7WallStage, .speed = speedXMSS});
     Put({.x = By(W(-0.1)), .y = To(H(0.7)),  .piece = Log(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});

@@ -26,15 +26,11 @@ class StageSeventeen final : public LevelDesign {
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
     const double speedXLSS = vs.speedXL() + vs.speedXSS();
     // Groups that several missions repeat unchanged.
-    void O2ToO9();
-    void C1ToC7();
-    void O1ToO3();
-    void C4ToC5();
-    void C1ToC2();
-    void O3();
-    void O1();
-    void C1();
-    void O4();
-    void C4();
-    void C6ToC7();
+    void O2ToO9(), C1ToC7(), O1ToO3(), C4ToC5(), C1ToC2(), O1(), O4(), C4(), C6ToC7();
+    // Groups that several missions repeat with some values changed.
+    void O5(Piece piece);
+    void O4V2(Piece piece, Piece piece2);
+    void C5(double speed);
+    void C2(Piece piece);
+    void O3(double x);
 };

@@ -10,91 +10,91 @@ void StageSix::TreePair(double dx, double y, Piece partner, double speed) {
 // Kept unchanged by missions 5 and 6.
 void StageSix::O2ToO5(double speed) {
     // O2: the snake run
-    Put({.x = By(vs.disXM()),               .y = To(0.1 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()),               .y = To(0.9 * H), .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()),               .y = To(0.2 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(0.8 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()),               .y = To(0.3 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()),               .y = To(0.7 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()),               .y = To(0.6 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()),               .y = To(H(0.1)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.9)), .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.2)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(H(0.8)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
     // O3: ten tree-Nimbet pairs from 1.2 W
-    Cursor(To(W * 1.2));
-    TreePair(0, 0.1 * H, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.3 * H, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.5 * H, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.7 * H, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.9 * H, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.2 * H, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.4 * H, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.6 * H, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.35 * H, Nimbet(), speed);
+    Cursor(To(W(1.2)));
+    TreePair(0, H(0.1), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.3), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.5), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.7), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.9), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.2), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.4), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.6), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.8), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.35), Nimbet(), speed);
     // O4: a snaking fridge
-    Put({.x = By(vs.disXM()), .y = To(Hh), .piece = Fridge(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Fridge(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O5: stacked cluster going leftwards from 2.5 W back, its tail stepping right again
-    Put({.x = By(-2.5 * W),    .y = To(H - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(-vs.disXS()), .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                      .y = To(0.3 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.3 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(-vs.disXS()), .y = To(0.5 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.5 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                      .y = To(0.5 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.5 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                      .y = To(0.5 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.5 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.5 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.5 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.5 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.5 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.5 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.5 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.5 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXSS()), .y = To(0.7 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()), .y = To(0.7 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXSS()), .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXSS()), .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXSS()), .y = To(0.7 * H),        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-W(2.5)),     .y = To(vs.screenHFull() - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.3)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.3)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
 }
 
 // Kept unchanged by missions 1, 2, 3 and 4.
 void StageSix::O1(double speed) {
     // O1: nine tree pairs
     TreePair(0, vs.disYM(), Nimbet(), speed);
-    TreePair(vs.disXL(), Hh, Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYL(), Nimbet(), speed);
-    TreePair(vs.disXL(), H - vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYL(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
     TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), H - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), Hh, Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
 }
 
 // Kept unchanged by missions 3, 4 and 5.
 void StageSix::C5ToC7(double speed) {
     // C5: column of five left of the V's end
-    Put({.x = By(-vs.disXS()), .y = To(0.7 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.6 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.5 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.7 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.2 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     C6ToC7(speed);
 }
 
 // Kept unchanged by missions 3, 4 and 5.
 void StageSix::C3(double speed) {
     // C3: eight tree pairs
-    TreePair(vs.disXL(), Hh + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
     TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), H - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), Hh, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H, Refill(), speed);
-    TreePair(vs.disXL(), 0.3 * H, Santa(), speed);
-    TreePair(vs.disXL(), H - vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.8), Refill(), speed);
+    TreePair(vs.disXL(), H(0.3), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
 }
 
 // Kept unchanged by missions 3, 4, 5 and 6.
@@ -102,11 +102,52 @@ void StageSix::C6ToC7(double speed) {
     // C6: checker from the column
     Form({.formation = PatStageChecker, .speed = speed});
     // C7: column of five left of the checker's end
-    Put({.x = By(-vs.disXS()), .y = To(0.4 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.3 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.2 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+}
+
+// As missions 3 and 4 place it, with the values that change between them.
+void StageSix::StartsBelowTheBottom(double dx, double y, double speed) {
+    Put({.x = By(dx),          .y = To(y),      .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.3)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.2)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.4)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.9)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.4)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.9)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.9)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.2)), .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+}
+
+// As missions 3 and 4 place it, with the values that change between them.
+void StageSix::O2(double y, double speed) {
+    // O2: the snake run
+    Put({.x = By(vs.disXM()),               .y = To(vs.screenHFull() - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.4)),                        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(y),                             .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.6)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.2)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
 }
 
 void StageSix::Level1() {
@@ -122,11 +163,11 @@ void StageSix::Level1() {
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
     // C3: five tree pairs
     speed = vs.speedXL();
-    TreePair(vs.disXL(), Hh + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
     TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), H - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), Hh, Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
     MissionEnd();
 }
 
@@ -135,34 +176,34 @@ void StageSix::Level2() {
     double speed = vs.speedXM();
     O1(speed);
     // O2: a run of singles
-    Put({.x = By(vs.disXM()),               .y = To(H - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),               .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),               .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(0.85 * H),       .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),               .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),               .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),               .y = To(0.2 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),               .y = To(vs.screenHFull() - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.4)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(H(0.85)),                       .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.6)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.2)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     // O3: block of seven columns going leftwards, from 2 W back
-    Put({.x = By(-2 * W),      .y = To(H - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.85 * H),       .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.2 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.9 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(0.9 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.2 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.9 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(2)),       .y = To(vs.screenHFull() - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.85)),                       .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.9)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.9)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.9)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
 
     RandomStep(15);
 
@@ -172,27 +213,27 @@ void StageSix::Level2() {
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
     // C3: eight slower tree pairs
     speed = vs.speedXM() + vs.speedXSS();
-    TreePair(vs.disXL(), Hh + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
     TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), H - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), Hh, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H, Santa(), speed);
-    TreePair(vs.disXL(), 0.3 * H, Santa(), speed);
-    TreePair(vs.disXL(), H - vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.8), Santa(), speed);
+    TreePair(vs.disXL(), H(0.3), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
     // C4: V pointing down
-    Form({.x = To(W * 2.5 + vs.disXM()), .formation = PatVDown, .speed = speed});
+    Form({.x = To(W(2.5) + vs.disXM()), .formation = PatVDown, .speed = speed});
     // C5: block of two columns left of the V's end
-    Put({.x = By(-vs.disXS()), .y = To(0.7 * H),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.6 * H),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.5 * H),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.85 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.2 * H),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(0.4 * H),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.3 * H),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.2 * H),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.6)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.85)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     MissionEnd();
 }
 
@@ -200,41 +241,10 @@ void StageSix::Level3() {
     MissionHeader(0.4, 0.45, vs.disYM());
     double speed = vs.speedXM();
     O1(speed);
-    // O2: the snake run
-    Put({.x = By(vs.disXM()),               .y = To(H - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()),               .y = To(0.4 * H),        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()),               .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(0.6 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()),               .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()),               .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()),               .y = To(0.2 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    O2(H(0.6), speed);
     // O3: stacked cluster of seven columns going leftwards, from 2 W back; its first Nimbet
     // starts below the bottom edge
-    Put({.x = By(-2 * W),      .y = To(H + vs.disYS()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(-vs.disXS()), .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                      .y = To(0.7 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.2 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(-vs.disXS()), .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                      .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.9 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.7 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.2 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.9 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.9 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.2 * H),        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    StartsBelowTheBottom(-W(2), vs.screenHFull() + vs.disYS(), speed);
 
     RandomStep(20);
 
@@ -245,7 +255,7 @@ void StageSix::Level3() {
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
     C3(speed);
     // C4: V pointing down
-    Form({.x = To(W * 2.5 + vs.disXM()), .formation = PatVDown, .speed = speed});
+    Form({.x = To(W(2.5) + vs.disXM()), .formation = PatVDown, .speed = speed});
     C5ToC7(speed);
     MissionEnd();
 }
@@ -254,43 +264,12 @@ void StageSix::Level4() {
     MissionHeader(0.3, 0.4, vs.disYM());
     double speed = vs.speedXM() + vs.speedXSS();
     O1(speed);
-    // O2: the snake run
-    Put({.x = By(vs.disXM()),               .y = To(H - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()),               .y = To(0.4 * H),        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()),               .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(0.7 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()),               .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()),               .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXS()),               .y = To(0.2 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    O2(H(0.7), speed);
     // O3: stacked cluster of seven columns going leftwards, from 2.5 W back
-    Put({.x = By(-2.5 * W),    .y = To(H - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(-vs.disXS()), .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                      .y = To(0.7 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.2 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(-vs.disXS()), .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                      .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.9 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.4 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.3 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.7 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.2 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.9 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({.x = By(-vs.disXS()), .y = To(0.6 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.4 * H),        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.7 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.9 * H),        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
-    Put({                      .y = To(0.2 * H),        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    StartsBelowTheBottom(-W(2.5), vs.screenHFull() - vs.disYM(), speed);
     // O4: wall of snaking specials, two grids from 1.2 W left of the last column
-    Form({.x = By(-W * 1.2), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
-    Form({                   .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
+    Form({.x = By(-W(1.2)), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
+    Form({                  .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
 
     RandomStep(25);
 
@@ -301,7 +280,7 @@ void StageSix::Level4() {
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
     C3(speed);
     // C4: V pointing down
-    Form({.x = To(W * 2.2 + vs.disXM()), .formation = PatVDown, .speed = speed});
+    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
     C5ToC7(speed);
     MissionEnd();
 }
@@ -311,18 +290,18 @@ void StageSix::Level5() {
     double speed = vs.speedXM() + vs.speedXSS();
     // O1: nine tree pairs, 2 disXM apart
     TreePair(0, vs.disYM(), Nimbet(), speed);
-    TreePair(vs.disXM(), Hh, Nimbet(), speed);
-    TreePair(vs.disXM(), Hh + vs.disYL(), Nimbet(), speed);
-    TreePair(vs.disXM(), H - vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXM(), Hh + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf() + vs.disYL(), Nimbet(), speed);
+    TreePair(vs.disXM(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
     TreePair(vs.disXM(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXM(), H - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXM(), Hh - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXM(), Hh, Nimbet(), speed);
+    TreePair(vs.disXM(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf(), Nimbet(), speed);
     O2ToO5(speed);
     // O6: wall of snaking specials, two grids from 1.2 W left of the cluster's end
-    Form({.x = By(-W * 1.2), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
-    Form({                   .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
+    Form({.x = By(-W(1.2)), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
+    Form({                  .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
 
     RandomStep(40);
 
@@ -333,45 +312,45 @@ void StageSix::Level5() {
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
     C3(speed);
     // C4: V pointing down
-    Form({.x = To(W * 2.2 + vs.disXM()), .formation = PatVDown, .speed = speed});
+    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
     C5ToC7(speed);
     // C8: four diagonals in a row from 1.2 W
-    Form({.x = To(W * 1.2), .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                  .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                  .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                  .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({.x = To(W(1.2)), .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
     // C9: a sofa at the last diagonal's end
-    Put({.y = To(Hh), .piece = Sofa(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.y = To(vs.screenHHalf()), .piece = Sofa(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     MissionEnd();
 }
 
 void StageSix::Level6() {
     MissionHeader(0.2, 0.25, vs.disYM());
-    Cursor(Keep, To(0.2 * H));
+    Cursor(Keep, To(H(0.2)));
     double speed = vs.speedXL();
     // O1: a chain of trees with Nimbets and santas, disXM steps
-    Put({                     .y = To(0.2 * H),  .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()), .y = To(0.3 * H),  .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(Hh),       .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()), .y = To(Hh),       .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.7 * H),  .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()), .y = To(0.7 * H),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(0.3 * H),  .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()), .y = To(0.3 * H),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.45 * H), .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                     .y = To(0.55 * H), .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.65 * H), .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()), .y = To(0.65 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.8 * H),  .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()), .y = To(0.2 * H),  .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H),  .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()), .y = To(0.4 * H),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(0.82 * H), .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXM()), .y = To(0.82 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.2)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)),           .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.3)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),           .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.45)),          .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(H(0.55)),          .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.65)),          .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.65)),          .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.8)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),           .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.82)),          .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.82)),          .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     O2ToO5(speed);
     // O6: wall of snaking specials, two grids from 1.2 W left of the cluster's end
-    Form({.x = By(-W * 1.2), .formation = PatNoASnakeShoot, .speed = vs.speedXExL()});
-    Form({                   .formation = PatNoASnakeShoot, .speed = vs.speedXExL()});
+    Form({.x = By(-W(1.2)), .formation = PatNoASnakeShoot, .speed = vs.speedXExL()});
+    Form({                  .formation = PatNoASnakeShoot, .speed = vs.speedXExL()});
 
     RandomStep(50);
 
@@ -380,48 +359,48 @@ void StageSix::Level6() {
     // C2: row along the middle
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
     // C3: eight tree pairs, the last along the middle
-    TreePair(vs.disXL(), Hh + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
     TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), H - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), Hh, Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H, Refill(), speed);
-    TreePair(vs.disXL(), 0.3 * H, Santa(), speed);
-    TreePair(vs.disXL(), Hh, Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.8), Refill(), speed);
+    TreePair(vs.disXL(), H(0.3), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
     // C4: V pointing down
-    Form({.x = To(W * 2.2 + vs.disXM()), .formation = PatVDown, .speed = speed});
+    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
     // C5: column of five left of the V's end
-    Put({.x = By(-vs.disXS()), .y = To(0.7 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.6 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.5 * H), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.7 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(0.3 * H), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     C6ToC7(speed);
     // C8: four diagonals in a row from 1.2 W
-    Form({.x = To(W * 1.2), .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                  .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                  .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                  .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({.x = To(W(1.2)), .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
     // C9: a fast sofa at the last diagonal's end
     speed = vs.speedXExL();
-    Put({.y = To(Hh), .piece = Sofa(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.y = To(vs.screenHHalf()), .piece = Sofa(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     // C10: volley of fifteen sofas around 2.5 W
     const Piece sofa = Regular(os.obs_sofa());
-    Put({.x = To(W * 2.5),     .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateL() * 2, .movement = vs.movementY_None()});
-    Put({                      .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXL()), .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
-    Put({.x = To(W * 2.5),     .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
-    Put({                      .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
-    Put({                      .y = To(Hh - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
-    Put({                      .y = To(Hh - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
-    Put({                      .y = To(Hh - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
-    Put({                      .y = To(Hh - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
-    Put({                      .y = To(Hh - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
-    Put({                      .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
-    Put({                      .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
-    Put({                      .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()),  .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()),  .y = To(Hh),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
+    Put({.x = To(W(2.5)),      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL() * 2, .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXL()), .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
+    Put({.x = To(W(2.5)),      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),  .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),  .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
     MissionEnd();
 }
 

@@ -21,19 +21,15 @@ class StageSix final : public LevelDesign {
     Piece Santa() const { return Stage(os.obs_stage6_santaAlien()); }
     Piece Tree() const { return Attack(os.obs_stage6_xMasTree()); }
 
-    Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
-
     // A shooting tree dx right of the cursor and its partner disXM right of it, both at y; the
     // cursor ends on the partner.
     void TreePair(double dx, double y, Piece partner, double speed);
-
-    const double W = vs.screenWFull();
-    const double H = vs.screenHFull();
-    const double Hh = vs.screenHHalf();
-    // Groups that several missions repeat unchanged.
+    // Groups that several missions repeat with some values changed.
     void O2ToO5(double speed);
     void O1(double speed);
     void C5ToC7(double speed);
     void C3(double speed);
     void C6ToC7(double speed);
+    void StartsBelowTheBottom(double dx, double y, double speed);
+    void O2(double y, double speed);
 };

@@ -23,19 +23,12 @@ class StageSixteen final : public LevelDesign {
     // speedXM + speedXSS, the pace of most of the planet's placements.
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
     // Groups that several missions repeat unchanged.
-    void O1ToO7();
-    void O2ToO7();
-    void O2ToO6();
-    void C1ToC4();
-    void C2ToC4();
-    void C1ToC3();
-    void O1ToO2();
-    void O7();
-    void C7();
-    void O4();
-    void C1();
-    void O1();
-    void C5ToC6();
-    void O5();
-    void C4();
+    void O1ToO7(), O2ToO7(), O2ToO6(), C1ToC4(), C2ToC4(), C1ToC3(), O1ToO2(), O7(), C7(), O4(),
+        O1(), O1V2();
+    // Groups that several missions repeat with some values changed.
+    void C5ToC6(double x, double y);
+    void O5(double x, double x2, double x3);
+    void C4(Piece piece, Piece piece2);
+    void O8(double x, Piece piece, Piece piece2);
+    void O10(Piece piece, Piece piece2, double y);
 };

@@ -27,7 +27,7 @@ void StageTen::O1ToO4() {
 
 // Kept unchanged by missions 4 and 5.
 void StageTen::C2ToC7() {
-    C2();
+    C2(vs.movementY_SnakeAlt(), vs.movementY_SnakeBig());
     C3ToC7();
 }
 
@@ -94,26 +94,6 @@ void StageTen::O1() {
     Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
 }
 
-// Kept unchanged by missions 1 and 2.
-void StageTen::C1() {
-    // C1: a lens of turning balls holding a Nimbet
-    Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-}
-
 // Kept unchanged by missions 4, 5 and 6.
 void StageTen::C3ToC7() {
     C3ToC5();
@@ -138,32 +118,10 @@ void StageTen::O3ToO4() {
     O4();
 }
 
-// Kept unchanged by missions 3, 4 and 5.
-void StageTen::C2() {
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
-}
-
 // Kept unchanged by missions 4, 5 and 6.
 void StageTen::O5ToO6() {
     // O5: a second fridge train, a weaving Nimbet above the last ball, a refill Nimbet on it
-    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.2)),  .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.55)), .piece = Refill(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O5(H(0.2), vs.movementY_SnakeBigAlt());
     // O6: back at 1.5 W, a grid of specials
     Form({.x = To(W(1.5)), .formation = PatNoASnakeShoot, .speed = vs.speedXL()});
 }
@@ -201,24 +159,95 @@ void StageTen::O2() {
     Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
+// As missions 4 and 5 place it, with the values that change between them.
+void StageTen::C1V2(Piece piece) {
+    Put({                     .y = To(H(0.5)), .piece = piece,           .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    C2ToC7();
+}
+
+// As missions 1, 2 and 6 place it, with the values that change between them.
+void StageTen::C1(Piece piece, int32_t movement, int32_t movement2) {
+    Put({                     .y = To(H(0.5)), .piece = piece,           .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+}
+
+// As missions 1, 3, 4 and 5 place it, with the values that change between them.
+void StageTen::C2(int32_t movement, int32_t movement2) {
+    // C2: half a lens, a Nimbet and a prison alien among the balls
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = movement});
+}
+
+// As missions 5 and 6 place it, with the values that change between them.
+void StageTen::C8(int32_t movement, int32_t movement2) {
+    // C8: the row goes on, weaving, three balls in it
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)),  .piece = FireBall(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement2});
+}
+
+// As missions 3, 4, 5 and 6 place it, with the values that change between them.
+void StageTen::O5(double y, int32_t movement) {
+    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                      .y = To(y),       .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({                      .y = To(H(0.55)), .piece = Refill(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
 void StageTen::Level1() {
     MissionHeader(0.3, 0.4, H(0.1));
     O1ToO3();
 
     RandomStep(30, vs.screenHHalf());
 
-    C1();
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    C1(DisappearBall(), vs.movementY_None(), vs.movementY_None());
+    C2(vs.movementY_None(), vs.movementY_None());
     // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
     Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
     Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
@@ -240,7 +269,7 @@ void StageTen::Level2() {
 
     RandomStep(75, vs.screenHHalf());
 
-    C1();
+    C1(DisappearBall(), vs.movementY_None(), vs.movementY_None());
     // C2: half a lens, a Nimbet and a prison alien among the balls
     Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -260,14 +289,7 @@ void StageTen::Level3() {
     MissionHeader(0.2, 0.25, H(0.1));
     O1ToO4();
     // O5: a second fridge train, a Nimbet and a refill Nimbet on the last ball
-    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.55)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.55)), .piece = Refill(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O5(H(0.55), vs.movementY_None());
 
     RandomStep(90, vs.screenHHalf());
 
@@ -287,7 +309,7 @@ void StageTen::Level3() {
     Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    C2();
+    C2(vs.movementY_SnakeAlt(), vs.movementY_SnakeBig());
     C3ToC5();
     MissionEnd();
 }
@@ -300,22 +322,7 @@ void StageTen::Level4() {
     RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls holding a Nimbet
-    Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    C2ToC7();
+    C1V2(DisappearBall());
     MissionEnd();
 }
 
@@ -337,33 +344,8 @@ void StageTen::Level5() {
     RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls, a refill Nimbet at its tip, holding a Nimbet
-    Put({                     .y = To(H(0.5)), .piece = Refill(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    C2ToC7();
-    // C8: the row goes on, weaving, three balls in it
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)),  .piece = FireBall(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    C1V2(Refill());
+    C8(vs.movementY_SnakeAlt(), vs.movementY_Snake());
     MissionEnd();
 }
 
@@ -385,21 +367,7 @@ void StageTen::Level6() {
     RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls, a prison alien at its tip, holding a Nimbet
-    Put({                     .y = To(H(0.5)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    C1(Prison(), vs.movementY_SnakeAlt(), vs.movementY_SnakeBig());
     // C2: half a lens, a TV and a prison alien among the balls
     Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
@@ -412,17 +380,7 @@ void StageTen::Level6() {
     Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
     C3ToC7();
-    // C8: the row goes on, weaving, three balls in it
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.6)),  .piece = FireBall(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    C8(vs.movementY_Snake(), vs.movementY_SnakeAlt());
     // C9: the row's last five once more
     Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});

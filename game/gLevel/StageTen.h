@@ -20,17 +20,12 @@ class StageTen final : public LevelDesign {
     Piece DisappearBall() const { return Stage(os.obs_stage10_disappearBall()); }
     Piece Shit() const { return Stage(os.obs_stage10_shit()); }
     // Groups that several missions repeat unchanged.
-    void O1ToO7();
-    void O1ToO4();
-    void C2ToC7();
-    void O1ToO3();
-    void O1();
-    void C1();
-    void C3ToC7();
-    void O3ToO4();
-    void C2();
-    void O5ToO6();
-    void O4();
-    void C3ToC5();
-    void O2();
+    void O1ToO7(), O1ToO4(), C2ToC7(), O1ToO3(), O1(), C3ToC7(), O3ToO4(), O5ToO6(), O4(), C3ToC5(),
+        O2();
+    // Groups that several missions repeat with some values changed.
+    void C1V2(Piece piece);
+    void C1(Piece piece, int32_t movement, int32_t movement2);
+    void C2(int32_t movement, int32_t movement2);
+    void C8(int32_t movement, int32_t movement2);
+    void O5(double y, int32_t movement);
 };

@@ -20,7 +20,6 @@ class StageThirteen final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece MeltingT() const { return Stage(os.obs_stage13_meltingT()); }
     Piece SleepingA() const { return Stage(os.obs_stage13_sleepingA()); }
-
-    const double W = vs.screenWFull();
-    const double H = vs.screenHFull();
+    // Groups that several missions repeat with some values changed.
+    void O1(double y, double y2, double dx);
 };

@@ -25,6 +25,15 @@ void StageThree::O15ToO16() {
     Put({                     .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
 }
 
+// As missions 3, 4 and 5 place it, with the values that change between them.
+void StageThree::O3(double dx, int32_t movement) {
+    Put({.x = By(dx),         .y = To(H(0.5)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(vs.disXS()), .y = To(H(0.35)), .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({                     .y = To(H(0.65)), .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({                     .y = To(H(0.8)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = movement});
+}
+
 void StageThree::Level1() {
     MissionHeader(0.4, 0.45);
     // O1: three rainbows
@@ -159,11 +168,7 @@ void StageThree::Level3() {
     // O2: a pencil
     Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O3: arrowhead of five ball fairies
-    Put({.x = By(vs.disXExL()), .y = To(H(0.5)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),   .y = To(H(0.35)), .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                       .y = To(H(0.65)), .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),   .y = To(H(0.2)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                       .y = To(H(0.8)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O3(vs.disXExL(), vs.movementY_None());
     // O4, O5: two diagonals
     Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
     Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
@@ -230,11 +235,7 @@ void StageThree::Level4() {
     Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.3)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O3: weaving arrowhead of five ball fairies
-    Put({.x = By(vs.disXS()), .y = To(H(0.5)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.35)), .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.65)), .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.8)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O3(vs.disXS(), vs.movementY_Snake());
     // O4: diagonal
     Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
     // O5: two ball fairies at one x
@@ -339,11 +340,7 @@ void StageThree::Level5() {
     MissionHeader(0.3, 0.35);
     O1ToO2();
     // O3: wedge of five weaving ball fairies
-    Put({.x = By(vs.disXS()), .y = To(H(0.5)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.35)), .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.65)), .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                     .y = To(H(0.8)),  .piece = BallFairy(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O3(vs.disXS(), vs.movementY_Snake());
     // O4: diagonal
     Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
     // O5: two ball fairies at one x

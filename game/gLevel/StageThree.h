@@ -18,6 +18,7 @@ class StageThree final : public LevelDesign {
     Piece BallFairy() const { return Stage(os.obs_stage3_ballFairy()); }
     Piece Rainbow() const { return Stage(os.obs_stage3_rainbow()); }
     // Groups that several missions repeat unchanged.
-    void O1ToO2();
-    void O15ToO16();
+    void O1ToO2(), O15ToO16();
+    // Groups that several missions repeat with some values changed.
+    void O3(double dx, int32_t movement);
 };

@@ -63,11 +63,7 @@ void StageTwelve::O1ToO7() {
     Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     // O5: a zigzag of five wheels, turning by turns
-    Put({.x = By(-vs.disXL()), .y = To(H(0.15)), .piece = Wheel(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.3)),  .piece = Wheel(), .speed = vs.speedXL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.15)), .piece = Wheel(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.3)),  .piece = Wheel(), .speed = vs.speedXL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.15)), .piece = Wheel(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    O5();
     // O6: three Nimbets and two refill Nimbets built leftwards, a column of colas at the last
     Put({.x = By(vs.screenWHalf()), .y = To(H(0.5)),  .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXL()),      .y = To(H(0.5)),  .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -116,11 +112,7 @@ void StageTwelve::O1ToO4() {
     Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     // O3: a zigzag of five wheels, turning by turns
-    Put({.x = By(-vs.disXL()), .y = To(H(0.15)), .piece = Wheel(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.3)),  .piece = Wheel(), .speed = vs.speedXL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.15)), .piece = Wheel(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.3)),  .piece = Wheel(), .speed = vs.speedXL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.15)), .piece = Wheel(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    O5();
     // O4: a fast trio of Nimbets
     Put({.x = By(W(1)),       .y = To(H(0.5)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -176,6 +168,15 @@ void StageTwelve::C1ToC2() {
     Put({.x = By(-vs.disXS()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+}
+
+// Kept unchanged by missions 2, 3, 4, 5 and 6.
+void StageTwelve::O5() {
+    Put({.x = By(-vs.disXL()), .y = To(H(0.15)), .piece = Wheel(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)),  .piece = Wheel(), .speed = vs.speedXL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.15)), .piece = Wheel(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),  .y = To(H(0.3)),  .piece = Wheel(), .speed = vs.speedXL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),  .y = To(H(0.15)), .piece = Wheel(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
 }
 
 void StageTwelve::Level1() {

@@ -21,11 +21,5 @@ class StageTwelve final : public LevelDesign {
     Piece FireBird() const { return StageSpecial(os.obs_stage12_fireBird()); }
     Piece FireOct() const { return Attack(os.obs_stage12_fireOct()); }
     // Groups that several missions repeat unchanged.
-    void O1ToO9();
-    void C1ToC5();
-    void O1ToO7();
-    void C3ToC5();
-    void O1ToO4();
-    void C4ToC5();
-    void C1ToC2();
+    void O1ToO9(), C1ToC5(), O1ToO7(), C3ToC5(), O1ToO4(), C4ToC5(), C1ToC2(), O5();
 };

@@ -15,37 +15,21 @@ void StageTwenty::G1ToG29() {
     Put({.x = By(vs.disXS()),       .y = To(H(0.5)),              .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                           .y = To(H(0.5) + vs.disYS()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()),       .y = To(H(0.5)),              .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // G18: diagonal of roboE
-    Form({.x = To(8.3 * vs.disXExL()), .formation = PatNoAFullHDiag1L, .speed = vs.speedXM(), .drop = true});
-    // G19: three roboE close together
-    Put({.x = To(4 * vs.disXExL()), .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),      .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),      .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // G20: fast diagonal far out
-    Form({.x = To(13 * vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXExL()});
+    G18ToG20(4 * vs.disXExL());
     // G28: box opening upward, faster
     Form({.x = To(7.6 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
     // G29: a tv and spinning bulbs on the big snake, stepping back to a Nimbet
-    Put({.x = To(7 * vs.disXExL()),   .y = To(vs.disYExL()), .piece = Tv(),     .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXSS()),        .y = To(vs.disYExL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-0.5 * vs.disXSS()), .y = To(vs.disYExL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-0.5 * vs.disXSS()), .y = To(vs.disYExL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-0.5 * vs.disXSS()), .y = To(vs.disYExL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-0.5 * vs.disXSS()), .y = To(vs.disYExL()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBig()});
+    G29(vs.disYExL(), vs.movementY_SnakeBig(), -0.5 * vs.disXSS());
 }
 
 // Kept unchanged by missions 3, 4 and 5.
 void StageTwenty::G1ToG16() {
     G1ToG4();
     // G5: four snaking light bulbs
-    Put({.x = To(5 * vs.disXExL()), .y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                           .y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(0.5 * vs.disXM()), .y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(0.2 * vs.disXM()), .y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    G6ToG8();
+    G5(Bulb());
     // G9: checker of attackers
     Form({.x = To(5 * vs.disXExL()), .formation = PatStageChecker, .speed = vs.speedXM()});
-    G16();
+    G16(8 * vs.disXExL());
 }
 
 // Kept unchanged by missions 1 and 2.
@@ -186,18 +170,18 @@ void StageTwenty::G1ToG4() {
 void StageTwenty::G10ToG24() {
     G10ToG12();
     // G13: refill Nimbet, faster
-    Put({.x = To(3.8 * vs.disXExL()), .y = To(Hh + vs.disYS()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(3.8 * vs.disXExL()), .y = To(vs.screenHHalf() + vs.disYS()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // G21: fast traffic and wheels around a Nimbet, running backwards
-    Put({.x = To(9 * vs.disXExL()),    .y = To(Hh + vs.disYS()),                    .piece = Traffic(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-1.4 * vs.disXS()),   .y = To(Hh + vs.disYS() + 1.5 * vs.disYM()), .piece = Wheel(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-1.4 * vs.disXExL()), .y = To(Hh + vs.disYS() + 1.5 * vs.disYM()), .piece = Nimbet(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),          .y = To(Hh + vs.disYS()),                    .piece = Traffic(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-2 * vs.disXExL()),   .y = To(Hh + vs.disYS() + 1.5 * vs.disYM()), .piece = Wheel(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(9 * vs.disXExL()),    .y = To(vs.screenHHalf() + vs.disYS()),                    .piece = Traffic(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-1.4 * vs.disXS()),   .y = To(vs.screenHHalf() + vs.disYS() + 1.5 * vs.disYM()), .piece = Wheel(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-1.4 * vs.disXExL()), .y = To(vs.screenHHalf() + vs.disYS() + 1.5 * vs.disYM()), .piece = Nimbet(),  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),          .y = To(vs.screenHHalf() + vs.disYS()),                    .piece = Traffic(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-2 * vs.disXExL()),   .y = To(vs.screenHHalf() + vs.disYS() + 1.5 * vs.disYM()), .piece = Wheel(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // G14: a Nimbet and three roboE, nearer
-    Put({.x = To(4 * vs.disXExL()),  .y = To(Hh + vs.disYS()),                    .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),        .y = To(Hh + vs.disYS()),                    .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(-1.3 * vs.disXM()), .y = To(Hh + vs.disYS() - 1.4 * vs.disYS()), .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(-0.5 * vs.disXM()), .y = To(Hh + vs.disYS() + 1.4 * vs.disYS()), .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = To(4 * vs.disXExL()),  .y = To(vs.screenHHalf() + vs.disYS()),                    .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),        .y = To(vs.screenHHalf() + vs.disYS()),                    .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(-1.3 * vs.disXM()), .y = To(vs.screenHHalf() + vs.disYS() - 1.4 * vs.disYS()), .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(-0.5 * vs.disXM()), .y = To(vs.screenHHalf() + vs.disYS() + 1.4 * vs.disYS()), .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // G15: two diagonals from one x
     Form({.x = To(6 * vs.disXExL()), .formation = PatDiagR,          .speed = vs.speedXM(), .drop = true});
     Form({                           .formation = PatNoAFullHDiag1L, .speed = vs.speedXM(), .drop = true});
@@ -238,32 +222,7 @@ void StageTwenty::G17ToG20() {
     Put({.x = By(vs.disXS()),       .y = To(H(0.5)),              .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()),       .y = To(H(0.5) + vs.disYS()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()),       .y = To(H(0.5)),              .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // G18: diagonal of roboE
-    Form({.x = To(8.3 * vs.disXExL()), .formation = PatNoAFullHDiag1L, .speed = vs.speedXM(), .drop = true});
-    // G19: three roboE close together
-    Put({.x = To(7 * vs.disXExL()), .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),      .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),      .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // G20: fast diagonal far out
-    Form({.x = To(13 * vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXExL()});
-}
-
-// Kept unchanged by missions 4 and 5.
-void StageTwenty::G36() {
-    // G36: wave of traffic with six spinning Nimbets
-    Put({.x = To(6 * vs.disXExL()), .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + 2 * vs.disYM()), .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() - vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + 2 * vs.disYM()), .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() - vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() - 2 * vs.disYM()), .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
+    G18ToG20(7 * vs.disXExL());
 }
 
 // Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
@@ -295,16 +254,6 @@ void StageTwenty::G10ToG12() {
     Form({.x = By(vs.disXM()),        .formation = PatStraightTop, .speed = vs.speedXM()});
 }
 
-// Kept unchanged by missions 2, 3, 4 and 5.
-void StageTwenty::G16() {
-    // G16: row of five Vorgaks
-    Put({.x = To(8 * vs.disXExL()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXS()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(1.2 * vs.disXS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(1.3 * vs.disXS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(1.3 * vs.disXS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-}
-
 // Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
 void StageTwenty::G3() {
     // G3: row of five Vorgaks, two pairs stacked
@@ -315,6 +264,81 @@ void StageTwenty::G3() {
     Put({                            .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
 }
 
+// As missions 4, 5 and 6 place it, with the values that change between them.
+void StageTwenty::G36(double x, double speed) {
+    Put({.x = To(x),          .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = speed, .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = speed, .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL() + 2 * vs.disYM()), .piece = Traffic(), .speed = speed, .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = speed, .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = speed, .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL() - vs.disYM()),     .piece = Nimbet(),  .speed = speed, .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = speed, .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = speed, .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL() + 2 * vs.disYM()), .piece = Traffic(), .speed = speed, .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = speed, .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = speed, .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL() - vs.disYM()),     .piece = Nimbet(),  .speed = speed, .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(2 * vs.disYL() - 2 * vs.disYM()), .piece = Traffic(), .speed = speed, .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
+}
+
+// As missions 4 and 5 place it, with the values that change between them.
+void StageTwenty::G37(double x, double dx) {
+    Put({.x = To(x),  .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(dx), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(dx), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(dx), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(dx), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(dx), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(dx), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(dx), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+}
+
+// As missions 2, 3, 4 and 5 place it, with the values that change between them.
+void StageTwenty::G18ToG20(double x) {
+    G18ToG20V2(8.3 * vs.disXExL(), x, 13 * vs.disXExL());
+}
+
+// As missions 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageTwenty::G18ToG20V2(double x, double x2, double x3) {
+    // G18: diagonal of roboE
+    Form({.x = To(x), .formation = PatNoAFullHDiag1L, .speed = vs.speedXM(), .drop = true});
+    // G19: three roboE close together
+    Put({.x = To(x2),          .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXSS()), .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXSS()), .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    // G20: fast diagonal far out
+    Form({.x = To(x3), .formation = PatDiagL, .speed = vs.speedXExL()});
+}
+
+// As missions 4 and 5 place it, with the values that change between them.
+void StageTwenty::G29(double y, int32_t movement, double dx) {
+    Put({.x = To(7 * vs.disXExL()), .y = To(y), .piece = Tv(),     .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = movement});
+    Put({.x = By(vs.disXSS()),      .y = To(y), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = movement});
+    Put({.x = By(dx),               .y = To(y), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = movement});
+    Put({.x = By(dx),               .y = To(y), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = movement});
+    Put({.x = By(dx),               .y = To(y), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = movement});
+    Put({.x = By(dx),               .y = To(y), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = movement});
+}
+
+// As missions 3, 4, 5 and 6 place it, with the values that change between them.
+void StageTwenty::G5(Piece piece) {
+    Put({.x = To(5 * vs.disXExL()), .y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({                           .y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(0.5 * vs.disXM()), .y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(0.2 * vs.disXM()), .y = To(vs.disYM()), .piece = piece,  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    G6ToG8();
+}
+
+// As missions 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageTwenty::G16(double x) {
+    // G16: row of five Vorgaks
+    Put({.x = To(x),                .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(vs.disXS()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(1.2 * vs.disXS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(1.3 * vs.disXS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = By(1.3 * vs.disXS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+}
+
 void StageTwenty::Level1() {
     MissionHeader(0.3, 0.3, vs.disYM());
     G1ToG9();
@@ -323,12 +347,12 @@ void StageTwenty::Level1() {
 
     G10ToG12();
     // G13: refill Nimbet
-    Put({.x = To(3.8 * vs.disXExL()), .y = To(Hh + vs.disYS()), .piece = Refill(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(3.8 * vs.disXExL()), .y = To(vs.screenHHalf() + vs.disYS()), .piece = Refill(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // G14: a Nimbet and three roboE
-    Put({.x = To(9 * vs.disXExL()),  .y = To(Hh + vs.disYS()),                    .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),        .y = To(Hh + vs.disYS()),                    .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(-1.3 * vs.disXM()), .y = To(Hh + vs.disYS() - 1.4 * vs.disYS()), .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(-vs.disXM()),       .y = To(Hh + vs.disYS() + 1.4 * vs.disYS()), .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = To(9 * vs.disXExL()),  .y = To(vs.screenHHalf() + vs.disYS()),                    .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),        .y = To(vs.screenHHalf() + vs.disYS()),                    .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(-1.3 * vs.disXM()), .y = To(vs.screenHHalf() + vs.disYS() - 1.4 * vs.disYS()), .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(-vs.disXM()),       .y = To(vs.screenHHalf() + vs.disYS() + 1.4 * vs.disYS()), .piece = RoboE(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // G15: two diagonals from one x
     Form({.x = To(8 * vs.disXExL()), .formation = PatDiagR,          .speed = vs.speedXM(), .drop = true});
     Form({                           .formation = PatNoAFullHDiag1L, .speed = vs.speedXM(), .drop = true});
@@ -338,7 +362,7 @@ void StageTwenty::Level1() {
 void StageTwenty::Level2() {
     MissionHeader(0.3, 0.3, vs.disYM());
     G1ToG9();
-    G16();
+    G16(8 * vs.disXExL());
     G17ToG20();
 
     RandomStep(45);
@@ -386,12 +410,7 @@ void StageTwenty::Level4() {
     MissionHeader(0.25, 0.25, vs.disYM());
     G1ToG29();
     // G30: a tv and spinning bulbs on the other big snake
-    Put({.x = To(7 * vs.disXExL()),  .y = To(vs.disYL()), .piece = Tv(),     .speed = vs.speedXM(), .rotation = vs.rotateNo(),    .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXSS()),       .y = To(vs.disYL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(0.2 * vs.disXSS()), .y = To(vs.disYL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(0.2 * vs.disXSS()), .y = To(vs.disYL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(0.2 * vs.disXSS()), .y = To(vs.disYL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(0.2 * vs.disXSS()), .y = To(vs.disYL()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = 4 * vs.rotateL(), .movement = vs.movementY_SnakeBigAlt()});
+    G29(vs.disYL(), vs.movementY_SnakeBigAlt(), 0.2 * vs.disXSS());
     // G31: fast column of log, sofa and log
     Put({.x = To(8 * vs.disXExL()), .y = To(0.7 * vs.disYL()),                           .piece = Log(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                           .y = To(0.7 * vs.disYL() + vs.disYS()),              .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -416,16 +435,9 @@ void StageTwenty::Level4() {
     RandomStep(50);
 
     G10ToG27();
-    G36();
+    G36(6 * vs.disXExL(), vs.speedXM());
     // G37: row of eight Vorgaks far out
-    Put({.x = To(12 * vs.disXExL()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXS()),        .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXS()),        .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXS()),        .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXS()),        .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXS()),        .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXS()),        .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXS()),        .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    G37(12 * vs.disXExL(), vs.disXS());
     MissionEnd();
 }
 
@@ -471,16 +483,9 @@ void StageTwenty::Level5() {
     Put({.x = By(vs.disXSS()),      .y = To(2.15 * vs.disYL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_Snake()});
     Put({.x = By(-vs.disXM()),      .y = To(2.15 * vs.disYL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_Snake()});
     Put({.x = By(-vs.disXSS()),     .y = To(2.15 * vs.disYL()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_Snake()});
-    G36();
+    G36(6 * vs.disXExL(), vs.speedXM());
     // G37: row of eight Vorgaks, nearer and spread out
-    Put({.x = To(4 * vs.disXExL()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXM()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXM()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXM()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXM()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXM()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXM()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXM()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    G37(4 * vs.disXExL(), vs.disXM());
     // G38: snaking zigzag of every regular and universe obstacle
     Put({.x = To(8 * vs.disXExL()), .y = To(vs.disYL()),                  .piece = Bulb(),       .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()),       .y = To(vs.disYL() + vs.disYS()),     .piece = TissueBox(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -504,19 +509,10 @@ void StageTwenty::Level6() {
     MissionHeader(0.2, 0.25, vs.disYM());
     G1ToG4();
     // G5: three snaking light bulbs and a Nimbet
-    Put({.x = To(5 * vs.disXExL()), .y = To(vs.disYM()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({                           .y = To(vs.disYM()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(0.5 * vs.disXM()), .y = To(vs.disYM()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(0.2 * vs.disXM()), .y = To(vs.disYM()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    G6ToG8();
+    G5(Nimbet());
     // G9: checker of attackers
     Form({.x = To(4.5 * vs.disXExL()), .formation = PatStageChecker, .speed = vs.speedXM()});
-    // G16: row of five Vorgaks
-    Put({.x = To(7 * vs.disXExL()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXS()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(1.2 * vs.disXS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(1.3 * vs.disXS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(1.3 * vs.disXS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    G16(7 * vs.disXExL());
     // G17: zigzag of nine Nimbets
     Put({.x = To(6 * vs.disXExL()), .y = To(H(0.5)),              .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(1.2 * vs.disXS()), .y = To(H(0.5) + vs.disYS()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -527,14 +523,7 @@ void StageTwenty::Level6() {
     Put({.x = By(vs.disXS()),       .y = To(H(0.5)),              .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                           .y = To(H(0.5) + vs.disYS()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()),       .y = To(H(0.5)),              .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // G18: diagonal of roboE
-    Form({.x = To(6.3 * vs.disXExL()), .formation = PatNoAFullHDiag1L, .speed = vs.speedXM(), .drop = true});
-    // G19: three roboE close together
-    Put({.x = To(3.6 * vs.disXExL()), .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),        .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXSS()),        .y = To(vs.disYS()), .piece = RoboE(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    // G20: fast diagonal far out
-    Form({.x = To(10 * vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXExL()});
+    G18ToG20V2(6.3 * vs.disXExL(), 3.6 * vs.disXExL(), 10 * vs.disXExL());
     // G28: box opening upward, faster
     Form({.x = To(6.6 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
     // G29: a tv and spinning bulbs on the big snake, stepping forward
@@ -592,19 +581,7 @@ void StageTwenty::Level6() {
     Put({                           .y = To(2.15 * vs.disYL()), .piece = Bulb(),   .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_Snake()});
     Put({                           .y = To(2.15 * vs.disYL()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_Snake()});
     // G36: wave of traffic with six spinning Nimbets, faster
-    Put({.x = To(9 * vs.disXExL()), .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXL() + vs.speedXSS(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + 2 * vs.disYM()), .piece = Traffic(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXL() + vs.speedXSS(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() - vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXL() + vs.speedXSS(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXL() + vs.speedXSS(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + 2 * vs.disYM()), .piece = Traffic(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() + vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXL() + vs.speedXSS(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL()),                  .piece = Traffic(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() - vs.disYM()),     .piece = Nimbet(),  .speed = vs.speedXL() + vs.speedXSS(), .rotation = 3 * vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),       .y = To(2 * vs.disYL() - 2 * vs.disYM()), .piece = Traffic(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(),    .movement = vs.movementY_None()});
+    G36(9 * vs.disXExL(), vs.speedXL() + vs.speedXSS());
     // G37: row of ten Vorgaks, spread wider
     Put({.x = To(3.6 * vs.disXExL()),       .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
     Put({.x = By(vs.disXM() + vs.disXSS()), .y = To(vs.disYS()), .piece = Vorgak(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});

@@ -20,25 +20,15 @@ class StageTwenty final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece RoboE() const { return Attack(os.obs_stage20_roboE()); }
     Piece Vorgak() const { return Attack(os.obs_stage20_Vorgak()); }
-
-    // The planet's two obstacles always enter as attackers.
-    // Aliens pass their kind code as the pool number too.
-    Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
-
-    const double Hh = vs.screenHHalf();
     // Groups that several missions repeat unchanged.
-    void G1ToG29();
-    void G1ToG16();
-    void G1ToG9();
-    void G10ToG27();
-    void G10ToG26();
-    void G1ToG4();
-    void G10ToG24();
-    void G6ToG8();
-    void G17ToG20();
-    void G36();
-    void G1();
-    void G10ToG12();
-    void G16();
-    void G3();
+    void G1ToG29(), G1ToG16(), G1ToG9(), G10ToG27(), G10ToG26(), G1ToG4(), G10ToG24(), G6ToG8(),
+        G17ToG20(), G1(), G10ToG12(), G3();
+    // Groups that several missions repeat with some values changed.
+    void G36(double x, double speed);
+    void G37(double x, double dx);
+    void G18ToG20(double x);
+    void G18ToG20V2(double x, double x2, double x3);
+    void G29(double y, int32_t movement, double dx);
+    void G5(Piece piece);
+    void G16(double x);
 };

@@ -8,13 +8,7 @@ void StageTwo::O1ToO21() {
     Put({.y = To(vs.screenHFull() - vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
     Put({.y = To(vs.disYExL() + vs.disYL()),       .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
     Put({.y = To(vs.disYExL()),                    .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: a weaving light bulb
-    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
-    // O3: checker grid
-    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
-    // O4: a slow weaving native
-    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    O5ToO9();
+    O2ToO4(vs.disXL());
     // O10: native twin, back behind the arrow
     Put({.x = By(-2 * vs.disXExL()), .y = To(vs.disYL()),       .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({                            .y = To(vs.screenHHalf()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
@@ -85,13 +79,7 @@ void StageTwo::O1ToO9() {
     // O1: two sofas at one x
     Put({.y = To(vs.screenHFull() - vs.disYExL()), .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
     Put({.y = To(vs.disYExL()),                    .piece = Sofa(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
-    // O2: a weaving light bulb
-    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
-    // O3: checker grid
-    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
-    // O4: a slow weaving native
-    Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    O5ToO9();
+    O2ToO4(vs.screenWHalf());
 }
 
 // Kept unchanged by missions 1 and 2.
@@ -152,6 +140,17 @@ void StageTwo::C4ToC6() {
     Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
     // C6: fast box near the bottom
     Form({.x = By(vs.disXL()), .formation = PatBoxDown, .speed = vs.speedXL()});
+}
+
+// As missions 3, 4, 5 and 6 place it, with the values that change between them.
+void StageTwo::O2ToO4(double dx) {
+    // O2: a weaving light bulb
+    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
+    // O3: checker grid
+    Form({.x = By(vs.screenWHalf()), .formation = PatStageChecker, .speed = vs.speedXM()});
+    // O4: a slow weaving native
+    Put({.x = By(dx), .y = By(vs.disYL()), .piece = Native(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O5ToO9();
 }
 
 void StageTwo::Level1() {

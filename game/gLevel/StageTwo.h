@@ -18,12 +18,7 @@ class StageTwo final : public LevelDesign {
     Piece Native() const { return Stage(os.obs_stage2_native()); }
     Piece Skull() const { return Stage(os.obs_stage2_skull()); }
     // Groups that several missions repeat unchanged.
-    void O1ToO21();
-    void C1ToC9();
-    void O1ToO9();
-    void C1ToC3();
-    void O5ToO9();
-    void O1ToO3();
-    void O5ToO7();
-    void C4ToC6();
+    void O1ToO21(), C1ToC9(), O1ToO9(), C1ToC3(), O5ToO9(), O1ToO3(), O5ToO7(), C4ToC6();
+    // Groups that several missions repeat with some values changed.
+    void O2ToO4(double dx);
 };
