@@ -234,7 +234,7 @@ void StageFifteen::C2(double x, double y) {
 }
 
 // As missions 1 and 2 place it, with the values that change between them.
-void StageFifteen::O8V2(double x) {
+void StageFifteen::O8Of1(double x) {
     Put({.x = To(x),        .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-W(0.22)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-W(0.12)), .y = To(H(0.29)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -260,7 +260,7 @@ void StageFifteen::Level1() {
     // O7: row at 0.73 H
     C2(W(3.1), H(0.73));
     // O8: upper cluster stepping back
-    O8V2(W(3.8));
+    O8Of1(W(3.8));
     // O9: line at 0.44 H stepping back
     Put({.x = To(W(4.5)),  .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                  .y = To(H(0.44)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -306,7 +306,7 @@ void StageFifteen::Level2() {
     // O9: weaving specials
     Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
     // O10: upper cluster stepping back
-    O8V2(W(2.5));
+    O8Of1(W(2.5));
     // O11: washing machine
     Put({.x = To(W(3)), .y = To(H(0.8)), .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O12: five fireballs

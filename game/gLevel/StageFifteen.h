@@ -32,6 +32,6 @@ class StageFifteen final : public LevelDesign {
     void O14(double x);
     void C9(double x);
     void C2(double x, double y);
-    void O8V2(double x);
+    void O8Of1(double x);
     void C3(double x);
 };

@@ -57,7 +57,7 @@ void StageFourteen::RoachColumnOf4() {
     Put({.y = To(H(0.2)), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.y = To(H(0.5)), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.y = To(H(0.8)), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    SnakingTubeCorridorAt();
+    CorridorAndFloor();
     // 6: V pointing up
     Form({.x = To(W(1.6)), .formation = PatVUp, .speed = vs.speedXL() + vs.speedXSS()});
     // 7: six Nimbets on a big snake
@@ -72,7 +72,7 @@ void StageFourteen::RoachColumnOf4() {
 }
 
 // Kept unchanged by missions 4 and 5.
-void StageFourteen::GridOfColasAnd() {
+void StageFourteen::ColaPencilGrid() {
     // 10: grid of colas and pencils
     Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
     // 11: roach pair and a light-bulb trio
@@ -105,18 +105,18 @@ void StageFourteen::GridOfColasAnd() {
 }
 
 // Kept unchanged by missions 3, 4 and 5.
-void StageFourteen::SnakingTubeCorridorAt() {
-    SnakingTubeCorridorAtOf2();
+void StageFourteen::CorridorAndFloor() {
+    SnakingTubeCorridor();
     // 5: snaking floor of ten tubes
-    SnakingFloorOfTen(vs.movementY_Snake());
+    SnakingFloor(vs.movementY_Snake());
 }
 
 // Kept unchanged by missions 2 and 3.
-void StageFourteen::LightBulbTrio() {
-    LightBulbTrio3();
+void StageFourteen::BulbTrioToWall() {
+    BulbTrioOf1();
     // 22: a light bulb
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    LightBulbTrioOf1();
+    BulbTrioAgain();
     // 15: roach pair and a Nimbet, the upper roach L ahead
     Cursor(By(vs.disXL()));
     Put({.x = At(currentObsX + vs.disXL()), .y = To(H(0.75)), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
@@ -129,7 +129,7 @@ void StageFourteen::LightBulbTrio() {
 }
 
 // Kept unchanged by missions 2, 3, 4 and 5.
-void StageFourteen::SnakingTubeCorridorAtOf2() {
+void StageFourteen::SnakingTubeCorridor() {
     // 2: snaking tube corridor at 0.8 H
     Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -148,15 +148,15 @@ void StageFourteen::SnakingTubeCorridorAtOf2() {
 }
 
 // Kept unchanged by missions 1 and 2.
-void StageFourteen::LowRowOfTen() {
+void StageFourteen::LowTubeRow() {
     // 5: low row of ten tubes
-    SnakingFloorOfTen(vs.movementY_None());
+    SnakingFloor(vs.movementY_None());
     // 6: V pointing up
     Form({.x = To(W(1.6)), .formation = PatVUp, .speed = vs.speedXM()});
 }
 
 // Kept unchanged by missions 1, 2 and 3.
-void StageFourteen::LightBulbTrioOf1() {
+void StageFourteen::BulbTrioAgain() {
     // 12: light-bulb trio
     Put({.x = By(vs.disXS()), .y = To(H(0.65)), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.75)), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
@@ -170,7 +170,7 @@ void StageFourteen::LightBulbTrioOf1() {
 }
 
 // Kept unchanged by missions 1, 2 and 3.
-void StageFourteen::LightBulbTrio3() {
+void StageFourteen::BulbTrioOf1() {
     // 10: light-bulb trio
     Cursor(By(vs.disXS()));
     Put({.x = At(currentObsX + vs.disXM()), .y = To(H(0.15)), .piece = Bulb(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
@@ -181,7 +181,7 @@ void StageFourteen::LightBulbTrio3() {
 }
 
 // Kept unchanged by missions 2 and 3.
-void StageFourteen::RoachPairAtW() {
+void StageFourteen::RoachPair() {
     // 7: roach pair at 2.5 W
     Put({.x = To(W(2.5)),                   .y = To(H(0.35)), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = At(currentObsX - vs.disXS()), .y = To(H(0.55)), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -192,7 +192,7 @@ void StageFourteen::RoachPairAtW() {
 }
 
 // Kept unchanged by missions 1, 2 and 3.
-void StageFourteen::TwoFastLightBulbs() {
+void StageFourteen::FastBulbPair() {
     // 17: two fast light bulbs at twice the cursor x
     Put({.x = At(2 * currentObsX), .y = To(H(0.35)), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = At(2 * currentObsX), .y = To(H(0.65)), .piece = Bulb(), .speed = vs.speedXExL(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
@@ -202,7 +202,7 @@ void StageFourteen::TwoFastLightBulbs() {
 }
 
 // Kept unchanged by missions 4, 5 and 6.
-void StageFourteen::ZigzagOfTubesBetween() {
+void StageFourteen::TubeZigzag() {
     Put({.x = By(-vs.disXExL()), .y = To(0),      .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()),    .y = To(H(0.8)), .piece = Tube(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({                        .y = To(H(0.1)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -221,7 +221,7 @@ void StageFourteen::ZigzagOfTubesBetween() {
 }
 
 // As missions 1, 2, 3, 4, 5 and 6 place it, with the values that change between them.
-void StageFourteen::SnakingFloorOfTen(int32_t movement) {
+void StageFourteen::SnakingFloor(int32_t movement) {
     Put({.x = By(vs.disXL()), .y = To(H(0.95)), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = movement});
     Put({.x = By(vs.disXL()), .y = To(H(0.95)), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = movement});
     Put({.x = By(vs.disXL()), .y = To(H(0.95)), .piece = Tube(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = movement});
@@ -240,7 +240,7 @@ void StageFourteen::RoachTrio(double speed, double speed2) {
     Put({.y = To(H(0.2)), .piece = Roach(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.y = To(H(0.5)), .piece = Roach(), .speed = speed, .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.y = To(H(0.8)), .piece = Roach(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    TwoFastLightBulbs();
+    FastBulbPair();
     // 20: line of Nimbets
     Put({.x = To(W(1.2)),     .y = To(H(0.2)), .piece = Nimbet(), .speed = speed2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = Nimbet(), .speed = speed2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -250,7 +250,7 @@ void StageFourteen::RoachTrio(double speed, double speed2) {
 }
 
 // As missions 2 and 3 place it, with the values that change between them.
-void StageFourteen::MixedLineOfNimbets(double speed) {
+void StageFourteen::MixedNimbetLine(double speed) {
     // 27: mixed line of Nimbets, a prison alien, a tissue box and light bulbs
     Put({.x = To(W(1.2)),     .y = To(H(0.4)), .piece = Nimbet(),    .speed = speed, .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = Nimbet(),    .speed = speed, .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
@@ -265,7 +265,7 @@ void StageFourteen::MixedLineOfNimbets(double speed) {
 }
 
 // As missions 4, 5 and 6 place it, with the values that change between them.
-void StageFourteen::StreamOfTenRacing(Piece piece) {
+void StageFourteen::RacingStream(Piece piece) {
     Put({                      .y = To(vs.screenHHalf()), .piece = Bulb(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateS(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXL()), .y = To(vs.screenHHalf()), .piece = Bulb(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateS(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXL()), .y = To(vs.screenHHalf()), .piece = Bulb(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateS(), .movement = vs.movementY_None()});
@@ -299,7 +299,7 @@ void StageFourteen::Level1() {
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    LowRowOfTen();
+    LowTubeRow();
     // 7: roach pair
     Put({.x = By(vs.disXM()),               .y = To(H(0.35)), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = At(currentObsX - vs.disXS()), .y = To(H(0.55)), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -307,8 +307,8 @@ void StageFourteen::Level1() {
     Put({.x = By(-2 * vs.disXM()), .y = To(H(0.45)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // 9: grid of colas and pencils
     Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    LightBulbTrio3();
-    LightBulbTrioOf1();
+    BulbTrioOf1();
+    BulbTrioAgain();
     // 15: roach, Nimbet and roach stacked
     Put({.x = By(vs.disXL()), .y = To(H(0.75)), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.95)), .piece = Roach(),  .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
@@ -326,14 +326,14 @@ void StageFourteen::Level2() {
     Put({.y = To(H(0.2)), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.y = To(H(0.5)), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.y = To(H(0.8)), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    SnakingTubeCorridorAtOf2();
-    LowRowOfTen();
+    SnakingTubeCorridor();
+    LowTubeRow();
     // 21: three Nimbets on a big snake
     Put({.x = To(W(1.5)), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(W(1.7)), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(W(1.9)), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    RoachPairAtW();
-    LightBulbTrio();
+    RoachPair();
+    BulbTrioToWall();
 
     RandomStep(25);
 
@@ -341,7 +341,7 @@ void StageFourteen::Level2() {
     // 25, 26: two more roach fields
     Form({                     .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
     Form({.x = By(vs.disXM()), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    MixedLineOfNimbets(vs.speedXM() + vs.speedXSS());
+    MixedNimbetLine(vs.speedXM() + vs.speedXSS());
     MissionEnd();
 }
 
@@ -351,7 +351,7 @@ void StageFourteen::Level3() {
     Put({.y = To(H(0.2)), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.y = To(H(0.5)), .piece = Roach(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.y = To(H(0.8)), .piece = Roach(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    SnakingTubeCorridorAt();
+    CorridorAndFloor();
     // 6: V pointing up
     Form({.x = To(W(1.6)), .formation = PatVUp, .speed = vs.speedXM()});
     // 21: six Nimbets on a big snake
@@ -361,11 +361,11 @@ void StageFourteen::Level3() {
     Put({.x = To(W(2.1)), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(W(2.3)), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(W(2.5)), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    RoachPairAtW();
+    RoachPair();
     // 28: roach pair where the grid starts
     Put({                      .y = To(H(0.2)), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXM()), .y = To(H(0.4)), .piece = Roach(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    LightBulbTrio();
+    BulbTrioToWall();
     // 29-33: still tubes beside snaking tubes, each carrying a Nimbet
     Put({.x = By(-vs.disXExL()), .y = To(H(0.5)), .piece = Tube(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()),    .y = To(H(0.5)), .piece = Tube(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -388,7 +388,7 @@ void StageFourteen::Level3() {
     RoachTrio(vs.speedXM() + vs.speedXSS(), vs.speedXL() + vs.speedXSS());
     // 25: roach field
     Form({.formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS()});
-    MixedLineOfNimbets(vs.speedXL() + vs.speedXSS());
+    MixedNimbetLine(vs.speedXL() + vs.speedXSS());
     // 34: roach field from 1.6 W
     Form({.x = To(W(1.6)), .formation = PatNoAScattered2, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
     // 35: mixed line, three of its Nimbets become tissue boxes and a light bulb
@@ -412,12 +412,12 @@ void StageFourteen::Level4() {
     Put({.x = To(W(2.5)),                   .y = To(H(0.35)), .piece = Roach(),  .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = At(currentObsX - vs.disXS()), .y = To(H(0.55)), .piece = Roach(),  .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(-2 * vs.disXM()),          .y = To(H(0.45)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    GridOfColasAnd();
+    ColaPencilGrid();
     // 18: wall from the row's Nimbet
     Form({.formation = Pat5WallF, .speed = vs.speedXL() + vs.speedXSS()});
-    ZigzagOfTubesBetween();
+    TubeZigzag();
     // 24: stream of ten racing light bulbs, the last five on one point
-    StreamOfTenRacing(Bulb());
+    RacingStream(Bulb());
 
     RandomStep(30);
 
@@ -432,14 +432,14 @@ void StageFourteen::Level5() {
     Put({.x = To(W(1.5)),                   .y = To(H(0.35)), .piece = Roach(),  .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = At(currentObsX - vs.disXS()), .y = To(H(0.55)), .piece = Roach(),  .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(-2 * vs.disXM()),          .y = To(H(0.45)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    GridOfColasAnd();
+    ColaPencilGrid();
     // 37: straight row along the top, M back
     Form({.x = By(-vs.disXM()), .formation = PatStraightTop, .speed = vs.speedXExL(), .drop = true});
     // 18: wall, XL back from the top row's start
     Form({.x = By(-vs.disXExL()), .formation = Pat5WallF, .speed = vs.speedXL() + vs.speedXSS()});
-    ZigzagOfTubesBetween();
+    TubeZigzag();
     // 24: stream of nine racing light bulbs and a refill Nimbet, the last five on one point
-    StreamOfTenRacing(Refill());
+    RacingStream(Refill());
     // 38: grid of roaches and tissue boxes round a Nimbet, XL back
     Form({.x = By(-vs.disXExL()), .formation = Pat32X2, .speed = vs.speedXExL() * 1.4});
 
@@ -480,7 +480,7 @@ void StageFourteen::Level6() {
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Tube(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O5: snaking bottom row of ten tubes
-    SnakingFloorOfTen(vs.movementY_Snake());
+    SnakingFloor(vs.movementY_Snake());
     // O6: V pointing up
     Form({.x = To(W(1.6)), .formation = PatVUp, .speed = vs.speedXL() + vs.speedXSS()});
     // O7: wave of six Nimbets
@@ -528,9 +528,9 @@ void StageFourteen::Level6() {
     // O17: wall
     Form({.x = By(-vs.disXExL()), .formation = Pat5WallF, .speed = vs.speedXL() + vs.speedXSS()});
     // O18: zigzag of ten tubes and five Nimbets
-    ZigzagOfTubesBetween();
+    TubeZigzag();
     // O19: racing light bulbs, the last four and a refill Nimbet on one point
-    StreamOfTenRacing(Refill());
+    RacingStream(Refill());
     // O20: grid of roaches and tissue boxes round a Nimbet
     Form({.x = By(-vs.disXExL()), .formation = Pat32X2, .speed = vs.speedXExL() * 1.4});
     // O21: a tube on the point of the next grid's middle roach

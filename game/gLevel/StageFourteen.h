@@ -20,12 +20,12 @@ class StageFourteen final : public LevelDesign {
     Piece Roach() const { return Stage(os.obs_stage14_roach()); }
     Piece Tube() const { return Stage(os.obs_stage14_tube()); }
     // Groups that several missions repeat unchanged.
-    void RoachColumn(), RoachColumnOf4(), GridOfColasAnd(), SnakingTubeCorridorAt(),
-        LightBulbTrio(), SnakingTubeCorridorAtOf2(), LowRowOfTen(), LightBulbTrioOf1(),
-        LightBulbTrio3(), RoachPairAtW(), TwoFastLightBulbs(), ZigzagOfTubesBetween();
+    void RoachColumn(), RoachColumnOf4(), ColaPencilGrid(), CorridorAndFloor(),
+        BulbTrioToWall(), SnakingTubeCorridor(), LowTubeRow(), BulbTrioAgain(),
+        BulbTrioOf1(), RoachPair(), FastBulbPair(), TubeZigzag();
     // Groups that several missions repeat with some values changed.
-    void SnakingFloorOfTen(int32_t movement);
+    void SnakingFloor(int32_t movement);
     void RoachTrio(double speed, double speed2);
-    void MixedLineOfNimbets(double speed);
-    void StreamOfTenRacing(Piece piece);
+    void MixedNimbetLine(double speed);
+    void RacingStream(Piece piece);
 };

@@ -288,7 +288,7 @@ void StageNineteen::O7ToO11() {
 }
 
 // Kept unchanged by missions 5 and 6.
-void StageNineteen::GroupTwoWallsOf() {
+void StageNineteen::TwoSpecialWalls() {
     // group 16: two walls of specials on one x, the second's end taken
     Form({.x = To(4 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
     Form({                           .formation = PatNoASnakeShoot, .speed = vs.speedXM()});
@@ -298,7 +298,7 @@ void StageNineteen::GroupTwoWallsOf() {
 }
 
 // Kept unchanged by missions 5 and 6.
-void StageNineteen::GroupVFarOut() {
+void StageNineteen::FarV() {
     // group 29: V far out
     Form({.x = To(18 * vs.disXExL()), .formation = PatVDown, .speed = vs.speedXExL()});
     // group 30: grandMa line split by an inverted V
@@ -506,7 +506,7 @@ void StageNineteen::Level5() {
     Diamond(diamond, vs.screenHHalf(), vs.disXS());
     HighSofaRow(0);
     Diamond(diamond, H(0.35), vs.disXS());
-    GroupTwoWallsOf();
+    TwoSpecialWalls();
 
     RandomStep(50);
 
@@ -521,7 +521,7 @@ void StageNineteen::Level5() {
     HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
     // groups 25-28: four fast clusters, Nimbets in three of them
     FastClusters({Sofa(), Sofa(), Nimbet(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
-    GroupVFarOut();
+    FarV();
     // group 31: V and inverted V
     VPair(13 * vs.disXExL());
     // group 32: snail column split by an inverted V, then a V
@@ -571,7 +571,7 @@ void StageNineteen::Level6() {
     Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), vs.screenHHalf(), vs.disXS());
     HighSofaRow(SS);
     Diamond(8 * vs.disXExL() - 2.3 * vs.disXExL(), H(0.35), vs.disXL());
-    GroupTwoWallsOf();
+    TwoSpecialWalls();
     // group 36: two rows of planet obstacles and colas, twice stepping back to the anchor
     a = 4 * vs.disXExL();
     const double U = vs.screenHHalf() + vs.disYM() - vs.disYS(), D = vs.screenHHalf() + vs.disYM() + vs.disYS();
@@ -603,7 +603,7 @@ void StageNineteen::Level6() {
     // groups 24-28: high cluster and fast clusters with fridges and sofas swapped
     HighCluster({Fridge(), Sofa(), Fridge(), Prison(), Sofa()});
     FastClusters({Fridge(), Fridge(), Nimbet(), Tv(), Sofa()}, {Fridge(), Fridge(), Fridge(), Nimbet(), Sofa()});
-    GroupVFarOut();
+    FarV();
     // group 31: V and a wall of five from its end
     Form({.x = To(13 * vs.disXExL()), .formation = PatVDown,  .speed = vs.speedXExL()});
     Form({                            .formation = Pat5WallF, .speed = vs.speedXExL()});

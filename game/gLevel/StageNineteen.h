@@ -53,5 +53,5 @@ class StageNineteen final : public LevelDesign {
 
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
     // Groups that several missions repeat unchanged.
-    void O7ToO11(), GroupTwoWallsOf(), GroupVFarOut(), C1ToC13(), C1ToC9(), O1ToO5();
+    void O7ToO11(), TwoSpecialWalls(), FarV(), C1ToC13(), C1ToC9(), O1ToO5();
 };

@@ -21,7 +21,7 @@ void StageSeventeen::O2ToO9() {
     Put({.x = By(W(0.2)),  .y = To(H(0.4)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.15)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O4: tight snaking run at 0.6 H with a second Nimbet, its Rex pair and a trio round a Nimbet
-    O4V2(Nimbet(), Nimbet());
+    O4Of4(Nimbet(), Nimbet());
     // O5: lattice of logs and small asteroids, a Nimbet in its bottom lane
     O5(Nimbet());
     // O6: wall of seven, its end taken, and a column of logs around the refill Nimbet before it
@@ -176,7 +176,7 @@ void StageSeventeen::O5(Piece piece) {
 }
 
 // As missions 4, 5 and 6 place it, with the values that change between them.
-void StageSeventeen::O4V2(Piece piece, Piece piece2) {
+void StageSeventeen::O4Of4(Piece piece, Piece piece2) {
     Put({.x = To(W(2)),    .y = To(H(0.6)), .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(W(0.1)),                   .piece = IronPo(),   .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(W(0.1)),                   .piece = piece,      .speed = speedXMSS,      .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -375,7 +375,7 @@ void StageSeventeen::Level4() {
     Put({.x = By(W(0.2)),  .y = To(H(0.4)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(W(0.15)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O5: tight snaking run at 0.6 H and its Rex pair, a fireBall trio from it
-    O4V2(IronPo(), FireBall());
+    O4Of4(IronPo(), FireBall());
     // O6: lattice of logs and small asteroids
     O5(Log());
     // O7: wall of seven, its end taken, and a column of logs around the refill Nimbet before it

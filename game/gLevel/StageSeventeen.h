@@ -29,7 +29,7 @@ class StageSeventeen final : public LevelDesign {
     void O2ToO9(), C1ToC7(), O1ToO3(), C4ToC5(), C1ToC2(), O1(), O4(), C4(), C6ToC7();
     // Groups that several missions repeat with some values changed.
     void O5(Piece piece);
-    void O4V2(Piece piece, Piece piece2);
+    void O4Of4(Piece piece, Piece piece2);
     void C5(double speed);
     void C2(Piece piece);
     void O3(double x);

@@ -110,7 +110,7 @@ void StageSix::C6ToC7(double speed) {
 }
 
 // As missions 3 and 4 place it, with the values that change between them.
-void StageSix::StartsBelowTheBottom(double dx, double y, double speed) {
+void StageSix::O3(double dx, double y, double speed) {
     Put({.x = By(dx),          .y = To(y),      .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(-vs.disXS()), .y = To(H(0.4)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
     Put({                      .y = To(H(0.3)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
@@ -244,7 +244,7 @@ void StageSix::Level3() {
     O2(H(0.6), speed);
     // O3: stacked cluster of seven columns going leftwards, from 2 W back; its first Nimbet
     // starts below the bottom edge
-    StartsBelowTheBottom(-W(2), vs.screenHFull() + vs.disYS(), speed);
+    O3(-W(2), vs.screenHFull() + vs.disYS(), speed);
 
     RandomStep(20);
 
@@ -266,7 +266,7 @@ void StageSix::Level4() {
     O1(speed);
     O2(H(0.7), speed);
     // O3: stacked cluster of seven columns going leftwards, from 2.5 W back
-    StartsBelowTheBottom(-W(2.5), vs.screenHFull() - vs.disYM(), speed);
+    O3(-W(2.5), vs.screenHFull() - vs.disYM(), speed);
     // O4: wall of snaking specials, two grids from 1.2 W left of the last column
     Form({.x = By(-W(1.2)), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
     Form({                  .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});

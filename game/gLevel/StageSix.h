@@ -30,6 +30,6 @@ class StageSix final : public LevelDesign {
     void C5ToC7(double speed);
     void C3(double speed);
     void C6ToC7(double speed);
-    void StartsBelowTheBottom(double dx, double y, double speed);
+    void O3(double dx, double y, double speed);
     void O2(double y, double speed);
 };

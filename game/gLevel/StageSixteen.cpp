@@ -84,7 +84,7 @@ void StageSixteen::C1ToC3() {
 // Kept unchanged by missions 1 and 2.
 void StageSixteen::O1ToO2() {
     // O1: rising line of TVs, a diagonal from the bottom on its third
-    O1V2();
+    O1Of1();
     // O2: wall of seven, its end taken, and a snake-shoot grid beyond it
     Form({.x = By(vs.disXL()),               .formation = Pat7WallStage,    .speed = speedXMSS});
     Form({.x = At(currentObsX + vs.disXM()), .formation = PatNoASnakeShoot, .speed = speedXMSS, .drop = true});
@@ -144,7 +144,7 @@ void StageSixteen::O1() {
 }
 
 // Kept unchanged by missions 1 and 2.
-void StageSixteen::O1V2() {
+void StageSixteen::O1Of1() {
     Put({                                   .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)), .y = To(H(0.45)), .piece = Tv(), .speed = speedXMSS, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({.x = By(W(0.2)), .y = To(H(0.4)),  .piece = Tv(), .speed = speedXMSS, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
@@ -220,7 +220,7 @@ void StageSixteen::Level1() {
 
     RandomStep(25, H(0.5));
 
-    O1V2();
+    O1Of1();
     // C2: row along the middle
     Form({.x = By(W(0.2)), .formation = PatStraightMid, .speed = speedXMSS, .drop = true});
     // C3: washing machines near the top and the bottom
@@ -254,7 +254,7 @@ void StageSixteen::Level2() {
 
     RandomStep(25, H(0.5));
 
-    O1V2();
+    O1Of1();
     C2ToC4();
     C5ToC6(W(2), H(0.5));
     // C7: a last snake-shoot grid

@@ -24,7 +24,7 @@ class StageSixteen final : public LevelDesign {
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
     // Groups that several missions repeat unchanged.
     void O1ToO7(), O2ToO7(), O2ToO6(), C1ToC4(), C2ToC4(), C1ToC3(), O1ToO2(), O7(), C7(), O4(),
-        O1(), O1V2();
+        O1(), O1Of1();
     // Groups that several missions repeat with some values changed.
     void C5ToC6(double x, double y);
     void O5(double x, double x2, double x3);

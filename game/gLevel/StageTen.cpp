@@ -160,7 +160,7 @@ void StageTen::O2() {
 }
 
 // As missions 4 and 5 place it, with the values that change between them.
-void StageTen::C1V2(Piece piece) {
+void StageTen::C1Of4(Piece piece) {
     Put({                     .y = To(H(0.5)), .piece = piece,           .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
     Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
@@ -322,7 +322,7 @@ void StageTen::Level4() {
     RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls holding a Nimbet
-    C1V2(DisappearBall());
+    C1Of4(DisappearBall());
     MissionEnd();
 }
 
@@ -344,7 +344,7 @@ void StageTen::Level5() {
     RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls, a refill Nimbet at its tip, holding a Nimbet
-    C1V2(Refill());
+    C1Of4(Refill());
     C8(vs.movementY_SnakeAlt(), vs.movementY_Snake());
     MissionEnd();
 }

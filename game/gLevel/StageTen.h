@@ -23,7 +23,7 @@ class StageTen final : public LevelDesign {
     void O1ToO7(), O1ToO4(), C2ToC7(), O1ToO3(), O1(), C3ToC7(), O3ToO4(), O5ToO6(), O4(), C3ToC5(),
         O2();
     // Groups that several missions repeat with some values changed.
-    void C1V2(Piece piece);
+    void C1Of4(Piece piece);
     void C1(Piece piece, int32_t movement, int32_t movement2);
     void C2(int32_t movement, int32_t movement2);
     void C8(int32_t movement, int32_t movement2);

@@ -295,11 +295,11 @@ void StageTwenty::G37(double x, double dx) {
 
 // As missions 2, 3, 4 and 5 place it, with the values that change between them.
 void StageTwenty::G18ToG20(double x) {
-    G18ToG20V2(8.3 * vs.disXExL(), x, 13 * vs.disXExL());
+    G18ToG20Of2(8.3 * vs.disXExL(), x, 13 * vs.disXExL());
 }
 
 // As missions 2, 3, 4, 5 and 6 place it, with the values that change between them.
-void StageTwenty::G18ToG20V2(double x, double x2, double x3) {
+void StageTwenty::G18ToG20Of2(double x, double x2, double x3) {
     // G18: diagonal of roboE
     Form({.x = To(x), .formation = PatNoAFullHDiag1L, .speed = vs.speedXM(), .drop = true});
     // G19: three roboE close together
@@ -523,7 +523,7 @@ void StageTwenty::Level6() {
     Put({.x = By(vs.disXS()),       .y = To(H(0.5)),              .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                           .y = To(H(0.5) + vs.disYS()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()),       .y = To(H(0.5)),              .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    G18ToG20V2(6.3 * vs.disXExL(), 3.6 * vs.disXExL(), 10 * vs.disXExL());
+    G18ToG20Of2(6.3 * vs.disXExL(), 3.6 * vs.disXExL(), 10 * vs.disXExL());
     // G28: box opening upward, faster
     Form({.x = To(6.6 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
     // G29: a tv and spinning bulbs on the big snake, stepping forward

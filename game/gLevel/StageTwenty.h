@@ -27,7 +27,7 @@ class StageTwenty final : public LevelDesign {
     void G36(double x, double speed);
     void G37(double x, double dx);
     void G18ToG20(double x);
-    void G18ToG20V2(double x, double x2, double x3);
+    void G18ToG20Of2(double x, double x2, double x3);
     void G29(double y, int32_t movement, double dx);
     void G5(Piece piece);
     void G16(double x);
