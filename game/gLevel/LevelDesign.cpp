@@ -78,7 +78,8 @@ void LevelDesign::Form(const Group& g) {
 
 void LevelDesign::MissionEnd() {
     _numOfObs = EntryCount();
-    _alienCount = static_cast<int32_t>(std::count(_obsType.begin(), _obsType.end(), os.alienID_b()));
+    _alienCount =
+        static_cast<int32_t>(std::count(_obsType.begin(), _obsType.end(), os.alienID_b()));
 }
 
 int32_t LevelDesign::EntryCount() const {
