@@ -1,5 +1,7 @@
-// The game in a window: keyboard arrows tilt, a mouse click is a touch.
+// The game in a window: arrow keys tilt, a mouse click or Space is a touch, Escape pauses,
+// F11 or Alt+Enter toggles full screen.
 #include <cstdio>
+#include <string>
 
 #include "Quillfen.h"
 #include "ResSound.h"
@@ -7,9 +9,18 @@
 #include "engine/App.h"
 #include "engine/KeyValueStore.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
     engine::AppConfig config;
     config.title = "Quillfen";
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--fullscreen") {
+            config.fullscreen = true;
+        } else {
+            std::fprintf(stderr, "usage: quillfen [--fullscreen]\n");
+            return 2;
+        }
+    }
     if (!engine::App::Init(config)) return 1;
     engine::KeyValueStore::UsePreferenceFolder("Quillfen", "Quillfen");
     {

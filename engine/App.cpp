@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "Accelerometer.h"
 #include "Assets.h"
+#include "Button.h"
 #include "DisplayObjectContainer.h"
 #include "Juggler.h"
 #include "Sound.h"
@@ -31,11 +33,23 @@ void OnTouchEnd(int id, std::shared_ptr<DisplayObject*> who, std::function<void(
 namespace {
 
 struct PendingInput {
-    enum Kind { TouchIn, Activation } kind;
+    enum Kind { TouchIn, Activation, KeyIn, MouseIn, WindowSize } kind;
     double x = 0, y = 0;
     TouchPhase phase = TouchPhase::Ended;
     int id = 0;
     bool active = false;
+    SDL_Keycode key = SDLK_UNKNOWN;
+    Uint16 mod = 0;
+};
+
+// The touch that Space stands for.
+constexpr int kSpaceTouchId = 1 << 20;
+
+// One tilt axis driven by a pair of keys.
+struct KeyAxis {
+    bool minus = false, plus = false;            // held now
+    bool minusTapped = false, plusTapped = false;  // pressed since the last frame
+    double level = 0;                             // -1 .. 1
 };
 
 struct EndWatch {
@@ -61,8 +75,15 @@ struct State {
     std::deque<PendingInput> injected;
     std::vector<EndWatch> endWatches;
     KeyboardTilt tilt;
-    bool keyLeft = false, keyRight = false, keyUp = false, keyDown = false;
+    KeyAxis keyX, keyY;
+    std::vector<std::pair<const void*, std::function<void(Key)>>> onKey;
     bool renderedOnce = false;
+    // The window in its own units, and its drawable size in pixels (they differ on high-DPI
+    // screens); headless, both are the size input is mapped from.
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    int windowedW = 0, windowedH = 0;  // to go back to from full screen, headless
+    bool fullscreen = false;
+    bool viewportChanged = true;
 };
 
 State& S() {
@@ -70,7 +91,21 @@ State& S() {
     return s;
 }
 
-void DispatchTouch(double x, double y, TouchPhase phase, int id) {
+// The topmost touchable object under a point that is not a button nor inside one.
+DisplayObject* HitOutsideButtons(DisplayObject& o, Point local) {
+    if (!o.visible() || !o.touchable() || dynamic_cast<Button*>(&o)) return nullptr;
+    auto* c = dynamic_cast<DisplayObjectContainer*>(&o);
+    if (!c) return o.HitTest(local, true);
+    for (int i = c->numChildren() - 1; i >= 0; --i) {
+        DisplayObject& child = *c->GetChildAt(i);
+        Matrix inv;
+        if (!child.TransformationMatrix().Invert(inv)) continue;
+        if (DisplayObject* hit = HitOutsideButtons(child, inv.Apply(local.x, local.y))) return hit;
+    }
+    return nullptr;
+}
+
+void DispatchTouch(double x, double y, TouchPhase phase, int id, bool outsideButtons = false) {
     State& s = S();
     if (!s.stage) return;
     Touch t;
@@ -78,7 +113,8 @@ void DispatchTouch(double x, double y, TouchPhase phase, int id) {
     t.phase = phase;
     t.globalX = x;
     t.globalY = y;
-    t.target = s.stage->HitTest({x, y}, true);
+    t.target = outsideButtons ? HitOutsideButtons(*s.stage, {x, y}) : nullptr;
+    if (!t.target) t.target = s.stage->HitTest({x, y}, true);
     for (const DisplayObject* o = t.target; o; o = o->parent()) t.chain.push_back(o);
     TouchEvent e(t);
     t.target->DispatchEvent(e);
@@ -107,40 +143,102 @@ void SetActive(bool active) {
     FlushDeferred();
 }
 
-void UpdateKeyboardTilt() {
+void SetKeyboardReading() {
     State& s = S();
     if (s.sensor) return;
-    double x = s.tilt.restX, y = s.tilt.restY;
-    if (s.keyLeft) x -= s.tilt.stepX;
-    if (s.keyRight) x += s.tilt.stepX;
-    if (s.keyUp) y -= s.tilt.stepY;
-    if (s.keyDown) y += s.tilt.stepY;
-    Accelerometer::SetReading(x, y, s.tilt.restZ);
+    Accelerometer::SetReading(s.tilt.restX + s.keyX.level * s.tilt.stepX,
+                              s.tilt.restY + s.keyY.level * s.tilt.stepY, s.tilt.restZ);
 }
 
-void HandleKey(SDL_Keycode key, bool down) {
+// Once a frame: each axis moves one ramp step toward the keys held (or pressed and already
+// released) since the last frame, or back toward rest.
+void AdvanceKeyboardTilt() {
+    State& s = S();
+    const double step = 1.0 / std::max(1, s.tilt.rampFrames);
+    bool moved = false;
+    for (KeyAxis* a : {&s.keyX, &s.keyY}) {
+        const double target =
+            double(a->plus || a->plusTapped) - double(a->minus || a->minusTapped);
+        const double before = a->level;
+        if (a->level < target)
+            a->level = std::min(target, a->level + step);
+        else if (a->level > target)
+            a->level = std::max(target, a->level - step);
+        a->minusTapped = a->plusTapped = false;
+        moved = moved || a->level != before;
+    }
+    // Keys at rest leave alone a reading that came from elsewhere (drive, a test).
+    if (moved) SetKeyboardReading();
+}
+
+void SetHeld(KeyAxis& a, bool plus, bool down) {
+    (plus ? a.plus : a.minus) = down;
+    if (down) (plus ? a.plusTapped : a.minusTapped) = true;
+}
+
+void ApplyFullscreen(bool on);
+
+// Window pixels to stage pixels through the drawing's scale.
+Point WindowToStage(double x, double y) {
+    State& s = S();
+    const double fx = s.windowW > 0 ? double(s.outputW) / s.windowW : 1.0;
+    const double fy = s.windowH > 0 ? double(s.outputH) / s.windowH : 1.0;
+    const Viewport v = App::StageViewport();
+    return {(x * fx - v.x) / v.scale, (y * fy - v.y) / v.scale};
+}
+
+void MouseTouch(double x, double y, bool down) {
+    const Point p = WindowToStage(x, y);
+    DispatchTouch(p.x, p.y, down ? TouchPhase::Began : TouchPhase::Ended, 0);
+}
+
+void HandleKey(SDL_Keycode key, Uint16 mod, bool down, bool repeat) {
     State& s = S();
     switch (key) {
         case SDLK_LEFT:
         case SDLK_a:
-            s.keyLeft = down;
-            break;
+            return SetHeld(s.keyX, false, down);
         case SDLK_RIGHT:
         case SDLK_d:
-            s.keyRight = down;
-            break;
+            return SetHeld(s.keyX, true, down);
         case SDLK_UP:
         case SDLK_w:
-            s.keyUp = down;
-            break;
+            return SetHeld(s.keyY, false, down);
         case SDLK_DOWN:
         case SDLK_s:
-            s.keyDown = down;
-            break;
+            return SetHeld(s.keyY, true, down);
         default:
-            return;
+            break;
     }
-    UpdateKeyboardTilt();
+    if (repeat) return;
+    if (key == SDLK_SPACE && s.stage) {
+        // A finger put down and lifted at the middle of the stage, on no button.
+        DispatchTouch(s.stage->stageWidthPx() / 2.0, s.stage->stageHeightPx() / 2.0,
+                      down ? TouchPhase::Began : TouchPhase::Ended, kSpaceTouchId, true);
+        return;
+    }
+    if (!down) return;
+    if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mod & KMOD_ALT))) {
+        App::ToggleFullscreen();
+        return;
+    }
+    if (key == SDLK_ESCAPE || key == SDLK_p) {
+        const Key k = key == SDLK_ESCAPE ? Key::Escape : Key::P;
+        auto list = s.onKey;  // a handler may remove itself
+        for (auto& [owner, fn] : list) fn(k);
+        FlushDeferred();
+    }
+}
+
+void ReadWindowSize() {
+    State& s = S();
+    if (!s.window) return;
+    SDL_GetWindowSize(s.window, &s.windowW, &s.windowH);
+    if (SDL_GetRendererOutputSize(s.renderer, &s.outputW, &s.outputH) != 0) {
+        s.outputW = s.windowW;
+        s.outputH = s.windowH;
+    }
+    s.viewportChanged = true;
 }
 
 void ProcessEvents() {
@@ -158,6 +256,7 @@ void ProcessEvents() {
                 SetActive(true);
                 break;
             case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReadWindowSize();
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     SetActive(false);
@@ -169,21 +268,21 @@ void ProcessEvents() {
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT)
                     break;
-                DispatchTouch(
-                    ev.button.x, ev.button.y,
-                    ev.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, 0);
+                MouseTouch(ev.button.x, ev.button.y, ev.type == SDL_MOUSEBUTTONDOWN);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-                if (s.stage)
-                    DispatchTouch(ev.tfinger.x * s.stage->stageWidthPx(),
-                                  ev.tfinger.y * s.stage->stageHeightPx(),
+                if (s.stage) {
+                    const Point p = WindowToStage(ev.tfinger.x * s.windowW, ev.tfinger.y * s.windowH);
+                    DispatchTouch(p.x, p.y,
                                   ev.type == SDL_FINGERDOWN ? TouchPhase::Began : TouchPhase::Ended,
                                   static_cast<int>(ev.tfinger.fingerId % 100000) + 1);
+                }
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (!ev.key.repeat) HandleKey(ev.key.keysym.sym, ev.type == SDL_KEYDOWN);
+                HandleKey(ev.key.keysym.sym, ev.key.keysym.mod, ev.type == SDL_KEYDOWN,
+                          ev.key.repeat != 0);
                 break;
             case SDL_SENSORUPDATE:
                 if (s.sensor && ev.sensor.which == SDL_SensorGetInstanceID(s.sensor))
@@ -198,10 +297,30 @@ void ProcessEvents() {
     while (!s.injected.empty()) {
         PendingInput in = s.injected.front();
         s.injected.pop_front();
-        if (in.kind == PendingInput::TouchIn)
-            DispatchTouch(in.x, in.y, in.phase, in.id);
-        else
-            SetActive(in.active);
+        switch (in.kind) {
+            case PendingInput::TouchIn:
+                DispatchTouch(in.x, in.y, in.phase, in.id);
+                break;
+            case PendingInput::Activation:
+                SetActive(in.active);
+                break;
+            case PendingInput::KeyIn:
+                HandleKey(in.key, in.mod, in.active, false);
+                break;
+            case PendingInput::MouseIn:
+                MouseTouch(in.x, in.y, in.active);
+                break;
+            case PendingInput::WindowSize:
+                if (s.window) {
+                    SDL_SetWindowSize(s.window, in.id, int(in.x));
+                    ReadWindowSize();
+                } else {
+                    s.windowW = s.outputW = in.id;
+                    s.windowH = s.outputH = int(in.x);
+                    s.viewportChanged = true;
+                }
+                break;
+        }
     }
 }
 
@@ -223,9 +342,22 @@ void BroadcastEnterFrame() {
     }
 }
 
+// The stage drawn at the window's scale, centred; the bars are the cleared background.
+void ApplyViewport() {
+    State& s = S();
+    s.viewportChanged = false;
+    if (!s.window) return;
+    const Viewport v = App::StageViewport();
+    const SDL_Rect r{v.x, v.y, v.w, v.h};
+    SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(s.renderer, &r);
+    SDL_RenderSetScale(s.renderer, float(v.scale), float(v.scale));
+}
+
 void Render() {
     State& s = S();
     if (!s.renderer || !s.stage) return;
+    if (s.viewportChanged) ApplyViewport();
     uint32_t c = s.stage->color();
     SDL_SetRenderDrawColor(s.renderer, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255);
     SDL_RenderClear(s.renderer);
@@ -270,8 +402,10 @@ bool App::Init(const AppConfig& config) {
             w = int(w * f);
             h = int(h * f);
         }
+        Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+        if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         s.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+                                    SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!s.window) {
             std::fprintf(stderr, "app: cannot open a window: %s\n", SDL_GetError());
             SDL_Quit();
@@ -279,6 +413,7 @@ bool App::Init(const AppConfig& config) {
         }
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_SetWindowMinimumSize(s.window, std::min(w, 240), std::min(h, 160));
     }
     if (!s.renderer) {
         std::fprintf(stderr, "app: cannot create a renderer: %s\n", SDL_GetError());
@@ -288,6 +423,17 @@ bool App::Init(const AppConfig& config) {
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     backend::SetRenderer(s.renderer);
     s.stage = std::make_unique<Stage>(w, h);
+    s.windowedW = w;
+    s.windowedH = h;
+    s.fullscreen = config.fullscreen;
+    if (s.window) {
+        ReadWindowSize();
+    } else {
+        s.windowW = s.outputW = w;
+        s.windowH = s.outputH = h;
+        if (config.fullscreen) ApplyFullscreen(true);
+    }
+    s.viewportChanged = true;
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
         for (int i = 0; i < SDL_NumSensors(); ++i) {
             if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
@@ -303,7 +449,9 @@ bool App::Init(const AppConfig& config) {
     s.active = true;
     s.frames = 0;
     s.initialised = true;
-    UpdateKeyboardTilt();
+    s.tilt = KeyboardTilt{};
+    s.keyX = s.keyY = KeyAxis{};
+    SetKeyboardReading();
     return true;
 }
 
@@ -334,6 +482,7 @@ void App::Shutdown() {
     s.onResize.clear();
     s.onActivate.clear();
     s.onDeactivate.clear();
+    s.onKey.clear();
     s.injected.clear();
     s.endWatches.clear();
     s.initialised = false;
@@ -362,12 +511,16 @@ void App::OnActivate(const void* owner, std::function<void()> fn) {
 void App::OnDeactivate(const void* owner, std::function<void()> fn) {
     S().onDeactivate.emplace_back(owner, std::move(fn));
 }
+void App::OnKey(const void* owner, std::function<void(Key)> fn) {
+    S().onKey.emplace_back(owner, std::move(fn));
+}
 
 void App::RemoveHandlers(const void* owner) {
     State& s = S();
     std::erase_if(s.onResize, [&](const auto& h) { return h.first == owner; });
     std::erase_if(s.onActivate, [&](const auto& h) { return h.first == owner; });
     std::erase_if(s.onDeactivate, [&](const auto& h) { return h.first == owner; });
+    std::erase_if(s.onKey, [&](const auto& h) { return h.first == owner; });
 }
 
 void App::Step() {
@@ -381,6 +534,7 @@ void App::Step() {
     }
     ProcessEvents();
     FlushDeferred();
+    AdvanceKeyboardTilt();
     Accelerometer::Advance(kFrameMs);
     FlushDeferred();
     Timers::Advance(kFrameMs);
@@ -427,13 +581,21 @@ bool App::SaveScreenshot(const std::string& pngPath) {
     State& s = S();
     if (!s.renderer) return false;
     if (!s.renderedOnce || !s.config.draw) Render();
+    // The whole window, bars included.
     int w = s.stage->stageWidthPx(), h = s.stage->stageHeightPx();
+    if (s.window) {
+        SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+        SDL_RenderSetViewport(s.renderer, nullptr);
+        SDL_GetRendererOutputSize(s.renderer, &w, &h);
+        s.viewportChanged = true;
+    }
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+    bool ok = shot &&
+              SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                    shot->pitch) == 0 &&
               IMG_SavePNG(shot, pngPath.c_str()) == 0;
-    SDL_FreeSurface(shot);
+    if (shot) SDL_FreeSurface(shot);
+    if (s.window) ApplyViewport();
     return ok;
 }
 
@@ -450,7 +612,7 @@ bool App::OpenURL(const std::string& url) {
 
 void App::SetKeyboardTilt(const KeyboardTilt& tilt) {
     S().tilt = tilt;
-    UpdateKeyboardTilt();
+    SetKeyboardReading();
 }
 
 void App::InjectTouch(double x, double y, TouchPhase phase, int id) {
@@ -468,14 +630,108 @@ void App::InjectTap(double x, double y) {
     InjectTouch(x, y, TouchPhase::Ended);
 }
 
-bool App::InjectTiltKey(const std::string& key, bool down) {
-    SDL_Keycode k = key == "left"    ? SDLK_LEFT
-                    : key == "right" ? SDLK_RIGHT
-                    : key == "up"    ? SDLK_UP
-                    : key == "down"  ? SDLK_DOWN
-                                     : SDLK_UNKNOWN;
-    if (k == SDLK_UNKNOWN) return false;
-    HandleKey(k, down);
+bool App::InjectKey(const std::string& key, bool down) {
+    static const std::map<std::string, std::pair<SDL_Keycode, Uint16>> kKeys = {
+        {"left", {SDLK_LEFT, 0}},     {"right", {SDLK_RIGHT, 0}},
+        {"up", {SDLK_UP, 0}},         {"down", {SDLK_DOWN, 0}},
+        {"w", {SDLK_w, 0}},           {"a", {SDLK_a, 0}},
+        {"s", {SDLK_s, 0}},           {"d", {SDLK_d, 0}},
+        {"space", {SDLK_SPACE, 0}},   {"escape", {SDLK_ESCAPE, 0}},
+        {"p", {SDLK_p, 0}},           {"f11", {SDLK_F11, 0}},
+        {"alt+enter", {SDLK_RETURN, KMOD_LALT}},
+    };
+    auto it = kKeys.find(key);
+    if (it == kKeys.end()) return false;
+    PendingInput in;
+    in.kind = PendingInput::KeyIn;
+    in.key = it->second.first;
+    in.mod = it->second.second;
+    in.active = down;
+    S().injected.push_back(in);
+    return true;
+}
+
+void App::InjectMouse(double x, double y, bool down) {
+    PendingInput in;
+    in.kind = PendingInput::MouseIn;
+    in.x = x;
+    in.y = y;
+    in.active = down;
+    S().injected.push_back(in);
+}
+
+void App::InjectWindowSize(int w, int h) {
+    PendingInput in;
+    in.kind = PendingInput::WindowSize;
+    in.id = w;
+    in.x = h;
+    S().injected.push_back(in);
+}
+
+int App::WindowWidth() {
+    return S().outputW;
+}
+int App::WindowHeight() {
+    return S().outputH;
+}
+
+Viewport App::FitStage(int ww, int wh, int sw, int sh) {
+    Viewport v;
+    if (ww <= 0 || wh <= 0 || sw <= 0 || sh <= 0) return v;
+    v.scale = std::min(double(ww) / sw, double(wh) / sh);
+    v.w = std::min(ww, int(std::lround(sw * v.scale)));
+    v.h = std::min(wh, int(std::lround(sh * v.scale)));
+    v.x = (ww - v.w) / 2;
+    v.y = (wh - v.h) / 2;
+    return v;
+}
+
+Viewport App::StageViewport() {
+    State& s = S();
+    if (!s.stage) return {};
+    return FitStage(s.outputW, s.outputH, s.stage->stageWidthPx(), s.stage->stageHeightPx());
+}
+
+namespace {
+void ApplyFullscreen(bool on) {
+    State& s = S();
+    s.fullscreen = on;
+    if (s.window) {
+        SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        ReadWindowSize();
+        return;
+    }
+    // Headless: the input is mapped as it would be on the first display.
+    SDL_DisplayMode mode;
+    if (on && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        s.windowedW = s.windowW;
+        s.windowedH = s.windowH;
+        s.windowW = s.outputW = mode.w;
+        s.windowH = s.outputH = mode.h;
+    } else if (!on) {
+        s.windowW = s.outputW = s.windowedW;
+        s.windowH = s.outputH = s.windowedH;
+    }
+    s.viewportChanged = true;
+}
+}  // namespace
+
+void App::SetFullscreen(bool on) {
+    if (S().initialised && on != S().fullscreen) ApplyFullscreen(on);
+}
+void App::ToggleFullscreen() {
+    SetFullscreen(!S().fullscreen);
+}
+bool App::IsFullscreen() {
+    return S().fullscreen;
+}
+
+bool App::SetWindowIcon(const std::string& pngFile) {
+    State& s = S();
+    SDL_Surface* icon = IMG_Load(Assets::PathOf(pngFile).c_str());
+    if (!icon) return false;
+    if (s.window) SDL_SetWindowIcon(s.window, icon);
+    SDL_FreeSurface(icon);
     return true;
 }
 

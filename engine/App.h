@@ -7,6 +7,10 @@
 
 #include "TouchEvent.h"
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
 namespace engine {
 
 class DisplayObject;
@@ -18,34 +22,67 @@ struct AppConfig {
     bool headless = false;  // dummy video and audio drivers, software renderer
     bool draw = true;       // headless without drawing: logic only
     bool realAudio = true;  // try the audio device (ignored when headless)
+    bool fullscreen = false;  // start in desktop full screen; the stage keeps the window's size
     std::string title = "";
     std::string assetRoot;  // empty: assets/ next to the executable
 };
 
-// Keys held on a desktop stand in for tilting the device.
+// Keys held on a desktop stand in for tilting the device: the reading moves from rest by up to
+// one step per axis, rising over rampFrames frames while a key is held and falling back as fast
+// once it is released.
 struct KeyboardTilt {
     double restX = 0, restY = 0, restZ = 0;
     double stepX = 0.3, stepY = 0.3;
+    int rampFrames = 1;
+};
+
+// Keys handed to the game; the tilt keys, Space (a touch) and the full-screen keys are the
+// engine's own.
+enum class Key { Escape, P };
+
+// Where the stage is drawn in the window's pixels: a uniform scale, centred, bars around it.
+struct Viewport {
+    int x = 0, y = 0, w = 0, h = 0;
+    double scale = 1;
 };
 
 class App {
   public:
     static constexpr int kFps = 30;
+    // A desktop build: keyboard and mouse stand in for tilt and touch.
+#if defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+    static constexpr bool kDesktop = false;
+#else
+    static constexpr bool kDesktop = true;
+#endif
     static constexpr double kFrameMs = 1000.0 / kFps;
 
     static bool Init(const AppConfig& config);
     static void Shutdown();
     static bool IsInitialised();
     static Stage& GetStage();
-    // The full-screen (window) size in pixels.
+    // The stage's size in pixels: the first window's size, kept through resizes.
     static int ScreenWidth();
     static int ScreenHeight();
+    // The window's drawable size in pixels now (headless: the size input is mapped from).
+    static int WindowWidth();
+    static int WindowHeight();
+    static Viewport StageViewport();
+    // Fits a stage of sw x sh into a window of ww x wh, keeping its proportions.
+    static Viewport FitStage(int ww, int wh, int sw, int sh);
+    static void SetFullscreen(bool on);
+    static void ToggleFullscreen();
+    static bool IsFullscreen();
+    // The window's icon, from a PNG among the assets; false if it cannot be read.
+    static bool SetWindowIcon(const std::string& pngFile);
 
     // Called with the stage's size: once after start-up, then on every change. Handlers are
     // kept per owner, which takes them back with RemoveHandlers before it goes.
     static void OnResize(const void* owner, std::function<void(int w, int h)> fn);
     static void OnActivate(const void* owner, std::function<void()> fn);
     static void OnDeactivate(const void* owner, std::function<void()> fn);
+    // Called when a game key is pressed (not on auto-repeat).
+    static void OnKey(const void* owner, std::function<void(Key)> fn);
     static void RemoveHandlers(const void* owner);
 
     // Runs frames in real time until the window closes.
@@ -69,8 +106,14 @@ class App {
     static void InjectTouch(double x, double y, TouchPhase phase, int id = 0);
     static void InjectTap(double x, double y);
     static void InjectActivation(bool active);
-    // A desktop tilt key ("left", "right", "up", "down") pressed or released; false if unknown.
-    static bool InjectTiltKey(const std::string& key, bool down);
+    // A desktop key pressed or released, handled as the keyboard's would be: "left", "right",
+    // "up", "down", "w", "a", "s", "d", "space", "escape", "p", "f11", "alt+enter"; false if
+    // unknown.
+    static bool InjectKey(const std::string& key, bool down);
+    // The left mouse button at a point of the window (window pixels), mapped to the stage.
+    static void InjectMouse(double x, double y, bool down);
+    // The window resized by the user to w x h.
+    static void InjectWindowSize(int w, int h);
 };
 
 }  // namespace engine

@@ -288,6 +288,18 @@ inline constexpr std::array all =
 static_assert(all.size() == 58);
 }  // namespace pictures
 
+// Pictures of the desktop build only: the window's icon, and the tutorial pages that show the
+// keyboard and mouse instead of tilting and touching, each standing in for the page of its
+// number.
+namespace desktop {
+inline constexpr std::string_view windowIcon = "windowIcon";
+inline constexpr std::string_view tutorial_2 = "tutorial_2_desktop";
+inline constexpr std::string_view tutorial_3 = "tutorial_3_desktop";
+inline constexpr std::string_view tutorial_4 = "tutorial_4_desktop";
+inline constexpr std::string_view tutorial_11 = "tutorial_11_desktop";
+inline constexpr std::array all{windowIcon, tutorial_2, tutorial_3, tutorial_4, tutorial_11};
+}  // namespace desktop
+
 // ---------------------------------------------------------------- sounds
 
 namespace music {

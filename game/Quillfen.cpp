@@ -1,7 +1,9 @@
 #include "Quillfen.h"
 
 #include <memory>
+#include <string>
 
+#include "AssetNames.h"
 #include "Game.h"
 #include "ResSound.h"
 #include "engine/App.h"
@@ -33,9 +35,8 @@ Quillfen::Quillfen() {
                                     "fonts/LiberationSans-Bold.ttf");
     engine::TextField::RegisterFont("Impact", "fonts/RobotoCondensed-Bold.ttf",
                                     "fonts/RobotoCondensed-Bold.ttf");
-    // Arrow keys stand in for tilting: the device held at rest reads y 0.4; up and left tilt
-    // toward smaller y and larger x, which steer the ship up and left.
-    engine::App::SetKeyboardTilt({0.0, 0.4, 0.9, -0.3, 0.4});
+    engine::App::SetKeyboardTilt(kKeyboardTilt);
+    engine::App::SetWindowIcon(std::string(AssetNames::desktop::windowIcon) + ".png");
     // Should the stage never report its full size, start anyway rather than stay black.
     fallback = engine::Timers::After(1000, [this] {
         fallback = 0;

@@ -4,6 +4,7 @@
 // to the background and comes back.
 #include <cstdint>
 
+#include "engine/App.h"
 #include "engine/Timers.h"
 
 class Game;
@@ -15,6 +16,11 @@ class Quillfen {
     static double myScaleX;
     static double myScaleY;
     static bool BGMLoaded;
+
+    // Keys stand in for tilting on a desktop: at rest the device reads y 0.4; up and left tilt
+    // toward smaller y and larger x, which steer the ship up and left. A key's tilt rises to
+    // full over six frames and falls back as fast, so a tap moves the ship a little.
+    static constexpr engine::KeyboardTilt kKeyboardTilt{0.0, 0.4, 0.9, -0.3, 0.3, 6};
 
     // Sets screenWidth, screenHeight and the two scale factors from the 960 x 640 canvas.
     static void SetScreen(int32_t width, int32_t height);

@@ -50,6 +50,7 @@ GamePlay::GamePlay()
 GamePlay::~GamePlay() {
     engine::Timers::Cancel(loadTimer);
     engine::Accelerometer::RemoveListener(this);
+    engine::App::RemoveHandlers(this);
 }
 
 void GamePlay::SetScriptSource(ScriptSource source) {
@@ -162,6 +163,8 @@ void GamePlay::Initialize() {
     weaponCount = 0;
     engine::Accelerometer::AddListener(
         this, 50, [this](double x, double y, double z) { onAccUpdate(x, y, z); });
+    engine::App::RemoveHandlers(this);
+    engine::App::OnKey(this, [this](engine::Key k) { onKeyDown(k); });
     _gameState = stateSelector.OBSINIT();
     _currentObsCount = _goneObsCount = _alienSaved = 0;
     spaceshipHit = false;
@@ -485,6 +488,17 @@ void GamePlay::onAccUpdate(double axRaw, double ayRaw, double) {
         shipSpeedX = 0;
 }
 
+void GamePlay::onKeyDown(engine::Key key) {
+    GameStatus* bar = gameStatusBar.get();
+    // Only the bar shown over play answers, and as a tap at the button's place would.
+    if (!bar || bar->parent() != this || !stage()) return;
+    engine::Button* bt = bar->pauseBt();
+    if (bar->panelShown()) bt = key == engine::Key::Escape ? bar->continueBt() : nullptr;
+    if (!bt) return;
+    const engine::Rect r = bt->GetBounds(nullptr);
+    engine::App::InjectTap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
 void GamePlay::KnockBack() {
     if (!spaceshipHit) return;
     Spaceship& s = *mainSpaceship;
@@ -587,6 +601,7 @@ void GamePlay::CleanUp() {
     loadTimer = 0;
     RemoveEventListener(engine::Event::TOUCH, this);
     engine::Accelerometer::RemoveListener(this);
+    engine::App::RemoveHandlers(this);
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
     tickRegistered = false;
     for (auto& o : obsVec)

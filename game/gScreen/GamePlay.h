@@ -27,6 +27,7 @@ class Weapon;
 
 namespace engine {
 class TouchEvent;
+enum class Key;
 }
 
 class GamePlay : public engine::DisplayObjectContainer {
@@ -55,6 +56,8 @@ class GamePlay : public engine::DisplayObjectContainer {
     void onGameTick(engine::Event& e);
     void fireWeapon(engine::TouchEvent& e);
     void onAccUpdate(double ax, double ay, double az);
+    // Escape and P press the pause button; on the pause panel Escape presses continue.
+    void onKeyDown(engine::Key key);
 
     // What tests, drive and benchmarks read.
     int32_t gameState() const { return _gameState; }

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
+#include "engine/App.h"
 #include "gEvents/NavigationEvent.h"
 
 namespace {
@@ -13,6 +15,12 @@ constexpr std::array<std::string_view, 9> kLongPages = {"tutorial_1", "tutorial_
                                                         "tutorial_5", "tutorial_6", "tutorial_7",
                                                         "tutorial_8", "tutorial_9", "tutorial_10"};
 constexpr std::array<std::string_view, 2> kShortPages = {"tutorial_4", "tutorial_11"};
+namespace desktop = AssetNames::desktop;
+constexpr std::array<std::string_view, 9> kLongDesktopPages = {
+    "tutorial_1", desktop::tutorial_2, desktop::tutorial_3, "tutorial_5",  "tutorial_6",
+    "tutorial_7", "tutorial_8",        "tutorial_9",        "tutorial_10"};
+constexpr std::array<std::string_view, 2> kShortDesktopPages = {desktop::tutorial_4,
+                                                                desktop::tutorial_11};
 // Design-canvas margins of the forward button from the right and bottom edges, and the gap to
 // the back button on its left.
 constexpr double kMargin = 20, kGap = 16;
@@ -42,9 +50,11 @@ Tutorial::~Tutorial() {
     RemoveEventListener(engine::Event::TRIGGERED, this);
 }
 
+bool Tutorial::desktopControls = engine::App::kDesktop;
+
 std::span<const std::string_view> Tutorial::pages() const {
-    if (_tNum == 0) return kLongPages;
-    return kShortPages;
+    if (_tNum == 0) return desktopControls ? kLongDesktopPages : kLongPages;
+    return desktopControls ? kShortDesktopPages : kShortPages;
 }
 
 void Tutorial::ShowPage() {

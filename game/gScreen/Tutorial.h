@@ -16,6 +16,9 @@ class Tutorial : public engine::DisplayObjectContainer {
   public:
     // 0 the long form, 1 the short form.
     explicit Tutorial(int32_t form);
+    // The pages that show the keyboard and mouse instead of tilting and touching; set on a
+    // desktop build.
+    static bool desktopControls;
     Tutorial(const Tutorial&) = delete;
     Tutorial& operator=(const Tutorial&) = delete;
     ~Tutorial() override;

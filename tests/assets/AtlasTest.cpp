@@ -280,6 +280,8 @@ std::vector<PictureCase> AllPictures() {
                                   P::menuScreenBG, P::badEnding, P::allPlanetCG, P::allStageCG})
         sizes[full] = {960, 640};
     for (std::string_view page : P::tutorialPages) sizes[page] = {960, 640};
+    for (std::string_view page : N::desktop::all) sizes[page] = {960, 640};
+    sizes[N::desktop::windowIcon] = {64, 64};
     for (size_t u = 0; u < 4; ++u) {
         sizes[P::firstStrips[u]] = {960, 1};
         sizes[P::secondStrips[u]] = {960, 1};
@@ -289,7 +291,7 @@ std::vector<PictureCase> AllPictures() {
     sizes[P::goodEndBubble] = {316, 134};  // its 316 x 134 label
     sizes[P::bigBubble] = {429, 276};      // its 406 x 260 label at (23, 16)
     std::vector<PictureCase> cases;
-    for (std::string_view name : P::all) {
+    for (std::string_view name : N::detail::Join(P::all, N::desktop::all)) {
         auto it = sizes.find(name);
         const auto [w, h] = it == sizes.end() ? std::pair{1, 1} : it->second;
         cases.push_back({std::string(name), name, w, h});
@@ -366,7 +368,7 @@ TEST(Generator, DrawsTheSameBytesOnEveryRun) {
         files.push_back(std::string(c.atlas) + ".png");
         files.push_back(std::string(c.descriptor) + ".xml");
     }
-    for (std::string_view picture : N::pictures::all) {
+    for (std::string_view picture : N::detail::Join(N::pictures::all, N::desktop::all)) {
         only += std::string(picture) + ",";
         files.push_back(std::string(picture) + ".png");
     }

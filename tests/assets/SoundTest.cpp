@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "AssetNames.h"
+#include "tools/assetgen/audio/Levels.h"
 #include "tools/assetgen/audio/LoopSeam.h"
 
 namespace {
@@ -118,16 +120,17 @@ TEST_P(Effect, DecodesShortLevelAndClickFree) {
     EXPECT_GE(sound->seconds(), c.minSeconds);
     EXPECT_LE(sound->seconds(), c.maxSeconds);
 
-    // Peaked near -1 dBFS: loud enough to be heard over the music, never clipping.
-    EXPECT_GT(Db(sound->Peak()), -3.0);
-    EXPECT_LT(sound->Peak(), 1.0f);
+    // Peaked at the effects' level, within what the encoder adds or takes away.
+    const double peak = sound->Peak();
+    EXPECT_GT(Db(peak), Db(assetgen::audio::kEffectPeak) - 2.0);
+    EXPECT_LT(Db(peak), Db(assetgen::audio::kEffectPeak) + 1.5);
 
     // It rises from silence over the first fifth of a millisecond rather than jumping in, and
     // its last millisecond is all but silent, so neither end clicks.
-    EXPECT_LT(sound->PeakIn(0, 1), 0.03f);
-    EXPECT_LT(sound->PeakIn(0, kRate / 5000), 0.15f);
+    EXPECT_LT(sound->PeakIn(0, 1), 0.034 * peak);
+    EXPECT_LT(sound->PeakIn(0, kRate / 5000), 0.17 * peak);
     const std::size_t ms = kRate / 1000;
-    EXPECT_LT(sound->PeakIn(sound->frames() - ms, sound->frames()), 0.05f);
+    EXPECT_LT(sound->PeakIn(sound->frames() - ms, sound->frames()), 0.056 * peak);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, Effect, ::testing::ValuesIn(kEffects),
@@ -160,9 +163,11 @@ TEST_P(Music, IsAMinuteOrMoreOfWholeBars) {
     // Exactly the tune's bars, sample for sample: the loop point falls on the downbeat.
     const auto barFrames = static_cast<std::size_t>(std::lround(4.0 * 60.0 / c.bpm * kRate));
     EXPECT_EQ(tune->frames(), barFrames * static_cast<std::size_t>(c.bars));
-    EXPECT_GT(tune->RmsDb(), -22.0);
-    EXPECT_LT(tune->RmsDb(), -12.0);
-    EXPECT_LT(tune->Peak(), 1.0f);
+    // Between 11 and 21 dB below the music's ceiling.
+    const double ceiling = Db(assetgen::audio::kMusicCeiling);
+    EXPECT_GT(tune->RmsDb(), ceiling - 21.0);
+    EXPECT_LT(tune->RmsDb(), ceiling - 11.0);
+    EXPECT_LT(Db(tune->Peak()), ceiling + 1.0);
 }
 
 TEST_P(Music, LoopsWithoutAClick) {
@@ -173,7 +178,7 @@ TEST_P(Music, LoopsWithoutAClick) {
     for (int ch = 0; ch < tune->channels; ++ch) {
         float first = tune->at(0, ch), last = tune->at(n - 1, ch);
         // Starts at a zero crossing...
-        EXPECT_LT(std::abs(first), 0.03f) << "channel " << ch;
+        EXPECT_LT(std::abs(first), 0.034 * tune->Peak()) << "channel " << ch;
         // ...and the step from the last sample back to the first is no bigger than the steps
         // the music itself takes on either side of the seam.
         float steepest = 0.0f;
@@ -200,6 +205,60 @@ TEST(Sounds, TablesCoverTheGamesNames) {
     for (auto* v : {&effects, &music, &wantEffects, &wantMusic}) std::sort(v->begin(), v->end());
     EXPECT_EQ(effects, wantEffects);
     EXPECT_EQ(music, wantMusic);
+}
+
+// --- the mix -------------------------------------------------------------------------------
+
+// Music and up to four effects at once, however they line up, never clip: no sample of the sum
+// can exceed the sum of their peaks, which stays below full scale. A real line-up is counted
+// too, as SDL_mixer would sum it.
+TEST(Mix, MusicWithFourEffectsNeverClips) {
+    float loudest = 0.0f;
+    std::string loudestName;
+    std::vector<Decoded> burst;  // the effects of a busy moment, started together
+    for (const EffectCase& c : kEffects) {
+        auto e = Load(c.name);
+        ASSERT_TRUE(e);
+        if (e->Peak() > loudest) {
+            loudest = e->Peak();
+            loudestName = c.name;
+        }
+        const std::string n = c.name;
+        if (n == "SE_Explosion" || n == "SE_Gun" || n == "SE_Crash" || n == "SE_Saved")
+            burst.push_back(std::move(*e));
+    }
+    ASSERT_EQ(burst.size(), 4u);
+    for (const MusicCase& m : kMusic) {
+        auto tune = Load(m.name);
+        ASSERT_TRUE(tune);
+        const double bound = tune->Peak() + 4.0 * loudest;
+        // The burst starts on the music's loudest sample.
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < tune->samples.size(); ++i)
+            if (std::abs(tune->samples[i]) > std::abs(tune->samples[at])) at = i;
+        at -= at % 2;
+        long clipped = 0;
+        for (std::size_t i = 0; i < kRate * 3 / 2 * 2 && at + i < tune->samples.size(); ++i) {
+            double sum = tune->samples[at + i];
+            for (const Decoded& e : burst)
+                if (i < e.samples.size()) sum += e.samples[i];
+            if (std::abs(sum) >= 1.0) ++clipped;
+        }
+        std::printf("%s: peak %.3f + 4 x %s %.3f = %.3f; burst of four clips %ld samples\n",
+                    m.name, tune->Peak(), loudestName.c_str(), loudest, bound, clipped);
+        EXPECT_LT(bound, 1.0) << m.name;
+        EXPECT_EQ(clipped, 0) << m.name;
+    }
+}
+
+// No effect sits off the centre line: an offset thumps when it starts and stops.
+TEST_P(Effect, HasNoDcOffset) {
+    auto sound = Load(GetParam().name);
+    ASSERT_TRUE(sound);
+    double sum = 0.0;
+    for (std::size_t f = 0; f < sound->frames(); ++f) sum += sound->at(f, 0);
+    const double mean = sum / static_cast<double>(sound->frames());
+    EXPECT_LT(std::abs(mean), 0.01 * sound->Peak()) << "mean " << mean;
 }
 
 // --- the seam rule on a tiny loop ------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "SavedData.h"
 #include "engine/Random.h"
@@ -204,6 +205,8 @@ class MenuFixture : public ShellFixture {
             WritePng(full, 960, 640, 0xff203050);
         WritePng("menuScreenBG", 960, 640, 0x30ffffff);
         for (int i = 1; i <= 11; ++i) WritePng("tutorial_" + std::to_string(i), 960, 640);
+        for (std::string_view page : AssetNames::desktop::all)
+            WritePng(std::string(page), 960, 640);
         WritePng("tutorial_bt", 120, 80);
         WritePng("tutorial_bt_prev", 120, 80);
         WritePng("bigBubble", 440, 290);

@@ -151,15 +151,23 @@ TEST_F(StoryScreensTest, TipsAreSixteenDistinctParagraphsDrawnEvenly) {
 struct FormCase {
     const char* name;
     int form;
+    bool desktop;  // the pages that show the keyboard and mouse
     std::vector<std::string> pages;
 };
 void PrintTo(const FormCase& c, std::ostream* os) {
     *os << c.name;
 }
-class TutorialForms : public StoryScreensTest, public ::testing::WithParamInterface<FormCase> {};
+class TutorialForms : public StoryScreensTest, public ::testing::WithParamInterface<FormCase> {
+  protected:
+    void TearDown() override {
+        Tutorial::desktopControls = engine::App::kDesktop;
+        StoryScreensTest::TearDown();
+    }
+};
 
 TEST_P(TutorialForms, ForwardPagesThroughEveryPageThenStartsTheMission) {
     const FormCase& c = GetParam();
+    Tutorial::desktopControls = c.desktop;
     engine::Held<Tutorial> t = engine::Held<Tutorial>::Make(c.form);
     Show(t);
     ResTexture::inUse = true;
@@ -175,8 +183,7 @@ TEST_P(TutorialForms, ForwardPagesThroughEveryPageThenStartsTheMission) {
     EXPECT_EQ(Plays("SE_Btn"), static_cast<int>(c.pages.size()));
     EXPECT_FALSE(t);
     EXPECT_FALSE(ResTexture::inUse);
-    for (int i = 1; i <= 11; ++i)
-        EXPECT_FALSE(ResTexture::HasTexture("tutorial_" + std::to_string(i))) << i;
+    for (const std::string& page : c.pages) EXPECT_FALSE(ResTexture::HasTexture(page)) << page;
     EXPECT_FALSE(ResTexture::HasTexture("tutorial_bt"));
     EXPECT_FALSE(ResTexture::HasTexture("tutorial_bt_prev"));
 }
@@ -184,10 +191,22 @@ TEST_P(TutorialForms, ForwardPagesThroughEveryPageThenStartsTheMission) {
 INSTANTIATE_TEST_SUITE_P(Forms, TutorialForms,
                          ::testing::Values(FormCase{"long",
                                                     0,
+                                                    false,
                                                     {"tutorial_1", "tutorial_2", "tutorial_3",
                                                      "tutorial_5", "tutorial_6", "tutorial_7",
                                                      "tutorial_8", "tutorial_9", "tutorial_10"}},
-                                           FormCase{"short", 1, {"tutorial_4", "tutorial_11"}}),
+                                           FormCase{"short", 1, false, {"tutorial_4", "tutorial_11"}},
+                                           FormCase{"long_desktop",
+                                                    0,
+                                                    true,
+                                                    {"tutorial_1", "tutorial_2_desktop",
+                                                     "tutorial_3_desktop", "tutorial_5",
+                                                     "tutorial_6", "tutorial_7", "tutorial_8",
+                                                     "tutorial_9", "tutorial_10"}},
+                                           FormCase{"short_desktop",
+                                                    1,
+                                                    true,
+                                                    {"tutorial_4_desktop", "tutorial_11_desktop"}}),
                          [](const ::testing::TestParamInfo<FormCase>& i) {
                              return std::string(i.param.name);
                          });
@@ -203,9 +222,9 @@ TEST_F(StoryScreensTest, TutorialBackStepsAPageAndDoesNothingOnTheFirst) {
     const int cached = ResTexture::CachedTextureCount();
     Tap(t->prevButton());
     EXPECT_EQ(t->pg(), 1);
-    EXPECT_TRUE(t->page()->texture().SameBase(ResTexture::GetTexture("tutorial_2")));
+    EXPECT_TRUE(t->page()->texture().SameBase(ResTexture::GetTexture(t->pages()[1])));
     Tap(t->nextButton());
-    EXPECT_TRUE(t->page()->texture().SameBase(ResTexture::GetTexture("tutorial_3")));
+    EXPECT_TRUE(t->page()->texture().SameBase(ResTexture::GetTexture(t->pages()[2])));
     EXPECT_EQ(ResTexture::CachedTextureCount(), cached)
         << "a page shown again comes from the cache";
     // Each back press costs one more forward press.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "SavedData.h"
 #include "engine/Accelerometer.h"
@@ -338,4 +339,127 @@ TEST_F(GamePlayTest, CleanUpLeavesNothingOnTheClockOrListening) {
     EXPECT_EQ(engine::EventDispatcher::EnterFrameListenerCount(), frameListeners);
     EXPECT_EQ(engine::Accelerometer::ListenerCount(), 0);
     EXPECT_EQ(engine::Timers::Pending(), 0);
+}
+
+// --- the desktop's keys and window, through the engine's own input path ---------------------
+
+void PressAndRelease(const char* key) {
+    engine::App::InjectKey(key, true);
+    engine::App::InjectKey(key, false);
+}
+
+TEST_F(GamePlayTest, SpaceReleaseFiresOneShotAndNoneWhilePaused) {
+    GamePlay& m = Start(2, 1);  // bullets, five at a time
+    ToPlay();
+    const int32_t full = m.weaponTotal();
+    engine::App::InjectKey("space", true);
+    Frames(3);
+    EXPECT_EQ(m.weaponTotal(), full);  // pressed: a finger put down fires nothing
+    engine::App::InjectKey("space", false);
+    Frames(3);
+    EXPECT_EQ(m.weaponTotal(), full - 1);
+    PressAndRelease("escape");
+    Frames(1);
+    ASSERT_TRUE(GamePlay::paused);
+    PressAndRelease("space");
+    Frames(3);
+    EXPECT_EQ(m.weaponTotal(), full - 1);
+    EXPECT_TRUE(GamePlay::paused);  // and it pressed no button of the panel
+}
+
+TEST_F(GamePlayTest, EscapePausesAndContinuesWhilePOnlyPauses) {
+    GamePlay& m = Start();
+    PressAndRelease("escape");
+    Frames(1);
+    EXPECT_FALSE(GamePlay::paused);  // the opening: no status bar, no pause button yet
+    ToPlay();
+    const struct {
+        const char* key;
+        bool paused;
+    } steps[] = {{"escape", true}, {"escape", false}, {"p", true}, {"p", true}, {"escape", false}};
+    for (const auto& step : steps) {
+        PressAndRelease(step.key);
+        Frames(1);
+        EXPECT_EQ(GamePlay::paused, step.paused) << step.key;
+        EXPECT_EQ(m.statusBar()->panelShown(), step.paused) << step.key;
+    }
+    // Each key that acted pressed a button, as a tap would; P on the panel pressed nothing.
+    EXPECT_EQ(Played("SE_Btn"), 4);
+}
+
+TEST_F(GamePlayTest, AKeyTapMovesTheShipLessThanAHeldKeysFirstSecond) {
+    engine::App::SetKeyboardTilt(Quillfen::kKeyboardTilt);
+    gLayout.speed = 2;  // the debris stays on for the whole test
+    GamePlay& m = Start(2, 1, "ship_lv1_s1");
+    ToPlay();
+    const double S = m.ship()->spaceshipSpeed();
+    // Distance flown in one second from mid-screen with the key held `held` frames, the
+    // press coming `phase` frames into the second.
+    const auto flown = [&](const char* key, int phase, int held) {
+        Frames(10);  // the tilt back at rest
+        m.ship()->SetPosition(0.35 * Quillfen::screenWidth, 0.5 * Quillfen::screenHeight);
+        const double x0 = m.ship()->x(), y0 = m.ship()->y();
+        Frames(phase);
+        engine::App::InjectKey(key, true);
+        Frames(held);
+        engine::App::InjectKey(key, false);
+        Frames(30 - phase - held);
+        return std::hypot(m.ship()->x() - x0, m.ship()->y() - y0);
+    };
+    for (const char* key : {"up", "right"}) {
+        engine::App::InjectKey(key, true);
+        Frames(30);
+        // Held, it reaches the full tilt's speed of today.
+        const double x0 = m.ship()->x(), y0 = m.ship()->y();
+        Frames(1);
+        EXPECT_NEAR(std::hypot(m.ship()->x() - x0, m.ship()->y() - y0), 0.3 * S, 1e-9) << key;
+        engine::App::InjectKey(key, false);
+        const double second = flown(key, 0, 30);
+        EXPECT_GT(second, 0.25 * S * 30) << key;
+        double taps = 0;
+        for (int phase = 0; phase < 3; ++phase) {
+            const double tap = flown(key, phase, 1);
+            EXPECT_LT(tap, second / 10) << key << " phase " << phase;
+            taps += tap;
+        }
+        EXPECT_GT(taps, 0) << key;  // a tap does move the ship
+    }
+}
+
+TEST_F(GamePlayTest, AClickOnThePauseButtonsDrawnPlacePressesItInAnyWindow) {
+    GamePlay& m = Start();
+    ToPlay();
+    const engine::Rect r = m.statusBar()->pauseBt()->GetBounds(nullptr);
+    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    const auto click = [this](double x, double y) {
+        engine::App::InjectMouse(x, y, true);
+        engine::App::InjectMouse(x, y, false);
+        Frames(1);
+    };
+    for (bool fullscreen : {false, true}) {
+        if (fullscreen)
+            engine::App::SetFullscreen(true);
+        else
+            engine::App::InjectWindowSize(1280, 1024);
+        Frames(1);
+        const int ww = engine::App::WindowWidth(), wh = engine::App::WindowHeight();
+        if (!fullscreen) {
+            EXPECT_EQ(ww, 1280);
+        }
+        ASSERT_NE(ww * 640, wh * 960) << "the window has the stage's shape: no bars to test";
+        // The stage keeps its first size; the picture is scaled to fit with bars.
+        EXPECT_EQ(engine::App::ScreenWidth(), 960);
+        EXPECT_EQ(engine::App::ScreenHeight(), 640);
+        const double scale = std::min(ww / 960.0, wh / 640.0);
+        const double left = (ww - 960 * scale) / 2, top = (wh - 640 * scale) / 2;
+        click(cx, cy);  // where the button would be without the scaling
+        EXPECT_FALSE(GamePlay::paused) << fullscreen;
+        click(left + cx * scale, top + cy * scale);
+        EXPECT_TRUE(GamePlay::paused) << fullscreen;
+        const engine::Rect c = m.statusBar()->continueBt()->GetBounds(nullptr);
+        click(left + (c.x + c.width / 2) * scale, top + (c.y + c.height / 2) * scale);
+        EXPECT_FALSE(GamePlay::paused) << fullscreen;
+    }
+    engine::App::SetFullscreen(false);
+    EXPECT_FALSE(engine::App::IsFullscreen());
 }

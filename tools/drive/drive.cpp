@@ -50,18 +50,20 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: drive [--size WxH] [--save-dir DIR] [--seed N] [--frames N] [--until SCREEN]\n"
-        "             [--window] [--mission P M] [--ship NAME] [--weapon ID] [--autopilot]\n"
+        "             [--window] [--fullscreen] [--window-size WxH] [--mission P M] [--ship NAME] [--weapon ID] [--autopilot]\n"
         "             [--input F:touch:X,Y] [--input F:tilt:X,Y] [--input F:key:NAME]\n"
         "             [--shot F:FILE.png] ... [--monkey SEED]\n"
         "       drive --dump-record P M\n"
         "  Starts at the splash, headless; runs N frames (default 300) or until SCREEN shows.\n"
-        "  --window opens the real window instead (under xvfb-run too).\n"
+        "  --window opens the real window instead (under xvfb-run too); --fullscreen starts\n"
+        "  it full screen, --window-size resizes it after it opens (the stage keeps --size).\n"
         "  --mission starts at the mission screen: P planet index 0-19, M mission 1-6, with\n"
         "  --ship (default ship_lv1_s1) and --weapon 0-11 (default 1); --autopilot plays it to\n"
         "  its end and prints rescued=R/A destroyed=D damage=H score=S grade=G.\n"
         "  touch X,Y are design-canvas coordinates (960 x 640), a tap at frame F.\n"
         "  tilt X,Y is the accelerometer reading from frame F on.\n"
-        "  key NAME: left, right, up or down pressed (-NAME releases), activate, deactivate.\n"
+        "  key NAME: a key pressed (-NAME releases it): left, right, up, down, w, a, s, d,\n"
+        "  space, escape, p, f11, alt+enter; or activate, deactivate.\n"
         "  --dump-record prints the record of planet index P, mission M, and exits.\n"
         "  --monkey SEED sends random taps, tilts and trips to the background every frame\n"
         "  (default 100000 frames) and checks after each that the saved file still reads;\n"
@@ -176,7 +178,8 @@ int main(int argc, char** argv) {
     int missionPlanet = -1, missionNumber = 1, weapon = 1;
     std::string shipName = "ship_lv1_s1";
     bool autopilot = false;
-    bool window = false;
+    bool window = false, fullscreen = false;
+    int windowW = 0, windowH = 0;
     bool monkeyMode = false;
     unsigned long long monkeySeed = 0;
 
@@ -209,6 +212,13 @@ int main(int argc, char** argv) {
             monkeyMode = true;
         } else if (a == "--window") {
             window = true;
+        } else if (a == "--fullscreen") {
+            fullscreen = true;
+        } else if (a == "--window-size") {
+            const char* v = next();
+            if (!v || std::sscanf(v, "%dx%d", &windowW, &windowH) != 2 || windowW < 64 ||
+                windowH < 64)
+                return Fail("--window-size wants WxH"), 2;
         } else if (a == "--dump-record") {
             const char* p = next();
             const char* m = next();
@@ -290,6 +300,7 @@ int main(int argc, char** argv) {
     config.headless = !window;
     config.realAudio = false;
     config.title = "Quillfen (drive)";
+    config.fullscreen = fullscreen;
     config.draw = window || !shots.empty();
     if (!engine::App::Init(config)) return 1;
 
@@ -306,6 +317,7 @@ int main(int argc, char** argv) {
         bool over = false;
         // Failure after the fade, or the results screen: recorded once, when the mission ends.
         std::string resultsLine;
+        if (windowW > 0) engine::App::InjectWindowSize(windowW, windowH);
         for (frame = 1; frame <= frames; ++frame) {
             if (frame == 2 && missionPlanet >= 0) {
                 if (!GamePlay::HasLevelScript(missionPlanet)) {
@@ -338,7 +350,7 @@ int main(int argc, char** argv) {
                     } else {
                         bool down = in.arg[0] != '-';
                         std::string key = down ? in.arg : in.arg.substr(1);
-                        if (!engine::App::InjectTiltKey(key, down)) {
+                        if (!engine::App::InjectKey(key, down)) {
                             std::fprintf(stderr, "drive: unknown key %s\n", key.c_str());
                             status = 2;
                         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "audio/Levels.h"
 #include "audio/LoopSeam.h"
 #include "audio/PingPongDelay.h"
 #include "audio/Reverb.h"
@@ -12,7 +13,6 @@ namespace assetgen::audio {
 namespace {
 
 constexpr double kTargetRms = 0.158;  // -16 dBFS before the soft clip
-constexpr double kCeiling = 0.891;    // -1 dBFS
 constexpr long kSeamSearch = 882;     // up to 20 ms early
 constexpr long kSeamBend = 441;
 constexpr double kDuckAttack = 0.004;
@@ -187,8 +187,8 @@ PcmAudio Song::Render() const {
         for (float& s : c) s = static_cast<float>(std::tanh(drive * s));
     SettleSeam(out.channels, kSeamSearch, kSeamBend);
     float peak = std::max(Peak(out.channels[0]), Peak(out.channels[1]));
-    if (peak > kCeiling)
-        for (auto& c : out.channels) Scale(c, kCeiling / peak);
+    if (peak > kMusicCeiling)
+        for (auto& c : out.channels) Scale(c, kMusicCeiling / peak);
     return out;
 }
 

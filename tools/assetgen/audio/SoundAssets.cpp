@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Registry.h"
+#include "audio/Levels.h"
 #include "audio/VorbisWriter.h"
 
 namespace assetgen::audio {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr float kMusicQuality = 0.4f;
 constexpr float kEffectQuality = 0.5f;
-constexpr double kEffectPeak = 0.891;  // -1 dBFS
 constexpr double kEffectFadeIn = 0.002;
 constexpr double kEffectFadeOut = 0.008;
 

@@ -12,7 +12,7 @@ namespace assetgen::audio {
 // compose writes the tune into an empty song of the given tempo and length.
 void RegisterMusic(std::string name, double bpm, int bars, std::function<void(Song&)> compose);
 
-// synth returns the effect at any level; it is faded at both ends and peaked at -1 dBFS.
+// synth returns the effect at any level; it is faded at both ends and peaked at kEffectPeak.
 void RegisterEffect(std::string name, std::function<Mono()> synth);
 
 }  // namespace assetgen::audio

@@ -1,5 +1,5 @@
 // The thirteen effects. Each is drawn sample by sample from oscillators, noise, filters and
-// envelopes; RegisterEffect fades the ends and peaks it at -1 dBFS.
+// envelopes; RegisterEffect fades the ends and sets its peak level.
 #include <array>
 #include <cmath>
 #include <string>
@@ -75,8 +75,9 @@ Mono Gun() {
         double hz = Glide(1700.0, 200.0, t, 0.04);
         double cutoff = Glide(7000.0, 700.0, t, 0.05);
         double env = std::min(1.0, t / 0.002) * std::exp(-t / 0.06);
-        double s =
-            pulse.Pulse(hz, 0.3) + 0.5 * snap.High(rng.Bipolar(), 3000.0) * std::exp(-t / 0.006);
+        // A pulse of width w sits at 2w - 1 on average: taken off, the shot has no offset.
+        double s = pulse.Pulse(hz, 0.3) + 0.4 +
+                   0.5 * snap.High(rng.Bipolar(), 3000.0) * std::exp(-t / 0.006);
         out[i] = static_cast<float>(filter.Low(s, cutoff, 1.3) * env);
     }
     return out;
@@ -246,23 +247,39 @@ Mono Elimination() {
     return out;
 }
 
-// A Nimbet appears: two quick rising bubbles, the second higher.
+// A Nimbet appears: a bubbly "bloop" whose voice opens as it rises, a soft pop at its start,
+// then a two-note twinkle above it.
 Mono Nimbet() {
-    struct Bubble {
-        double start, hz, tau;
+    struct Note {
+        double start, hz;
     };
-    constexpr std::array<Bubble, 2> kBubbles = {Bubble{0.0, 620.0, 0.05},
-                                                Bubble{0.11, 860.0, 0.07}};
-    Mono out = Buffer(0.35);
-    for (const Bubble& b : kBubbles) {
-        double phase = 0.0;
-        for (auto i = static_cast<std::size_t>(Samples(b.start)); i < out.size(); ++i) {
-            double t = Time(i) - b.start;
-            double hz = b.hz * (1.0 + 1.1 * (1.0 - std::exp(-t / 0.025))) *
-                        (1.0 + 0.03 * SinCycles(28.0 * t));
-            out[i] += static_cast<float>(SinCycles(phase) * std::min(1.0, t / 0.003) *
-                                         std::exp(-t / b.tau));
-            phase += hz / kSampleRate;
+    constexpr std::array<Note, 2> kTwinkle = {Note{0.085, 1567.98}, Note{0.15, 2093.0}};
+    Mono out = Buffer(0.4);
+    Rng rng(1212);
+    Svf vowel, pop;
+    double carrier = 0.0, mod = 0.0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = Time(i);
+        double hz = Glide(290.0, 780.0, t, 0.035) * (1.0 + 0.04 * SinCycles(22.0 * t));
+        double index = 2.4 * std::exp(-t / 0.05) + 0.3;
+        double voice = SinCycles(carrier + index * SinCycles(mod) / kTwoPi);
+        carrier += hz / kSampleRate;
+        mod += 1.5 * hz / kSampleRate;
+        double formant = vowel.Band(voice, Glide(600.0, 2400.0, t, 0.05), 2.5);
+        double bloop = (0.55 * voice + 0.9 * formant) * std::min(1.0, t / 0.004) *
+                       std::exp(-t / 0.075);
+        double click = 0.3 * pop.Band(rng.Bipolar(), 1600.0, 1.2) * std::exp(-t / 0.004);
+        out[i] = static_cast<float>(bloop + click);
+    }
+    for (const Note& n : kTwinkle) {
+        double c = 0.0, m = 0.0;
+        for (auto i = static_cast<std::size_t>(Samples(n.start)); i < out.size(); ++i) {
+            double t = Time(i) - n.start;
+            double y = SinCycles(c + 1.1 * std::exp(-t / 0.03) * SinCycles(m) / kTwoPi) *
+                       std::min(1.0, t / 0.002) * std::exp(-t / 0.07);
+            out[i] += static_cast<float>(0.4 * y);
+            c += n.hz / kSampleRate;
+            m += 3.5 * n.hz / kSampleRate;
         }
     }
     return out;

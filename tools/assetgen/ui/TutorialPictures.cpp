@@ -9,6 +9,7 @@
 #include "ui/Effects.h"
 #include "ui/Planets.h"
 #include "ui/Ships.h"
+#include "ui/TutorialKit.h"
 #include "ui/Weapons.h"
 #include "ui/Widgets.h"
 
@@ -16,14 +17,16 @@ namespace assetgen::ui {
 namespace {
 
 namespace pic = AssetNames::pictures;
-constexpr int kW = 960, kH = 640;
+using namespace tutorial;
 // The page card; the strip below it holds the page dots (left) and the game's two buttons
 // (right, about 330 x 90 at the corner).
 constexpr double kCardX = 28, kCardY = 20, kCardW = 904, kCardH = 512;
-constexpr Rgb kInk = Hex(0x2b2458);
 constexpr Rgb kCard = Hex(0xfdfaf2);
+}  // namespace
 
-TextStyle BodyText(double size = 25) {
+namespace tutorial {
+
+TextStyle BodyText(double size) {
     TextStyle s;
     s.size = size;
     s.bold = false;
@@ -32,7 +35,7 @@ TextStyle BodyText(double size = 25) {
     return s;
 }
 
-TextStyle StrongText(double size = 25, Rgb colour = Hex(0xd8407a)) {
+TextStyle StrongText(double size, Rgb colour) {
     TextStyle s;
     s.size = size;
     s.bold = true;
@@ -100,7 +103,7 @@ void Asteroid(cairo_t* cr, double cx, double cy, double r, uint64_t seed) {
     }
 }
 
-void Ship(cairo_t* cr, double cx, double cy, double scale, double phase = 0.2) {
+void Ship(cairo_t* cr, double cx, double cy, double scale, double phase) {
     const ShipModel& m = ShipOf(ShipClass::Light, 1);
     cairo_save(cr);
     cairo_translate(cr, cx - m.bodyW * scale / 2, cy - m.bodyH * scale / 2);
@@ -192,13 +195,17 @@ void Finger(cairo_t* cr, double tipX, double tipY, double s) {
     cairo_restore(cr);
 }
 
-void NimbetAt(cairo_t* cr, double x, double y, double size, bool girl = false, int mouth = 0) {
+void NimbetAt(cairo_t* cr, double x, double y, double size, bool girl, int mouth) {
     NimbetPose pose;
     pose.girl = girl;
     pose.mouth = mouth;
     pose.wave = mouth == 1 ? 1 : 0;
     DrawNimbet(cr, x, y, size, pose);
 }
+
+}  // namespace tutorial
+
+namespace {
 
 // The prison alien: a worried Nimbet in a round cage with a padlock.
 void Cage(cairo_t* cr, double cx, double cy, double s) {

@@ -1,0 +1,28 @@
+#pragma once
+// The tutorial pages' shared look: the page card with its title band and page dots, the text
+// styles, and the small drawings the pages are made of.
+#include <string_view>
+
+#include "ui/Draw.h"
+
+namespace assetgen::ui::tutorial {
+
+inline constexpr int kW = 960, kH = 640;
+inline constexpr Rgb kInk = Hex(0x2b2458);
+
+TextStyle BodyText(double size = 25);
+TextStyle StrongText(double size = 25, Rgb colour = Hex(0xd8407a));
+// The sky, the card and its title band, and the dots of page `page` of `pages`.
+void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb accent);
+void Asteroid(cairo_t* cr, double cx, double cy, double r, uint64_t seed);
+void Ship(cairo_t* cr, double cx, double cy, double scale, double phase = 0.2);
+// A dark rounded stage inside the card on which the scenes are drawn.
+void Scene(cairo_t* cr, double x, double y, double w, double h, int universe);
+void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour);
+// A hand-held device seen from the front, tilted by `angle`, its screen showing the game.
+void Device(cairo_t* cr, double cx, double cy, double w, double h, double angle);
+// A fingertip pressing down from above.
+void Finger(cairo_t* cr, double tipX, double tipY, double s);
+void NimbetAt(cairo_t* cr, double x, double y, double size, bool girl = false, int mouth = 0);
+
+}  // namespace assetgen::ui::tutorial
