@@ -1,25 +1,22 @@
 // Planet 1: a magician's top hat that twinkles, and a cocktail coconut with straw and umbrella.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
 
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
-
 // Top hat: crown and brim fill the body, a feather sways in the band, sparkles twinkle round it.
 void Hat(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const UniversePalette& pal = PaletteOfPlanet(1);
     // Twinkles around the hat, each on its own beat.
     const Pt spots[] = {{12, 18}, {86, 14}, {8, 58}, {90, 52}, {48, 8}};
     for (int i = 0; i < 5; ++i) {
         const double k = 0.5 + 0.5 * std::sin(ph + i * 1.7);
-        Sparkle(cr, spots[i].x, spots[i].y, 3 + 5 * k, i % 2 ? pal.accentB : kHighlight,
+        Twinkle(cr, spots[i].x, spots[i].y, 3 + 5 * k, i % 2 ? pal.accentB : kHighlight,
                 0.4 + 0.6 * k);
     }
     const double bob = 1.5 * std::sin(ph);
@@ -46,10 +43,7 @@ void Hat(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, 55, 54, 40, 54, 33, 51);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = felt;
-    look.shade = 0.3;
-    look.gloss = true;
+    const Look look{.fill = felt, .shade = 0.3, .gloss = true};
     Shape(cr, crown, look);
     // Top of the crown.
     Shape(
@@ -57,15 +51,15 @@ void Hat(cairo_t* cr, double, double, int f, int n) {
         Look{Lighter(felt, 0.25), kOutlineWidthSmall, 0.15, 0.3, 0.3, 0.2, false});
     // Orange band with a star buckle.
     ClipTo(cr, crown, [&] {
-        SetColor(cr, pal.accentA);
+        SetColour(cr, pal.accentA);
         cairo_rectangle(cr, 25, 39, 45, 9);
         cairo_fill(cr);
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         cairo_rectangle(cr, 25, 38, 45, 1.6);
         cairo_rectangle(cr, 25, 47.5, 45, 1.6);
         cairo_fill(cr);
     });
-    Outline(cr, crown, kOutlineWidth);
+    Stroke(cr, crown, kOutlineWidth);
     // Feather tucked in the band.
     cairo_save(cr);
     cairo_translate(cr, 58, 42);
@@ -82,16 +76,16 @@ void Hat(cairo_t* cr, double, double, int f, int n) {
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
     cairo_curve_to(cr, -1, -10, 0, -20, 2, -28);
-    StrokePath(cr, Hex(0xffc2d1), 1.2);
+    StrokePath(cr, 1.2, Hex(0xffc2d1));
     cairo_restore(cr);
     Shape(
-        cr, [](cairo_t* c) { StarPath(c, 47.5, 43.5, 6, 2.8, 5, 0); }, pal.accentB, 1.6);
+        cr, [](cairo_t* c) { Star(c, 47.5, 43.5, 6, 2.8, 5, 0); }, pal.accentB, 1.6);
     cairo_restore(cr);
 }
 
 // Cocktail coconut: half a shell of pink punch, a bendy straw and a spinning paper umbrella.
 void Coconut(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 49, rimY = 38;
     // Umbrella behind the rim, leaning left; its panels turn a little each frame.
     cairo_save(cr);
@@ -109,7 +103,7 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
         const double shift = (static_cast<double>(f) / n) * 2;
         for (int i = -3; i < 4; ++i) {
             const double x0 = (i + std::fmod(shift, 2.0)) * 6;
-            SetColor(cr, cols[(i + 10) % 2]);
+            SetColour(cr, cols[(i + 10) % 2]);
             cairo_new_path(cr);
             cairo_move_to(cr, 0, -40);
             cairo_line_to(cr, x0 - 3, -24);
@@ -118,7 +112,7 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
             cairo_fill(cr);
         }
     });
-    Outline(cr, canopy, kOutlineWidthSmall);
+    Stroke(cr, canopy, kOutlineWidthSmall);
     cairo_restore(cr);
     // Bendy straw, striped.
     std::vector<Pt> straw = {{58, rimY + 2}, {63, 18}, {64, 10}, {72, 4}};
@@ -127,7 +121,7 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
     cairo_set_dash(cr, std::array<double, 2>{3, 3}.data(), 2, 0);
     cairo_new_path(cr);
     SmoothOpen(cr, straw);
-    SetColor(cr, Hex(0x4aa8d8));
+    SetColour(cr, Hex(0x4aa8d8));
     cairo_set_line_width(cr, 4.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_stroke(cr);
@@ -138,26 +132,22 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, cx - 24, rimY + 34, cx + 24, rimY + 34, cx + 23, rimY);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Hex(0x9a5b33);
-    look.shade = 0.3;
-    Shape(cr, shell, look);
-    ClipTo(cr, shell, [&] {
+    const Look look{.fill = Hex(0x9a5b33), .shade = 0.3};
+    Shape(cr, shell, look, [&] {
         for (int i = 0; i < 14; ++i) {
             const double x = cx - 20 + Hash01(i, 1) * 40, y = rimY + 4 + Hash01(i, 2) * 20;
             cairo_new_path(cr);
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + 3 * (Hash01(i, 3) - 0.5), y + 4);
-            StrokePath(cr, Hex(0x6b3a1c), 1.2);
+            StrokePath(cr, 1.2, Hex(0x6b3a1c));
         }
         // Three "eyes" of the coconut.
         for (int i = 0; i < 3; ++i) {
-            SetColor(cr, Hex(0x5a3019));
+            SetColour(cr, Hex(0x5a3019));
             Circle(cr, cx - 6 + i * 6, rimY + 18 + (i == 1 ? 3 : 0), 2);
             cairo_fill(cr);
         }
     });
-    Outline(cr, shell, kOutlineWidth);
     // White flesh rim and the punch.
     Shape(
         cr, [&](cairo_t* c) { Ellipse(c, cx, rimY, 23, 6.5); }, Hex(0xfff8ec), kOutlineWidthSmall);
@@ -176,7 +166,7 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
     // Bubbles popping on the punch.
     for (int i = 0; i < 3; ++i) {
         const double t = std::fmod(Hash01(i, 6) + static_cast<double>(f) / n, 1.0);
-        SetColor(cr, kHighlight, 0.9 * (1 - t));
+        SetColour(cr, kHighlight, 0.9 * (1 - t));
         Circle(cr, cx - 10 + i * 9, rimY - 1 - t * 3, 1 + t * 1.5);
         cairo_fill(cr);
     }
@@ -188,19 +178,8 @@ void Coconut(cairo_t* cr, double, double, int f, int n) {
         Look{Hex(0xe8343f), kOutlineWidthSmall, 0.2, 0.3, 0.5, 0.15, true});
 }
 
-std::vector<RegionSpec> Stage1Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st1_obs_special_1_", 6, 98, 78, Hat);
-    AddRun(out, "st1_obs_special_2_", 6, 100, 72, Coconut);
-    return out;
-}
-
-void RegisterStage1() {
-    RegisterAtlas({"stage1", Stage1Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(1, {6, 98, 78, Hat}, {6, 100, 72, Coconut});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage1);
 
 }  // namespace assetgen

@@ -1,22 +1,19 @@
 // Planet 2: a dancing native of the planet behind a carved wooden mask, and a grinning skull on
 // crossed bones.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
 
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
-
 const Rgb kBone = Hex(0xfff1d2);
 
 // The native: leafy crown, tall carved mask for a body, grass skirt, a spear; it hops in place.
 void Native(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const UniversePalette& pal = PaletteOfPlanet(2);
     const double hop = 3 * std::fabs(std::sin(ph));
     const double cx = 50;
@@ -68,7 +65,7 @@ void Native(cairo_t* cr, double, double, int f, int n) {
         cairo_new_path(cr);
         cairo_move_to(cr, 4, 0);
         cairo_line_to(cr, len - 4, 0);
-        StrokePath(cr, Darker(leaf[i], 0.35), 1.2);
+        StrokePath(cr, 1.2, Darker(leaf[i], 0.35));
         cairo_restore(cr);
     }
     Shape(
@@ -96,28 +93,24 @@ void Native(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, cx - 21, 78, cx - 22, 52, cx, 52);
         cairo_close_path(c);
     };
-    Look wood;
-    wood.fill = Hex(0xd9823b);
-    wood.shade = 0.3;
-    Shape(cr, mask, wood);
-    ClipTo(cr, mask, [&] {
+    const Look wood{.fill = Hex(0xd9823b), .shade = 0.3};
+    Shape(cr, mask, wood, [&] {
         // Carved grooves and painted stripes.
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx - 14 + i * 2, 58 + i * 3);
             cairo_curve_to(cr, cx - 5, 55 + i * 3, cx + 5, 55 + i * 3, cx + 14 - i * 2, 58 + i * 3);
-            StrokePath(cr, Hex(0x9c5420), 1.4);
+            StrokePath(cr, 1.4, Hex(0x9c5420));
         }
         for (int s : {-1, 1}) {
             for (int k = 0; k < 2; ++k) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, cx + s * 16, 80 + k * 5);
                 cairo_line_to(cr, cx + s * 10, 82 + k * 5);
-                StrokePath(cr, Hex(0xffffff), 2.2, 0.9);
+                StrokePath(cr, 2.2, Hex(0xffffff), 0.9);
             }
         }
     });
-    Outline(cr, mask, kOutlineWidth);
     // Big carved eyes that glint.
     const double glint = 0.5 + 0.5 * std::sin(ph * 2);
     for (int s : {-1, 1}) {
@@ -126,8 +119,8 @@ void Native(cairo_t* cr, double, double, int f, int n) {
             cr, [&](cairo_t* c) { Circle(c, ex, ey, 7.5); }, Hex(0xfff4d8), kOutlineWidthSmall);
         Shape(
             cr, [&](cairo_t* c) { Circle(c, ex, ey, 4); }, Hex(0x2a1b3e), 1.2);
-        Glow(cr, ex, ey, 5 + glint * 2, pal.accentB, 0.5);
-        SetColor(cr, kHighlight);
+        Glow(cr, ex, ey, 5 + glint * 2, pal.accentB, 0.5, kBroadGlow);
+        SetColour(cr, kHighlight);
         Circle(cr, ex + 1.3, ey - 1.5, 1.4);
         cairo_fill(cr);
     }
@@ -136,7 +129,7 @@ void Native(cairo_t* cr, double, double, int f, int n) {
     cairo_move_to(cr, cx, 74);
     cairo_line_to(cr, cx - 3, 84);
     cairo_line_to(cr, cx + 3, 84);
-    StrokePath(cr, kOutline, 1.8);
+    StrokePath(cr, 1.8, kOutline);
     auto mouth = [&](cairo_t* c) {
         cairo_move_to(c, cx - 12, 90);
         cairo_curve_to(c, cx - 6, 94, cx + 6, 94, cx + 12, 90);
@@ -144,21 +137,21 @@ void Native(cairo_t* cr, double, double, int f, int n) {
         cairo_close_path(c);
     };
     ClipTo(cr, mouth, [&] {
-        SetColor(cr, Hex(0x4a1c2a));
+        SetColour(cr, Hex(0x4a1c2a));
         cairo_paint(cr);
-        SetColor(cr, Hex(0xfff8ec));
+        SetColour(cr, Hex(0xfff8ec));
         for (int i = 0; i < 5; ++i) {
             cairo_rectangle(cr, cx - 10 + i * 4.2, 89, 3.2, 4.5);
         }
         cairo_fill(cr);
     });
-    Outline(cr, mouth, kOutlineWidthSmall);
+    Stroke(cr, mouth, kOutlineWidthSmall);
     cairo_restore(cr);
 }
 
 // Skull: a bone-white grin on crossed bones; the jaw chatters and the sockets glow.
 void Skull(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const UniversePalette& pal = PaletteOfPlanet(2);
     const double cx = 55, cy = 38;
     // Crossed bones behind.
@@ -184,7 +177,7 @@ void Skull(cairo_t* cr, double, double, int f, int n) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx - 12 + i * 6, cy + 15 + jaw);
         cairo_line_to(cr, cx - 12 + i * 6, cy + 22 + jaw);
-        StrokePath(cr, kOutline, 1.6);
+        StrokePath(cr, 1.6, kOutline);
     }
     // Cranium with cheekbones.
     auto cranium = [&](cairo_t* c) {
@@ -194,10 +187,7 @@ void Skull(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, cx + 12, cy + 24, cx - 12, cy + 24, cx - 20, cy + 20);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = kBone;
-    look.shade = 0.3;
-    look.gloss = true;
+    const Look look{.fill = kBone, .shade = 0.3, .gloss = true};
     Shape(cr, cranium, look);
     // Upper teeth along the cranium's lower edge.
     ClipTo(cr, cranium, [&] {
@@ -205,19 +195,19 @@ void Skull(cairo_t* cr, double, double, int f, int n) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx - 12 + i * 6, cy + 15);
             cairo_line_to(cr, cx - 12 + i * 6, cy + 24);
-            StrokePath(cr, kOutline, 1.6);
+            StrokePath(cr, 1.6, kOutline);
         }
         cairo_new_path(cr);
         cairo_move_to(cr, cx - 16, cy + 15);
         cairo_curve_to(cr, cx - 6, cy + 17, cx + 6, cy + 17, cx + 16, cy + 15);
-        StrokePath(cr, kOutline, 1.6);
+        StrokePath(cr, 1.6, kOutline);
         // A crack.
         cairo_new_path(cr);
         cairo_move_to(cr, cx + 10, cy - 27);
         cairo_line_to(cr, cx + 7, cy - 20);
         cairo_line_to(cr, cx + 12, cy - 15);
         cairo_line_to(cr, cx + 9, cy - 10);
-        StrokePath(cr, kOutline, 1.5);
+        StrokePath(cr, 1.5, kOutline);
     });
     // Eye sockets with a glow that pulses.
     const double pulse = 0.5 + 0.5 * std::sin(ph);
@@ -233,8 +223,8 @@ void Skull(cairo_t* cr, double, double, int f, int n) {
                 cairo_restore(c);
             },
             Look{Hex(0x2a1640), kOutlineWidthSmall, 0, 0.1, 0, 0.1, false});
-        Glow(cr, ex, ey + 1, 8 + 3 * pulse, pal.accentC, 0.7);
-        SetColor(cr, Lighter(pal.accentC, 0.6));
+        Glow(cr, ex, ey + 1, 8 + 3 * pulse, pal.accentC, 0.7, kBroadGlow);
+        SetColour(cr, Lighter(pal.accentC, 0.6));
         Circle(cr, ex, ey + 1, 2.5 + pulse);
         cairo_fill(cr);
     }
@@ -250,19 +240,8 @@ void Skull(cairo_t* cr, double, double, int f, int n) {
         Look{Hex(0x2a1640), 1.4, 0, 0.1, 0, 0.1, false});
 }
 
-std::vector<RegionSpec> Stage2Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st2_obs_special_1_", 8, 106, 136, Native);
-    AddRun(out, "st2_obs_special_2_", 6, 110, 82, Skull);
-    return out;
-}
-
-void RegisterStage2() {
-    RegisterAtlas({"stage2", Stage2Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(2, {8, 106, 136, Native}, {6, 110, 82, Skull});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage2);
 
 }  // namespace assetgen

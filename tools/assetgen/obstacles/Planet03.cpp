@@ -1,16 +1,13 @@
 // Planet 3: a rainbow bridge between two clouds (drawn squeezed, the game stretches it five
 // times across), and a fairy riding her glowing ball.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 // The game shows the rainbow five times as wide as its frames, so it is laid out on a canvas
 // that wide and squeezed into the frame; strokes squeeze too and come out even on screen.
@@ -24,7 +21,7 @@ double ArchTop(double x, double w) {
 
 void Rainbow(cairo_t* cr, double fw, double fh, int f, int n) {
     const double w = fw * kRainbowStretch, h = fh;
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     cairo_save(cr);
     cairo_scale(cr, 1 / kRainbowStretch, 1);
     const Rgb stripes[] = {Hex(0xff4f5e), Hex(0xff9a3d), Hex(0xffe14a), Hex(0x6ee06a),
@@ -54,12 +51,12 @@ void Rainbow(cairo_t* cr, double fw, double fh, int f, int n) {
             edge(cr, i * band, true);
             edge(cr, (i + 1) * band + 0.5, false);
             cairo_close_path(cr);
-            SetColor(cr, stripes[i]);
+            SetColour(cr, stripes[i]);
             cairo_fill(cr);
             // A thin light line along each stripe's top.
             cairo_new_path(cr);
             edge(cr, i * band + 2.5, true);
-            StrokePath(cr, kHighlight, 2, 0.28);
+            StrokePath(cr, 2, kHighlight, 0.28);
         }
         // A shimmer travels along the arch once per loop.
         const double sx = -120 + (w + 240) * f / n;
@@ -75,18 +72,18 @@ void Rainbow(cairo_t* cr, double fw, double fh, int f, int n) {
         edge(cr, band * 7 - 8, true);
         edge(cr, band * 7 + 2, false);
         cairo_close_path(cr);
-        SetColor(cr, kShade, 0.25);
+        SetColour(cr, kShade, 0.25);
         cairo_fill(cr);
     });
     cairo_new_path(cr);
     bandPath(cr);
-    StrokePath(cr, kOutline, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth, kOutline);
     // Sparkles riding the band.
     for (int i = 0; i < 5; ++i) {
         const double x = std::fmod(i * 140 + 70 + 60.0 * f / n * 2, w - 100) + 50;
         const double y = ArchTop(x, w) + band * (1 + (i % 5));
         const double k = 0.5 + 0.5 * std::sin(ph * 2 + i * 1.9);
-        Sparkle(cr, x, y, 5 + 6 * k, kHighlight, 0.5 + 0.5 * k);
+        Twinkle(cr, x, y, 5 + 6 * k, kHighlight, 0.5 + 0.5 * k);
     }
     // Clouds at both feet, puffing gently.
     for (int side = 0; side < 2; ++side) {
@@ -106,17 +103,14 @@ void Rainbow(cairo_t* cr, double fw, double fh, int f, int n) {
 
 // The fairy's ball: a glassy orb with a swirl of light inside; she sits on top and waves.
 void BallFairy(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const UniversePalette& pal = PaletteOfPlanet(3);
     const double bx = 70, by = 133, br = 27.5;
-    Glow(cr, bx, by, br * 1.6, Hex(0xff9be0), 0.35 + 0.1 * std::sin(ph));
+    Glow(cr, bx, by, br * 1.6, Hex(0xff9be0), 0.35 + 0.1 * std::sin(ph), kBroadGlow);
     // The ball.
     auto ball = [&](cairo_t* c) { Circle(c, bx, by, br); };
-    Look look;
-    look.fill = Hex(0xd67bff);
-    look.shade = 0.3;
-    Shape(cr, ball, look);
-    ClipTo(cr, ball, [&] {
+    const Look look{.fill = Hex(0xd67bff), .shade = 0.3};
+    Shape(cr, ball, look, [&] {
         for (int k = 0; k < 2; ++k) {
             cairo_new_path(cr);
             const double a0 = ph + k * kPi;
@@ -131,16 +125,15 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
                     cairo_line_to(cr, x, y);
                 }
             }
-            StrokePath(cr, Hex(0xffe6ff), 3, 0.55);
+            StrokePath(cr, 3, Hex(0xffe6ff), 0.55);
         }
-        Glow(cr, bx, by, br * 0.6, Hex(0xffffff), 0.45);
+        Glow(cr, bx, by, br * 0.6, Hex(0xffffff), 0.45, kBroadGlow);
         for (int i = 0; i < 4; ++i) {
             const double a = ph * 0.5 + i * kPi / 2;
-            Sparkle(cr, bx + 14 * std::cos(a), by + 11 * std::sin(a), 3, pal.accentB, 0.9);
+            Twinkle(cr, bx + 14 * std::cos(a), by + 11 * std::sin(a), 3, pal.accentB, 0.9);
         }
         Gloss(cr, bx - 11, by - 13, 10, 5, -0.7, 0.6);
     });
-    Outline(cr, ball, kOutlineWidth);
 
     // The fairy, perched on top of the ball.
     const double fx = 68, seatY = by - br + 1;
@@ -161,15 +154,15 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
             };
             cairo_new_path(cr);
             wing(cr);
-            SetColor(cr, Hex(0xcff6ff), 0.55);
+            SetColour(cr, Hex(0xcff6ff), 0.55);
             cairo_fill(cr);
             cairo_new_path(cr);
             wing(cr);
-            StrokePath(cr, kOutline, 1.5, 0.8);
+            StrokePath(cr, 1.5, kOutline, 0.8);
             cairo_new_path(cr);
             cairo_move_to(cr, 0, -2);
             cairo_line_to(cr, 0, -len * 0.8);
-            StrokePath(cr, kHighlight, 1.2, 0.7);
+            StrokePath(cr, 1.2, kHighlight, 0.7);
             cairo_restore(cr);
         }
     }
@@ -209,10 +202,10 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
         const double t = std::fmod(i / 5.0 + static_cast<double>(f) / n, 1.0);
         const double x = tip.x + 4 + 20 * t + 3 * std::sin(t * 6 + i);
         const double y = tip.y - 4 - 26 * t + 8 * t * t;
-        Sparkle(cr, x, y, 5 * (1 - t) + 1.5, i % 2 ? pal.accentB : kHighlight, 1 - t * 0.6);
+        Twinkle(cr, x, y, 5 * (1 - t) + 1.5, i % 2 ? pal.accentB : kHighlight, 1 - t * 0.6);
     }
     Shape(
-        cr, [&](cairo_t* c) { StarPath(c, tip.x, tip.y, 6, 2.6, 5, wave); }, pal.accentB, 1.4);
+        cr, [&](cairo_t* c) { Star(c, tip.x, tip.y, 6, 2.6, 5, wave); }, pal.accentB, 1.4);
     // Head with a bun of lilac hair, pointy ears and big eyes.
     const double hx = fx, hy = seatY - 30;
     Shape(
@@ -237,11 +230,8 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
             cairo_close_path(c);
         },
         Hex(0x9b7bff), 1.5);
-    EyeLook eye;
-    eye.pupil = 0.65;
-    eye.outline = 1.2;
-    eye.open = (f == 5) ? 0.05 : 1;
-    eye.iris = Hex(0x3a5bd0);
+    const EyeLook eye{
+        .open = (f == 5) ? 0.05 : 1, .pupil = 0.65, .iris = Hex(0x3a5bd0), .outline = 1.2};
     Eye(cr, hx - 3.2, hy + 1.5, 2.6, eye);
     Eye(cr, hx + 3.2, hy + 1.5, 2.6, eye);
     Blush(cr, hx - 5.5, hy + 4.5, 2, 1.3, 0.7);
@@ -249,19 +239,8 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
     Smile(cr, hx, hy + 5, 3.5, 0, 1.2);
 }
 
-std::vector<RegionSpec> Stage3Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st3_obs_special_1_", 6, 134, 144, Rainbow);
-    AddRun(out, "st3_obs_special_2_", 8, 140, 164, BallFairy);
-    return out;
-}
-
-void RegisterStage3() {
-    RegisterAtlas({"stage3", Stage3Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(3, {6, 134, 144, Rainbow}, {8, 140, 164, BallFairy});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage3);
 
 }  // namespace assetgen

@@ -1,16 +1,13 @@
 // Planet 4: a potted flower that breaks into a dance and shimmies away, and a big flower that
 // spits pollen balls downward.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 const Rgb kStem = Hex(0x35b27f);
 const Rgb kLeaf = Hex(0x47c98a);
@@ -69,7 +66,7 @@ void DrawDancingFlower(cairo_t* cr, const FlowerPose& p) {
         cairo_new_path(cr);
         cairo_move_to(cr, 3, -0.5);
         cairo_curve_to(cr, 10, -3, 16, -3, 22, -2);
-        StrokePath(cr, Darker(kLeaf, 0.3), 1.2);
+        StrokePath(cr, 1.2, Darker(kLeaf, 0.3));
         cairo_restore(cr);
     }
     // Pot.
@@ -89,9 +86,7 @@ void DrawDancingFlower(cairo_t* cr, const FlowerPose& p) {
     cairo_translate(cr, hx, hy);
     cairo_rotate(cr, p.tilt);
     Petals(cr, 0, 0, 8, 11, 17, 12, p.frame * 0.1, Hex(0xff6fae));
-    Look face;
-    face.fill = Hex(0xffd23f);
-    face.gloss = true;
+    const Look face{.fill = Hex(0xffd23f), .gloss = true};
     Shape(
         cr, [](cairo_t* c) { Circle(c, 0, 0, 14); }, face);
     if (p.dancing) {
@@ -99,9 +94,7 @@ void DrawDancingFlower(cairo_t* cr, const FlowerPose& p) {
         HappyEye(cr, 5, -2, 3.2);
         Smile(cr, 0, 4, 10, 0.8);
     } else {
-        EyeLook eye;
-        eye.pupil = 0.62;
-        eye.outline = 1.4;
+        const EyeLook eye{.pupil = 0.62, .outline = 1.4};
         Eye(cr, -5, -2, 3.6, eye);
         Eye(cr, 5, -2, 3.6, eye);
         Smile(cr, 0, 5, 8, 0);
@@ -117,7 +110,7 @@ void DancingFlowerBase(cairo_t* cr, double, double) {
 }
 
 void DancingFlower(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     FlowerPose p;
     p.dancing = true;
     p.frame = f;
@@ -147,7 +140,7 @@ void DancingFlower(cairo_t* cr, double, double, int f, int n) {
 // Big flower: a wide bloom with a face whose mouth opens to drop a pollen ball; long leaves
 // sway at its foot.
 void BigFlower(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const UniversePalette& pal = PaletteOfPlanet(4);
     const double cx = 135, cy = 68;
     // Long leaves, swaying.
@@ -171,7 +164,7 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
             cairo_new_path(cr);
             cairo_move_to(cr, 6, -1);
             cairo_curve_to(cr, len * 0.35, -6, len * 0.7, -5, len - 6, 1);
-            StrokePath(cr, Darker(kLeaf, 0.35), 1.4);
+            StrokePath(cr, 1.4, Darker(kLeaf, 0.35));
             cairo_restore(cr);
         }
     }
@@ -182,29 +175,24 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
     Petals(cr, cx, cy, 10, 26, 22 + breathe, 20, 0.31, Hex(0xff5f6e));
     Petals(cr, cx, cy, 10, 22, 14 + breathe * 0.5, 15, 0, Hex(0xffa24a));
     // Face disc.
-    Look disc;
-    disc.fill = Hex(0xffd23f);
-    disc.gloss = true;
+    const Look disc{.fill = Hex(0xffd23f), .gloss = true};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, cy, 27); }, disc);
     // Seed speckles.
     for (int i = 0; i < 10; ++i) {
         const double a = i * 2.4, r = 18 + 5 * Hash01(i, 2);
-        SetColor(cr, Hex(0xd99a1e));
+        SetColour(cr, Hex(0xd99a1e));
         Circle(cr, cx + r * std::cos(a), cy + r * std::sin(a), 1.4);
         cairo_fill(cr);
     }
     // Stern eyebrows and eyes.
     for (int s : {-1, 1}) {
-        EyeLook eye;
-        eye.pupil = 0.6;
-        eye.lookY = 0.5;
-        eye.open = (f == 3) ? 0.05 : 0.85;
+        const EyeLook eye{.lookY = 0.5, .open = (f == 3) ? 0.05 : 0.85, .pupil = 0.6};
         Eye(cr, cx + s * 9, cy - 6, 6, eye);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * 4, cy - 13);
         cairo_line_to(cr, cx + s * 15, cy - 16);
-        StrokePath(cr, kOutline, 2.4);
+        StrokePath(cr, 2.4, kOutline);
     }
     // The mouth opens wide as it spits, once per loop; a pollen ball waits on the lip.
     const double open = 0.5 + 0.5 * std::sin(ph - kPi / 2);
@@ -216,19 +204,19 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
         cairo_close_path(c);
     };
     ClipTo(cr, mouth, [&] {
-        SetColor(cr, Hex(0x5a1730));
+        SetColour(cr, Hex(0x5a1730));
         cairo_paint(cr);
-        SetColor(cr, Hex(0xffe98a));
+        SetColour(cr, Hex(0xffe98a));
         Circle(cr, cx, cy + 14 + 6 * open, 5);
         cairo_fill(cr);
     });
-    Outline(cr, mouth, kOutlineWidthSmall);
+    Stroke(cr, mouth, kOutlineWidthSmall);
     // Pollen puffs drifting off the bloom.
     for (int i = 0; i < 4; ++i) {
         const double t = std::fmod(Hash01(i, 3) + static_cast<double>(f) / n, 1.0);
         const double a = Hash01(i, 8) * 2 * kPi;
         const double r = 52 + 30 * t;
-        SetColor(cr, pal.accentB, 0.8 * (1 - t));
+        SetColour(cr, pal.accentB, 0.8 * (1 - t));
         Circle(cr, cx + r * std::cos(a), cy + r * 0.7 * std::sin(a), 2.2);
         cairo_fill(cr);
     }
@@ -237,30 +225,19 @@ void BigFlower(cairo_t* cr, double, double, int f, int n) {
 // The pollen ball it drops: a fuzzy yellow ball with tiny spikes.
 void PollenBall(cairo_t* cr, double, double) {
     const double c = 11;
-    Glow(cr, c, c, 11, Hex(0xfff3a0), 0.5);
+    Glow(cr, c, c, 11, Hex(0xfff3a0), 0.5, kBroadGlow);
     Shape(
-        cr, [&](cairo_t* k) { StarPath(k, c, c, 10, 7.5, 12, 0); },
+        cr, [&](cairo_t* k) { Star(k, c, c, 10, 7.5, 12, 0); },
         Look{Hex(0xffc93d), kOutlineWidthSmall, 0.25, 0.3, 0.45, 0.15, false});
     Shape(
         cr, [&](cairo_t* k) { Circle(k, c, c, 5.5); }, Hex(0xffe98a), 1.4);
     Gloss(cr, c - 2.5, c - 3, 2.5, 1.5, -0.6, 0.8);
 }
 
-std::vector<RegionSpec> Stage4Regions() {
-    std::vector<RegionSpec> out;
-    AddStill(out, "base_st4_obs_special_1_", 85, 114, DancingFlowerBase);
-    AddRun(out, "st4_obs_special_1_", 8, 85, 114, DancingFlower);
-    AddRun(out, "st4_obs_special_2_", 8, 270, 152, BigFlower);
-    AddStill(out, "b_st4_obs_special_2_001", 22, 22, PollenBall);
-    return out;
-}
-
-void RegisterStage4() {
-    RegisterAtlas({"stage4", Stage4Regions});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(4, {8, 85, 114, DancingFlower, 85, 114, DancingFlowerBase},
+                        {8, 270, 152, BigFlower, 22, 22, PollenBall});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage4);
 
 }  // namespace assetgen

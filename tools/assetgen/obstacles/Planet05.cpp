@@ -1,21 +1,18 @@
 // Planet 5: a message in a bottle, and a grumpy cactus that spits a spiny cactus pad.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
 
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
-
 const Rgb kCactus = Hex(0x2fae74);
 
 // Bottle: blue glass with a cork, a rolled note inside; the water sloshes and a glint runs.
 void Bottle(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 16.5;
     auto glass = [&](cairo_t* c) {
         cairo_move_to(c, cx - 4.5, 6);
@@ -31,7 +28,7 @@ void Bottle(cairo_t* cr, double, double, int f, int n) {
         cairo_close_path(c);
     };
     ClipTo(cr, glass, [&] {
-        SetColor(cr, Hex(0x5ab8ff), 0.55);
+        SetColour(cr, Hex(0x5ab8ff), 0.55);
         cairo_paint(cr);
         // Water inside, tilting.
         const double tilt = 3.5 * std::sin(ph);
@@ -41,7 +38,7 @@ void Bottle(cairo_t* cr, double, double, int f, int n) {
         cairo_line_to(cr, cx + 12, 70);
         cairo_line_to(cr, cx - 12, 70);
         cairo_close_path(cr);
-        SetColor(cr, Hex(0x2f7fd8), 0.8);
+        SetColour(cr, Hex(0x2f7fd8), 0.8);
         cairo_fill(cr);
         // The rolled note, rocking with the water.
         cairo_save(cr);
@@ -49,20 +46,20 @@ void Bottle(cairo_t* cr, double, double, int f, int n) {
         cairo_rotate(cr, 0.12 * std::sin(ph + 0.5));
         Shape(
             cr, [](cairo_t* c) { RoundedRect(c, -5, -12, 10, 24, 3); }, Hex(0xfff0c8), 1.2);
-        SetColor(cr, Hex(0xe8343f));
+        SetColour(cr, Hex(0xe8343f));
         cairo_rectangle(cr, -5, -1.5, 10, 3);
         cairo_fill(cr);
         cairo_restore(cr);
         // Glint sliding down the glass.
         const double gy = 26 + 40 * f / n;
-        SetColor(cr, kHighlight, 0.7);
+        SetColour(cr, kHighlight, 0.7);
         RoundedRect(cr, cx - 9, gy, 2.6, 9, 1.3);
         cairo_fill(cr);
-        SetColor(cr, kHighlight, 0.35);
+        SetColour(cr, kHighlight, 0.35);
         RoundedRect(cr, cx - 9, 30, 2.2, 34, 1.1);
         cairo_fill(cr);
     });
-    Outline(cr, glass, kOutlineWidthSmall);
+    Stroke(cr, glass, kOutlineWidthSmall);
     // Cork, wiggling loose.
     cairo_save(cr);
     cairo_translate(cr, cx, 7);
@@ -70,7 +67,7 @@ void Bottle(cairo_t* cr, double, double, int f, int n) {
     Shape(
         cr, [](cairo_t* c) { RoundedRect(c, -5.5, -6, 11, 10, 2.5); },
         Look{Hex(0xd49a5c), kOutlineWidthSmall, 0.3, 0.3, 0.4, 0.15, false});
-    SetColor(cr, Hex(0x9c6432));
+    SetColour(cr, Hex(0x9c6432));
     Circle(cr, -2, -2, 0.9);
     Circle(cr, 2, 0, 0.9);
     cairo_fill(cr);
@@ -114,19 +111,15 @@ void DrawCactus(cairo_t* cr, const CactusPose& p, int f) {
     auto trunk = [&](cairo_t* c) {
         RoundedRect(c, cx - 25 - swell, 14, 50 + 2 * swell, foot - 10, 25);
     };
-    Look look;
-    look.fill = kCactus;
-    look.shade = 0.3;
-    Shape(cr, trunk, look);
-    ClipTo(cr, trunk, [&] {
+    const Look look{.fill = kCactus, .shade = 0.3};
+    Shape(cr, trunk, look, [&] {
         for (int i = -1; i <= 1; ++i) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx + i * 13, 22);
             cairo_curve_to(cr, cx + i * 16, 60, cx + i * 16, 100, cx + i * 14, foot);
-            StrokePath(cr, Darker(kCactus, 0.3), 2);
+            StrokePath(cr, 2, Darker(kCactus, 0.3));
         }
     });
-    Outline(cr, trunk, kOutlineWidth);
     // Spines: tiny ticks along the ribs, longer when it bristles.
     const double spine = p.spit ? 7 : 4;
     for (int i = 0; i < 16; ++i) {
@@ -137,7 +130,7 @@ void DrawCactus(cairo_t* cr, const CactusPose& p, int f) {
         cairo_new_path(cr);
         cairo_move_to(cr, x - side * 1, y);
         cairo_line_to(cr, x + side * spine, y - 2);
-        StrokePath(cr, Hex(0xfff8dc), 1.6);
+        StrokePath(cr, 1.6, Hex(0xfff8dc));
     }
     // Pink flower on the crown.
     for (int k = 0; k < 5; ++k) {
@@ -150,15 +143,12 @@ void DrawCactus(cairo_t* cr, const CactusPose& p, int f) {
         cr, [&](cairo_t* c) { Circle(c, cx, 14, 3.5); }, Hex(0xffd23f), 1.4);
     // Face: cross brows, and a mouth that puffs then spits.
     for (int s : {-1, 1}) {
-        EyeLook eye;
-        eye.pupil = 0.6;
-        eye.lookX = -0.5;
-        eye.open = p.blink;
+        const EyeLook eye{.lookX = -0.5, .open = p.blink, .pupil = 0.6};
         Eye(cr, cx + s * 9, 52, 6, eye);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * 3.5, 43);
         cairo_line_to(cr, cx + s * 15, 40);
-        StrokePath(cr, kOutline, 2.6);
+        StrokePath(cr, 2.6, kOutline);
     }
     if (p.puff > 0.05) {
         Blush(cr, cx - 16, 66, 6 * p.puff + 2, 4, 0.6);
@@ -195,7 +185,7 @@ void Cactus(cairo_t* cr, double, double, int f, int) {
             cairo_new_path(cr);
             cairo_move_to(cr, 42 + 2 * std::cos(a), 70 + 2 * std::sin(a));
             cairo_line_to(cr, 42 + 12 * std::cos(a), 70 + 12 * std::sin(a));
-            StrokePath(cr, kHighlight, 2.4, 0.9);
+            StrokePath(cr, 2.4, kHighlight, 0.9);
         }
     }
 }
@@ -210,37 +200,24 @@ void CactusPad(cairo_t* cr, double, double) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + 14 * std::cos(a), cy + 18 * std::sin(a));
         cairo_line_to(cr, cx + 20 * std::cos(a), cy + 24 * std::sin(a));
-        StrokePath(cr, kOutline, 3.2);
+        StrokePath(cr, 3.2, kOutline);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + 14 * std::cos(a), cy + 18 * std::sin(a));
         cairo_line_to(cr, cx + 19.5 * std::cos(a), cy + 23.5 * std::sin(a));
-        StrokePath(cr, Hex(0xfff8dc), 1.5);
+        StrokePath(cr, 1.5, Hex(0xfff8dc));
     }
-    Look look;
-    look.fill = kCactus;
-    look.gloss = true;
+    const Look look{.fill = kCactus, .gloss = true};
     Shape(cr, pad, look);
     for (int i = 0; i < 5; ++i) {
-        SetColor(cr, Hex(0xfff8dc));
+        SetColour(cr, Hex(0xfff8dc));
         Circle(cr, cx - 6 + (i % 3) * 6, cy - 8 + (i / 3) * 10 + (i % 2) * 3, 1.4);
         cairo_fill(cr);
     }
 }
 
-std::vector<RegionSpec> Stage5Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st5_obs_special_1_", 6, 33, 71, Bottle);
-    AddRun(out, "st5_obs_special_2_", 6, 106, 150, Cactus);
-    AddStill(out, "b_st5_obs_special_2_001", 56, 50, CactusPad);
-    return out;
-}
-
-void RegisterStage5() {
-    RegisterAtlas({"stage5", Stage5Regions});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(5, {6, 33, 71, Bottle}, {6, 106, 150, Cactus, 56, 50, CactusPad});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage5);
 
 }  // namespace assetgen

@@ -1,16 +1,13 @@
 // Planet 6: a mischievous Christmas tree that lobs wrapped sweets, and a little alien in a Santa
 // hat and beard.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 const Rgb kPine = Hex(0x2fa85f);
 const Rgb kSnow = Hex(0xf4fbff);  // beard and fur
@@ -18,7 +15,7 @@ const Rgb kSnow = Hex(0xf4fbff);  // beard and fur
 // Christmas tree: four snowy tiers, a star, twinkling lights, a face; one branch arm winds up
 // and flings a sweet to the left.
 void XmasTree(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const UniversePalette& pal = PaletteOfPlanet(6);
     const double cx = 90;
     // Stand and trunk.
@@ -34,7 +31,7 @@ void XmasTree(cairo_t* cr, double, double, int f, int n) {
             cairo_close_path(c);
         },
         Look{Hex(0xe8343f), kOutlineWidth, 0.3, 0.25, 0.4, 0.1, false});
-    SetColor(cr, Hex(0xffd23f));
+    SetColour(cr, Hex(0xffd23f));
     cairo_rectangle(cr, cx - 17, 212, 34, 3);
     cairo_fill(cr);
     // The throwing arm: a bough reaching out to the left, swinging over the loop.
@@ -79,11 +76,9 @@ void XmasTree(cairo_t* cr, double, double, int f, int n) {
                            t.top + (t.bottom - t.top) * 0.4, cx, t.top);
             cairo_close_path(c);
         };
-        Look look;
-        look.fill = kPine;
-        look.shade = 0.28;
+        const Look look{.fill = kPine, .shade = 0.28};
         Shape(cr, tier, look);
-        Outline(cr, tier, kOutlineWidth);
+        Stroke(cr, tier, kOutlineWidth);
         // Gold tinsel swag across the visible band, lights along it, except on the face's tier.
         if (t.top == 76) continue;
         const double y0 = t.bottom - 20, sag = 7;
@@ -100,7 +95,7 @@ void XmasTree(cairo_t* cr, double, double, int f, int n) {
             const int k = i / 2 + static_cast<int>(t.top);
             const bool lit = ((k + f) % 3) != 0;
             const Rgb col = bulbs[k % 4];
-            if (lit) Glow(cr, b.x, b.y + 3, 7, col, 0.7);
+            if (lit) Glow(cr, b.x, b.y + 3, 7, col, 0.7, kBroadGlow);
             Shape(
                 cr, [&](cairo_t* c) { Circle(c, b.x, b.y + 3, 2.7); },
                 Look{lit ? col : Darker(col, 0.45), 1.3, 0.1, 0.3, 0.5, 0.3, false});
@@ -116,22 +111,19 @@ void XmasTree(cairo_t* cr, double, double, int f, int n) {
     }
     // Face on the middle tier: sly eyes and a grin.
     for (int s : {-1, 1}) {
-        EyeLook eye;
-        eye.pupil = 0.6;
-        eye.lookX = -0.6;
-        eye.open = f == 4 ? 0.05 : 0.75;
+        const EyeLook eye{.lookX = -0.6, .open = f == 4 ? 0.05 : 0.75, .pupil = 0.6};
         Eye(cr, cx + s * 8, 108, 5.5, eye);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * 3, 100);
         cairo_line_to(cr, cx + s * 13, 98 + (s > 0 ? -2 : 2));
-        StrokePath(cr, kOutline, 2.2);
+        StrokePath(cr, 2.2, kOutline);
     }
     Smile(cr, cx, 118, 14, 0.45);
     // The star on top, pulsing.
     const double pulse = 0.5 + 0.5 * std::sin(ph * 2);
-    Glow(cr, cx, 26, 18 + 4 * pulse, Hex(0xfff3a0), 0.55);
+    Glow(cr, cx, 26, 18 + 4 * pulse, Hex(0xfff3a0), 0.55, kBroadGlow);
     Shape(
-        cr, [&](cairo_t* c) { StarPath(c, cx, 27, 14, 6, 5, 0); },
+        cr, [&](cairo_t* c) { Star(c, cx, 27, 14, 6, 5, 0); },
         Look{Hex(0xffd23f), kOutlineWidth, 0.25, 0.3, 0.5, 0.12, false});
 }
 
@@ -151,22 +143,20 @@ void Sweet(cairo_t* cr, double, double) {
             Look{Hex(0xff6b8b), kOutlineWidthSmall, 0.2, 0.3, 0.4, 0.15, false});
     }
     auto candy = [&](cairo_t* c) { Ellipse(c, cx, cy, 12, 10); };
-    Shape(cr, candy, Look{Hex(0xffffff), kOutlineWidthSmall, 0.2, 0.2, 0, 0.1, false});
-    ClipTo(cr, candy, [&] {
+    Shape(cr, candy, Look{Hex(0xffffff), kOutlineWidthSmall, 0.2, 0.2, 0, 0.1, false}, [&] {
         for (int i = -3; i <= 3; ++i) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx + i * 6 - 6, cy - 11);
             cairo_line_to(cr, cx + i * 6 + 2, cy + 11);
-            StrokePath(cr, Hex(0xe8343f), 3);
+            StrokePath(cr, 3, Hex(0xe8343f));
         }
         Gloss(cr, cx - 4, cy - 5, 5, 2.5, -0.5, 0.7);
     });
-    Outline(cr, candy, kOutlineWidthSmall);
 }
 
 // Santa alien: a round lilac alien with a white beard and a floppy red hat; the pompom swings.
 void SantaAlien(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 29, cy = 32, r = 15;
     const Rgb skin = Hex(0xa98bff);
     auto head = [&](cairo_t* c) { Circle(c, cx, cy, r); };
@@ -184,10 +174,7 @@ void SantaAlien(cairo_t* cr, double, double, int f, int n) {
         },
         Look{kSnow, kOutlineWidthSmall, 0.2, 0.25, 0, 0.1, false});
     Smile(cr, cx, cy + 6, 6, 0.4, 1.4);
-    EyeLook eye;
-    eye.pupil = 0.62;
-    eye.outline = 1.4;
-    eye.open = (f == 2) ? 0.05 : 1;
+    const EyeLook eye{.open = (f == 2) ? 0.05 : 1, .pupil = 0.62, .outline = 1.4};
     Eye(cr, cx - 5.5, cy - 2, 3.6, eye);
     Eye(cr, cx + 5.5, cy - 2, 3.6, eye);
     Blush(cr, cx - 10, cy + 2, 2.5, 1.6, 0.7);
@@ -211,20 +198,9 @@ void SantaAlien(cairo_t* cr, double, double, int f, int n) {
         cr, [&](cairo_t* c) { Circle(c, tip.x, tip.y, 4); }, kSnow, kOutlineWidthSmall);
 }
 
-std::vector<RegionSpec> Stage6Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st6_obs_special_1_", 6, 180, 226, XmasTree);
-    AddStill(out, "b_st6_obs_special_1_001", 52, 40, Sweet);
-    AddRun(out, "st6_obs_special_2_", 6, 58, 62, SantaAlien);
-    return out;
-}
-
-void RegisterStage6() {
-    RegisterAtlas({"stage6", Stage6Regions});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(6, {6, 180, 226, XmasTree, 52, 40, Sweet}, {6, 58, 62, SantaAlien});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage6);
 
 }  // namespace assetgen

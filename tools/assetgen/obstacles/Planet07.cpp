@@ -1,16 +1,13 @@
 // Planet 7: a raccoon that drops acorns on the ship, and a raccoon with a jetpack that blasts
 // off.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 const Rgb kFur = Hex(0xa3a9c2);
 const Rgb kFurLight = Hex(0xe6e8f2);
@@ -37,7 +34,7 @@ void Ear(cairo_t* cr, double x, double y, double a) {
             Polygon(c, {{-8, 4}, {0, -12}, {8, 4}});
         },
         kFur, kOutlineWidthSmall);
-    SetColor(cr, Hex(0xff9ab8));
+    SetColour(cr, Hex(0xff9ab8));
     Polygon(cr, {{-4, 2}, {0, -6}, {4, 2}});
     cairo_fill(cr);
     cairo_restore(cr);
@@ -60,17 +57,15 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         cairo_curve_to(c, 24, -20, 12, -6, -4, -6);
         cairo_close_path(c);
     };
-    Shape(cr, tail, kFur);
-    ClipTo(cr, tail, [&] {
+    Shape(cr, tail, Look{.fill = kFur}, [&] {
         for (int i = 0; i < 4; ++i) {
             cairo_new_path(cr);
             const double a = 0.2 + i * 0.42;
             cairo_move_to(cr, 6 + 26 * std::sin(a) - 10 * std::cos(a), -20 * (1 - std::cos(a)) - 2);
             cairo_line_to(cr, 6 + 26 * std::sin(a) + 14 * std::cos(a), -20 * (1 - std::cos(a)) + 8);
-            StrokePath(cr, kMask, 5);
+            StrokePath(cr, 5, kMask);
         }
     });
-    Outline(cr, tail, kOutlineWidth);
     cairo_restore(cr);
     // Feet.
     for (int s : {-1, 1}) {
@@ -85,13 +80,11 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         cairo_curve_to(c, -30, 20, -22, -12, 0, -12);
         cairo_close_path(c);
     };
-    Shape(cr, body, kFur);
-    ClipTo(cr, body, [&] {
-        SetColor(cr, kFurLight);
+    Shape(cr, body, Look{.fill = kFur}, [&] {
+        SetColour(cr, kFurLight);
         Ellipse(cr, 0, 24, 15, 18);
         cairo_fill(cr);
     });
-    Outline(cr, body, kOutlineWidth);
     // Head.
     const double hy = -26;
     Ear(cr, -17, hy - 14, -0.35 - p.ears);
@@ -103,13 +96,10 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         cairo_curve_to(c, -28, hy - 4, -20, hy - 20, 0, hy - 20);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = kFur;
-    look.gloss = true;
-    Shape(cr, head, look);
-    ClipTo(cr, head, [&] {
+    const Look look{.fill = kFur, .gloss = true};
+    Shape(cr, head, look, [&] {
         // The bandit mask across the eyes and the pale muzzle.
-        SetColor(cr, kMask);
+        SetColour(cr, kMask);
         cairo_new_path(cr);
         cairo_move_to(cr, -32, hy - 2);
         cairo_curve_to(cr, -18, hy - 12, 18, hy - 12, 32, hy - 2);
@@ -117,13 +107,12 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
         cairo_curve_to(cr, -10, hy + 6, -26, hy + 10, -32, hy - 2);
         cairo_close_path(cr);
         cairo_fill(cr);
-        SetColor(cr, kFurLight);
+        SetColour(cr, kFurLight);
         Ellipse(cr, 0, hy + 10, 13, 8);
         cairo_fill(cr);
         Ellipse(cr, 0, hy - 15, 9, 5);
         cairo_fill(cr);
     });
-    Outline(cr, head, kOutlineWidth);
     if (p.goggles) {
         for (int s : {-1, 1}) {
             Shape(
@@ -133,9 +122,7 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
                 Look{Hex(0x7fe0ff), kOutlineWidthSmall, 0.2, 0.3, 0.6, 0.2, true});
         }
     } else {
-        EyeLook eye;
-        eye.pupil = 0.62;
-        eye.open = p.open;
+        const EyeLook eye{.open = p.open, .pupil = 0.62};
         Eye(cr, -10, hy - 2, 5.5, eye);
         Eye(cr, 10, hy - 2, 5.5, eye);
     }
@@ -152,7 +139,7 @@ void DrawRaccoon(cairo_t* cr, const RaccoonPose& p, const std::function<void()>&
 
 // Attacking raccoon: holds an acorn at its chest and lets it drop, then grabs another.
 void AtkRaccoon(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     RaccoonPose p;
     p.cx = 64;
     p.cy = 70;
@@ -204,7 +191,7 @@ void Acorn(cairo_t* cr, double, double) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx - 8 + i * 5, 3);
             cairo_line_to(cr, cx - 10 + i * 5, 9);
-            StrokePath(cr, Hex(0x5e3a22), 1);
+            StrokePath(cr, 1, Hex(0x5e3a22));
         }
     });
     OutlinedLine(cr, {{cx, 3}, {cx + 1, 0.5}}, 2, Hex(0x5e3a22), 1.2, false);
@@ -239,7 +226,7 @@ void RaccoonSpace(cairo_t* cr, const RaccoonPose& p) {
 }
 
 void TakeOffRaccoon(cairo_t* cr, bool firing, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     RaccoonPose p;
     p.cx = 124;
     p.cy = 104;
@@ -275,8 +262,8 @@ void TakeOffRaccoon(cairo_t* cr, bool firing, int f, int n) {
     RaccoonSpace(cr, p);
     if (firing) {
         for (int k = 0; k < 2; ++k) {
-            Flame(cr, 25 + k * 13, 24, 50 + 7 * std::sin(ph * 2 + k), 8,
-                  1.05 + 0.05 * std::sin(ph + k), ph + k * 1.7);
+            RipplingFlame(cr, 25 + k * 13, 24, 50 + 7 * std::sin(ph * 2 + k), 8,
+                          1.05 + 0.05 * std::sin(ph + k), ph + k * 1.7);
         }
     } else {
         // At rest the goggles sit up on its head.
@@ -299,21 +286,9 @@ void TakeOffRun(cairo_t* cr, double, double, int f, int n) {
     TakeOffRaccoon(cr, true, f, n);
 }
 
-std::vector<RegionSpec> Stage7Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st7_obs_special_1_", 8, 128, 128, AtkRaccoon);
-    AddStill(out, "b_st7_obs_special_1_001", 27, 24, Acorn);
-    AddStill(out, "base_st7_obs_special_2_", 230, 186, TakeOffBase);
-    AddRun(out, "st7_obs_special_2_", 6, 230, 186, TakeOffRun);
-    return out;
-}
-
-void RegisterStage7() {
-    RegisterAtlas({"stage7", Stage7Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(7, {8, 128, 128, AtkRaccoon, 27, 24, Acorn},
+                                             {6, 230, 186, TakeOffRun, 230, 186, TakeOffBase});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage7);
 
 }  // namespace assetgen

@@ -1,15 +1,12 @@
 // Planet 8: a snowwoman in a bonnet who waves a twig arm, and a man frozen in a block of ice.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 const Rgb kSnow = Hex(0xf6fbff);
 const Rgb kTwig = Hex(0x8a5a3c);
@@ -22,7 +19,7 @@ void Snowflake(cairo_t* cr, double x, double y, double r, double alpha) {
         cairo_new_path(cr);
         cairo_move_to(cr, x - r * std::cos(a), y - r * std::sin(a));
         cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-        StrokePath(cr, kSnow, 1.4, alpha);
+        StrokePath(cr, 1.4, kSnow, alpha);
     }
     cairo_restore(cr);
 }
@@ -53,16 +50,13 @@ void Snowwoman(cairo_t* cr, double, double, int f, int) {
     const double waves[] = {-0.9, -1.35, -0.9, -1.35};
     TwigArm(cr, {cx - 15, 70}, kPi + 0.45, 28);
     TwigArm(cr, {cx + 15, 68}, waves[f % 4], 30);
-    Look snow;
-    snow.fill = kSnow;
-    snow.shade = 0.2;
-    snow.shadeSize = 0.18;
+    const Look snow{.fill = kSnow, .shade = 0.2, .shadeSize = 0.18};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, 114, 23); }, snow);
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, 76, 19); }, snow);
     for (int i = 0; i < 3; ++i) {
-        SetColor(cr, kCoal);
+        SetColour(cr, kCoal);
         Circle(cr, cx, 70 + i * 9 + (i == 2 ? 14 : 0), 2.4);
         cairo_fill(cr);
     }
@@ -80,19 +74,15 @@ void Snowwoman(cairo_t* cr, double, double, int f, int) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + 7 + i * 2.6, 74 - i * 0.2);
         cairo_line_to(cr, cx + 7 + i * 2.6, 78);
-        StrokePath(cr, Hex(0xff6b8b), 1.6);
+        StrokePath(cr, 1.6, Hex(0xff6b8b));
     }
     // Head.
     Look head = snow;
     head.gloss = true;
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, 38, 15); }, head);
-    EyeLook eye;
-    eye.iris = kCoal;
-    eye.pupil = 0.9;
-    eye.lashes = true;
-    eye.outline = 1.4;
-    eye.open = f == 2 ? 0.05 : 1;
+    const EyeLook eye{
+        .open = f == 2 ? 0.05 : 1, .pupil = 0.9, .iris = kCoal, .outline = 1.4, .lashes = true};
     Eye(cr, cx - 5.5, 35, 2.8, eye);
     Eye(cr, cx + 5.5, 35, 2.8, eye);
     Shape(
@@ -128,15 +118,15 @@ void Snowwoman(cairo_t* cr, double, double, int f, int) {
 // Frozen man: a startled fellow in a beanie locked in a block of ice; he shivers, the ice
 // glints and cold mist curls off it.
 void FrozenMan(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double x0 = 28.5, y0 = 33.5, s = 85;
     const double cx = x0 + s / 2, cy = y0 + s / 2;
     // Mist.
     for (int i = 0; i < 4; ++i) {
         const double t = std::fmod(Hash01(i, 5) + static_cast<double>(f) / n, 1.0);
         const double side = i % 2 ? 1 : -1;
-        Puff(cr, cx + side * (s / 2 + 6 + t * 14), y0 + 20 + i * 16 - t * 10, 6 + t * 6,
-             Hex(0xe8fbff), 0.45 * (1 - t));
+        SoftPuff(cr, cx + side * (s / 2 + 6 + t * 14), y0 + 20 + i * 16 - t * 10, 6 + t * 6,
+                 Hex(0xe8fbff), 0.45 * (1 - t));
     }
     // Icicles under the block.
     for (int i = 0; i < 5; ++i) {
@@ -151,7 +141,7 @@ void FrozenMan(cairo_t* cr, double, double, int f, int n) {
     auto block = [&](cairo_t* c) { RoundedRect(c, x0, y0, s, s, 12); };
     // The man inside, drawn first so the ice lies over him.
     ClipTo(cr, block, [&] {
-        SetColor(cr, Hex(0x9fe3ff));
+        SetColour(cr, Hex(0x9fe3ff));
         cairo_paint(cr);
         const double jit = 1.0 * std::sin(ph * 3);
         cairo_save(cr);
@@ -171,14 +161,12 @@ void FrozenMan(cairo_t* cr, double, double, int f, int n) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, 4);
         cairo_line_to(cr, 0, 34);
-        StrokePath(cr, Hex(0xb8561c), 2);
+        StrokePath(cr, 2, Hex(0xb8561c));
         // Head, cold blue.
         Shape(
             cr, [](cairo_t* c) { Circle(c, 0, -10, 14); },
             Look{Hex(0x9ab8ff), kOutlineWidthSmall, 0.25, 0.2, 0.4, 0.1, false});
-        EyeLook eye;
-        eye.pupil = 0.45;
-        eye.outline = 1.5;
+        const EyeLook eye{.pupil = 0.45, .outline = 1.5};
         Eye(cr, -5.5, -12, 4.5, eye);
         Eye(cr, 5.5, -12, 4.5, eye);
         // Chattering teeth.
@@ -189,7 +177,7 @@ void FrozenMan(cairo_t* cr, double, double, int f, int n) {
         cairo_new_path(cr);
         cairo_move_to(cr, -6, -1.5 + chatter * 0.5);
         cairo_line_to(cr, 6, -1.5 + chatter * 0.5);
-        StrokePath(cr, kOutline, 1);
+        StrokePath(cr, 1, kOutline);
         Shape(
             cr, [](cairo_t* c) { Ellipse(c, 0, -7.5, 3, 2.2); }, Hex(0xff8fb1), 1.2);
         // Striped beanie with a bobble.
@@ -201,7 +189,7 @@ void FrozenMan(cairo_t* cr, double, double, int f, int n) {
                 cairo_close_path(c);
             },
             Look{Hex(0xff6b8b), kOutlineWidthSmall, 0.2, 0.3, 0.3, 0.1, false});
-        SetColor(cr, kSnow);
+        SetColour(cr, kSnow);
         cairo_rectangle(cr, -13, -20, 26, 3);
         cairo_fill(cr);
         Shape(
@@ -213,24 +201,24 @@ void FrozenMan(cairo_t* cr, double, double, int f, int n) {
             cairo_move_to(cr, cx + sd * 36, cy - 6);
             cairo_line_to(cr, cx + sd * 33, cy - 2);
             cairo_line_to(cr, cx + sd * 36, cy + 2);
-            StrokePath(cr, Hex(0x2f6fb8), 1.6, 0.6 + 0.4 * std::sin(ph * 3));
+            StrokePath(cr, 1.6, Hex(0x2f6fb8), 0.6 + 0.4 * std::sin(ph * 3));
         }
         // The ice over him: a milky tint, facets and frost in the corners.
-        SetColor(cr, Hex(0xdff8ff), 0.38);
+        SetColour(cr, Hex(0xdff8ff), 0.38);
         cairo_paint(cr);
-        SetColor(cr, kHighlight, 0.35);
+        SetColour(cr, kHighlight, 0.35);
         Polygon(cr, {{x0, y0}, {x0 + 34, y0}, {x0, y0 + 30}});
         cairo_fill(cr);
-        SetColor(cr, Hex(0x5ab8ff), 0.2);
+        SetColour(cr, Hex(0x5ab8ff), 0.2);
         Polygon(cr, {{x0 + s, y0 + s}, {x0 + s - 40, y0 + s}, {x0 + s, y0 + s - 36}});
         cairo_fill(cr);
         // Glint sweeping across.
         const double gx = x0 - 30 + (s + 60) * f / n;
-        SetColor(cr, kHighlight, 0.5);
+        SetColour(cr, kHighlight, 0.5);
         Polygon(cr, {{gx, y0}, {gx + 10, y0}, {gx - 20, y0 + s}, {gx - 30, y0 + s}});
         cairo_fill(cr);
     });
-    Outline(cr, block, kOutlineWidth);
+    Stroke(cr, block, kOutlineWidth);
     // Snow cap on the block.
     Shape(
         cr,
@@ -242,22 +230,11 @@ void FrozenMan(cairo_t* cr, double, double, int f, int n) {
             cairo_close_path(c);
         },
         Look{kSnow, kOutlineWidthSmall, 0.18, 0.3, 0, 0.1, false});
-    Sparkle(cr, x0 + s - 10, y0 + 14, 4 + 3 * (0.5 + 0.5 * std::sin(ph)), kHighlight, 1);
+    Twinkle(cr, x0 + s - 10, y0 + 14, 4 + 3 * (0.5 + 0.5 * std::sin(ph)), kHighlight, 1);
 }
 
-std::vector<RegionSpec> Stage8Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st8_obs_special_1_", 4, 132, 144, Snowwoman);
-    AddRun(out, "st8_obs_special_2_", 8, 142, 146, FrozenMan);
-    return out;
-}
-
-void RegisterStage8() {
-    RegisterAtlas({"stage8", Stage8Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(8, {4, 132, 144, Snowwoman}, {8, 142, 146, FrozenMan});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage8);
 
 }  // namespace assetgen

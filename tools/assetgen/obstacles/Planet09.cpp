@@ -1,15 +1,12 @@
 // Planet 9: a plump angry bird that lobs eggs to the left, and a roaring yeti.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 const Rgb kPlumage = Hex(0xff6b8b);
 const Rgb kBeak = Hex(0xffbf3f);
@@ -17,7 +14,7 @@ const Rgb kBeak = Hex(0xffbf3f);
 // Attacking bird: round pink body facing left, crest, big beak; its wing beats and the beak
 // snaps open to fire.
 void AtkBird(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 50, cy = 64;
     const double beat = std::sin(ph);
     const bool fire = f == n - 1;
@@ -56,17 +53,12 @@ void AtkBird(cairo_t* cr, double, double, int f, int n) {
         cairo_curve_to(c, cx - 37, cy - 24, cx - 24, cy - 40, cx, cy - 40);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = kPlumage;
-    look.shade = 0.3;
-    look.gloss = true;
-    Shape(cr, body, look);
-    ClipTo(cr, body, [&] {
-        SetColor(cr, Hex(0xfff0e0));
+    const Look look{.fill = kPlumage, .shade = 0.3, .gloss = true};
+    Shape(cr, body, look, [&] {
+        SetColour(cr, Hex(0xfff0e0));
         Ellipse(cr, cx - 8, cy + 18, 22, 20);
         cairo_fill(cr);
     });
-    Outline(cr, body, kOutlineWidth);
     // Wing on the near side, beating.
     cairo_save(cr);
     cairo_translate(cr, cx + 12, cy + 2);
@@ -83,15 +75,12 @@ void AtkBird(cairo_t* cr, double, double, int f, int n) {
         Look{Darker(kPlumage, 0.15), kOutlineWidth, 0.25, 0.3, 0.35, 0.1, false});
     cairo_restore(cr);
     // Angry eye and brow looking left.
-    EyeLook eye;
-    eye.pupil = 0.55;
-    eye.lookX = -0.7;
-    eye.open = f == 2 ? 0.05 : 0.9;
+    const EyeLook eye{.lookX = -0.7, .open = f == 2 ? 0.05 : 0.9, .pupil = 0.55};
     Eye(cr, cx - 14, cy - 14, 8, eye);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 24, cy - 27);
     cairo_line_to(cr, cx - 4, cy - 22);
-    StrokePath(cr, kOutline, 3.2);
+    StrokePath(cr, 3.2, kOutline);
     // Beak, open when it fires.
     const double gape = fire ? 7 : 1;
     Shape(
@@ -114,7 +103,7 @@ void AtkBird(cairo_t* cr, double, double, int f, int n) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, cx - 33 - k * 5, cy + 2 + sd * (10 + k * 2));
                 cairo_line_to(cr, cx - 39 - k * 5, cy + 2 + sd * (17 + k * 3));
-                StrokePath(cr, kHighlight, 2.2, 0.9);
+                StrokePath(cr, 2.2, kHighlight, 0.9);
             }
         }
     }
@@ -132,24 +121,20 @@ void Egg(cairo_t* cr, double, double) {
         cairo_curve_to(c, cx - 6, cy + 20, cx - 26, cy + 14, cx - 26, cy);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Hex(0xbff0ff);
-    look.gloss = true;
-    Shape(cr, egg, look);
-    ClipTo(cr, egg, [&] {
+    const Look look{.fill = Hex(0xbff0ff), .gloss = true};
+    Shape(cr, egg, look, [&] {
         for (int i = 0; i < 9; ++i) {
-            SetColor(cr, Hex(0x4aa8d8), 0.7);
+            SetColour(cr, Hex(0x4aa8d8), 0.7);
             Circle(cr, cx - 18 + Hash01(i, 1) * 40, cy - 12 + Hash01(i, 2) * 26,
                    1.5 + Hash01(i, 3) * 2);
             cairo_fill(cr);
         }
     });
-    Outline(cr, egg, kOutlineWidth);
 }
 
 // Yeti: a big ball of blue-white fur with curled horns, roaring with both fists pumping.
 void Yeti(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 57, cy = 89;
     const Rgb fur = Hex(0xeef6ff);
     const Rgb face = Hex(0x7f9bff);
@@ -162,7 +147,7 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
         OutlinedLine(cr, {shoulder, {cx + s * 46, cy - 34 - lift * 0.5}, fist}, 15, fur,
                      kOutlineWidth);
         Shape(
-            cr, [&](cairo_t* c) { BlobPath(c, fist.x, fist.y - 3, 10, 9, 0.12, 7 + s, 7); },
+            cr, [&](cairo_t* c) { Blob(c, fist.x, fist.y - 3, 10, 9, 0.12, 7 + s, 7); },
             Look{fur, kOutlineWidth, 0.25, 0.25, 0.3, 0.1, false});
     }
     // Horns.
@@ -184,14 +169,10 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
     }
     // Shaggy body.
     auto body = [&](cairo_t* c) {
-        BlobPath(c, cx, cy, 46, 45, 0.06 + 0.01 * std::sin(ph * 2), 21, 16);
+        Blob(c, cx, cy, 46, 45, 0.06 + 0.01 * std::sin(ph * 2), 21, 16);
     };
-    Look look;
-    look.fill = fur;
-    look.shade = 0.24;
-    look.shadeSize = 0.14;
-    Shape(cr, body, look);
-    ClipTo(cr, body, [&] {
+    const Look look{.fill = fur, .shade = 0.24, .shadeSize = 0.14};
+    Shape(cr, body, look, [&] {
         // Fur strokes.
         for (int i = 0; i < 14; ++i) {
             const double a = Hash01(i, 1) * 2 * kPi, r = 18 + Hash01(i, 2) * 22;
@@ -199,10 +180,9 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
             cairo_new_path(cr);
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + 2, y + 3, x + 1, y + 6, x - 1, y + 8);
-            StrokePath(cr, Hex(0xb8c8ee), 1.6);
+            StrokePath(cr, 1.6, Hex(0xb8c8ee));
         }
     });
-    Outline(cr, body, kOutlineWidth);
     // Face patch.
     auto patch = [&](cairo_t* c) {
         cairo_move_to(c, cx, cy - 26);
@@ -214,14 +194,12 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
     Shape(cr, patch, Look{face, kOutlineWidthSmall, 0.25, 0.2, 0.35, 0.08, false});
     // Brow, eyes, roaring mouth with fangs.
     for (int s : {-1, 1}) {
-        EyeLook eye;
-        eye.pupil = 0.55;
-        eye.open = f == 3 ? 0.05 : 0.85;
+        const EyeLook eye{.open = f == 3 ? 0.05 : 0.85, .pupil = 0.55};
         Eye(cr, cx + s * 9, cy - 12, 5.5, eye);
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * 3, cy - 19);
         cairo_line_to(cr, cx + s * 16, cy - 22);
-        StrokePath(cr, Hex(0x3a3f8f), 3.4);
+        StrokePath(cr, 3.4, Hex(0x3a3f8f));
     }
     const double open = 0.5 + 0.5 * std::sin(ph * 2);
     auto mouth = [&](cairo_t* c) {
@@ -232,13 +210,13 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
         cairo_close_path(c);
     };
     ClipTo(cr, mouth, [&] {
-        SetColor(cr, Hex(0x4a1c3a));
+        SetColour(cr, Hex(0x4a1c3a));
         cairo_paint(cr);
-        SetColor(cr, Hex(0xff7a8a));
+        SetColour(cr, Hex(0xff7a8a));
         Ellipse(cr, cx, cy + 11 + 6 * open, 7, 4);
         cairo_fill(cr);
     });
-    Outline(cr, mouth, kOutlineWidthSmall);
+    Stroke(cr, mouth, kOutlineWidthSmall);
     for (int s : {-1, 1}) {
         Shape(
             cr,
@@ -249,20 +227,9 @@ void Yeti(cairo_t* cr, double, double, int f, int n) {
     }
 }
 
-std::vector<RegionSpec> Stage9Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st9_obs_special_1_", 6, 106, 112, AtkBird);
-    AddStill(out, "b_st9_obs_special_1_001", 72, 54, Egg);
-    AddRun(out, "st9_obs_special_2_", 8, 114, 142, Yeti);
-    return out;
-}
-
-void RegisterStage9() {
-    RegisterAtlas({"stage9", Stage9Regions});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(9, {6, 106, 112, AtkBird, 72, 54, Egg}, {8, 114, 142, Yeti});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage9);
 
 }  // namespace assetgen

@@ -1,21 +1,18 @@
 // Planet 10: a magic ball that keeps fading nearly out of sight, and a cheerful swirl of poo with
 // its two flies.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
 namespace assetgen {
 
 namespace {
 
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
-
 // Disappearing ball: a glossy star-swirled orb that fades to a dashed ghost and back, shedding
 // sparkles as it goes; it never vanishes fully, since it still hits.
 void DisappearBall(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 35, cy = 33, r = 17.5;
     const double alpha = 0.62 + 0.38 * std::cos(ph);  // 1 at frame 0, about 0.25 halfway
     const double fade = 1 - alpha;
@@ -23,15 +20,12 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
     for (int i = 0; i < 6; ++i) {
         const double a = i * kPi / 3 + 0.4;
         const double d = r + 4 + 12 * fade;
-        Sparkle(cr, cx + d * std::cos(a), cy + d * std::sin(a), 2 + 4 * fade, Hex(0xfff3ff),
+        Twinkle(cr, cx + d * std::cos(a), cy + d * std::sin(a), 2 + 4 * fade, Hex(0xfff3ff),
                 fade * 1.3);
     }
     cairo_push_group(cr);
     auto ball = [&](cairo_t* c) { Circle(c, cx, cy, r); };
-    Look look;
-    look.fill = Hex(0xff5fc8);
-    look.shade = 0.3;
-    look.gloss = true;
+    const Look look{.fill = Hex(0xff5fc8), .shade = 0.3, .gloss = true};
     Shape(cr, ball, look);
     ClipTo(cr, ball, [&] {
         for (int i = 0; i < 3; ++i) {
@@ -40,17 +34,17 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
             Shape(
                 cr,
                 [&](cairo_t* c) {
-                    StarPath(c, cx + rr * std::cos(a), cy + rr * std::sin(a), 4.5, 2, 5, a);
+                    Star(c, cx + rr * std::cos(a), cy + rr * std::sin(a), 4.5, 2, 5, a);
                 },
                 Hex(0xfff3a0), 1.2);
         }
-        SetColor(cr, Hex(0xffffff), 0.5);
+        SetColour(cr, Hex(0xffffff), 0.5);
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r * 0.55, ph, ph + 2.2);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     });
-    Outline(cr, ball, kOutlineWidthSmall);
+    Stroke(cr, ball, kOutlineWidthSmall);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
     // A dashed rim keeps its place visible while it is faint.
@@ -60,7 +54,7 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
         cairo_set_dash(cr, dash, 2, ph * 3);
         cairo_new_path(cr);
         Circle(cr, cx, cy, r + 1);
-        SetColor(cr, Hex(0xffffff), std::min(1.0, fade * 1.6));
+        SetColour(cr, Hex(0xffffff), std::min(1.0, fade * 1.6));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
         cairo_restore(cr);
@@ -69,7 +63,7 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
 
 // Poo: a tall soft-serve swirl with a happy face; it wobbles, stink wafts and two flies circle.
 void Poo(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 38, base = 153;
     const Rgb brown = Hex(0x9a5b33);
     // Stink lines.
@@ -85,7 +79,7 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
                 cairo_line_to(cr, xx, y);
             }
         }
-        StrokePath(cr, Hex(0xc9f07a), 2.2, 0.7);
+        StrokePath(cr, 2.2, Hex(0xc9f07a), 0.7);
     }
     // Coils from the bottom up, each narrower; the stack sways a little.
     const double sway = std::sin(ph);
@@ -103,17 +97,14 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
         auto coil = [&](cairo_t* c) {
             RoundedRect(c, x - k.half, k.y - k.h / 2, k.half * 2, k.h, k.h / 2);
         };
-        Look look;
-        look.fill = brown;
-        look.shade = 0.3;
-        look.highlight = 0.35;
+        const Look look{.fill = brown, .shade = 0.3, .highlight = 0.35};
         Shape(cr, coil, look);
         // The swirl's groove running across each coil.
         cairo_new_path(cr);
         cairo_move_to(cr, x - k.half + 5, k.y + k.h * 0.18);
         cairo_curve_to(cr, x - k.half * 0.3, k.y - k.h * 0.15, x + k.half * 0.3, k.y + k.h * 0.3,
                        x + k.half - 4, k.y - k.h * 0.05);
-        StrokePath(cr, Darker(brown, 0.35), 1.8);
+        StrokePath(cr, 1.8, Darker(brown, 0.35));
     }
     // Curl on top.
     const double tx = cx + sway * 4.5;
@@ -128,9 +119,7 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
         Look{brown, kOutlineWidthSmall, 0.25, 0.3, 0.35, 0.15, false});
     // Face on the second coil.
     const double fx = cx + sway * 0.9, fy = base - 42;
-    EyeLook eye;
-    eye.pupil = 0.6;
-    eye.open = f == 4 ? 0.05 : 1;
+    const EyeLook eye{.open = f == 4 ? 0.05 : 1, .pupil = 0.6};
     Eye(cr, fx - 8, fy - 4, 5.5, eye);
     Eye(cr, fx + 8, fy - 4, 5.5, eye);
     Blush(cr, fx - 15, fy + 3, 3.5, 2.2, 0.6);
@@ -141,7 +130,7 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
         const double a = ph + i * kPi;
         const double x = cx + 22 * std::cos(a), y = 16 + 8 * std::sin(a);
         for (int s : {-1, 1}) {
-            SetColor(cr, Hex(0xeaf8ff), 0.7);
+            SetColour(cr, Hex(0xeaf8ff), 0.7);
             Ellipse(cr, x + s * 2.5, y - 3.5, 2.5, 3.5 + (f % 2));
             cairo_fill(cr);
         }
@@ -150,19 +139,8 @@ void Poo(cairo_t* cr, double, double, int f, int n) {
     }
 }
 
-std::vector<RegionSpec> Stage10Regions() {
-    std::vector<RegionSpec> out;
-    AddRun(out, "st10_obs_special_1_", 8, 70, 66, DisappearBall);
-    AddRun(out, "st10_obs_special_2_", 8, 76, 158, Poo);
-    return out;
-}
-
-void RegisterStage10() {
-    RegisterAtlas({"stage10", Stage10Regions});
-}
+const bool kRegistered = RegisterPlanetAtlas(10, {8, 70, 66, DisappearBall}, {8, 76, 158, Poo});
 
 }  // namespace
-
-ASSETGEN_REGISTER(RegisterStage10);
 
 }  // namespace assetgen

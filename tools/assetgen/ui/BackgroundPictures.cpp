@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AssetNames.h"
+#include "draw/Draw.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
 #include "ui/Planets.h"
 #include "ui/Ships.h"
 #include "ui/Widgets.h"
@@ -36,7 +36,7 @@ void DrawTitleBackground(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, 30, 296);
     cairo_curve_to(cr, 140, 276, 240, 256, 350, 266);
-    SetColor(cr, Hex(0xfff3c4), 0.35);
+    SetColour(cr, Hex(0xfff3c4), 0.35);
     cairo_set_line_width(cr, 10);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -61,7 +61,7 @@ void DrawTitleBackground(cairo_t* cr) {
         const double x = rng.Range(0, kW), y = rng.Range(575, 635), s = rng.Range(8, 22);
         cairo_new_path(cr);
         Ellipse(cr, x, y, s, s * 0.4);
-        SetColor(cr, Hex(0x2f8a4a), 0.5);
+        SetColour(cr, Hex(0x2f8a4a), 0.5);
         cairo_fill(cr);
     }
     for (int i = 0; i < 10; ++i) {
@@ -70,30 +70,30 @@ void DrawTitleBackground(cairo_t* cr) {
             const double a = k * 2 * M_PI / 5;
             cairo_new_path(cr);
             Circle(cr, x + 4 * std::cos(a), y + 4 * std::sin(a), 3.2);
-            SetColor(cr, i % 2 ? Hex(0xffd23f) : Hex(0xff7ab0));
+            SetColour(cr, i % 2 ? Hex(0xffd23f) : Hex(0xff7ab0));
             cairo_fill(cr);
         }
         cairo_new_path(cr);
         Circle(cr, x, y, 2.5);
-        SetColor(cr, kWhite);
+        SetColour(cr, kWhite);
         cairo_fill(cr);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_arc(cr, gcx, gcy, gr, M_PI * 1.2, M_PI * 1.8);
-    SetColor(cr, Hex(0xc8ffb0), 0.8);
+    SetColour(cr, Hex(0xc8ffb0), 0.8);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_new_path(cr);
     cairo_arc(cr, gcx, gcy, gr, M_PI * 1.2, M_PI * 1.8);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
 
     DrawGameLogo(cr, 480, 128, 600);
 }
 
 void DrawMenuBackground(cairo_t* cr) {
     DrawUniverseSky(cr, 1, 700, 1920, kW, kH);
-    SetColor(cr, Hex(0x0a1030), 0.35);
+    SetColour(cr, Hex(0x0a1030), 0.35);
     cairo_paint(cr);
     // The star map's faint hexagon grid.
     const double side = 38;
@@ -105,7 +105,7 @@ void DrawMenuBackground(cairo_t* cr) {
                 cairo_line_to(cr, x + side * std::cos(M_PI / 6 + i * M_PI / 3),
                               y + side * std::sin(M_PI / 6 + i * M_PI / 3));
             cairo_close_path(cr);
-            SetColor(cr, Hex(0x9fd8ff), 0.07);
+            SetColour(cr, Hex(0x9fd8ff), 0.07);
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
         }
@@ -139,7 +139,7 @@ void DrawMenuFrame(cairo_t* cr) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x, kWinY);
-        SetColor(cr, kOutline, 0.5);
+        SetColour(cr, kOutline, 0.5);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
@@ -150,21 +150,21 @@ void DrawMenuFrame(cairo_t* cr) {
         if (on) Glow(cr, x, 42, 12, int(x / 30) % 2 ? Hex(0x5fd35a) : Hex(0x6ec6ff), 0.6);
         cairo_new_path(cr);
         Circle(cr, x, 42, 5);
-        SetColor(cr, on ? (int(x / 30) % 2 ? Hex(0x9fff9a) : Hex(0xaee4ff)) : Hex(0x1d1840));
+        SetColour(cr, on ? (int(x / 30) % 2 ? Hex(0x9fff9a) : Hex(0xaee4ff)) : Hex(0x1d1840));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, 2);
+        StrokePath(cr, 2);
     }
     // A small monitor at the top right tracing a signal.
     cairo_new_path(cr);
     RoundedRect(cr, 722, 14, 210, 56, 14);
     SetVerticalGradient(cr, 14, 70, Hex(0x0c2a30), Hex(0x123e44));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     for (int line = 0; line < 3; ++line) {
         cairo_new_path(cr);
         cairo_move_to(cr, 734, 30 + line * 12);
         cairo_line_to(cr, 920, 30 + line * 12);
-        SetColor(cr, Hex(0x5ff0d0), 0.15);
+        SetColour(cr, Hex(0x5ff0d0), 0.15);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     }
@@ -174,7 +174,7 @@ void DrawMenuFrame(cairo_t* cr) {
         const double y = 42 + std::sin(i * 0.5) * 9 * std::sin(i * 0.11 + 0.4);
         cairo_line_to(cr, x, y);
     }
-    SetColor(cr, Hex(0x9ff8e0));
+    SetColour(cr, Hex(0x9ff8e0));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     // Bolts at the window's corners and along the sides.
@@ -201,17 +201,17 @@ void DrawMenuFrame(cairo_t* cr) {
     RoundedRect(cr, 212, 540, 280, 72, 22);
     SetVerticalGradient(cr, 540, 612, Hex(0x120e2a), Hex(0x241d50));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_new_path(cr);
     RoundedRect(cr, 218, 546, 268, 60, 18);
-    SetColor(cr, Hex(0x6ec6ff), 0.35);
+    SetColour(cr, Hex(0x6ec6ff), 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Vents and lamps on the desk.
     for (int i = 0; i < 5; ++i) {
         cairo_new_path(cr);
         RoundedRect(cr, 530 + i * 22, 556, 12, 40, 6);
-        SetColor(cr, Hex(0x120e2a));
+        SetColour(cr, Hex(0x120e2a));
         cairo_fill(cr);
     }
     for (int i = 0; i < 3; ++i) {
@@ -224,18 +224,18 @@ void DrawMenuFrame(cairo_t* cr) {
     // The window's rim: a thick bevel so the frame reads as solid.
     cairo_new_path(cr);
     RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
     cairo_new_path(cr);
     RoundedRect(cr, kWinX - 5, kWinY - 5, kWinW + 10, kWinH + 10, kWinR + 5);
-    SetColor(cr, Hex(0x8a80d8));
+    SetColour(cr, Hex(0x8a80d8));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // Glass glare on the window edge, kept faint so the pages stay clear.
     cairo_new_path(cr);
     cairo_arc(cr, kWinX + kWinR, kWinY + kWinR, kWinR - 10, M_PI, M_PI * 1.5);
-    SetColor(cr, kWhite, 0.35);
+    SetColour(cr, kWhite, 0.35);
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -244,7 +244,7 @@ void DrawMenuFrame(cairo_t* cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
     cairo_rectangle(cr, 1.5, 1.5, kW - 3, kH - 3);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_path_destroy(frame);
 }
 
@@ -267,7 +267,7 @@ void RegisterBackgroundPictures() {
                                  // behind the debris that flies in front of them.
                                  const UniversePalette& sky = kUniverses[size_t(u)];
                                  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-                                 SetColor(cr, Mix(sky.skyTop, sky.skyBottom, 0.6), 0.38);
+                                 SetColour(cr, Mix(sky.skyTop, sky.skyBottom, 0.6), 0.38);
                                  cairo_paint(cr);
                              }});
         }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 
 namespace assetgen::ui {
 namespace {
@@ -26,32 +26,30 @@ constexpr Rgb kTongue = Hex(0xff8095);
 constexpr Rgb kSweat = Hex(0x9fdcff);
 constexpr Rgb kHeadset = Hex(0x3a3550);
 
-void Eye(cairo_t* cr, double x, double y, double r, double blink, double lookX, Rgb iris) {
+void CharacterEye(cairo_t* cr, double x, double y, double r, double blink, double lookX, Rgb iris) {
     const double ry = r * 1.25 * (1 - blink);
     if (ry < r * 0.15) {
         // Shut: a soft arc.
         cairo_new_path(cr);
-        cairo_move_to(cr, x - r, y);
-        cairo_curve_to(cr, x - r * 0.4, y + r * 0.5, x + r * 0.4, y + r * 0.5, x + r, y);
-        StrokeOutline(cr, r * 0.35);
+        MirroredCurve(cr, x, y, r, 0, 0.4, 0.5);
+        StrokePath(cr, r * 0.35);
         return;
     }
-    cairo_new_path(cr);
-    Ellipse(cr, x, y, r, ry);
-    FlatFill(cr, kWhite, r * 0.22);
+    Flat(
+        cr, [&](cairo_t* c) { Ellipse(c, x, y, r, ry); }, kWhite, r * 0.22);
     cairo_save(cr);
     Ellipse(cr, x, y, r, ry);
     cairo_clip(cr);
     const double px = x + lookX * r * 0.3;
     cairo_new_path(cr);
     Circle(cr, px, y + r * 0.12, r * 0.68);
-    SetColor(cr, iris);
+    SetColour(cr, iris);
     cairo_fill(cr);
     Circle(cr, px, y + r * 0.12, r * 0.4);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_fill(cr);
     Circle(cr, px - r * 0.25, y - r * 0.18, r * 0.22);
-    SetColor(cr, kWhite);
+    SetColour(cr, kWhite);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -95,11 +93,11 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double size, const NimbetPose
         cairo_move_to(cr, bx, by);
         cairo_curve_to(cr, bx + side * s * 0.02, by - s * 0.2, tx - side * s * 0.1, ty + s * 0.1,
                        tx, ty);
-        StrokeOutline(cr, lw * 2.2);
+        StrokePath(cr, lw * 2.2);
         cairo_move_to(cr, bx, by);
         cairo_curve_to(cr, bx + side * s * 0.02, by - s * 0.2, tx - side * s * 0.1, ty + s * 0.1,
                        tx, ty);
-        SetColor(cr, kNimbetGreenDark);
+        SetColour(cr, kNimbetGreenDark);
         cairo_set_line_width(cr, lw * 0.9);
         cairo_stroke(cr);
         if (heart) {
@@ -154,12 +152,12 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double size, const NimbetPose
     // Belly patch.
     cairo_new_path(cr);
     Ellipse(cr, 0, s * 0.27, s * 0.22, s * 0.15);
-    SetColor(cr, kNimbetBelly, 0.55);
+    SetColour(cr, kNimbetBelly, 0.55);
     cairo_fill(cr);
 
     // Face.
-    Eye(cr, -s * 0.15, -s * 0.1, s * 0.11, p.blink, p.lookX, Hex(0x2a5a9a));
-    Eye(cr, s * 0.15, -s * 0.1, s * 0.11, p.blink, p.lookX, Hex(0x2a5a9a));
+    CharacterEye(cr, -s * 0.15, -s * 0.1, s * 0.11, p.blink, p.lookX, Hex(0x2a5a9a));
+    CharacterEye(cr, s * 0.15, -s * 0.1, s * 0.11, p.blink, p.lookX, Hex(0x2a5a9a));
     if (p.girl) {
         for (double side : {-1.0, 1.0}) {
             cairo_new_path(cr);
@@ -167,13 +165,13 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double size, const NimbetPose
             cairo_line_to(cr, side * s * 0.31, -s * 0.23);
             cairo_move_to(cr, side * s * 0.26, -s * 0.11);
             cairo_line_to(cr, side * s * 0.33, -s * 0.13);
-            StrokeOutline(cr, lw * 0.8);
+            StrokePath(cr, lw * 0.8);
         }
     }
     for (double side : {-1.0, 1.0}) {
         cairo_new_path(cr);
         Ellipse(cr, side * s * 0.28, s * 0.06, s * 0.07, s * 0.04);
-        SetColor(cr, kCheek, 0.5);
+        SetColour(cr, kCheek, 0.5);
         cairo_fill(cr);
     }
     cairo_new_path(cr);
@@ -181,21 +179,21 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double size, const NimbetPose
         cairo_move_to(cr, -s * 0.1, s * 0.05);
         cairo_curve_to(cr, -s * 0.08, s * 0.2, s * 0.08, s * 0.2, s * 0.1, s * 0.05);
         cairo_close_path(cr);
-        SetColor(cr, kMouth);
+        SetColour(cr, kMouth);
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, lw * 0.8);
+        StrokePath(cr, lw * 0.8);
         cairo_new_path(cr);
         Ellipse(cr, 0, s * 0.14, s * 0.045, s * 0.025);
-        SetColor(cr, kTongue);
+        SetColour(cr, kTongue);
         cairo_fill(cr);
     } else if (p.mouth == 2) {
         cairo_move_to(cr, -s * 0.07, s * 0.1);
         cairo_curve_to(cr, -s * 0.03, s * 0.06, s * 0.03, s * 0.06, s * 0.07, s * 0.1);
-        StrokeOutline(cr, lw);
+        StrokePath(cr, lw);
     } else {
         cairo_move_to(cr, -s * 0.08, s * 0.05);
         cairo_curve_to(cr, -s * 0.04, s * 0.11, s * 0.04, s * 0.11, s * 0.08, s * 0.05);
-        StrokeOutline(cr, lw);
+        StrokePath(cr, lw);
     }
 
     if (p.girl) {
@@ -231,7 +229,7 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     const double lw = std::max(2.0, r * 0.055);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    auto P = [r](double x, double y) { return std::make_pair(x * r, y * r); };
+    auto P = [r](double x, double y) { return Pt{x * r, y * r}; };
 
     if (!male && backHair) DrawBackHair(cr, r, lw);
 
@@ -254,7 +252,7 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     for (double side : {-1.0, 1.0}) {
         cairo_new_path(cr);
         Ellipse(cr, side * 0.52 * r, 0.42 * r, 0.17 * r, 0.1 * r);
-        SetColor(cr, kCheek, mood == Mood::Happy ? 0.55 : 0.3);
+        SetColour(cr, kCheek, mood == Mood::Happy ? 0.55 : 0.3);
         cairo_fill(cr);
     }
 
@@ -268,24 +266,23 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
             cairo_move_to(cr, x - 0.17 * r, ey + 0.04 * r);
             cairo_curve_to(cr, x - 0.08 * r, ey - 0.14 * r, x + 0.08 * r, ey - 0.14 * r,
                            x + 0.17 * r, ey + 0.04 * r);
-            StrokeOutline(cr, lw * 1.3);
+            StrokePath(cr, lw * 1.3);
         } else if (mood == Mood::Shock) {
-            cairo_new_path(cr);
-            Ellipse(cr, x, ey, 0.18 * r, 0.23 * r);
-            FlatFill(cr, kWhite, lw);
+            Flat(
+                cr, [&](cairo_t* c) { Ellipse(c, x, ey, 0.18 * r, 0.23 * r); }, kWhite, lw);
             cairo_new_path(cr);
             Circle(cr, x, ey + 0.02 * r, 0.065 * r);
-            SetColor(cr, kOutline);
+            SetColour(cr, kOutline);
             cairo_fill(cr);
         } else {
-            Eye(cr, x, ey, 0.16 * r, 0, 0, iris);
+            CharacterEye(cr, x, ey, 0.16 * r, 0, 0, iris);
         }
         if (!male && mood != Mood::Happy) {
             // Lashes at the outer corner.
             cairo_new_path(cr);
             cairo_move_to(cr, x + side * 0.15 * r, ey - 0.12 * r);
             cairo_line_to(cr, x + side * 0.27 * r, ey - 0.22 * r);
-            StrokeOutline(cr, lw);
+            StrokePath(cr, lw);
         }
         // Brows: level, raised for shock, arched for joy.
         const double lift = mood == Mood::Shock ? 0.14 : mood == Mood::Happy ? 0.04 : 0;
@@ -293,14 +290,14 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
         cairo_move_to(cr, x - side * 0.15 * r, ey - (0.3 + lift) * r);
         cairo_curve_to(cr, x - side * 0.05 * r, ey - (0.38 + lift) * r, x + side * 0.1 * r,
                        ey - (0.38 + lift) * r, x + side * 0.2 * r, ey - (0.3 + lift * 0.6) * r);
-        StrokeOutline(cr, lw * (male ? 1.8 : 1.2), male ? Darker(kHairMale, 0.5) : kOutline);
+        StrokePath(cr, lw * (male ? 1.8 : 1.2), male ? Darker(kHairMale, 0.5) : kOutline);
     }
 
     // Nose.
     cairo_new_path(cr);
     cairo_move_to(cr, -0.04 * r, 0.34 * r);
     cairo_curve_to(cr, 0.02 * r, 0.4 * r, 0.07 * r, 0.38 * r, 0.08 * r, 0.33 * r);
-    StrokeOutline(cr, lw * 0.8, Darker(skin, 0.45));
+    StrokePath(cr, lw * 0.8, Darker(skin, 0.45));
 
     // Mouth.
     cairo_new_path(cr);
@@ -308,27 +305,27 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
         cairo_move_to(cr, -0.3 * r, 0.52 * r);
         cairo_curve_to(cr, -0.25 * r, 0.88 * r, 0.25 * r, 0.88 * r, 0.3 * r, 0.52 * r);
         cairo_close_path(cr);
-        SetColor(cr, kMouth);
+        SetColour(cr, kMouth);
         cairo_fill_preserve(cr);
         cairo_save(cr);
         cairo_clip_preserve(cr);
         cairo_new_path(cr);
         Ellipse(cr, 0, 0.8 * r, 0.16 * r, 0.1 * r);
-        SetColor(cr, kTongue);
+        SetColour(cr, kTongue);
         cairo_fill(cr);
         cairo_rectangle(cr, -0.3 * r, 0.5 * r, 0.6 * r, 0.08 * r);
-        SetColor(cr, kWhite);
+        SetColour(cr, kWhite);
         cairo_fill(cr);
         cairo_restore(cr);
         cairo_move_to(cr, -0.3 * r, 0.52 * r);
         cairo_curve_to(cr, -0.25 * r, 0.88 * r, 0.25 * r, 0.88 * r, 0.3 * r, 0.52 * r);
         cairo_close_path(cr);
-        StrokeOutline(cr, lw);
+        StrokePath(cr, lw);
     } else if (mood == Mood::Shock) {
         Ellipse(cr, 0, 0.66 * r, 0.12 * r, 0.16 * r);
-        SetColor(cr, kMouth);
+        SetColour(cr, kMouth);
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, lw);
+        StrokePath(cr, lw);
         // A drop of sweat on the brow.
         const double sx = 0.68 * r, sy = -0.38 * r, d = 0.12 * r;
         cairo_new_path(cr);
@@ -340,17 +337,17 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     } else {
         cairo_move_to(cr, -0.22 * r, 0.58 * r);
         cairo_curve_to(cr, -0.1 * r, 0.7 * r, 0.1 * r, 0.7 * r, 0.22 * r, 0.58 * r);
-        StrokeOutline(cr, lw * 1.1, male ? kOutline : Hex(0xb83a6a));
+        StrokePath(cr, lw * 1.1, male ? kOutline : Hex(0xb83a6a));
     }
 
     // Front hair.
     if (male) {
-        std::vector<std::pair<double, double>> spikes{
-            P(-0.95, 0.1),   P(-1.08, -0.42), P(-0.86, -0.5), P(-1.0, -0.95), P(-0.52, -0.88),
-            P(-0.5, -1.32),  P(-0.12, -1.02), P(0.12, -1.4),  P(0.34, -1.0),  P(0.82, -1.18),
-            P(0.72, -0.78),  P(1.1, -0.62),   P(0.93, -0.36), P(0.96, 0.08),  P(0.8, -0.18),
-            P(0.66, -0.5),   P(0.44, -0.3),   P(0.22, -0.58), P(0.0, -0.34),  P(-0.24, -0.6),
-            P(-0.46, -0.32), P(-0.68, -0.5),  P(-0.82, -0.16)};
+        std::vector<Pt> spikes{P(-0.95, 0.1),   P(-1.08, -0.42), P(-0.86, -0.5),  P(-1.0, -0.95),
+                               P(-0.52, -0.88), P(-0.5, -1.32),  P(-0.12, -1.02), P(0.12, -1.4),
+                               P(0.34, -1.0),   P(0.82, -1.18),  P(0.72, -0.78),  P(1.1, -0.62),
+                               P(0.93, -0.36),  P(0.96, 0.08),   P(0.8, -0.18),   P(0.66, -0.5),
+                               P(0.44, -0.3),   P(0.22, -0.58),  P(0.0, -0.34),   P(-0.24, -0.6),
+                               P(-0.46, -0.32), P(-0.68, -0.5),  P(-0.82, -0.16)};
         cairo_new_path(cr);
         Polygon(cr, spikes);
         CartoonFill(cr, {hair, lw, 0.35, 0.2, 0.12});
@@ -381,10 +378,10 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     cairo_new_path(cr);
     cairo_move_to(cr, 0.92 * r, 0.25 * r);
     cairo_curve_to(cr, 0.9 * r, 0.7 * r, 0.6 * r, 0.8 * r, 0.36 * r, 0.78 * r);
-    StrokeOutline(cr, lw * 2.4);
+    StrokePath(cr, lw * 2.4);
     cairo_move_to(cr, 0.92 * r, 0.25 * r);
     cairo_curve_to(cr, 0.9 * r, 0.7 * r, 0.6 * r, 0.8 * r, 0.36 * r, 0.78 * r);
-    SetColor(cr, kHeadset);
+    SetColour(cr, kHeadset);
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
     cairo_new_path(cr);
@@ -392,6 +389,27 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     CartoonFill(cr, {male ? kSuitMale : kSuitFemale, lw * 0.8, 0.4, 0});
     cairo_restore(cr);
 }
+
+namespace {
+
+// The neck under a head centred on (cx, cy), and the pointed collar of the suit.
+void NeckAndCollar(cairo_t* cr, Crew who, double cx, double cy, double r, double lw) {
+    const bool male = who == Crew::Male;
+    cairo_new_path(cr);
+    RoundedRect(cr, cx - 0.3 * r, cy + 0.7 * r, 0.6 * r, 0.5 * r, 0.1 * r);
+    CartoonFill(cr, {male ? kSkinMale : kSkinFemale, lw, 0, 0.25});
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 0.62 * r, cy + 1.0 * r);
+    cairo_line_to(cr, cx, cy + 1.55 * r);
+    cairo_line_to(cr, cx + 0.62 * r, cy + 1.0 * r);
+    cairo_line_to(cr, cx + 0.42 * r, cy + 1.35 * r);
+    cairo_line_to(cr, cx, cy + 1.75 * r);
+    cairo_line_to(cr, cx - 0.42 * r, cy + 1.35 * r);
+    cairo_close_path(cr);
+    CartoonFill(cr, {male ? kTrim : kWhite, lw, 0.3, 0});
+}
+
+}  // namespace
 
 void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double r) {
     const bool male = who == Crew::Male;
@@ -413,19 +431,7 @@ void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
                    cy + 2.5 * r);
     cairo_close_path(cr);
     CartoonFill(cr, {suit, lw, 0.3, 0.2});
-    // Neck and collar.
-    cairo_new_path(cr);
-    RoundedRect(cr, cx - 0.3 * r, cy + 0.7 * r, 0.6 * r, 0.5 * r, 0.1 * r);
-    CartoonFill(cr, {male ? kSkinMale : kSkinFemale, lw, 0, 0.25});
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 0.62 * r, cy + 1.0 * r);
-    cairo_line_to(cr, cx, cy + 1.55 * r);
-    cairo_line_to(cr, cx + 0.62 * r, cy + 1.0 * r);
-    cairo_line_to(cr, cx + 0.42 * r, cy + 1.35 * r);
-    cairo_line_to(cr, cx, cy + 1.75 * r);
-    cairo_line_to(cr, cx - 0.42 * r, cy + 1.35 * r);
-    cairo_close_path(cr);
-    CartoonFill(cr, {male ? kTrim : kWhite, lw, 0.3, 0});
+    NeckAndCollar(cr, who, cx, cy, r, lw);
     // A badge with a little Nimbet face, the crew's emblem.
     const double bx = cx + (male ? -0.85 : 0.85) * r, by = cy + 1.75 * r;
     cairo_new_path(cr);
@@ -434,7 +440,7 @@ void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     for (double side : {-1.0, 1.0}) {
         cairo_new_path(cr);
         Circle(cr, bx + side * 0.07 * r, by - 0.02 * r, 0.04 * r);
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         cairo_fill(cr);
     }
     DrawCrewHead(cr, who, mood, cx, cy, r, false);
@@ -486,21 +492,10 @@ void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, doub
     // A stripe down the front of the suit.
     cairo_new_path(cr);
     cairo_rectangle(cr, cx - 0.12 * r, cy + 1.5 * r, 0.24 * r, beltY - cy - 1.5 * r);
-    SetColor(cr, male ? kTrim : kWhite, 0.9);
+    SetColour(cr, male ? kTrim : kWhite, 0.9);
     cairo_fill(cr);
     // Neck, collar and badge as on the bust.
-    cairo_new_path(cr);
-    RoundedRect(cr, cx - 0.3 * r, cy + 0.7 * r, 0.6 * r, 0.5 * r, 0.1 * r);
-    CartoonFill(cr, {skin, lw, 0, 0.25});
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 0.62 * r, cy + 1.0 * r);
-    cairo_line_to(cr, cx, cy + 1.55 * r);
-    cairo_line_to(cr, cx + 0.62 * r, cy + 1.0 * r);
-    cairo_line_to(cr, cx + 0.42 * r, cy + 1.35 * r);
-    cairo_line_to(cr, cx, cy + 1.75 * r);
-    cairo_line_to(cr, cx - 0.42 * r, cy + 1.35 * r);
-    cairo_close_path(cr);
-    CartoonFill(cr, {male ? kTrim : kWhite, lw, 0.3, 0});
+    NeckAndCollar(cr, who, cx, cy, r, lw);
     const double bx = cx + (male ? -0.8 : 0.8) * r, by = cy + 1.9 * r;
     cairo_new_path(cr);
     Circle(cr, bx, by, 0.22 * r);

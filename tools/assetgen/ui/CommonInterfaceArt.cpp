@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AssetNames.h"
+#include "draw/Draw.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
 #include "ui/Planets.h"
 #include "ui/Widgets.h"
 
@@ -26,16 +26,7 @@ void DrawSpeechBubble(cairo_t* cr, double, double) {
     cairo_curve_to(cr, x + w + 8, y + h * 0.62, x + w + 16, y + h * 0.8, x + w + 20, y + h + 6);
     cairo_curve_to(cr, x + w + 4, y + h * 0.95, x + w - 8, y + h * 0.9, x + w - 20, y + h * 0.86);
     cairo_close_path(cr);
-    SetColor(cr, kOutline);
-    cairo_set_line_width(cr, kOutlineWidth * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    SetVerticalGradient(cr, y, y + h, kWhite, Hex(0xeae6f8));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, x + 10, y + 6, w - 20, 14, 7);
-    SetColor(cr, kWhite, 0.9);
-    cairo_fill(cr);
+    FillBubble(cr, y, y + h, Hex(0xeae6f8), x + 10, y + 6, w - 20);
 }
 
 // A supply crate with a Nimbet peeking over its rim; the menu shows it rising from behind the
@@ -65,14 +56,14 @@ void DrawCrate(cairo_t* cr, double w, double h) {
     for (double sx = x - 40; sx < x + bw + 40; sx += 28) {
         cairo_new_path(cr);
         Polygon(cr, {{sx, y}, {sx + 14, y}, {sx + 34, y + 24}, {sx + 20, y + 24}});
-        SetColor(cr, Hex(0x2b2458), 0.85);
+        SetColour(cr, Hex(0x2b2458), 0.85);
         cairo_fill(cr);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, x, y + 24);
     cairo_line_to(cr, x + bw, y + 24);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     // The Nimbet's hands on the rim.
     for (double hx : {w * 0.5 - 30, w * 0.5 + 32}) {
         cairo_new_path(cr);
@@ -103,11 +94,11 @@ void DrawRadar(cairo_t* cr, double w, double) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    StrokeOutline(cr, kOutlineWidth + 1);
+    StrokePath(cr, kOutlineWidth + 1);
     for (double k : {0.3, 0.55, 0.8}) {
         cairo_new_path(cr);
         Circle(cr, c, c, R * k);
-        SetColor(cr, Hex(0x5ff0d0), 0.45);
+        SetColour(cr, Hex(0x5ff0d0), 0.45);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
@@ -116,7 +107,7 @@ void DrawRadar(cairo_t* cr, double w, double) {
         cairo_new_path(cr);
         cairo_move_to(cr, c + (R - 4) * std::cos(a), c + (R - 4) * std::sin(a));
         cairo_line_to(cr, c + (R - 4 - len) * std::cos(a), c + (R - 4 - len) * std::sin(a));
-        SetColor(cr, Hex(0x9ff8e0), i % 6 == 0 ? 0.9 : 0.5);
+        SetColour(cr, Hex(0x9ff8e0), i % 6 == 0 ? 0.9 : 0.5);
         cairo_set_line_width(cr, i % 6 == 0 ? 3 : 1.5);
         cairo_stroke(cr);
     }
@@ -127,13 +118,13 @@ void DrawRadar(cairo_t* cr, double w, double) {
         cairo_move_to(cr, c, c);
         cairo_arc_negative(cr, c, c, R * 0.8, a0, a0 - 0.045);
         cairo_close_path(cr);
-        SetColor(cr, Hex(0x5ff0d0), 0.35 * (1 - i / 24.0));
+        SetColour(cr, Hex(0x5ff0d0), 0.35 * (1 - i / 24.0));
         cairo_fill(cr);
     }
     cairo_new_path(cr);
     cairo_move_to(cr, c, c);
     cairo_line_to(cr, c, c - R * 0.8);
-    SetColor(cr, Hex(0xc8fff0));
+    SetColour(cr, Hex(0xc8fff0));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // Blips.
@@ -142,7 +133,7 @@ void DrawRadar(cairo_t* cr, double w, double) {
         Glow(cr, c + R * d * std::cos(a), c + R * d * std::sin(a), 12, Hex(0xffe04a), 0.8);
         cairo_new_path(cr);
         Circle(cr, c + R * d * std::cos(a), c + R * d * std::sin(a), 4);
-        SetColor(cr, Hex(0xfff3c4));
+        SetColour(cr, Hex(0xfff3c4));
         cairo_fill(cr);
     }
     cairo_new_path(cr);
@@ -154,17 +145,12 @@ void DrawRoundLock(cairo_t* cr, double w, double) {
     const double c = w / 2, R = w / 2 - 3;
     cairo_new_path(cr);
     Circle(cr, c, c, R);
-    SetColor(cr, Hex(0x120e2a), 0.6);
+    SetColour(cr, Hex(0x120e2a), 0.6);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     cairo_new_path(cr);
     Circle(cr, c, c, R - 7);
-    SetColor(cr, Hex(0x8a80d8), 0.8);
-    cairo_set_line_width(cr, 3);
-    const double dashes[] = {10, 7};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {10, 7}, 3, Hex(0x8a80d8), 0.8, true);
     DrawPadlock(cr, c, c, R * 0.95);
 }
 
@@ -183,36 +169,28 @@ void DrawArrowButton(cairo_t* cr, double w, bool next) {
 void DrawGalleryButton(cairo_t* cr, double w, double h, int which) {
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, 12, which == 0 ? Hex(0x6a6490) : kGold);
     const double ix = 10, iy = 8, iw = w - 20, ih = h - 22;
-    cairo_new_path(cr);
-    RoundedRect(cr, ix, iy, iw, ih, 6);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    SetVerticalGradient(cr, iy, iy + ih, Hex(0x2a1b5e), Hex(0x6b3f8f));
-    cairo_fill(cr);
-    if (which == 0) {
-        DrawStars(cr, ix, iy, iw, ih, 20, 9, kWhite);
-    } else if (which == 2) {
-        DrawStars(cr, ix, iy, iw, ih, 14, 10, kWhite);
-        for (int i = 0; i < 5; ++i)
-            DrawPlanet(cr, i * 4 + 1, ix + iw * (0.12 + i * 0.19),
-                       iy + ih * (0.5 + (i % 2 ? 0.1 : -0.1)), ih * 0.22);
-    } else {
-        DrawStars(cr, ix, iy, iw, ih, 14, 11, kWhite);
-        cairo_new_path(cr);
-        Star(cr, ix + iw / 2, iy + ih * 0.52, ih * 0.42, ih * 0.2, 5);
-        CartoonFill(cr, {Hex(0xffe04a), 2, 0.5, 0.1});
-        for (double side : {-1.0, 1.0}) {
-            NimbetPose pose;
-            pose.mouth = 1;
-            pose.wave = 1;
-            pose.girl = side > 0;
-            DrawNimbet(cr, ix + iw / 2 + side * iw * 0.32, iy + ih * 0.62, ih * 0.5, pose);
+    DrawWindow(cr, ix, iy, iw, ih, 6, Hex(0x2a1b5e), Hex(0x6b3f8f), [&] {
+        if (which == 0) {
+            DrawStars(cr, ix, iy, iw, ih, 20, 9, kWhite);
+        } else if (which == 2) {
+            DrawStars(cr, ix, iy, iw, ih, 14, 10, kWhite);
+            for (int i = 0; i < 5; ++i)
+                DrawPlanet(cr, i * 4 + 1, ix + iw * (0.12 + i * 0.19),
+                           iy + ih * (0.5 + (i % 2 ? 0.1 : -0.1)), ih * 0.22);
+        } else {
+            DrawStars(cr, ix, iy, iw, ih, 14, 11, kWhite);
+            cairo_new_path(cr);
+            Star(cr, ix + iw / 2, iy + ih * 0.52, ih * 0.42, ih * 0.2, 5);
+            CartoonFill(cr, {Hex(0xffe04a), 2, 0.5, 0.1});
+            for (double side : {-1.0, 1.0}) {
+                NimbetPose pose;
+                pose.mouth = 1;
+                pose.wave = 1;
+                pose.girl = side > 0;
+                DrawNimbet(cr, ix + iw / 2 + side * iw * 0.32, iy + ih * 0.62, ih * 0.5, pose);
+            }
         }
-    }
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, ix, iy, iw, ih, 6);
-    StrokeOutline(cr, 2.5);
+    });
     if (which == 0)
         DrawPadlock(cr, w / 2, iy + ih / 2 + 1, ih * 0.8);
     else

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "AssetNames.h"
+#include "draw/Draw.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
 
 namespace assetgen::ui {
 namespace {
@@ -46,7 +46,7 @@ void DrawPortrait(cairo_t* cr, Crew who, Mood mood) {
         cairo_move_to(cr, c, c - 8);
         cairo_arc(cr, c, c - 8, inner * 1.4, a, a + M_PI / 14);
         cairo_close_path(cr);
-        SetColor(cr, kWhite, rays);
+        SetColour(cr, kWhite, rays);
         cairo_fill(cr);
     }
     if (mood == Mood::Shock) {
@@ -57,7 +57,7 @@ void DrawPortrait(cairo_t* cr, Crew who, Mood mood) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, x, y);
                 cairo_line_to(cr, x + side * 12, y - 6);
-                StrokeOutline(cr, 3);
+                StrokePath(cr, 3);
             }
         }
     }
@@ -67,10 +67,10 @@ void DrawPortrait(cairo_t* cr, Crew who, Mood mood) {
     // A glossy rim over the portrait's edge.
     cairo_new_path(cr);
     cairo_arc(cr, c, c, inner, 0, 2 * M_PI);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_new_path(cr);
     cairo_arc(cr, c, c, outer - 5, M_PI * 1.05, M_PI * 1.55);
-    SetColor(cr, kWhite, 0.55);
+    SetColour(cr, kWhite, 0.55);
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -98,7 +98,7 @@ void DrawDialogBox(cairo_t* cr, Crew who) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    StrokeOutline(cr, 2);
+    StrokePath(cr, 2);
     // Rivets and a little signal light at the corners.
     for (auto [rx, ry] : {std::pair{x + 22.0, y + h - 5.0}, std::pair{x + w - 22.0, y + 5.0}}) {
         cairo_new_path(cr);
@@ -106,13 +106,7 @@ void DrawDialogBox(cairo_t* cr, Crew who) {
         CartoonFill(cr, {Hex(0xffd23f), 2, 0.6, 0});
     }
     // A sheen along the top edge.
-    cairo_new_path(cr);
-    cairo_move_to(cr, x + r, y + 5);
-    cairo_line_to(cr, x + w - r, y + 5);
-    SetColor(cr, kWhite, 0.5);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    Line(cr, {x + r, y + 5}, {x + w - r, y + 5}, 2.5, kWhite, 0.5);
 }
 
 void RegisterDialogPictures() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 
 namespace assetgen::ui {
 namespace {
@@ -18,20 +18,9 @@ double Clamp01(double v) {
 // A lumpy round cloud: a circle whose edge wobbles by seeded bumps.
 void Cloud(cairo_t* cr, double cx, double cy, double r, uint64_t seed, double lumpiness) {
     Rng rng(seed);
-    const int bumps = 9;
-    double offsets[bumps];
-    for (double& o : offsets) o = 1 + rng.Range(-lumpiness, lumpiness);
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= bumps * 4; ++i) {
-        const double a = 2 * M_PI * i / (bumps * 4);
-        const double f = i / 4.0;
-        const int k = int(f) % bumps;
-        const double u = f - std::floor(f);
-        const double m =
-            offsets[k] + (offsets[(k + 1) % bumps] - offsets[k]) * (0.5 - 0.5 * std::cos(u * M_PI));
-        cairo_line_to(cr, cx + r * m * std::cos(a), cy + r * m * std::sin(a));
-    }
-    cairo_close_path(cr);
+    std::vector<double> bumps(9);
+    for (double& b : bumps) b = 1 + rng.Range(-lumpiness, lumpiness);
+    LumpyCircle(cr, cx, cy, r, bumps, 4);
 }
 
 // A cluster of round puffs filling roughly a circle of radius r: the path of a cartoon
@@ -75,7 +64,7 @@ void DrawBlast(cairo_t* cr, const Blast& b, double life) {
         const double rr = b.radius * (0.35 + 0.75 * EaseOut(t / 0.7));
         cairo_new_path(cr);
         Circle(cr, b.cx, b.cy, rr);
-        SetColor(cr, c.hot, 0.8 * (1 - t / 0.7));
+        SetColour(cr, c.hot, 0.8 * (1 - t / 0.7));
         cairo_set_line_width(cr, b.radius * 0.08 * (1 - t / 0.7) + 1);
         cairo_stroke(cr);
     }
@@ -91,7 +80,7 @@ void DrawBlast(cairo_t* cr, const Blast& b, double life) {
             cairo_new_path(cr);
             Cloud(cr, b.cx + d * std::cos(a), b.cy + d * std::sin(a) - t * b.radius * 0.2, r,
                   b.seed + i, 0.12);
-            SetColor(cr, c.smoke, alpha);
+            SetColour(cr, c.smoke, alpha);
             cairo_fill(cr);
         }
     }
@@ -103,20 +92,20 @@ void DrawBlast(cairo_t* cr, const Blast& b, double life) {
     if (alpha > 0.01) {
         const double hot = 1 - Clamp01(t / 0.8);
         Puffs(cr, b.cx, b.cy, r, b.seed, 1.0);
-        SetColor(cr, kOutline, alpha * 0.85);
+        SetColour(cr, kOutline, alpha * 0.85);
         cairo_set_line_width(cr, lw * 2);
         cairo_stroke_preserve(cr);
-        SetColor(cr, Mix(c.rim, c.smoke, fade), alpha);
+        SetColour(cr, Mix(c.rim, c.smoke, fade), alpha);
         cairo_fill(cr);
         Puffs(cr, b.cx - r * 0.05, b.cy - r * 0.07, r * 0.76, b.seed + 1, 1.0);
-        SetColor(cr, Mix(c.flame, c.rim, fade), alpha);
+        SetColour(cr, Mix(c.flame, c.rim, fade), alpha);
         cairo_fill(cr);
         Puffs(cr, b.cx - r * 0.1, b.cy - r * 0.13, r * 0.52 * (0.45 + 0.55 * hot), b.seed + 2, 0.9);
-        SetColor(cr, Mix(c.hot, c.flame, 1 - hot), alpha);
+        SetColour(cr, Mix(c.hot, c.flame, 1 - hot), alpha);
         cairo_fill(cr);
         if (hot > 0.1) {
             Puffs(cr, b.cx - r * 0.14, b.cy - r * 0.18, r * 0.28 * hot, b.seed + 3, 0.8);
-            SetColor(cr, c.core, alpha * hot);
+            SetColour(cr, c.core, alpha * hot);
             cairo_fill(cr);
         }
     }
@@ -131,13 +120,8 @@ void DrawBlast(cairo_t* cr, const Blast& b, double life) {
         const double sa = 1 - Clamp01((t - 0.5) / 0.5);
         if (sa <= 0) continue;
         const double x = b.cx + d * std::cos(a), y = b.cy + d * std::sin(a);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x - tail * std::cos(a), y - tail * std::sin(a));
-        SetColor(cr, c.hot, sa);
-        cairo_set_line_width(cr, std::max(1.5, b.radius * 0.05) * (1 - t * 0.6));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
+        Line(cr, {x, y}, {x - tail * std::cos(a), y - tail * std::sin(a)},
+             std::max(1.5, b.radius * 0.05) * (1 - t * 0.6), c.hot, sa);
     }
 }
 
@@ -149,14 +133,14 @@ void DrawHitFlash(cairo_t* cr, double cx, double cy, double radius, double t) {
         Glow(cr, cx, cy, radius * (0.7 + 0.3 * pop), Hex(0xff5a4a), 0.65 * (1 - fade));
         cairo_new_path(cr);
         Star(cr, cx, cy, radius * 0.62 * pop * (1 - fade * 0.4), radius * 0.3 * pop, 8, t * 0.6);
-        SetColor(cr, Hex(0xfff1a8), 1 - fade);
+        SetColour(cr, Hex(0xfff1a8), 1 - fade);
         cairo_fill_preserve(cr);
-        SetColor(cr, Hex(0xff6a3a), 1 - fade);
+        SetColour(cr, Hex(0xff6a3a), 1 - fade);
         cairo_set_line_width(cr, std::max(1.5, radius * 0.05));
         cairo_stroke(cr);
         cairo_new_path(cr);
         Star(cr, cx, cy, radius * 0.32 * pop, radius * 0.16 * pop, 8, t * 0.6 + 0.2);
-        SetColor(cr, kWhite, 1 - fade);
+        SetColour(cr, kWhite, 1 - fade);
         cairo_fill(cr);
     }
     // Little stars circling out: the knock.
@@ -168,9 +152,9 @@ void DrawHitFlash(cairo_t* cr, double cx, double cy, double radius, double t) {
         cairo_new_path(cr);
         Star(cr, cx + d * std::cos(a), cy + d * std::sin(a) * 0.6, radius * 0.13, radius * 0.06, 5,
              a);
-        SetColor(cr, Hex(0xffe04a), sa);
+        SetColour(cr, Hex(0xffe04a), sa);
         cairo_fill_preserve(cr);
-        SetColor(cr, kOutline, sa);
+        SetColour(cr, kOutline, sa);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
@@ -192,11 +176,11 @@ void DrawVaporise(cairo_t* cr, double cx, double cy, double radius, double t, ui
                 a += rng.Range(-0.5, 0.5);
                 cairo_line_to(cr, cx + d * std::cos(a), cy + d * std::sin(a));
             }
-            SetColor(cr, c.rim, 1 - t / 0.6);
+            SetColour(cr, c.rim, 1 - t / 0.6);
             cairo_set_line_width(cr, 4);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             cairo_stroke_preserve(cr);
-            SetColor(cr, c.core, 1 - t / 0.6);
+            SetColour(cr, c.core, 1 - t / 0.6);
             cairo_set_line_width(cr, 1.8);
             cairo_stroke(cr);
         }
@@ -212,9 +196,9 @@ void DrawVaporise(cairo_t* cr, double cx, double cy, double radius, double t, ui
         Glow(cr, x, y, r * 3, c.flame, 0.6 * alpha);
         cairo_new_path(cr);
         Circle(cr, x, y, r);
-        SetColor(cr, i % 3 == 0 ? c.core : c.hot, alpha);
+        SetColour(cr, i % 3 == 0 ? c.core : c.hot, alpha);
         cairo_fill_preserve(cr);
-        SetColor(cr, c.rim, alpha);
+        SetColour(cr, c.rim, alpha);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     }

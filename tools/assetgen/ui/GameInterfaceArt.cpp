@@ -3,7 +3,7 @@
 #include <string>
 
 #include "AssetNames.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Widgets.h"
 
 namespace assetgen::ui {
@@ -20,13 +20,12 @@ constexpr int kBadge = 150;
 
 void DrawPauseTitle(cairo_t* cr, double w, double h) {
     DrawPanel(cr, 20, 14, w - 40, h - 28, 30);
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 70;
-    s.fill = Hex(0xfff27a);
-    s.fillBottom = Hex(0xff9a2e);
-    s.outline = 5;
-    s.shadow = 4;
+    const TextStyle s{.family = kCondensed,
+                      .size = 70,
+                      .fill = Hex(0xfff27a),
+                      .fillBottom = Hex(0xff9a2e),
+                      .outline = 5,
+                      .shadow = 4};
     TextCentred(cr, "PAUSE", w / 2, h / 2, s);
     DrawIcon(cr, Icon::Pause, 62, h / 2, 40, Hex(0x9fd8ff));
     DrawIcon(cr, Icon::Pause, w - 62, h / 2, 40, Hex(0x9fd8ff));

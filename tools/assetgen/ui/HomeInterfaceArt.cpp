@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AssetNames.h"
+#include "draw/Draw.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
 #include "ui/Widgets.h"
 
 namespace assetgen::ui {
@@ -54,13 +54,12 @@ void DrawStartButton(cairo_t* cr, double w, double h) {
     Glow(cr, w / 2, h / 2, w * 0.55, Hex(0xfff3a0), 0.35);
     DrawButtonBody(cr, 10, 10, w - 20, h - 20, (h - 20) / 2, kButtonGreen);
     DrawIcon(cr, Icon::Play, 62, h / 2 - 4, 46);
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 58;
-    s.fill = kWhite;
-    s.fillBottom = Hex(0xeaffe0);
-    s.outline = 4.5;
-    s.shadow = 4;
+    const TextStyle s{.family = kCondensed,
+                      .size = 58,
+                      .fill = kWhite,
+                      .fillBottom = Hex(0xeaffe0),
+                      .outline = 4.5,
+                      .shadow = 4};
     TextCentred(cr, "START", w / 2 + 28, h / 2 - 4, s);
     Sparkle(cr, w - 34, 22, 10, kWhite);
 }
@@ -84,23 +83,19 @@ void DrawLogoButton(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 24);
     cairo_line_to(cr, 0, -15);
-    StrokeOutline(cr, 2);
+    StrokePath(cr, 2);
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, 8 - i * 8);
         cairo_line_to(cr, -7, 2 - i * 8);
         cairo_move_to(cr, 0, 8 - i * 8);
         cairo_line_to(cr, 7, 2 - i * 8);
-        SetColor(cr, Hex(0x2f7fe0));
+        SetColour(cr, Hex(0x2f7fe0));
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 26;
-    s.outline = 2.5;
-    s.shadow = 2;
+    const TextStyle s{.family = kCondensed, .size = 26, .outline = 2.5, .shadow = 2};
     TextCentred(cr, "VISIT", 114, h / 2 - 17, s);
     TextCentred(cr, "US!", 114, h / 2 + 11, s);
 }
@@ -110,18 +105,14 @@ void RegisterHomeInterface() {
                        std::vector<RegionSpec> r{
                            {std::string(hi::inter_front_btn_start_001), 300, 120, DrawStartButton},
                            {std::string(hi::inter_front_btn_logo_001), 170, 84, DrawLogoButton}};
-                       AddFrames(
-                           r, hi::inter_front_ani_aliB_, kFrames, 200, 250,
-                           [](cairo_t* cr, double w, double h, double t) {
-                               DrawTitleNimbet(cr, w, h, t, false);
-                           },
-                           true);
-                       AddFrames(
-                           r, hi::inter_front_ani_aliG_, kFrames, 190, 240,
-                           [](cairo_t* cr, double w, double h, double t) {
-                               DrawTitleNimbet(cr, w, h, t, true);
-                           },
-                           true);
+                       AddRun(r, hi::inter_front_ani_aliB_, kFrames, 200, 250,
+                              [](cairo_t* cr, double w, double h, int f, int n) {
+                                  DrawTitleNimbet(cr, w, h, Phase(f, n), false);
+                              });
+                       AddRun(r, hi::inter_front_ani_aliG_, kFrames, 190, 240,
+                              [](cairo_t* cr, double w, double h, int f, int n) {
+                                  DrawTitleNimbet(cr, w, h, Phase(f, n), true);
+                              });
                        return r;
                    }});
 }

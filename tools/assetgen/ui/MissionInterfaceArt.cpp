@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AssetNames.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Planets.h"
 #include "ui/Widgets.h"
 
@@ -26,12 +26,7 @@ void DrawPlanetButton(cairo_t* cr, double w, int planet) {
     cairo_new_path(cr);
     Circle(cr, 0, 0, w / 2 - 6);
     cairo_restore(cr);
-    SetColor(cr, Hex(0x9fd8ff), 0.45);
-    cairo_set_line_width(cr, 2);
-    const double dashes[] = {6, 6};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {6, 6}, 2, Hex(0x9fd8ff), 0.45, false);
     DrawPlanet(cr, planet, c, c, r);
 }
 
@@ -42,10 +37,10 @@ void DrawMissionKey(cairo_t* cr, double w, double h, Rgb colour, Rgb screenTop, 
     RoundedRect(cr, 18, 16, w - 36, h - 44, 18);
     SetVerticalGradient(cr, 16, h - 28, screenTop, screenBottom);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     cairo_new_path(cr);
     RoundedRect(cr, 26, 21, w - 52, 12, 6);
-    SetColor(cr, kWhite, 0.22);
+    SetColour(cr, kWhite, 0.22);
     cairo_fill(cr);
 }
 
@@ -64,18 +59,17 @@ void DrawSpecialMissionBox(cairo_t* cr, double w, double h) {
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, 48, a, a + M_PI / 10);
         cairo_close_path(cr);
-        SetColor(cr, Hex(0xffd23f), 0.35);
+        SetColour(cr, Hex(0xffd23f), 0.35);
         cairo_fill(cr);
     }
     cairo_new_path(cr);
     Star(cr, cx, cy + 2, 36, 16, 5);
     CartoonFill(cr, {Hex(0xffe04a), kOutlineWidth, 0.5, 0.15});
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 22;
-    s.fill = Hex(0xe8453c);
-    s.fillBottom = Hex(0xa82a2a);
-    s.outline = 0;
+    const TextStyle s{.family = kCondensed,
+                      .size = 22,
+                      .fill = Hex(0xe8453c),
+                      .fillBottom = Hex(0xa82a2a),
+                      .outline = 0};
     TextCentred(cr, "EX", cx, cy + 5, s);
     Sparkle(cr, w - 32, 28, 9, kWhite);
     Sparkle(cr, 32, h - 46, 7, kWhite);
@@ -84,9 +78,9 @@ void DrawSpecialMissionBox(cairo_t* cr, double w, double h) {
 void DrawMissionLock(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     RoundedRect(cr, 3, 3, w - 6, h - 6, 26);
-    SetColor(cr, Hex(0x120e2a), 0.7);
+    SetColour(cr, Hex(0x120e2a), 0.7);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     // Two chains across the key.
     for (double dir : {-1.0, 1.0}) {
         cairo_save(cr);
@@ -95,10 +89,10 @@ void DrawMissionLock(cairo_t* cr, double w, double h) {
         for (int i = -5; i <= 5; ++i) {
             cairo_new_path(cr);
             Ellipse(cr, i * 15, 0, 9, i % 2 ? 4.5 : 6.5);
-            SetColor(cr, kOutline);
+            SetColour(cr, kOutline);
             cairo_set_line_width(cr, 7);
             cairo_stroke_preserve(cr);
-            SetColor(cr, Hex(0xb8b4d0));
+            SetColour(cr, Hex(0xb8b4d0));
             cairo_set_line_width(cr, 3.5);
             cairo_stroke(cr);
         }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 
 namespace assetgen::ui {
 namespace {
@@ -31,7 +31,7 @@ enum class Surface {
     Fortress
 };
 
-struct Look {
+struct PlanetLook {
     Surface surface;
     Rgb base, second, third;
     bool ring;
@@ -39,7 +39,7 @@ struct Look {
     Rgb atmosphere;
 };
 
-constexpr std::array<Look, 20> kLooks{{
+constexpr std::array<PlanetLook, 20> kLooks{{
     {Surface::Islands, Hex(0x2ec4e6), Hex(0x7fd35a), Hex(0xffe08a), false, Hex(0), Hex(0x9fefff)},
     {Surface::Jungle, Hex(0x44a844), Hex(0x22702e), Hex(0xa8e060), false, Hex(0), Hex(0xb8ff9a)},
     {Surface::Rainbow, Hex(0xffb3de), Hex(0xff6b6b), Hex(0x6ec6ff), true, Hex(0xfff3c4),
@@ -70,20 +70,10 @@ constexpr std::array<Look, 20> kLooks{{
      Hex(0xff6a8a)},
 }};
 
-void Blob(cairo_t* cr, double cx, double cy, double r, Rng& rng) {
-    const int n = 7;
-    double k[n];
-    for (double& v : k) v = rng.Range(0.7, 1.2);
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= n * 3; ++i) {
-        const double a = 2 * M_PI * i / (n * 3);
-        const double f = i / 3.0;
-        const int j = int(f) % n;
-        const double u = f - std::floor(f);
-        const double m = k[j] + (k[(j + 1) % n] - k[j]) * (0.5 - 0.5 * std::cos(u * M_PI));
-        cairo_line_to(cr, cx + r * m * std::cos(a), cy + r * m * std::sin(a) * 0.8);
-    }
-    cairo_close_path(cr);
+void Patch(cairo_t* cr, double cx, double cy, double r, Rng& rng) {
+    std::vector<double> bumps(7);
+    for (double& b : bumps) b = rng.Range(0.7, 1.2);
+    LumpyCircle(cr, cx, cy, r, bumps, 3, 0.8);
 }
 
 void WavyBand(cairo_t* cr, double cx, double cy, double r, double y0, double y1, double phase) {
@@ -105,27 +95,27 @@ void FlowerMark(cairo_t* cr, double x, double y, double s, Rgb petal, Rgb middle
         const double a = i * 2 * M_PI / 5;
         cairo_new_path(cr);
         Circle(cr, x + s * 0.55 * std::cos(a), y + s * 0.55 * std::sin(a), s * 0.45);
-        SetColor(cr, petal);
+        SetColour(cr, petal);
         cairo_fill(cr);
     }
     cairo_new_path(cr);
     Circle(cr, x, y, s * 0.35);
-    SetColor(cr, middle);
+    SetColour(cr, middle);
     cairo_fill(cr);
 }
 
 void Crater(cairo_t* cr, double x, double y, double s, Rgb base) {
     cairo_new_path(cr);
     Ellipse(cr, x, y, s, s * 0.8);
-    SetColor(cr, Darker(base, 0.25));
+    SetColour(cr, Darker(base, 0.25));
     cairo_fill(cr);
     cairo_new_path(cr);
     Ellipse(cr, x + s * 0.12, y + s * 0.1, s * 0.78, s * 0.6);
-    SetColor(cr, Lighter(base, 0.12));
+    SetColour(cr, Lighter(base, 0.12));
     cairo_fill(cr);
 }
 
-void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rng& rng) {
+void PaintSurface(cairo_t* cr, const PlanetLook& l, double cx, double cy, double r, Rng& rng) {
     switch (l.surface) {
         case Surface::Islands:
         case Surface::Ocean:
@@ -134,19 +124,19 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                 const double s =
                     rng.Range(0.12, 0.28) * r * (l.surface == Surface::Ocean ? 0.6 : 1);
                 cairo_new_path(cr);
-                Blob(cr, x, y, s * 1.25, rng);
-                SetColor(cr, l.third);
+                Patch(cr, x, y, s * 1.25, rng);
+                SetColour(cr, l.third);
                 cairo_fill(cr);
                 cairo_new_path(cr);
-                Blob(cr, x, y, s, rng);
-                SetColor(cr, l.second);
+                Patch(cr, x, y, s, rng);
+                SetColour(cr, l.second);
                 cairo_fill(cr);
             }
             for (int i = 0; i < 5; ++i) {
                 cairo_new_path(cr);
                 Ellipse(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.8, 0.8) * r,
                         rng.Range(0.15, 0.3) * r, 0.05 * r);
-                SetColor(cr, kWhite, 0.7);
+                SetColour(cr, kWhite, 0.7);
                 cairo_fill(cr);
             }
             break;
@@ -155,9 +145,9 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
         case Surface::Garden:
             for (int i = 0; i < 7; ++i) {
                 cairo_new_path(cr);
-                Blob(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.8, 0.8) * r,
-                     rng.Range(0.15, 0.32) * r, rng);
-                SetColor(cr, i % 2 ? l.second : l.third, 0.85);
+                Patch(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.8, 0.8) * r,
+                      rng.Range(0.15, 0.32) * r, rng);
+                SetColour(cr, i % 2 ? l.second : l.third, 0.85);
                 cairo_fill(cr);
             }
             if (l.surface == Surface::Garden) {
@@ -167,7 +157,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                     const double a = i * 0.22, d = r * 0.03 + i * r * 0.006;
                     cairo_line_to(cr, cx + r * 0.15 + d * std::cos(a), cy + d * std::sin(a));
                 }
-                SetColor(cr, Hex(0xc07a3a), 0.8);
+                SetColour(cr, Hex(0xc07a3a), 0.8);
                 cairo_set_line_width(cr, r * 0.07);
                 cairo_stroke(cr);
                 for (int i = 0; i < 6; ++i)
@@ -183,7 +173,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
             cairo_rotate(cr, -0.35);
             for (int i = 0; i < 6; ++i) {
                 WavyBand(cr, 0, 0, r * 1.3, -0.55 + i * 0.17, -0.44 + i * 0.17, i);
-                SetColor(cr, bands[i], 0.85);
+                SetColour(cr, bands[i], 0.85);
                 cairo_fill(cr);
             }
             cairo_restore(cr);
@@ -192,7 +182,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
         case Surface::Flowers:
             for (int i = 0; i < 4; ++i) {
                 WavyBand(cr, cx, cy, r, -0.9 + i * 0.5, -0.75 + i * 0.5, i);
-                SetColor(cr, Darker(l.base, 0.15), 0.6);
+                SetColour(cr, Darker(l.base, 0.15), 0.6);
                 cairo_fill(cr);
             }
             for (int i = 0; i < 9; ++i)
@@ -203,7 +193,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
         case Surface::Rust:
             for (int i = 0; i < 6; ++i) {
                 WavyBand(cr, cx, cy, r, -1 + i * 0.36, -0.86 + i * 0.36, i * 1.7);
-                SetColor(cr, i % 2 ? l.second : l.third, 0.7);
+                SetColour(cr, i % 2 ? l.second : l.third, 0.7);
                 cairo_fill(cr);
             }
             for (int i = 0; i < 4; ++i)
@@ -222,7 +212,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                         x += rng.Range(-0.25, 0.25) * r, y += rng.Range(-0.25, 0.25) * r;
                         cairo_line_to(cr, x, y);
                     }
-                    SetColor(cr, l.third, 0.8);
+                    SetColour(cr, l.third, 0.8);
                     cairo_set_line_width(cr, std::max(1.0, r * 0.025));
                     cairo_stroke(cr);
                 }
@@ -232,12 +222,12 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                                  y = cy + rng.Range(-0.6, 0.8) * r, s = rng.Range(0.1, 0.2) * r;
                     cairo_new_path(cr);
                     Polygon(cr, {{x - s, y + s * 0.6}, {x, y - s}, {x + s, y + s * 0.6}});
-                    SetColor(cr, l.third);
+                    SetColour(cr, l.third);
                     cairo_fill(cr);
                     cairo_new_path(cr);
                     Polygon(cr,
                             {{x - s * 0.4, y - s * 0.3}, {x, y - s}, {x + s * 0.4, y - s * 0.3}});
-                    SetColor(cr, l.second);
+                    SetColour(cr, l.second);
                     cairo_fill(cr);
                 }
             } else {
@@ -246,12 +236,12 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                                  y = cy + rng.Range(-0.5, 0.8) * r, s = rng.Range(0.05, 0.1) * r;
                     cairo_new_path(cr);
                     Polygon(cr, {{x - s, y + s}, {x, y - s * 1.4}, {x + s, y + s}});
-                    SetColor(cr, l.second);
+                    SetColour(cr, l.second);
                     cairo_fill(cr);
                     if (i % 3 == 0) {
                         cairo_new_path(cr);
                         Circle(cr, x + s * 0.3, y, s * 0.3);
-                        SetColor(cr, l.third);
+                        SetColour(cr, l.third);
                         cairo_fill(cr);
                     }
                 }
@@ -259,22 +249,22 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
             // Polar caps.
             cairo_new_path(cr);
             Ellipse(cr, cx, cy - r * 0.95, r * 0.7, r * 0.3);
-            SetColor(cr, kWhite, 0.9);
+            SetColour(cr, kWhite, 0.9);
             cairo_fill(cr);
             break;
         case Surface::Swamp:
             for (int i = 0; i < 8; ++i) {
                 cairo_new_path(cr);
-                Blob(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.8, 0.8) * r,
-                     rng.Range(0.1, 0.25) * r, rng);
-                SetColor(cr, i % 2 ? l.second : l.third, 0.75);
+                Patch(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.8, 0.8) * r,
+                      rng.Range(0.1, 0.25) * r, rng);
+                SetColour(cr, i % 2 ? l.second : l.third, 0.75);
                 cairo_fill(cr);
             }
             for (int i = 0; i < 6; ++i) {
                 cairo_new_path(cr);
                 Circle(cr, cx + rng.Range(-0.8, 0.8) * r, cy + rng.Range(-0.8, 0.8) * r,
                        rng.Range(0.03, 0.06) * r);
-                SetColor(cr, Lighter(l.third, 0.4), 0.8);
+                SetColour(cr, Lighter(l.third, 0.4), 0.8);
                 cairo_set_line_width(cr, std::max(1.0, r * 0.02));
                 cairo_stroke(cr);
             }
@@ -282,7 +272,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
         case Surface::Eggplant:
             for (int i = 0; i < 3; ++i) {
                 WavyBand(cr, cx, cy, r, -0.3 + i * 0.4, -0.18 + i * 0.4, i);
-                SetColor(cr, l.third, 0.6);
+                SetColour(cr, l.third, 0.6);
                 cairo_fill(cr);
             }
             // A leafy green crown at the top, like the vegetable's stem.
@@ -294,7 +284,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
             cairo_line_to(cr, cx + r, cy - r * 1.2);
             cairo_line_to(cr, cx - r, cy - r * 1.2);
             cairo_close_path(cr);
-            SetColor(cr, l.second);
+            SetColour(cr, l.second);
             cairo_fill(cr);
             break;
         case Surface::Lava:
@@ -307,11 +297,11 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                     x += rng.Range(-0.28, 0.28) * r, y += rng.Range(-0.28, 0.28) * r;
                     cairo_line_to(cr, x, y);
                 }
-                SetColor(cr, l.second, 0.5);
+                SetColour(cr, l.second, 0.5);
                 cairo_set_line_width(cr, std::max(2.0, r * 0.08));
                 cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
                 cairo_stroke_preserve(cr);
-                SetColor(cr, l.surface == Surface::Lava ? l.third : Lighter(l.second, 0.3));
+                SetColour(cr, l.surface == Surface::Lava ? l.third : Lighter(l.second, 0.3));
                 cairo_set_line_width(cr, std::max(1.0, r * 0.03));
                 cairo_stroke(cr);
             }
@@ -320,11 +310,11 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                 Glow(cr, cx + r * 0.15, cy + r * 0.1, r * 0.5, l.second, 0.7);
                 cairo_new_path(cr);
                 Ellipse(cr, cx + r * 0.15, cy + r * 0.1, r * 0.26, r * 0.14);
-                SetColor(cr, Hex(0xffd23f));
+                SetColour(cr, Hex(0xffd23f));
                 cairo_fill(cr);
                 cairo_new_path(cr);
                 Ellipse(cr, cx + r * 0.15, cy + r * 0.1, r * 0.06, r * 0.13);
-                SetColor(cr, kOutline);
+                SetColour(cr, kOutline);
                 cairo_fill(cr);
             }
             break;
@@ -336,7 +326,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                     const double a = k * 0.3, d = k * r * 0.008;
                     cairo_line_to(cr, x + d * std::cos(a), y + d * std::sin(a));
                 }
-                SetColor(cr, l.third, 0.6);
+                SetColour(cr, l.third, 0.6);
                 cairo_set_line_width(cr, std::max(1.5, r * 0.04));
                 cairo_stroke(cr);
             }
@@ -344,7 +334,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                 cairo_new_path(cr);
                 Star(cr, cx + rng.Range(-0.8, 0.8) * r, cy + rng.Range(-0.8, 0.8) * r, r * 0.07,
                      r * 0.03, 5);
-                SetColor(cr, l.second, 0.9);
+                SetColour(cr, l.second, 0.9);
                 cairo_fill(cr);
             }
             break;
@@ -353,13 +343,13 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                 const double y = cy - r + r * 0.4 * i + r * 0.15;
                 cairo_new_path(cr);
                 cairo_rectangle(cr, cx - r, y, 2 * r, r * 0.09);
-                SetColor(cr, l.second);
+                SetColour(cr, l.second);
                 cairo_fill(cr);
                 for (int k = 0; k < 4; ++k) {
                     cairo_new_path(cr);
                     cairo_rectangle(cr, cx - r + (k + 0.3 * i) * r * 0.55, y - r * 0.02, r * 0.05,
                                     r * 0.13);
-                    SetColor(cr, l.third);
+                    SetColour(cr, l.third);
                     cairo_fill(cr);
                 }
             }
@@ -372,7 +362,7 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
                 cairo_new_path(cr);
                 Polygon(cr,
                         {{x, y - s * 1.6}, {x + s * 0.7, y}, {x, y + s * 1.2}, {x - s * 0.7, y}});
-                SetColor(cr, Lighter(l.second, 0.3));
+                SetColour(cr, Lighter(l.second, 0.3));
                 cairo_fill(cr);
             }
             Glow(cr, cx - r * 0.3, cy + r * 0.45, r * 0.4, l.third, 0.8);
@@ -380,21 +370,21 @@ void PaintSurface(cairo_t* cr, const Look& l, double cx, double cy, double r, Rn
         case Surface::City:
             for (int i = 0; i < 5; ++i) {
                 WavyBand(cr, cx, cy, r, -0.9 + i * 0.4, -0.84 + i * 0.4, 0);
-                SetColor(cr, l.third, 0.7);
+                SetColour(cr, l.third, 0.7);
                 cairo_fill(cr);
             }
             for (int i = 0; i < 40; ++i) {
                 cairo_new_path(cr);
                 cairo_rectangle(cr, cx + rng.Range(-0.9, 0.9) * r, cy + rng.Range(-0.9, 0.9) * r,
                                 std::max(1.5, r * 0.04), std::max(1.5, r * 0.04));
-                SetColor(cr, l.second, rng.Range(0.5, 1));
+                SetColour(cr, l.second, rng.Range(0.5, 1));
                 cairo_fill(cr);
             }
             break;
     }
 }
 
-void Ring(cairo_t* cr, const Look& l, double cx, double cy, double r, bool front) {
+void Ring(cairo_t* cr, const PlanetLook& l, double cx, double cy, double r, bool front) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.3);
@@ -406,7 +396,7 @@ void Ring(cairo_t* cr, const Look& l, double cx, double cy, double r, bool front
     Circle(cr, 0, 0, r * 1.55);
     Circle(cr, 0, 0, r * 1.22);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    SetColor(cr, l.ringColour, 0.9);
+    SetColour(cr, l.ringColour, 0.9);
     cairo_fill_preserve(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_restore(cr);
@@ -419,7 +409,7 @@ void Ring(cairo_t* cr, const Look& l, double cx, double cy, double r, bool front
     cairo_new_path(cr);
     Circle(cr, 0, 0, r * 1.55);
     cairo_restore(cr);
-    StrokeOutline(cr, std::max(1.5, r * 0.035));
+    StrokePath(cr, std::max(1.5, r * 0.035));
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.3);
@@ -429,7 +419,7 @@ void Ring(cairo_t* cr, const Look& l, double cx, double cy, double r, bool front
     cairo_new_path(cr);
     Circle(cr, 0, 0, r * 1.22);
     cairo_restore(cr);
-    StrokeOutline(cr, std::max(1.0, r * 0.025));
+    StrokePath(cr, std::max(1.0, r * 0.025));
     // A fine groove in the ring.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -440,7 +430,7 @@ void Ring(cairo_t* cr, const Look& l, double cx, double cy, double r, bool front
     cairo_new_path(cr);
     Circle(cr, 0, 0, r * 1.4);
     cairo_restore(cr);
-    SetColor(cr, Darker(l.ringColour, 0.3), 0.8);
+    SetColour(cr, Darker(l.ringColour, 0.3), 0.8);
     cairo_set_line_width(cr, std::max(1.0, r * 0.03));
     cairo_stroke(cr);
 }
@@ -455,7 +445,7 @@ Rgb PlanetColour(int planetIndex) {
 }
 
 void DrawPlanet(cairo_t* cr, int planetIndex, double cx, double cy, double r) {
-    const Look& l = kLooks[size_t(planetIndex)];
+    const PlanetLook& l = kLooks[size_t(planetIndex)];
     Rng rng(1000 + uint64_t(planetIndex) * 77);
     const double lw = std::max(2.0, r * 0.04);
     Glow(cr, cx, cy, r * 1.35, l.atmosphere, 0.35);
@@ -465,7 +455,7 @@ void DrawPlanet(cairo_t* cr, int planetIndex, double cx, double cy, double r) {
     cairo_new_path(cr);
     Circle(cr, cx, cy, r);
     cairo_clip(cr);
-    SetColor(cr, l.base);
+    SetColour(cr, l.base);
     cairo_paint(cr);
     PaintSurface(cr, l, cx, cy, r, rng);
     // Day side lit from the upper left, night side dark at the lower right.
@@ -483,12 +473,12 @@ void DrawPlanet(cairo_t* cr, int planetIndex, double cx, double cy, double r) {
     // Atmosphere rim and outline.
     cairo_new_path(cr);
     Circle(cr, cx, cy, r - lw * 1.2);
-    SetColor(cr, l.atmosphere, 0.45);
+    SetColour(cr, l.atmosphere, 0.45);
     cairo_set_line_width(cr, lw * 1.5);
     cairo_stroke(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, r);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
     if (l.ring) Ring(cr, l, cx, cy, r, true);
 }
 
@@ -504,7 +494,7 @@ void DrawStars(cairo_t* cr, double x, double y, double w, double h, int count, u
         } else {
             cairo_new_path(cr);
             Circle(cr, sx, sy, 0.5 + size * 1.4);
-            SetColor(cr, c, 0.35 + 0.6 * rng.Unit());
+            SetColour(cr, c, 0.35 + 0.6 * rng.Unit());
             cairo_fill(cr);
         }
     }
@@ -560,7 +550,7 @@ void DrawUniverseSky(cairo_t* cr, int universe, double offset, double period, do
             cairo_line_to(cr, x,
                           bandY + std::sin((x + offset) * 2 * M_PI / period * 2 + bandPhase) * 40);
         }
-        SetColor(cr, u.starTint, 0.018);
+        SetColour(cr, u.starTint, 0.018);
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     }
@@ -601,7 +591,7 @@ void DrawUniverseSky(cairo_t* cr, int universe, double offset, double period, do
                     const double a = arm * M_PI + k * 0.17, d = k * s / 30.0;
                     cairo_line_to(cr, d * std::cos(a), d * std::sin(a));
                 }
-                SetColor(cr, u.starTint, 0.45);
+                SetColour(cr, u.starTint, 0.45);
                 cairo_set_line_width(cr, 3);
                 cairo_stroke(cr);
             }
@@ -622,7 +612,7 @@ void DrawUniverseSky(cairo_t* cr, int universe, double offset, double period, do
             } else {
                 cairo_new_path(cr);
                 Circle(cr, px, y, 0.5 + size * 1.5);
-                SetColor(cr, c, alpha);
+                SetColour(cr, c, alpha);
                 cairo_fill(cr);
             }
         });

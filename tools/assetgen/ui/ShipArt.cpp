@@ -2,7 +2,7 @@
 #include <string>
 
 #include "AssetNames.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Ships.h"
 
 namespace assetgen::ui {
@@ -17,13 +17,11 @@ void RegisterShipAtlases() {
         const ShipModel& ship = ShipOf(ShipClass(i / 3), int(i % 3) + 1);
         RegisterAtlas({std::string(names.stem), [&names, &ship] {
                            std::vector<RegionSpec> regions;
-                           AddFrames(
-                               regions, names.prefix, kShipFrames, ship.artW, ship.artH,
-                               [&ship](cairo_t* cr, double, double, double t) {
-                                   cairo_translate(cr, ship.bodyX, ship.bodyY);
-                                   DrawShipBody(cr, ship, t);
-                               },
-                               true);
+                           AddRun(regions, names.prefix, kShipFrames, ship.artW, ship.artH,
+                                  [&ship](cairo_t* cr, double, double, int f, int n) {
+                                      cairo_translate(cr, ship.bodyX, ship.bodyY);
+                                      DrawShipBody(cr, ship, Phase(f, n));
+                                  });
                            return regions;
                        }});
     }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 
 namespace assetgen::ui {
 namespace {
@@ -42,11 +42,10 @@ double Flicker(double phase, int salt) {
     return kFlicker[size_t(i)];
 }
 
-using Pt = std::pair<double, double>;
 constexpr double kLine = 2.5;
 
 // An engine flame pointing left from (x, y).
-void Flame(cairo_t* cr, const Livery& l, double x, double y, double len, double rad) {
+void EngineFlame(cairo_t* cr, const Livery& l, double x, double y, double len, double rad) {
     Glow(cr, x - len * 0.3, y, rad * 2.6, l.flameMid, 0.45);
     auto drop = [&](double k, double w, Rgb c, double alpha) {
         cairo_new_path(cr);
@@ -56,7 +55,7 @@ void Flame(cairo_t* cr, const Livery& l, double x, double y, double len, double 
         cairo_curve_to(cr, x - len * k * 0.8, y + rad * w * 0.35, x - len * k * 0.35,
                        y + rad * w * 1.05, x + 2, y + rad * w);
         cairo_close_path(cr);
-        SetColor(cr, c, alpha);
+        SetColour(cr, c, alpha);
         cairo_fill(cr);
     };
     drop(1.0, 1.0, l.flameOuter, 0.9);
@@ -70,7 +69,7 @@ void Nozzle(cairo_t* cr, double x, double y, double w, double h) {
     CartoonFill(cr, {Hex(0x55506a), kLine, 0.3, 0.2});
     cairo_new_path(cr);
     Ellipse(cr, x + 1.5, y, w * 0.2, h * 0.32);
-    SetColor(cr, Hex(0x2a2438));
+    SetColour(cr, Hex(0x2a2438));
     cairo_fill(cr);
 }
 
@@ -84,16 +83,16 @@ void Canopy(cairo_t* cr, const Livery& l, double cx, double cy, double rx, doubl
     cairo_clip(cr);
     cairo_new_path(cr);
     Ellipse(cr, cx - rx * 0.25, cy - ry * 0.35, rx * 0.55, ry * 0.3);
-    SetColor(cr, kWhite, 0.75);
+    SetColour(cr, kWhite, 0.75);
     cairo_fill(cr);
     cairo_new_path(cr);
     Circle(cr, cx + rx * 0.45, cy - ry * 0.45, ry * 0.14);
-    SetColor(cr, kWhite, 0.8);
+    SetColour(cr, kWhite, 0.8);
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-void Shape(cairo_t* cr, const std::vector<Pt>& pts, Rgb colour, double highlight = 0.35,
+void Plate(cairo_t* cr, const std::vector<Pt>& pts, Rgb colour, double highlight = 0.35,
            double shade = 0.2) {
     cairo_new_path(cr);
     Polygon(cr, pts);
@@ -108,7 +107,7 @@ void BandX(cairo_t* cr, const std::vector<Pt>& hull, double x0, double x1, Rgb c
     cairo_clip(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, x0, -500, x1 - x0, 1000);
-    SetColor(cr, colour);
+    SetColour(cr, colour);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -121,7 +120,7 @@ void BandY(cairo_t* cr, const std::vector<Pt>& hull, double y0, double y1, Rgb c
     cairo_clip(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, -500, y0, 1000, y1 - y0);
-    SetColor(cr, colour, alpha);
+    SetColour(cr, colour, alpha);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -147,7 +146,7 @@ void Finish(cairo_t* cr, const std::vector<Pt>& hull) {
     cairo_restore(cr);
     cairo_new_path(cr);
     Polygon(cr, hull);
-    StrokeOutline(cr, kLine);
+    StrokePath(cr, kLine);
 }
 
 // A smooth hull: points are joined by a closed Catmull-Rom curve, sampled into a polygon so
@@ -166,8 +165,7 @@ std::vector<Pt> Smooth(const std::vector<Pt>& pts, int steps = 8) {
                 return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 +
                               (-a + 3 * b - 3 * c + d) * t3);
             };
-            out.push_back({f(p0.first, p1.first, p2.first, p3.first),
-                           f(p0.second, p1.second, p2.second, p3.second)});
+            out.push_back({f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)});
         }
     }
     return out;
@@ -177,9 +175,9 @@ void Beacon(cairo_t* cr, double x, double y, Rgb colour, bool lit) {
     if (lit) Glow(cr, x, y, 9, colour, 0.8);
     cairo_new_path(cr);
     Circle(cr, x, y, 2.8);
-    SetColor(cr, lit ? Lighter(colour, 0.4) : Darker(colour, 0.3));
+    SetColour(cr, lit ? Lighter(colour, 0.4) : Darker(colour, 0.3));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 1.5);
+    StrokePath(cr, 1.5);
 }
 
 void Gun(cairo_t* cr, double x, double y, double len, double thick, Rgb tip) {
@@ -202,13 +200,13 @@ void Porthole(cairo_t* cr, const Livery& l, double x, double y, double r) {
 
 void LightShip1(cairo_t* cr, const Livery& l, double phase) {
     const bool lit = phase < 0.5;
-    Flame(cr, l, 4, 30, 24 * Flicker(phase, 0), 8);
-    Shape(cr, {{24, 22}, {44, 22}, {30, 1}, {17, 1}}, l.accent);
-    Shape(cr, {{24, 38}, {44, 38}, {30, 59}, {17, 59}}, l.accent);
+    EngineFlame(cr, l, 4, 30, 24 * Flicker(phase, 0), 8);
+    Plate(cr, {{24, 22}, {44, 22}, {30, 1}, {17, 1}}, l.accent);
+    Plate(cr, {{24, 38}, {44, 38}, {30, 59}, {17, 59}}, l.accent);
     const std::vector<Pt> hull =
         Smooth({{8, 19}, {34, 14}, {66, 16}, {90, 30}, {66, 44}, {34, 46}, {8, 41}, {3, 30}});
     Nozzle(cr, 0, 30, 12, 18);
-    Shape(cr, hull, l.hull);
+    Plate(cr, hull, l.hull);
     BandX(cr, hull, 76, 100, l.accent);
     BandY(cr, hull, 33, 37, l.accent);
     Finish(cr, hull);
@@ -219,16 +217,16 @@ void LightShip1(cairo_t* cr, const Livery& l, double phase) {
 
 void LightShip2(cairo_t* cr, const Livery& l, double phase) {
     const bool lit = phase < 0.5;
-    Flame(cr, l, 3, 20, 22 * Flicker(phase, 0), 6);
-    Flame(cr, l, 3, 31, 22 * Flicker(phase, 3), 6);
-    Shape(cr, {{28, 17}, {58, 17}, {52, 1}, {40, 1}}, l.accent);
-    Shape(cr, {{28, 33}, {58, 33}, {52, 49}, {40, 49}}, l.accent);
-    Shape(cr, {{6, 17}, {22, 17}, {12, 3}, {4, 3}}, l.trim, 0.4, 0.1);
+    EngineFlame(cr, l, 3, 20, 22 * Flicker(phase, 0), 6);
+    EngineFlame(cr, l, 3, 31, 22 * Flicker(phase, 3), 6);
+    Plate(cr, {{28, 17}, {58, 17}, {52, 1}, {40, 1}}, l.accent);
+    Plate(cr, {{28, 33}, {58, 33}, {52, 49}, {40, 49}}, l.accent);
+    Plate(cr, {{6, 17}, {22, 17}, {12, 3}, {4, 3}}, l.trim, 0.4, 0.1);
     const std::vector<Pt> hull =
         Smooth({{8, 15}, {40, 12}, {74, 14}, {100, 25}, {74, 36}, {40, 38}, {8, 35}, {4, 25}});
     Nozzle(cr, 0, 20, 11, 10);
     Nozzle(cr, 0, 31, 11, 10);
-    Shape(cr, hull, l.hull);
+    Plate(cr, hull, l.hull);
     BandX(cr, hull, 84, 110, l.accent);
     BandY(cr, hull, 24, 27, l.accent);
     BandY(cr, hull, 28, 29.5, l.trim);
@@ -243,15 +241,15 @@ void LightShip2(cairo_t* cr, const Livery& l, double phase) {
 void LightShip3(cairo_t* cr, const Livery& l, double phase) {
     const bool lit = phase < 0.5;
     const double pulse = 0.65 + 0.35 * std::sin(phase * 2 * M_PI);
-    Flame(cr, l, 4, 22, 26 * Flicker(phase, 0), 7.5);
-    Shape(cr, {{18, 15}, {74, 15}, {40, 0.5}, {12, 0.5}}, l.accent);
-    Shape(cr, {{18, 30}, {74, 30}, {40, 44.5}, {12, 44.5}}, l.accent);
+    EngineFlame(cr, l, 4, 22, 26 * Flicker(phase, 0), 7.5);
+    Plate(cr, {{18, 15}, {74, 15}, {40, 0.5}, {12, 0.5}}, l.accent);
+    Plate(cr, {{18, 30}, {74, 30}, {40, 44.5}, {12, 44.5}}, l.accent);
     Gun(cr, 34, 4, 34, 5, l.trim);
     Gun(cr, 34, 41, 34, 5, l.trim);
     const std::vector<Pt> hull =
         Smooth({{8, 14}, {40, 9}, {78, 12}, {100, 22}, {78, 33}, {40, 36}, {8, 31}, {3, 22}});
     Nozzle(cr, 0, 22, 12, 14);
-    Shape(cr, hull, l.hull);
+    Plate(cr, hull, l.hull);
     BandX(cr, hull, 86, 110, l.accent);
     BandY(cr, hull, 20.5, 23.5, l.accent);
     Finish(cr, hull);
@@ -267,9 +265,9 @@ void LightShip3(cairo_t* cr, const Livery& l, double phase) {
 
 void MediumShip1(cairo_t* cr, const Livery& l, double phase) {
     const bool lit = phase < 0.5;
-    Flame(cr, l, 4, 30, 20 * Flicker(phase, 0), 9);
-    Flame(cr, l, 14, 6, 14 * Flicker(phase, 2), 4.5);
-    Flame(cr, l, 14, 53, 14 * Flicker(phase, 4), 4.5);
+    EngineFlame(cr, l, 4, 30, 20 * Flicker(phase, 0), 9);
+    EngineFlame(cr, l, 14, 6, 14 * Flicker(phase, 2), 4.5);
+    EngineFlame(cr, l, 14, 53, 14 * Flicker(phase, 4), 4.5);
     // Side pods.
     for (double y : {6.0, 53.0}) {
         cairo_new_path(cr);
@@ -287,7 +285,7 @@ void MediumShip1(cairo_t* cr, const Livery& l, double phase) {
                                          {10, 47},
                                          {5, 30}});
     Nozzle(cr, 0, 30, 12, 22);
-    Shape(cr, hull, l.hull);
+    Plate(cr, hull, l.hull);
     BandX(cr, hull, 22, 30, l.accent);
     BandY(cr, hull, 40, 44, l.trim);
     Finish(cr, hull);
@@ -300,10 +298,10 @@ void MediumShip1(cairo_t* cr, const Livery& l, double phase) {
 
 void MediumShip2(cairo_t* cr, const Livery& l, double phase) {
     const bool lit = phase < 0.5;
-    Flame(cr, l, 5, 20, 26 * Flicker(phase, 0), 7);
-    Flame(cr, l, 5, 40, 26 * Flicker(phase, 3), 7);
-    Shape(cr, {{10, 14}, {40, 14}, {22, 0.5}, {6, 0.5}}, l.accent);
-    Shape(cr, {{10, 46}, {40, 46}, {22, 59.5}, {6, 59.5}}, l.accent);
+    EngineFlame(cr, l, 5, 20, 26 * Flicker(phase, 0), 7);
+    EngineFlame(cr, l, 5, 40, 26 * Flicker(phase, 3), 7);
+    Plate(cr, {{10, 14}, {40, 14}, {22, 0.5}, {6, 0.5}}, l.accent);
+    Plate(cr, {{10, 46}, {40, 46}, {22, 59.5}, {6, 59.5}}, l.accent);
     Gun(cr, 62, 7, 48, 7, l.trim);
     Gun(cr, 62, 53, 48, 7, l.trim);
     const std::vector<Pt> hull = Smooth({{8, 14},
@@ -318,7 +316,7 @@ void MediumShip2(cairo_t* cr, const Livery& l, double phase) {
                                          {4, 30}});
     Nozzle(cr, 0, 20, 12, 12);
     Nozzle(cr, 0, 40, 12, 12);
-    Shape(cr, hull, l.hull);
+    Plate(cr, hull, l.hull);
     BandX(cr, hull, 96, 120, l.accent);
     BandY(cr, hull, 28, 32, l.accent);
     BandY(cr, hull, 33, 35, l.trim);
@@ -332,15 +330,15 @@ void MediumShip2(cairo_t* cr, const Livery& l, double phase) {
 void MediumShip3(cairo_t* cr, const Livery& l, double phase) {
     const bool lit = phase < 0.5;
     const double pulse = 0.65 + 0.35 * std::sin(phase * 2 * M_PI);
-    Flame(cr, l, 4, 27.5, 28 * Flicker(phase, 0), 10);
-    Shape(cr, {{14, 16}, {56, 16}, {34, 0.5}, {10, 0.5}}, l.accent);
-    Shape(cr, {{14, 39}, {56, 39}, {34, 54.5}, {10, 54.5}}, l.accent);
+    EngineFlame(cr, l, 4, 27.5, 28 * Flicker(phase, 0), 10);
+    Plate(cr, {{14, 16}, {56, 16}, {34, 0.5}, {10, 0.5}}, l.accent);
+    Plate(cr, {{14, 39}, {56, 39}, {34, 54.5}, {10, 54.5}}, l.accent);
     Gun(cr, 40, 9, 52, 6, l.trim);
     Gun(cr, 40, 46, 52, 6, l.trim);
     const std::vector<Pt> hull = {{6, 17},  {28, 8},  {72, 8},  {92, 16}, {105, 27.5},
                                   {92, 39}, {72, 47}, {28, 47}, {6, 38}};
     Nozzle(cr, 0, 27.5, 12, 22);
-    Shape(cr, hull, l.hull);
+    Plate(cr, hull, l.hull);
     BandX(cr, hull, 88, 110, l.accent);
     BandX(cr, hull, 28, 33, l.accent);
     BandY(cr, hull, 26, 29, l.trim, 0.9);
@@ -356,10 +354,10 @@ void MediumShip3(cairo_t* cr, const Livery& l, double phase) {
 
 void HeavyShip1(cairo_t* cr, const Livery& l, double phase) {
     const bool lit = phase < 0.5;
-    Flame(cr, l, 5, 24, 30 * Flicker(phase, 0), 9);
-    Flame(cr, l, 5, 56, 30 * Flicker(phase, 3), 9);
-    Shape(cr, {{30, 12}, {70, 12}, {54, 0.5}, {30, 0.5}}, l.accent);
-    Shape(cr, {{30, 67}, {70, 67}, {54, 78.5}, {30, 78.5}}, l.accent);
+    EngineFlame(cr, l, 5, 24, 30 * Flicker(phase, 0), 9);
+    EngineFlame(cr, l, 5, 56, 30 * Flicker(phase, 3), 9);
+    Plate(cr, {{30, 12}, {70, 12}, {54, 0.5}, {30, 0.5}}, l.accent);
+    Plate(cr, {{30, 67}, {70, 67}, {54, 78.5}, {30, 78.5}}, l.accent);
     const std::vector<Pt> hull = Smooth({{10, 10},
                                          {70, 8},
                                          {124, 9},
@@ -373,7 +371,7 @@ void HeavyShip1(cairo_t* cr, const Livery& l, double phase) {
                                         10);
     Nozzle(cr, 0, 24, 14, 18);
     Nozzle(cr, 0, 56, 14, 18);
-    Shape(cr, hull, l.hull);
+    Plate(cr, hull, l.hull);
     // Cargo sections.
     for (double x : {44.0, 72.0, 100.0}) BandX(cr, hull, x, x + 3, Darker(l.hull, 0.25));
     BandX(cr, hull, 150, 180, l.accent);
@@ -388,12 +386,12 @@ void HeavyShip1(cairo_t* cr, const Livery& l, double phase) {
 
 void HeavyShip2(cairo_t* cr, const Livery& l, double phase) {
     const bool lit = phase < 0.5;
-    Flame(cr, l, 8, 44, 26 * Flicker(phase, 0), 8);
-    Flame(cr, l, 8, 60, 30 * Flicker(phase, 2), 10);
-    Flame(cr, l, 8, 76, 26 * Flicker(phase, 4), 8);
+    EngineFlame(cr, l, 8, 44, 26 * Flicker(phase, 0), 8);
+    EngineFlame(cr, l, 8, 60, 30 * Flicker(phase, 2), 10);
+    EngineFlame(cr, l, 8, 76, 26 * Flicker(phase, 4), 8);
     // Great swept wings with cannons at their tips.
-    Shape(cr, {{34, 40}, {92, 40}, {70, 6}, {30, 6}}, l.accent);
-    Shape(cr, {{34, 80}, {92, 80}, {70, 114}, {30, 114}}, l.accent);
+    Plate(cr, {{34, 40}, {92, 40}, {70, 6}, {30, 6}}, l.accent);
+    Plate(cr, {{34, 80}, {92, 80}, {70, 114}, {30, 114}}, l.accent);
     Gun(cr, 50, 7, 62, 9, l.trim);
     Gun(cr, 50, 113, 62, 9, l.trim);
     const std::vector<Pt> hull = Smooth({{14, 36},
@@ -410,7 +408,7 @@ void HeavyShip2(cairo_t* cr, const Livery& l, double phase) {
     Nozzle(cr, 2, 44, 13, 13);
     Nozzle(cr, 2, 60, 13, 16);
     Nozzle(cr, 2, 76, 13, 13);
-    Shape(cr, hull, l.hull);
+    Plate(cr, hull, l.hull);
     BandX(cr, hull, 124, 150, l.accent);
     BandY(cr, hull, 57, 63, l.accent);
     BandY(cr, hull, 64, 66, l.trim);
@@ -427,17 +425,17 @@ void HeavyShip2(cairo_t* cr, const Livery& l, double phase) {
 void HeavyShip3(cairo_t* cr, const Livery& l, double phase) {
     const bool lit = phase < 0.5;
     const double pulse = 0.65 + 0.35 * std::sin(phase * 2 * M_PI);
-    Flame(cr, l, 5, 22, 28 * Flicker(phase, 0), 7);
-    Flame(cr, l, 5, 38, 28 * Flicker(phase, 3), 7);
-    Shape(cr, {{34, 14}, {84, 14}, {60, 0.5}, {30, 0.5}}, l.accent);
-    Shape(cr, {{34, 46}, {84, 46}, {60, 59.5}, {30, 59.5}}, l.accent);
+    EngineFlame(cr, l, 5, 22, 28 * Flicker(phase, 0), 7);
+    EngineFlame(cr, l, 5, 38, 28 * Flicker(phase, 3), 7);
+    Plate(cr, {{34, 14}, {84, 14}, {60, 0.5}, {30, 0.5}}, l.accent);
+    Plate(cr, {{34, 46}, {84, 46}, {60, 59.5}, {30, 59.5}}, l.accent);
     // The long spinal cannon rides on top.
     Gun(cr, 70, 10, 96, 8, l.trim);
     const std::vector<Pt> hull = {{8, 14},   {40, 9},   {120, 10}, {152, 18}, {170, 30},
                                   {152, 42}, {120, 50}, {40, 51},  {8, 46},   {4, 30}};
     Nozzle(cr, 0, 22, 12, 13);
     Nozzle(cr, 0, 38, 12, 13);
-    Shape(cr, hull, l.hull);
+    Plate(cr, hull, l.hull);
     BandX(cr, hull, 150, 180, l.accent);
     for (double x : {54.0, 84.0, 114.0}) BandX(cr, hull, x, x + 4, l.accent);
     BandY(cr, hull, 29, 32, l.trim, 0.9);
@@ -447,7 +445,7 @@ void HeavyShip3(cairo_t* cr, const Livery& l, double phase) {
         Glow(cr, x, 38, 10, l.trim, 0.7 * pulse);
         cairo_new_path(cr);
         Circle(cr, x, 38, 3.5);
-        SetColor(cr, Lighter(l.trim, 0.6));
+        SetColour(cr, Lighter(l.trim, 0.6));
         cairo_fill(cr);
     }
     // The bridge.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AssetNames.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Ships.h"
 #include "ui/Weapons.h"
 #include "ui/Widgets.h"
@@ -28,64 +28,53 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
     DrawButtonBody(cr, 2, 2, w - 4, h - 4, 18, colour);
     // The window the weapon is shown in, under its name.
     const double ix = 12, iy = 30, iw = w - 24, ih = 52;
-    cairo_new_path(cr);
-    RoundedRect(cr, ix, iy, iw, ih, 12);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    SetVerticalGradient(cr, iy, iy + ih, Hex(0x1d1640), Hex(0x3a2a7a));
-    cairo_fill(cr);
-    Glow(cr, w / 2, iy + ih / 2, 40, Lighter(colour, 0.3), 0.5);
-    switch (weapon) {
-        case Weapon::Bullet:
-            for (int i = 0; i < 3; ++i) {
+    DrawWindow(cr, ix, iy, iw, ih, 12, Hex(0x1d1640), Hex(0x3a2a7a), [&] {
+        Glow(cr, w / 2, iy + ih / 2, 40, Lighter(colour, 0.3), 0.5);
+        switch (weapon) {
+            case Weapon::Bullet:
+                for (int i = 0; i < 3; ++i) {
+                    cairo_save(cr);
+                    cairo_translate(cr, 20 + i * 12, iy + 4 + i * 14);
+                    DrawBullet(cr, 56, 16);
+                    cairo_restore(cr);
+                }
+                break;
+            case Weapon::Bomb:
                 cairo_save(cr);
-                cairo_translate(cr, 20 + i * 12, iy + 4 + i * 14);
-                DrawBullet(cr, 56, 16);
+                cairo_translate(cr, w / 2 - 29, iy + 1);
+                cairo_scale(cr, 1.45, 1.45);
+                DrawBomb(cr, 40, 34);
                 cairo_restore(cr);
-            }
-            break;
-        case Weapon::Bomb:
-            cairo_save(cr);
-            cairo_translate(cr, w / 2 - 29, iy + 1);
-            cairo_scale(cr, 1.45, 1.45);
-            DrawBomb(cr, 40, 34);
-            cairo_restore(cr);
-            break;
-        case Weapon::Shield:
-            cairo_save(cr);
-            cairo_translate(cr, w / 2 - 16, iy + 2);
-            cairo_scale(cr, 0.7, 0.32);
-            DrawShieldWall(cr, 56, 150);
-            cairo_restore(cr);
-            break;
-        case Weapon::Laser:
-            cairo_save(cr);
-            cairo_translate(cr, ix, iy + ih / 2 - 9);
-            cairo_scale(cr, iw / 32.0, 1.5);
-            DrawLaserTail(cr, 32, 12);
-            cairo_restore(cr);
-            cairo_save(cr);
-            cairo_translate(cr, ix - 6, iy + ih / 2 - 20);
-            cairo_scale(cr, 0.9, 0.9);
-            DrawLaserHead(cr, 60, 44);
-            cairo_restore(cr);
-            break;
-    }
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, ix, iy, iw, ih, 12);
-    StrokeOutline(cr, 2.5);
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 17;
-    s.outline = 2;
+                break;
+            case Weapon::Shield:
+                cairo_save(cr);
+                cairo_translate(cr, w / 2 - 16, iy + 2);
+                cairo_scale(cr, 0.7, 0.32);
+                DrawShieldWall(cr, 56, 150);
+                cairo_restore(cr);
+                break;
+            case Weapon::Laser:
+                cairo_save(cr);
+                cairo_translate(cr, ix, iy + ih / 2 - 9);
+                cairo_scale(cr, iw / 32.0, 1.5);
+                DrawLaserTail(cr, 32, 12);
+                cairo_restore(cr);
+                cairo_save(cr);
+                cairo_translate(cr, ix - 6, iy + ih / 2 - 20);
+                cairo_scale(cr, 0.9, 0.9);
+                DrawLaserHead(cr, 60, 44);
+                cairo_restore(cr);
+                break;
+        }
+    });
+    const TextStyle s{.family = kCondensed, .size = 17, .outline = 2};
     TextCentred(cr, names[int(weapon)], w / 2, 17, s);
     // The tag for the count label.
     cairo_new_path(cr);
     RoundedRect(cr, 5, h - 31, 56, 25, 10);
-    SetColor(cr, Hex(0x120e2a), 0.8);
+    SetColour(cr, Hex(0x120e2a), 0.8);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 2);
+    StrokePath(cr, 2);
 }
 
 void DrawShipButton(cairo_t* cr, double w, double h, ShipClass cls, int set) {
@@ -109,9 +98,9 @@ void DrawShipButton(cairo_t* cr, double w, double h, ShipClass cls, int set) {
 void DrawSquareLock(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     RoundedRect(cr, 3, 3, w - 6, h - 6, 18);
-    SetColor(cr, Hex(0x120e2a), 0.62);
+    SetColour(cr, Hex(0x120e2a), 0.62);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     // Diagonal warning stripes at the corners.
     cairo_save(cr);
     cairo_new_path(cr);
@@ -123,7 +112,7 @@ void DrawSquareLock(cairo_t* cr, double w, double h) {
                      {4.0 + i * 22, h},
                      {-30.0 + i * 22 + h * 0.4, h * 0.6},
                      {-44.0 + i * 22 + h * 0.4, h * 0.6}});
-        SetColor(cr, Hex(0xffd23f), 0.35);
+        SetColour(cr, Hex(0xffd23f), 0.35);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -137,15 +126,10 @@ void DrawShipCircle(cairo_t* cr, double w, double) {
     Glow(cr, 0, 0, R, Hex(0x6ec6ff), 0.3);
     cairo_new_path(cr);
     Circle(cr, 0, 0, R - 4);
-    SetColor(cr, Hex(0x6ec6ff), 0.8);
-    cairo_set_line_width(cr, 5);
-    const double dashes[] = {22, 10, 6, 10};
-    cairo_set_dash(cr, dashes, 4, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {22, 10, 6, 10}, 5, Hex(0x6ec6ff), 0.8, false);
     cairo_new_path(cr);
     Circle(cr, 0, 0, R - 16);
-    SetColor(cr, kWhite, 0.35);
+    SetColour(cr, kWhite, 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Three chevrons on the ring, so its turning shows.
@@ -167,18 +151,14 @@ void DrawCheck(cairo_t* cr, double w, double) {
 
 void DrawReadyPanel(cairo_t* cr, double w, double h) {
     DrawPanel(cr, 4, 4, w - 8, h - 8, 34);
-    TextStyle title;
-    title.family = kCondensed;
-    title.size = 50;
-    title.fill = Hex(0xfff27a);
-    title.fillBottom = Hex(0xff9a2e);
-    title.outline = 4;
-    title.shadow = 3;
+    const TextStyle title{.family = kCondensed,
+                          .size = 50,
+                          .fill = Hex(0xfff27a),
+                          .fillBottom = Hex(0xff9a2e),
+                          .outline = 4,
+                          .shadow = 3};
     TextCentred(cr, "READY FOR TAKE-OFF?", w / 2, 64, title);
-    TextStyle body;
-    body.size = 22;
-    body.fill = Hex(0xe8e4ff);
-    body.fillBottom = Hex(0xe8e4ff);
+    const TextStyle body{.size = 22, .fill = Hex(0xe8e4ff), .fillBottom = Hex(0xe8e4ff)};
     TextCentred(cr, "Your ship and weapon are set.", w / 2, 116, body);
     TextCentred(cr, "Launch the mission now?", w / 2, 146, body);
     // A small rocket between the answers.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AssetNames.h"
+#include "draw/Draw.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
 #include "ui/Effects.h"
 #include "ui/Planets.h"
 #include "ui/Ships.h"
@@ -42,18 +42,30 @@ void Confetti(cairo_t* cr, double w, double h, int count, uint64_t seed) {
             Circle(cr, 0, 0, 4);
         else
             cairo_rectangle(cr, -6, -3, 12, 6);
-        SetColor(cr, colours[rng.Int(6)], 0.9);
+        SetColour(cr, colours[rng.Int(6)], 0.9);
         cairo_fill(cr);
         cairo_restore(cr);
+    }
+}
+
+// Faint rays of light fanning out from (cx, cy) to r: `count` of them round the circle, each
+// pi / thinness wide.
+void Rays(cairo_t* cr, double cx, double cy, double r, int count, double thinness) {
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * M_PI * i / count;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, a, a + M_PI / thinness);
+        cairo_close_path(cr);
+        SetColour(cr, kWhite, 0.04);
+        cairo_fill(cr);
     }
 }
 
 // A headline centred on (cx, cy), shrunk if needed to stay within maxWidth.
 void Title(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb top,
            Rgb bottom, double maxWidth = 900) {
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = size;
+    TextStyle s{.family = kCondensed, .size = size};
     s.size = FitSize(cr, text, maxWidth - size * 0.2, s);
     size = s.size;
     s.fill = top;
@@ -74,15 +86,7 @@ void DrawSplash(cairo_t* cr) {
     cairo_pattern_destroy(p);
     DrawStars(cr, 0, 0, kW, kH, 260, 3, Hex(0xfff3c4));
     // Rays behind the logo.
-    for (int i = 0; i < 18; ++i) {
-        const double a = i * M_PI / 9;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 480, 290);
-        cairo_arc(cr, 480, 290, 700, a, a + M_PI / 20);
-        cairo_close_path(cr);
-        SetColor(cr, kWhite, 0.04);
-        cairo_fill(cr);
-    }
+    Rays(cr, 480, 290, 700, 18, 20);
     DrawPlanet(cr, 0, 150, 520, 70);
     DrawPlanet(cr, 12, 840, 130, 48);
     DrawGameLogo(cr, 480, 260, 720);
@@ -95,11 +99,7 @@ void DrawSplash(cairo_t* cr) {
     girl.girl = true;
     girl.wave = 0.6;
     DrawNimbet(cr, 470, 470, 90, girl);
-    TextStyle s;
-    s.size = 26;
-    s.fill = Hex(0xe8e4ff);
-    s.fillBottom = Hex(0xc8c0ff);
-    s.outline = 2;
+    const TextStyle s{.size = 26, .fill = Hex(0xe8e4ff), .fillBottom = Hex(0xc8c0ff), .outline = 2};
     TextCentred(cr, "Rescue the Nimbets!", 480, 590, s);
 }
 
@@ -111,7 +111,7 @@ void DrawLoading(cairo_t* cr, double w, double h) {
         const double a = -M_PI / 2 + i * 2 * M_PI / 10;
         cairo_new_path(cr);
         Circle(cr, cx + 30 * std::cos(a), cy + 30 * std::sin(a), 4 + i * 0.45);
-        SetColor(cr, Hex(0x6ec6ff), 0.25 + i * 0.075);
+        SetColour(cr, Hex(0x6ec6ff), 0.25 + i * 0.075);
         cairo_fill(cr);
     }
     NimbetPose pose;
@@ -135,11 +135,11 @@ void DrawWarningSign(cairo_t* cr, double w, double h) {
         cairo_close_path(cr);
     };
     banner();
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 8);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    SetColor(cr, Hex(0xffd23f));
+    SetColour(cr, Hex(0xffd23f));
     cairo_fill(cr);
     cairo_save(cr);
     banner();
@@ -147,32 +147,31 @@ void DrawWarningSign(cairo_t* cr, double w, double h) {
     for (double x = -40; x < w; x += 44) {
         cairo_new_path(cr);
         Polygon(cr, {{x, top}, {x + 22, top}, {x + 22 + 30, bottom}, {x + 30, bottom}});
-        SetColor(cr, kOutline, 0.9);
+        SetColour(cr, kOutline, 0.9);
         cairo_fill(cr);
     }
     cairo_new_path(cr);
     RoundedRect(cr, 24, top + 14, tip - 120, bottom - top - 28, 14);
-    SetColor(cr, Hex(0xe8342a));
+    SetColour(cr, Hex(0xe8342a));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 4);
+    StrokePath(cr, 4);
     cairo_restore(cr);
     // The hazard triangle.
     const double tx = 78, ty = h / 2;
     cairo_new_path(cr);
     Polygon(cr, {{tx, ty - 38}, {tx + 40, ty + 32}, {tx - 40, ty + 32}});
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 10);
     cairo_stroke_preserve(cr);
-    SetColor(cr, Hex(0xffd23f));
+    SetColour(cr, Hex(0xffd23f));
     cairo_fill(cr);
     Title(cr, "!", tx, ty + 6, 50, kOutline, kOutline);
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 64;
-    s.fill = kWhite;
-    s.fillBottom = Hex(0xffe0d8);
-    s.outline = 4;
-    s.shadow = 3;
+    TextStyle s{.family = kCondensed,
+                .size = 64,
+                .fill = kWhite,
+                .fillBottom = Hex(0xffe0d8),
+                .outline = 4,
+                .shadow = 3};
     TextLeft(cr, "WARNING!", 132, h / 2 - 14, s);
     s.size = 24;
     s.outline = 2;
@@ -200,7 +199,7 @@ void DrawBlackHole(cairo_t* cr, double w, double h) {
             const double d = outer - (outer - R * 0.32) * u;
             cairo_line_to(cr, d * std::cos(a), d * std::sin(a));
         }
-        SetColor(cr, Mix(c, kWhite, 0.15), alpha);
+        SetColour(cr, Mix(c, kWhite, 0.15), alpha);
         cairo_set_line_width(cr, width);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
@@ -210,14 +209,14 @@ void DrawBlackHole(cairo_t* cr, double w, double h) {
     Glow(cr, cx, cy, R * 0.52, Hex(0xfff3c4), 0.95);
     cairo_new_path(cr);
     Circle(cr, cx, cy, R * 0.28);
-    SetColor(cr, Hex(0x06020e));
+    SetColour(cr, Hex(0x06020e));
     cairo_fill_preserve(cr);
-    SetColor(cr, Hex(0xffe8a0));
+    SetColour(cr, Hex(0xffe8a0));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, R * 0.28 + 4);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     for (int i = 0; i < 24; ++i) {
         const double a = rng.Range(0, 2 * M_PI), d = R * rng.Range(0.38, 0.85);
         Sparkle(cr, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8, rng.Range(3, 7), kWhite, 0.8);
@@ -235,13 +234,12 @@ constexpr double kGradeCx = 133, kGradeCy = 433;
 
 void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
     // Caption on the left, value slot on the right.
-    TextStyle s;
-    s.family = kCondensed;
-    s.size = 28;
-    s.outline = 3;
-    s.shadow = 2;
-    s.fill = Hex(0xfff27a);
-    s.fillBottom = Hex(0xffc83a);
+    const TextStyle s{.family = kCondensed,
+                      .size = 28,
+                      .fill = Hex(0xfff27a),
+                      .fillBottom = Hex(0xffc83a),
+                      .outline = 3,
+                      .shadow = 2};
     const double cy = y + kRowH / 2, ix = 282;
     switch (icon) {
         case 0: {
@@ -264,27 +262,19 @@ void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
     TextLeft(cr, caption, ix + 28, cy, s);
     cairo_new_path(cr);
     RoundedRect(cr, kValueX, y, kValueW, kRowH, 16);
-    SetColor(cr, Hex(0x120e2a), 0.75);
+    SetColour(cr, Hex(0x120e2a), 0.75);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_new_path(cr);
     RoundedRect(cr, kValueX + 6, y + 6, kValueW - 12, kRowH - 12, 12);
-    SetColor(cr, Hex(0x6ec6ff), 0.3);
+    SetColour(cr, Hex(0x6ec6ff), 0.3);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
 
 void DrawGoodEnding(cairo_t* cr) {
     DrawUniverseSky(cr, 0, 1300, 1920, kW, kH);
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * M_PI / 8;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 470, 300);
-        cairo_arc(cr, 470, 300, 900, a, a + M_PI / 16);
-        cairo_close_path(cr);
-        SetColor(cr, kWhite, 0.04);
-        cairo_fill(cr);
-    }
+    Rays(cr, 470, 300, 900, 16, 16);
     Confetti(cr, kW, 300, 70, 5);
     Title(cr, "MISSION COMPLETE!", 300, 58, 64, Hex(0xfff27a), Hex(0xff8a2a), 560);
     // The happy pilot stands behind the desk at the right; the unlock bubble speaks above him.
@@ -308,25 +298,20 @@ void DrawGoodEnding(cairo_t* cr) {
     CartoonFill(cr, {Hex(0x4a3f8f), kOutlineWidth, 0.3, 0.2});
     cairo_new_path(cr);
     Circle(cr, kGradeCx, kGradeCy, 80);
-    SetColor(cr, Hex(0x120e2a), 0.5);
+    SetColour(cr, Hex(0x120e2a), 0.5);
     cairo_fill_preserve(cr);
-    SetColor(cr, Hex(0xffd23f), 0.8);
-    cairo_set_line_width(cr, 4);
-    const double dashes[] = {12, 8};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {12, 8}, 4, Hex(0xffd23f), 0.8, true);
     Title(cr, "GRADE", kGradeCx, 334, 32, kWhite, Hex(0xe8e4ff));
     // The desk along the bottom that the buttons stand on.
     cairo_new_path(cr);
     RoundedRect(cr, 110, 552, 740, 130, 34);
     SetVerticalGradient(cr, 552, 640, Hex(0x4a3f8f), Hex(0x2b2458));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     cairo_new_path(cr);
     cairo_move_to(cr, 140, 560);
     cairo_line_to(cr, 820, 560);
-    SetColor(cr, kWhite, 0.25);
+    SetColour(cr, kWhite, 0.25);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
@@ -340,7 +325,7 @@ void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
     cairo_curve_to(cr, bw - 70, y + bh + 12, bw - 50, y + bh + 24, bw - 30, h - 4);
     cairo_curve_to(cr, bw - 36, y + bh + 14, bw - 36, y + bh + 6, bw - 40, y + bh - 4);
     cairo_close_path(cr);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, kOutlineWidth * 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
@@ -348,7 +333,7 @@ void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x + 14, y + 6, bw - 28, 12, 6);
-    SetColor(cr, kWhite, 0.9);
+    SetColour(cr, kWhite, 0.9);
     cairo_fill(cr);
     Sparkle(cr, w - 22, 18, 10, Hex(0xffc83a));
 }
@@ -357,7 +342,7 @@ void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
 
 void DrawBadEnding(cairo_t* cr) {
     DrawUniverseSky(cr, 3, 400, 1920, kW, kH);
-    SetColor(cr, Hex(0xfd5754), 0.12);
+    SetColour(cr, Hex(0xfd5754), 0.12);
     cairo_paint(cr);
     Title(cr, "MISSION FAILED", 740, 72, 62, Hex(0xffb0a0), Hex(0xe8342a), 400);
     // Drifting debris.
@@ -380,13 +365,13 @@ void DrawBadEnding(cairo_t* cr) {
     for (int i = 0; i < 6; ++i) {
         cairo_new_path(cr);
         Circle(cr, 360 - i * 34, 470 - i * 16, 16 + i * 6);
-        SetColor(cr, Hex(0x5a4a6a), 0.5 - i * 0.07);
+        SetColour(cr, Hex(0x5a4a6a), 0.5 - i * 0.07);
         cairo_fill(cr);
     }
     DrawShipAt(cr, ShipClass::Light, 1, 440, 500, 1.3, 0.35, 0.5);
     cairo_new_path(cr);
     Star(cr, 470, 488, 16, 7, 6);
-    SetColor(cr, Hex(0xffd23f));
+    SetColour(cr, Hex(0xffd23f));
     cairo_fill(cr);
     // The navigator, shocked, at the right; the tip bubble speaks for her.
     DrawCrewFigure(cr, Crew::Female, Mood::Shock, 800, 300, 64, kH);
@@ -402,16 +387,7 @@ void DrawBigBubble(cairo_t* cr, double w, double h) {
     cairo_curve_to(cr, x + bw + 8, y + bh * 0.8, x + bw - 4, y + bh * 0.78, x + bw - 10,
                    y + bh * 0.74);
     cairo_close_path(cr);
-    SetColor(cr, kOutline);
-    cairo_set_line_width(cr, kOutlineWidth * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    SetVerticalGradient(cr, y, y + bh, kWhite, Hex(0xe4eefc));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, x + 24, y + 7, bw - 48, 14, 7);
-    SetColor(cr, kWhite, 0.9);
-    cairo_fill(cr);
+    FillBubble(cr, y, y + bh, Hex(0xe4eefc), x + 24, y + 7, bw - 48);
     // A small light bulb: this bubble gives tips.
     const double bx = bw - 24, by = bh - 26;
     Glow(cr, bx, by, 20, Hex(0xffe04a), 0.6);
@@ -430,7 +406,7 @@ void DrawAllPlanets(cairo_t* cr) {
     for (int i = 0; i < 20; ++i) {
         cairo_new_path(cr);
         cairo_arc(cr, 480, 700, 560 + i * 3, M_PI * 1.05, M_PI * 1.95);
-        SetColor(cr, kWhite, 0.01);
+        SetColour(cr, kWhite, 0.01);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
@@ -441,12 +417,8 @@ void DrawAllPlanets(cairo_t* cr) {
         DrawPlanet(cr, i, 480 + row * std::cos(a), 660 + row * std::sin(a) * 0.95, 30);
     }
     Title(cr, "ALL PLANETS EXPLORED!", 480, 290, 64, Hex(0xfff27a), Hex(0xff8a2a));
-    TextStyle s;
-    s.size = 26;
-    s.fill = kWhite;
-    s.fillBottom = Hex(0xe8e4ff);
-    s.outline = 2.5;
-    s.shadow = 2;
+    const TextStyle s{
+        .size = 26, .fill = kWhite, .fillBottom = Hex(0xe8e4ff), .outline = 2.5, .shadow = 2};
     TextCentred(cr, "Every world of the four universes has seen your ship.", 480, 350, s);
     // The crew and their Nimbet friends cheering on a little moon.
     cairo_new_path(cr);
@@ -455,7 +427,7 @@ void DrawAllPlanets(cairo_t* cr) {
     for (int i = 0; i < 7; ++i) {
         cairo_new_path(cr);
         Ellipse(cr, 180 + i * 100, 600 + (i % 2) * 20, 22, 8);
-        SetColor(cr, Hex(0x9a88c8));
+        SetColour(cr, Hex(0x9a88c8));
         cairo_fill(cr);
     }
     DrawCrewFigure(cr, Crew::Male, Mood::Happy, 400, 470, 44, 600);
@@ -478,7 +450,7 @@ void DrawAllMissions(cairo_t* cr) {
     for (int i = 0; i < 12; ++i) {
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, i * 56, kW, 2);
-        SetColor(cr, kWhite, 0.05);
+        SetColour(cr, kWhite, 0.05);
         cairo_fill(cr);
     }
     cairo_save(cr);
@@ -487,13 +459,13 @@ void DrawAllMissions(cairo_t* cr) {
     // Shadow, white border, then the photo itself.
     cairo_new_path(cr);
     cairo_rectangle(cr, -420 + 10, -280 + 12, 840, 580);
-    SetColor(cr, kBlack, 0.35);
+    SetColour(cr, kBlack, 0.35);
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, -420, -280, 840, 580);
-    SetColor(cr, Hex(0xfffbf0));
+    SetColour(cr, Hex(0xfffbf0));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 3);
+    StrokePath(cr, 3);
     cairo_new_path(cr);
     cairo_rectangle(cr, -396, -256, 792, 470);
     cairo_save(cr);
@@ -507,13 +479,8 @@ void DrawAllMissions(cairo_t* cr) {
         auto [bx, by] = bursts[b];
         for (int i = 0; i < 16; ++i) {
             const double a = i * M_PI / 8;
-            cairo_new_path(cr);
-            cairo_move_to(cr, bx + 12 * std::cos(a), by + 12 * std::sin(a));
-            cairo_line_to(cr, bx + 52 * std::cos(a), by + 52 * std::sin(a));
-            SetColor(cr, burstColours[b], 0.9);
-            cairo_set_line_width(cr, 4);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke(cr);
+            Line(cr, {bx + 12 * std::cos(a), by + 12 * std::sin(a)},
+                 {bx + 52 * std::cos(a), by + 52 * std::sin(a)}, 4, burstColours[b], 0.9);
             Sparkle(cr, bx + 60 * std::cos(a), by + 60 * std::sin(a), 5, kWhite);
         }
     }
@@ -553,11 +520,8 @@ void DrawAllMissions(cairo_t* cr) {
     }
     Confetti(cr, 792, 470, 70, 21);
     cairo_restore(cr);
-    TextStyle caption;
-    caption.family = kCondensed;
-    caption.size = 40;
-    caption.fill = Hex(0x2b2458);
-    caption.fillBottom = Hex(0x2b2458);
+    TextStyle caption{
+        .family = kCondensed, .size = 40, .fill = Hex(0x2b2458), .fillBottom = Hex(0x2b2458)};
     caption.size = FitSize(cr, "ALL MISSIONS COMPLETE - THE GREATEST RESCUE TEAM!", 760, caption);
     TextCentred(cr, "ALL MISSIONS COMPLETE - THE GREATEST RESCUE TEAM!", 0, 258, caption);
     // Tape on the corners.
@@ -567,7 +531,7 @@ void DrawAllMissions(cairo_t* cr) {
         cairo_rotate(cr, side * 0.6);
         cairo_new_path(cr);
         cairo_rectangle(cr, -46, -14, 92, 28);
-        SetColor(cr, Hex(0xfff3c4), 0.8);
+        SetColour(cr, Hex(0xfff3c4), 0.8);
         cairo_fill(cr);
         cairo_restore(cr);
     }

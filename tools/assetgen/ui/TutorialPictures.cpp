@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AssetNames.h"
+#include "draw/Draw.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
 #include "ui/Effects.h"
 #include "ui/Planets.h"
 #include "ui/Ships.h"
@@ -27,21 +27,47 @@ constexpr Rgb kCard = Hex(0xfdfaf2);
 namespace tutorial {
 
 TextStyle BodyText(double size) {
-    TextStyle s;
-    s.size = size;
-    s.bold = false;
-    s.fill = kInk;
-    s.fillBottom = kInk;
+    const TextStyle s{.size = size, .bold = false, .fill = kInk, .fillBottom = kInk};
     return s;
 }
 
 TextStyle StrongText(double size, Rgb colour) {
-    TextStyle s;
-    s.size = size;
-    s.bold = true;
-    s.fill = colour;
-    s.fillBottom = colour;
+    const TextStyle s{.size = size, .bold = true, .fill = colour, .fillBottom = colour};
     return s;
+}
+
+double TextColumn(cairo_t* cr, double x, double y, double w, double lineHeight,
+                  std::initializer_list<Paragraph> paragraphs) {
+    for (const Paragraph& p : paragraphs)
+        y = TextWrapped(cr, p.text, x, y, w, lineHeight, p.style) + p.after;
+    return y;
+}
+
+void ReminderCards(cairo_t* cr, const std::array<Tip, 3>& tips,
+                   const std::function<void(int, double)>& picture) {
+    for (int i = 0; i < 3; ++i) {
+        const Tip& t = tips[i];
+        cairo_new_path(cr);
+        RoundedRect(cr, t.x, 120, 280, 360, 22);
+        SetColour(cr, Hex(0xece6ff));
+        cairo_fill_preserve(cr);
+        StrokePath(cr, kOutlineWidth);
+        picture(i, t.x);
+        TextCentred(cr, t.title, t.x + 140, 352, StrongText(30, Hex(0x6a3aa8)));
+        TextWrapped(cr, t.text, t.x + 24, 376, 232, 32, BodyText(24), true);
+    }
+}
+
+void PauseAnswers(cairo_t* cr, const char* carryOn) {
+    const std::pair<Rgb, Icon> buttons[] = {
+        {kButtonOrange, Icon::Retry}, {kButtonGreen, Icon::Play}, {kButtonBlue, Icon::Menu}};
+    const char* words[] = {"start again", carryOn, "back to the menu"};
+    for (int i = 0; i < 3; ++i) {
+        DrawRoundButton(cr, 290 + i * 200, 270, 32, buttons[i].first);
+        DrawIcon(cr, buttons[i].second, 290 + i * 200, 268, 32);
+        TextCentred(cr, words[i], 290 + i * 200, 324, StrongText(22, kInk));
+    }
+    for (int i = 0; i < 3; ++i) NimbetAt(cr, 150 + i * 70, 440, 60, i == 1, 1);
 }
 
 void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb accent) {
@@ -49,13 +75,13 @@ void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb acce
     // The card with a coloured title band.
     cairo_new_path(cr);
     RoundedRect(cr, kCardX + 6, kCardY + 8, kCardW, kCardH, 30);
-    SetColor(cr, kBlack, 0.3);
+    SetColour(cr, kBlack, 0.3);
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, kCardX, kCardY, kCardW, kCardH, 30);
-    SetColor(cr, kCard);
+    SetColour(cr, kCard);
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth + 1);
+    StrokePath(cr, kOutlineWidth + 1);
     cairo_save(cr);
     cairo_new_path(cr);
     RoundedRect(cr, kCardX, kCardY, kCardW, kCardH, 30);
@@ -66,23 +92,19 @@ void DrawPage(cairo_t* cr, std::string_view title, int page, int pages, Rgb acce
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, kCardX, kCardY + 78, kCardW, 4);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_fill(cr);
     cairo_restore(cr);
-    TextStyle t;
-    t.family = kCondensed;
-    t.size = 48;
-    t.outline = 4;
-    t.shadow = 3;
-    t.fillBottom = Hex(0xfff3c4);
+    const TextStyle t{
+        .family = kCondensed, .size = 48, .fillBottom = Hex(0xfff3c4), .outline = 4, .shadow = 3};
     TextCentred(cr, title, kW / 2, kCardY + 40, t);
     // Page dots.
     for (int i = 0; i < pages; ++i) {
         cairo_new_path(cr);
         Circle(cr, 50 + i * 30, 586, i + 1 == page ? 10 : 7);
-        SetColor(cr, i + 1 == page ? Hex(0xffd23f) : Hex(0x8a80d8));
+        SetColour(cr, i + 1 == page ? Hex(0xffd23f) : Hex(0x8a80d8));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, 2.5);
+        StrokePath(cr, 2.5);
     }
 }
 
@@ -98,7 +120,7 @@ void Asteroid(cairo_t* cr, double cx, double cy, double r, uint64_t seed) {
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
         Circle(cr, cx + rng.Range(-0.4, 0.4) * r, cy + rng.Range(-0.4, 0.4) * r, r * 0.16);
-        SetColor(cr, Hex(0x6a5a4a), 0.7);
+        SetColour(cr, Hex(0x6a5a4a), 0.7);
         cairo_fill(cr);
     }
 }
@@ -123,7 +145,14 @@ void Scene(cairo_t* cr, double x, double y, double w, double h, int universe) {
     cairo_restore(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, 22);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
+}
+
+void Scene(cairo_t* cr, double x, double y, double w, double h, int universe,
+           const std::function<void()>& inside) {
+    Scene(cr, x, y, w, h, universe);
+    ClipTo(
+        cr, [&](cairo_t* c) { RoundedRect(c, x, y, w, h, 22); }, inside);
 }
 
 void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) {
@@ -131,11 +160,11 @@ void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) 
     cairo_new_path(cr);
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1 - 14 * std::cos(a), y1 - 14 * std::sin(a));
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 11);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke_preserve(cr);
-    SetColor(cr, colour);
+    SetColour(cr, colour);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     cairo_new_path(cr);
@@ -143,11 +172,11 @@ void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) 
     cairo_line_to(cr, x1 - 22 * std::cos(a - 0.5), y1 - 22 * std::sin(a - 0.5));
     cairo_line_to(cr, x1 - 22 * std::cos(a + 0.5), y1 - 22 * std::sin(a + 0.5));
     cairo_close_path(cr);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 5);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    SetColor(cr, colour);
+    SetColour(cr, colour);
     cairo_fill(cr);
 }
 
@@ -166,11 +195,11 @@ void Device(cairo_t* cr, double cx, double cy, double w, double h, double angle)
     cairo_translate(cr, -w / 2 + 18, -h / 2 + 12);
     DrawUniverseSky(cr, 1, 40, 1920, w - 36, h - 24);
     cairo_restore(cr);
-    StrokeOutline(cr, 2);
+    StrokePath(cr, 2);
     Ship(cr, -w * 0.15, 0, 0.75);
     cairo_new_path(cr);
     Circle(cr, w / 2 - 9, 0, 4);
-    SetColor(cr, Hex(0x8a8598));
+    SetColour(cr, Hex(0x8a8598));
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -189,9 +218,9 @@ void Finger(cairo_t* cr, double tipX, double tipY, double s) {
     CartoonFill(cr, {Hex(0xf4c095), kOutlineWidth, 0.3, 0.2});
     cairo_new_path(cr);
     RoundedRect(cr, -s * 0.17, -s * 0.42, s * 0.34, s * 0.3, s * 0.1);
-    SetColor(cr, Hex(0xffe8d8));
+    SetColour(cr, Hex(0xffe8d8));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, 2, Hex(0xc08060));
+    StrokePath(cr, 2, Hex(0xc08060));
     cairo_restore(cr);
 }
 
@@ -221,20 +250,20 @@ void Cage(cairo_t* cr, double cx, double cy, double s) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + i * r * 0.28, cy - r);
         cairo_line_to(cr, cx + i * r * 0.28, cy + r);
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         cairo_set_line_width(cr, 6);
         cairo_stroke_preserve(cr);
-        SetColor(cr, Hex(0xb8b4d0));
+        SetColour(cr, Hex(0xb8b4d0));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, r);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, 10);
     cairo_stroke_preserve(cr);
-    SetColor(cr, Hex(0x8a8598));
+    SetColour(cr, Hex(0x8a8598));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     DrawPadlock(cr, cx, cy + r, s * 0.3);
@@ -247,26 +276,26 @@ void ParachuteNimbet(cairo_t* cr, double cx, double cy, double size) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + side * w * 0.95, top + size * 0.12);
         cairo_line_to(cr, cx + side * size * 0.3, cy - size * 0.2);
-        StrokeOutline(cr, 2);
+        StrokePath(cr, 2);
     }
     cairo_new_path(cr);
     cairo_arc(cr, cx, top + size * 0.15, w, M_PI, 2 * M_PI);
     cairo_close_path(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    SetColor(cr, Hex(0xff9ec8));
+    SetColour(cr, Hex(0xff9ec8));
     cairo_fill(cr);
     for (int i = -2; i <= 2; i += 2) {
         cairo_new_path(cr);
         cairo_rectangle(cr, cx + i * w * 0.2 - w * 0.1, top - w, w * 0.2, w * 2);
-        SetColor(cr, kWhite);
+        SetColour(cr, kWhite);
         cairo_fill(cr);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_arc(cr, cx, top + size * 0.15, w, M_PI, 2 * M_PI);
     cairo_close_path(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     NimbetAt(cr, cx, cy, size, true, 1);
 }
 
@@ -274,20 +303,16 @@ void ParachuteNimbet(cairo_t* cr, double cx, double cy, double size) {
 
 void Welcome(cairo_t* cr) {
     DrawPage(cr, "WELCOME, RESCUER!", 1, 9, Hex(0x8a5ae8));
-    Scene(cr, 60, 120, 840, 250, 0);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 840, 250, 22);
-    cairo_clip(cr);
-    DrawPlanet(cr, 0, 820, 330, 90);
-    Asteroid(cr, 420, 190, 26, 3);
-    Asteroid(cr, 560, 300, 34, 4);
-    Asteroid(cr, 700, 170, 20, 5);
-    NimbetAt(cr, 490, 230, 56, false, 1);
-    NimbetAt(cr, 650, 260, 50, true, 1);
-    NimbetAt(cr, 760, 210, 44, false, 0);
-    Ship(cr, 200, 245, 1.3);
-    cairo_restore(cr);
+    Scene(cr, 60, 120, 840, 250, 0, [&] {
+        DrawPlanet(cr, 0, 820, 330, 90);
+        Asteroid(cr, 420, 190, 26, 3);
+        Asteroid(cr, 560, 300, 34, 4);
+        Asteroid(cr, 700, 170, 20, 5);
+        NimbetAt(cr, 490, 230, 56, false, 1);
+        NimbetAt(cr, 650, 260, 50, true, 1);
+        NimbetAt(cr, 760, 210, 44, false, 0);
+        Ship(cr, 200, 245, 1.3);
+    });
     TextWrapped(cr,
                 "Little green Nimbets are lost among the debris that drifts between the "
                 "planets. Fly your ship through twenty planets in four universes and bring "
@@ -303,51 +328,40 @@ void TiltToSteer(cairo_t* cr) {
     Arrow(cr, 430, 200, 430, 360, Hex(0x5fd35a));
     cairo_new_path(cr);
     cairo_arc(cr, 250, 280, 210, M_PI * 1.15, M_PI * 1.32);
-    SetColor(cr, Hex(0xffd23f));
+    SetColour(cr, Hex(0xffd23f));
     cairo_set_line_width(cr, 7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    const double x = 490, w = 410;
-    double y = TextWrapped(cr, "Tilt your device and the ship flies the way you tilt:", x, 130, w,
-                           34, BodyText(26));
-    y = TextWrapped(cr, "up and down, forward and back.", x, y + 4, w, 34, StrongText(26)) + 14;
-    y = TextWrapped(cr,
-                    "Hold it steady to keep your place. Small tilts make small moves, so "
-                    "you can slip through narrow gaps.",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr, "The ship cannot leave the screen.", x, y, w, 34, BodyText(24));
+    TextColumn(cr, 490, 130, 410, 34,
+               {{"Tilt your device and the ship flies the way you tilt:", BodyText(26), 4},
+                {"up and down, forward and back.", StrongText(26), 14},
+                {"Hold it steady to keep your place. Small tilts make small moves, so "
+                 "you can slip through narrow gaps.",
+                 BodyText(26), 14},
+                {"The ship cannot leave the screen.", BodyText(24)}});
 }
 
 void LiftToFire(cairo_t* cr) {
     DrawPage(cr, "LIFT YOUR FINGER TO FIRE", 3, 9, Hex(0xff9a2e));
-    Scene(cr, 60, 120, 420, 300, 1);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 420, 300, 22);
-    cairo_clip(cr);
-    Ship(cr, 150, 300, 1.1);
-    for (int i = 0; i < 3; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, 240 + i * 70, 291);
-        DrawBullet(cr, 40, 18);
-        cairo_restore(cr);
-    }
-    DrawBlast(cr, {440, 300, 34, FireColours(), 2, 8, false, true}, 0.3);
-    Finger(cr, 360, 220, 80);
-    Arrow(cr, 410, 200, 410, 140, Hex(0xffd23f));
-    cairo_restore(cr);
-    const double x = 510, w = 400;
-    double y = TextWrapped(cr, "Touch the screen anywhere, then lift your finger:", x, 130, w, 34,
-                           BodyText(26));
-    y = TextWrapped(cr, "a shot flies out of your ship's nose.", x, y + 4, w, 34, StrongText(26)) +
-        14;
-    y = TextWrapped(cr,
-                    "Every shot uses ammunition, and only a few shots fly at once. Aim before "
-                    "you lift!",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr, "Touching the pause button never fires.", x, y, w, 34, BodyText(24));
+    Scene(cr, 60, 120, 420, 300, 1, [&] {
+        Ship(cr, 150, 300, 1.1);
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, 240 + i * 70, 291);
+            DrawBullet(cr, 40, 18);
+            cairo_restore(cr);
+        }
+        DrawBlast(cr, {440, 300, 34, FireColours(), 2, 8, false, true}, 0.3);
+        Finger(cr, 360, 220, 80);
+        Arrow(cr, 410, 200, 410, 140, Hex(0xffd23f));
+    });
+    TextColumn(cr, 510, 130, 400, 34,
+               {{"Touch the screen anywhere, then lift your finger:", BodyText(26), 4},
+                {"a shot flies out of your ship's nose.", StrongText(26), 14},
+                {"Every shot uses ammunition, and only a few shots fly at once. Aim before "
+                 "you lift!",
+                 BodyText(26), 14},
+                {"Touching the pause button never fires.", BodyText(24)}});
 }
 
 void RescueNimbets(cairo_t* cr) {
@@ -366,9 +380,9 @@ void RescueNimbets(cairo_t* cr) {
         const Card& c = cards[i];
         cairo_new_path(cr);
         RoundedRect(cr, c.x, 116, 270, 300, 22);
-        SetColor(cr, i == 2 ? Hex(0xfde4e4) : Hex(0xe4f8e0));
+        SetColour(cr, i == 2 ? Hex(0xfde4e4) : Hex(0xe4f8e0));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, kOutlineWidth);
+        StrokePath(cr, kOutlineWidth);
         Glow(cr, c.x + 135, 210, 80, i == 2 ? Hex(0xff8a8a) : Hex(0x9fff9a), 0.6);
         if (i == 2)
             Cage(cr, c.x + 135, 212, 130);
@@ -388,44 +402,35 @@ void RescueNimbets(cairo_t* cr) {
 
 void WatchDebris(cairo_t* cr) {
     DrawPage(cr, "WATCH OUT FOR DEBRIS", 5, 9, Hex(0xe8453c));
-    Scene(cr, 60, 120, 420, 300, 2);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, 60, 120, 420, 300, 22);
-    cairo_clip(cr);
-    Ship(cr, 170, 280, 1.1);
-    DrawHitFlash(cr, 230, 270, 50, 0.3);
-    Asteroid(cr, 290, 240, 30, 7);
-    Asteroid(cr, 400, 330, 40, 8);
-    Asteroid(cr, 380, 180, 22, 9);
-    // Something thrown at the ship.
-    cairo_new_path(cr);
-    Circle(cr, 330, 370, 12);
-    CartoonFill(cr, {Hex(0xff8a2a), 2.5, 0.5, 0});
-    Arrow(cr, 320, 368, 250, 330, Hex(0xff6b8b));
-    cairo_restore(cr);
-    const double x = 510, w = 400;
-    double y = TextWrapped(cr, "Every bump into debris damages your hull.", x, 130, w, 34,
-                           StrongText(26)) +
-               14;
-    y = TextWrapped(cr,
-                    "Some debris throws things at you: dodge them, or destroy the thrower "
-                    "first.",
-                    x, y, w, 34, BodyText(26)) +
-        14;
-    TextWrapped(cr,
-                "Shoot debris that blocks your way, but not everything: the less you "
-                "destroy, the better your grade.",
-                x, y, w, 34, BodyText(26));
+    Scene(cr, 60, 120, 420, 300, 2, [&] {
+        Ship(cr, 170, 280, 1.1);
+        DrawHitFlash(cr, 230, 270, 50, 0.3);
+        Asteroid(cr, 290, 240, 30, 7);
+        Asteroid(cr, 400, 330, 40, 8);
+        Asteroid(cr, 380, 180, 22, 9);
+        // Something thrown at the ship.
+        cairo_new_path(cr);
+        Circle(cr, 330, 370, 12);
+        CartoonFill(cr, {Hex(0xff8a2a), 2.5, 0.5, 0});
+        Arrow(cr, 320, 368, 250, 330, Hex(0xff6b8b));
+    });
+    TextColumn(cr, 510, 130, 400, 34,
+               {{"Every bump into debris damages your hull.", StrongText(26), 14},
+                {"Some debris throws things at you: dodge them, or destroy the thrower "
+                 "first.",
+                 BodyText(26), 14},
+                {"Shoot debris that blocks your way, but not everything: the less you "
+                 "destroy, the better your grade.",
+                 BodyText(26)}});
 }
 
 void WeaponPanel(cairo_t* cr, double x, const char* name, Rgb colour, const char* line1,
                  const char* line2, int weapon) {
     cairo_new_path(cr);
     RoundedRect(cr, x, 114, 400, 404, 24);
-    SetColor(cr, Lighter(colour, 0.82));
+    SetColour(cr, Lighter(colour, 0.82));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidth);
+    StrokePath(cr, kOutlineWidth);
     Scene(cr, x + 20, 130, 360, 170, weapon == 2 ? 3 : 1);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -501,15 +506,10 @@ void Callout(cairo_t* cr, double fromX, double fromY, double toX, double toY, co
     cairo_new_path(cr);
     cairo_move_to(cr, fromX, fromY);
     cairo_line_to(cr, toX, toY);
-    SetColor(cr, Hex(0xd8407a));
-    cairo_set_line_width(cr, 3);
-    const double dashes[] = {8, 5};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStrokePath(cr, {8, 5}, 3, Hex(0xd8407a), 1.0, true);
     cairo_new_path(cr);
     Circle(cr, toX, toY, 6);
-    SetColor(cr, Hex(0xd8407a));
+    SetColour(cr, Hex(0xd8407a));
     cairo_fill(cr);
     TextWrapped(cr, text, textX, textY, width, 28, BodyText(22), true);
 }
@@ -519,9 +519,7 @@ void StatusBar(cairo_t* cr) {
     // A small copy of the mission screen with its bar.
     const double sx = 220, sy = 130, sw = 520, sh = 270;
     Scene(cr, sx, sy, sw, sh, 0);
-    TextStyle label;
-    label.size = 20;
-    label.outline = 1.5;
+    const TextStyle label{.size = 20, .outline = 1.5};
     TextLeft(cr, "Score: 150", sx + 16, sy + 24, label);
     DrawRoundButton(cr, sx + sw - 30, sy + 30, 20, kButtonBlue);
     DrawIcon(cr, Icon::Menu, sx + sw - 30, sy + 29, 20);
@@ -583,39 +581,27 @@ void Grades(cairo_t* cr) {
 
 void ReminderControls(cairo_t* cr) {
     DrawPage(cr, "QUICK REMINDER", 1, 2, Hex(0x8a5ae8));
-    struct Tip {
-        double x;
-        const char* title;
-        const char* text;
-    };
-    const Tip tips[] = {{60, "TILT", "Tilt the device to steer the ship."},
-                        {340, "LIFT", "Lift your finger from the screen to fire."},
-                        {620, "RESCUE", "Fly into the Nimbets to save them."}};
-    for (int i = 0; i < 3; ++i) {
-        const Tip& t = tips[i];
-        cairo_new_path(cr);
-        RoundedRect(cr, t.x, 120, 280, 360, 22);
-        SetColor(cr, Hex(0xece6ff));
-        cairo_fill_preserve(cr);
-        StrokeOutline(cr, kOutlineWidth);
-        if (i == 0) {
-            Device(cr, t.x + 140, 230, 200, 124, -0.18);
-        } else if (i == 1) {
-            Scene(cr, t.x + 30, 150, 220, 150, 1);
-            Ship(cr, t.x + 90, 235, 0.6);
-            cairo_save(cr);
-            cairo_translate(cr, t.x + 150, 226);
-            DrawBullet(cr, 40, 18);
-            cairo_restore(cr);
-            Finger(cr, t.x + 190, 190, 56);
-            Arrow(cr, t.x + 230, 190, t.x + 230, 150, Hex(0xffd23f));
-        } else {
-            Glow(cr, t.x + 140, 230, 80, Hex(0x9fff9a), 0.6);
-            NimbetAt(cr, t.x + 140, 230, 110, false, 1);
-        }
-        TextCentred(cr, t.title, t.x + 140, 352, StrongText(30, Hex(0x6a3aa8)));
-        TextWrapped(cr, t.text, t.x + 24, 376, 232, 32, BodyText(24), true);
-    }
+    ReminderCards(cr,
+                  {{{60, "TILT", "Tilt the device to steer the ship."},
+                    {340, "LIFT", "Lift your finger from the screen to fire."},
+                    {620, "RESCUE", "Fly into the Nimbets to save them."}}},
+                  [cr](int i, double x) {
+                      if (i == 0) {
+                          Device(cr, x + 140, 230, 200, 124, -0.18);
+                      } else if (i == 1) {
+                          Scene(cr, x + 30, 150, 220, 150, 1);
+                          Ship(cr, x + 90, 235, 0.6);
+                          cairo_save(cr);
+                          cairo_translate(cr, x + 150, 226);
+                          DrawBullet(cr, 40, 18);
+                          cairo_restore(cr);
+                          Finger(cr, x + 190, 190, 56);
+                          Arrow(cr, x + 230, 190, x + 230, 150, Hex(0xffd23f));
+                      } else {
+                          Glow(cr, x + 140, 230, 80, Hex(0x9fff9a), 0.6);
+                          NimbetAt(cr, x + 140, 230, 110, false, 1);
+                      }
+                  });
 }
 
 void ReminderPause(cairo_t* cr) {
@@ -626,15 +612,7 @@ void ReminderPause(cairo_t* cr) {
                 "Need a break? The button at the top right of the screen pauses the mission. "
                 "Then choose:",
                 240, 150, 640, 34, BodyText(26));
-    const std::pair<Rgb, Icon> buttons[] = {
-        {kButtonOrange, Icon::Retry}, {kButtonGreen, Icon::Play}, {kButtonBlue, Icon::Menu}};
-    const char* words[] = {"start again", "carry on", "back to the menu"};
-    for (int i = 0; i < 3; ++i) {
-        DrawRoundButton(cr, 290 + i * 200, 270, 32, buttons[i].first);
-        DrawIcon(cr, buttons[i].second, 290 + i * 200, 268, 32);
-        TextCentred(cr, words[i], 290 + i * 200, 324, StrongText(22, kInk));
-    }
-    for (int i = 0; i < 3; ++i) NimbetAt(cr, 150 + i * 70, 440, 60, i == 1, 1);
+    PauseAnswers(cr, "carry on");
     TextWrapped(cr,
                 "Rescue every Nimbet of missions 1, 2 and 3 and the planet's fourth mission "
                 "opens!",

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AssetNames.h"
-#include "ui/Draw.h"
+#include "draw/Draw.h"
 #include "ui/Effects.h"
 #include "ui/Weapons.h"
 
@@ -40,7 +40,7 @@ void DrawBullet(cairo_t* cr, double w, double h) {
     cairo_pattern_destroy(p);
     cairo_new_path(cr);
     Ellipse(cr, w - h * 0.55, cy, h * 0.62, h * 0.26);
-    SetColor(cr, kBoltCore);
+    SetColour(cr, kBoltCore);
     cairo_fill(cr);
 }
 
@@ -60,7 +60,7 @@ void DrawBomb(cairo_t* cr, double w, double h) {
     CartoonFill(cr, {Hex(0x3a3550), kOutlineWidthSmall, 0.55, 0.2, 0.2});
     cairo_new_path(cr);
     cairo_rectangle(cr, cx - r * 0.15, cy - r * 0.4, r * 0.3, r * 0.8);
-    SetColor(cr, Hex(0xffd23f), 0.9);
+    SetColour(cr, Hex(0xffd23f), 0.9);
     cairo_fill(cr);
     // Fuse and spark.
     cairo_new_path(cr);
@@ -70,7 +70,7 @@ void DrawBomb(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, fx - 2, fy);
     cairo_curve_to(cr, fx + 1, fy - 3, fx + 3, fy - 2, fx + 5, fy - 4);
-    StrokeOutline(cr, 1.5, Hex(0x6a5a40));
+    StrokePath(cr, 1.5, Hex(0x6a5a40));
     Sparkle(cr, std::min(w - 4.0, fx + 5), std::max(4.0, fy - 4), 4.5, Hex(0xffe04a));
 }
 
@@ -95,12 +95,12 @@ void DrawShieldWall(cairo_t* cr, double w, double h) {
     // The bright leading edge and a hexagon shimmer.
     cairo_new_path(cr);
     Ellipse(cr, cx, cy, R - 1.5, h * 0.5 - 2.5);
-    SetColor(cr, kWhite, 0.95);
+    SetColour(cr, kWhite, 0.95);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_new_path(cr);
     Ellipse(cr, cx, cy, R - 6, h * 0.5 - 7);
-    SetColor(cr, kShield, 0.9);
+    SetColour(cr, kShield, 0.9);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     for (int row = 0; row < 9; ++row) {
@@ -114,7 +114,7 @@ void DrawShieldWall(cairo_t* cr, double w, double h) {
             for (int i = 0; i < 6; ++i)
                 cairo_line_to(cr, x + 4 * std::cos(i * M_PI / 3), y + 4 * std::sin(i * M_PI / 3));
             cairo_close_path(cr);
-            SetColor(cr, kWhite, 0.35 - k * 0.12);
+            SetColour(cr, kWhite, 0.35 - k * 0.12);
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
         }
@@ -133,16 +133,16 @@ void DrawLaserHead(cairo_t* cr, double w, double h) {
         cairo_line_to(cr, cx + w * 0.45 * std::cos(a - 0.12), cy + h * 0.45 * std::sin(a - 0.12));
         cairo_line_to(cr, cx + w * 0.45 * std::cos(a + 0.12), cy + h * 0.45 * std::sin(a + 0.12));
         cairo_close_path(cr);
-        SetColor(cr, Hex(0xffb8f2), 0.7);
+        SetColour(cr, Hex(0xffb8f2), 0.7);
         cairo_fill(cr);
     }
     cairo_new_path(cr);
     Ellipse(cr, cx, cy, w * 0.28, h * 0.3);
-    SetColor(cr, Hex(0xffa8f4));
+    SetColour(cr, Hex(0xffa8f4));
     cairo_fill(cr);
     cairo_new_path(cr);
     Ellipse(cr, cx, cy, w * 0.17, h * 0.19);
-    SetColor(cr, kWhite);
+    SetColour(cr, kWhite);
     cairo_fill(cr);
 }
 
@@ -177,14 +177,14 @@ void DrawShieldImpact(cairo_t* cr, double w, double h, double t) {
         if (u <= 0 || u >= 1) continue;
         cairo_new_path(cr);
         Circle(cr, cx, cy, R * (0.2 + 0.8 * u));
-        SetColor(cr, k == 0 ? c.core : c.hot, 1 - u);
+        SetColour(cr, k == 0 ? c.core : c.hot, 1 - u);
         cairo_set_line_width(cr, 4 * (1 - u) + 1);
         cairo_stroke(cr);
     }
     if (t < 0.5) {
         cairo_new_path(cr);
         Star(cr, cx, cy, R * 0.6 * (1 - t), R * 0.2 * (1 - t), 6, t);
-        SetColor(cr, c.core, 1 - t * 2);
+        SetColour(cr, c.core, 1 - t * 2);
         cairo_fill(cr);
     }
 }
@@ -194,59 +194,55 @@ void RegisterWeaponAtlases() {
         {std::string(N::bullet::stem), [] {
              std::vector<RegionSpec> r{
                  {std::string(N::bullet::wp_atk_bullet_001), 40, 18, DrawBullet}};
-             AddFrames(
-                 r, N::bullet::expr_2_, 7, 64, 64,
-                 [](cairo_t* cr, double w, double h, double t) {
-                     DrawBlast(cr, {w / 2, h / 2, w * 0.45, FireColours(), 21, 8, false, true}, t);
-                 },
-                 false);
+             AddRun(r, N::bullet::expr_2_, 7, 64, 64,
+                    [](cairo_t* cr, double w, double h, int f, int n) {
+                        DrawBlast(cr, {w / 2, h / 2, w * 0.45, FireColours(), 21, 8, false, true},
+                                  Progress(f, n));
+                    });
              return r;
          }});
     RegisterAtlas(
         {std::string(N::bomb::stem), [] {
              std::vector<RegionSpec> r{{std::string(N::bomb::wp_atk_bomb_001), 40, 34, DrawBomb}};
-             AddFrames(
-                 r, N::bomb::expr_5_, 12, 150, 150,
-                 [](cairo_t* cr, double w, double h, double t) {
-                     DrawBlast(cr, {w / 2, h / 2, w * 0.46, FireColours(), 55, 14, true, true}, t);
-                 },
-                 false);
+             AddRun(r, N::bomb::expr_5_, 12, 150, 150,
+                    [](cairo_t* cr, double w, double h, int f, int n) {
+                        DrawBlast(cr, {w / 2, h / 2, w * 0.46, FireColours(), 55, 14, true, true},
+                                  Progress(f, n));
+                    });
              return r;
          }});
     RegisterAtlas({std::string(N::shield::stem), [] {
                        std::vector<RegionSpec> r{
                            {std::string(N::shield::wp_atk_shield_001), 56, 150, DrawShieldWall}};
-                       AddFrames(r, N::shield::expr_3_, 7, 80, 80, DrawShieldImpact, false);
+                       AddRun(r, N::shield::expr_3_, 7, 80, 80,
+                              [](cairo_t* cr, double w, double h, int f, int n) {
+                                  DrawShieldImpact(cr, w, h, Progress(f, n));
+                              });
                        return r;
                    }});
     RegisterAtlas({std::string(N::laser::stem), [] {
                        std::vector<RegionSpec> r{
                            {std::string(N::laser::wp_atk_laser_head), 60, 44, DrawLaserHead},
                            {std::string(N::laser::wp_atk_laser_tail), 32, 12, DrawLaserTail}};
-                       AddFrames(
-                           r, N::laser::expr_4_, 10, 120, 120,
-                           [](cairo_t* cr, double w, double h, double t) {
-                               DrawVaporise(cr, w / 2, h / 2, w * 0.46, t, 44);
-                           },
-                           false);
+                       AddRun(r, N::laser::expr_4_, 10, 120, 120,
+                              [](cairo_t* cr, double w, double h, int f, int n) {
+                                  DrawVaporise(cr, w / 2, h / 2, w * 0.46, Progress(f, n), 44);
+                              });
                        return r;
                    }});
     RegisterAtlas(
         {std::string(N::shipHit::stem), [] {
              std::vector<RegionSpec> r;
              // Eight frames at 20 per second: the knock-back lasts 0.4 s.
-             AddFrames(
-                 r, N::shipHit::expr_6_, 8, 140, 110,
-                 [](cairo_t* cr, double w, double h, double t) {
-                     DrawHitFlash(cr, w / 2, h / 2, h * 0.48, t);
-                 },
-                 false);
-             AddFrames(
-                 r, N::shipHit::expr_1_, 16, 200, 200,
-                 [](cairo_t* cr, double w, double h, double t) {
-                     DrawBlast(cr, {w / 2, h / 2, w * 0.46, FireColours(), 11, 16, true, true}, t);
-                 },
-                 false);
+             AddRun(r, N::shipHit::expr_6_, 8, 140, 110,
+                    [](cairo_t* cr, double w, double h, int f, int n) {
+                        DrawHitFlash(cr, w / 2, h / 2, h * 0.48, Progress(f, n));
+                    });
+             AddRun(r, N::shipHit::expr_1_, 16, 200, 200,
+                    [](cairo_t* cr, double w, double h, int f, int n) {
+                        DrawBlast(cr, {w / 2, h / 2, w * 0.46, FireColours(), 11, 16, true, true},
+                                  Progress(f, n));
+                    });
              return r;
          }});
 }

@@ -3,17 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "draw/Draw.h"
 #include "ui/Characters.h"
-#include "ui/Draw.h"
 
 namespace assetgen::ui {
 
 void DrawGameLogo(cairo_t* cr, double cx, double cy, double width) {
     const std::string word = "QUILLFEN";
     const double size = width / 5.2;
-    TextStyle s;
-    s.family = kSans;
-    s.size = size;
+    const TextStyle s{.family = kSans, .size = size};
     // Letter widths, a little tighter than the font's own spacing.
     std::vector<double> adv;
     double total = 0;
@@ -61,14 +59,14 @@ void DrawGameLogo(cairo_t* cr, double cx, double cy, double width) {
     // Dark outline around everything, extrusion, outline again, then the face.
     for (int k = 0; k <= 4; ++k) {
         letterPath(0, depth * k / 4);
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         cairo_set_line_width(cr, size * 0.2);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
     }
     for (int k = 4; k >= 1; --k) {
         letterPath(0, depth * k / 4);
-        SetColor(cr, Hex(0xc4501e));
+        SetColour(cr, Hex(0xc4501e));
         cairo_fill(cr);
     }
     letterPath(0, 0);
@@ -78,11 +76,11 @@ void DrawGameLogo(cairo_t* cr, double cx, double cy, double width) {
     cairo_clip(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, cx - total, cy - capH, total * 2, capH * 0.72);
-    SetColor(cr, kWhite, 0.32);
+    SetColour(cr, kWhite, 0.32);
     cairo_fill(cr);
     cairo_restore(cr);
     letterPath(0, 0);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, size * 0.035);
     cairo_stroke(cr);
 
@@ -100,10 +98,10 @@ void DrawButtonBody(cairo_t* cr, double x, double y, double w, double h, double 
     // The lip shows below the face, like a key that can be pressed.
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, radius);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, lw * 2);
     cairo_stroke_preserve(cr);
-    SetColor(cr, Darker(colour, 0.4));
+    SetColour(cr, Darker(colour, 0.4));
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h - lip, radius);
@@ -111,11 +109,11 @@ void DrawButtonBody(cairo_t* cr, double x, double y, double w, double h, double 
     // Gloss band on the upper half.
     cairo_new_path(cr);
     RoundedRect(cr, x + radius * 0.45, y + 3, w - radius * 0.9, (h - lip) * 0.38, radius * 0.6);
-    SetColor(cr, kWhite, 0.33);
+    SetColour(cr, kWhite, 0.33);
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, radius);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
 }
 
 void DrawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
@@ -124,7 +122,7 @@ void DrawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
     const double lip = std::max(3.0, R * 0.12);
     cairo_new_path(cr);
     Circle(cr, cx, cy, R);
-    SetColor(cr, Darker(colour, 0.4));
+    SetColour(cr, Darker(colour, 0.4));
     cairo_fill(cr);
     cairo_save(cr);
     Circle(cr, cx, cy, R);
@@ -134,12 +132,12 @@ void DrawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
     CartoonFill(cr, {colour, 0, 0, 0.15, 0.18});
     cairo_new_path(cr);
     Ellipse(cr, cx, cy - R * 0.45, R * 0.62, R * 0.3);
-    SetColor(cr, kWhite, 0.35);
+    SetColour(cr, kWhite, 0.35);
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, R);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
 }
 
 void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb colour,
@@ -150,53 +148,75 @@ void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
     RoundedRect(cr, x, y, w, h, radius);
     SetVerticalGradient(cr, y, y + h, Lighter(colour, 0.08), Darker(colour, 0.15));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
     cairo_new_path(cr);
     RoundedRect(cr, x + 5, y + 5, w - 10, h - 10, std::max(2.0, radius - 5));
-    SetColor(cr, rim, 0.9);
+    SetColour(cr, rim, 0.9);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    Line(cr, {x + radius, y + 9}, {x + w - radius, y + 9}, 2, kWhite, 0.25);
+}
+
+void FillBubble(cairo_t* cr, double top, double bottom, Rgb tint, double shineX, double shineY,
+                double shineW) {
+    SetColour(cr, kOutline);
+    cairo_set_line_width(cr, kOutlineWidth * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetVerticalGradient(cr, top, bottom, kWhite, tint);
+    cairo_fill(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, x + radius, y + 9);
-    cairo_line_to(cr, x + w - radius, y + 9);
-    SetColor(cr, kWhite, 0.25);
-    cairo_set_line_width(cr, 2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    RoundedRect(cr, shineX, shineY, shineW, 14, 7);
+    SetColour(cr, kWhite, 0.9);
+    cairo_fill(cr);
+}
+
+void DrawWindow(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top,
+                Rgb bottom, const std::function<void()>& inside) {
+    cairo_new_path(cr);
+    RoundedRect(cr, x, y, w, h, radius);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    SetVerticalGradient(cr, y, y + h, top, bottom);
+    cairo_fill(cr);
+    inside();
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, x, y, w, h, radius);
+    StrokePath(cr, 2.5);
 }
 
 void DrawCaption(cairo_t* cr, std::string_view text, double cx, double cy, double size,
                  bool condensed) {
-    TextStyle s;
-    s.family = condensed ? kCondensed : kSans;
-    s.size = size;
-    s.fill = kWhite;
-    s.fillBottom = Hex(0xe8e4ff);
-    s.outline = std::max(1.5, size * 0.09);
-    s.shadow = std::max(1.5, size * 0.07);
+    const TextStyle s{.family = condensed ? kCondensed : kSans,
+                      .size = size,
+                      .fill = kWhite,
+                      .fillBottom = Hex(0xe8e4ff),
+                      .outline = std::max(1.5, size * 0.09),
+                      .shadow = std::max(1.5, size * 0.07)};
     TextCentred(cr, text, cx, cy, s);
 }
 
 void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgb colour) {
     const double lw = std::max(2.0, s * 0.085);
     auto fill = [&] {
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         cairo_set_line_width(cr, lw * 2);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
-        SetColor(cr, colour);
+        SetColour(cr, colour);
         cairo_fill(cr);
     };
     // A thick stroke drawn as a dark rim with a white core.
     auto strokeThick = [&](double width) {
         cairo_path_t* path = cairo_copy_path(cr);
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         cairo_set_line_width(cr, width + lw * 2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
         cairo_append_path(cr, path);
-        SetColor(cr, colour);
+        SetColour(cr, colour);
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
         cairo_path_destroy(path);
@@ -287,7 +307,7 @@ void DrawPadlock(cairo_t* cr, double cx, double cy, double s) {
     cairo_line_to(cr, cx + s * 0.2, cy + s * 0.05);
     cairo_move_to(cr, cx - s * 0.2, cy + s * 0.05);
     cairo_line_to(cr, cx - s * 0.2, cy - s * 0.12);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_set_line_width(cr, s * 0.11 + lw * 2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -296,7 +316,7 @@ void DrawPadlock(cairo_t* cr, double cx, double cy, double s) {
     cairo_line_to(cr, cx + s * 0.2, cy + s * 0.05);
     cairo_move_to(cr, cx - s * 0.2, cy + s * 0.05);
     cairo_line_to(cr, cx - s * 0.2, cy - s * 0.12);
-    SetColor(cr, Hex(0xd8dcea));
+    SetColour(cr, Hex(0xd8dcea));
     cairo_set_line_width(cr, s * 0.11);
     cairo_stroke(cr);
     // Body.
@@ -310,7 +330,7 @@ void DrawPadlock(cairo_t* cr, double cx, double cy, double s) {
     cairo_line_to(cr, cx + s * 0.04, cy + s * 0.32);
     cairo_line_to(cr, cx + s * 0.03, cy + s * 0.17);
     cairo_close_path(cr);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     cairo_fill(cr);
 }
 
@@ -339,7 +359,7 @@ void DrawGradeBadge(cairo_t* cr, char grade, double cx, double cy, double r) {
             cairo_move_to(cr, cx, cy);
             cairo_arc(cr, cx, cy, r * 0.98, a, a + M_PI / 14);
             cairo_close_path(cr);
-            SetColor(cr, Hex(0xfff3a0), 0.8);
+            SetColour(cr, Hex(0xfff3a0), 0.8);
             cairo_fill(cr);
         }
     }
@@ -363,19 +383,18 @@ void DrawGradeBadge(cairo_t* cr, char grade, double cx, double cy, double r) {
             cairo_move_to(cr, cx - r * 0.5, cy + i * r * 0.2);
             cairo_curve_to(cr, cx - r * 0.2, cy + i * r * 0.2 - r * 0.08, cx + r * 0.2,
                            cy + i * r * 0.2 + r * 0.08, cx + r * 0.5, cy + i * r * 0.2);
-            SetColor(cr, Darker(base, 0.25), 0.6);
+            SetColour(cr, Darker(base, 0.25), 0.6);
             cairo_set_line_width(cr, std::max(1.0, r * 0.03));
             cairo_stroke(cr);
         }
     }
-    TextStyle t;
-    t.family = kCondensed;
-    t.size = r * 1.05;
-    t.fill = grade == 'A' ? Hex(0x4a5a8a) : kWhite;
-    t.fillBottom = grade == 'A' ? Hex(0x2a3a6a) : Hex(0xfff0d0);
-    t.outline = std::max(1.5, r * 0.08);
-    t.outlineColour = grade == 'A' ? kWhite : kOutline;
-    t.shadow = r * 0.05;
+    const TextStyle t{.family = kCondensed,
+                      .size = r * 1.05,
+                      .fill = grade == 'A' ? Hex(0x4a5a8a) : kWhite,
+                      .fillBottom = grade == 'A' ? Hex(0x2a3a6a) : Hex(0xfff0d0),
+                      .outline = std::max(1.5, r * 0.08),
+                      .outlineColour = grade == 'A' ? kWhite : kOutline,
+                      .shadow = r * 0.05};
     TextCentred(cr, std::string(1, grade), cx, cy, t);
     if (grade == 'S') {
         Sparkle(cr, cx + r * 0.5, cy - r * 0.5, r * 0.25, kWhite);
@@ -399,7 +418,7 @@ void DrawNimbetIcon(cairo_t* cr, double cx, double cy, double r) {
     cairo_restore(cr);
     cairo_new_path(cr);
     Circle(cr, cx, cy, r - lw / 2 - 0.5);
-    StrokeOutline(cr, lw);
+    StrokePath(cr, lw);
 }
 
 // Three shells standing in a cartridge clip: the shots left.
@@ -418,9 +437,9 @@ void DrawAmmoIcon(cairo_t* cr, double w, double h) {
         CartoonFill(cr, {Hex(0xffc83a), kOutlineWidthSmall, 0.5, 0.15});
         cairo_new_path(cr);
         cairo_rectangle(cr, x - w * 0.08, bottom - h * 0.16, w * 0.16, h * 0.16);
-        SetColor(cr, Hex(0xe8453c));
+        SetColour(cr, Hex(0xe8453c));
         cairo_fill_preserve(cr);
-        StrokeOutline(cr, kOutlineWidthSmall);
+        StrokePath(cr, kOutlineWidthSmall);
     }
 }
 
@@ -429,25 +448,25 @@ void DrawHullFrame(cairo_t* cr, double w, double h) {
     RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, 10);
     SetVerticalGradient(cr, 0, h, Hex(0x4a3f8f), Hex(0x2b2458));
     cairo_fill_preserve(cr);
-    StrokeOutline(cr, kOutlineWidthSmall + 1);
+    StrokePath(cr, kOutlineWidthSmall + 1);
     // The trough the fill runs in.
     cairo_new_path(cr);
     RoundedRect(cr, 3, 5, w - 6, h - 10, 6);
-    SetColor(cr, Hex(0x120e2a));
+    SetColour(cr, Hex(0x120e2a));
     cairo_fill(cr);
     // Tick marks at each quarter, over the trough's lower edge.
     for (int i = 1; i < 4; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, 3 + (w - 6) * i / 4, h - 9);
         cairo_line_to(cr, 3 + (w - 6) * i / 4, h - 5);
-        SetColor(cr, Hex(0x8a80d8));
+        SetColour(cr, Hex(0x8a80d8));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
     cairo_move_to(cr, 12, 3.5);
     cairo_line_to(cr, w - 12, 3.5);
-    SetColor(cr, kWhite, 0.35);
+    SetColour(cr, kWhite, 0.35);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
@@ -463,7 +482,7 @@ void DrawHullFill(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_rectangle(cr, 0, h * 0.16, w, h * 0.14);
-    SetColor(cr, kWhite, 0.45);
+    SetColour(cr, kWhite, 0.45);
     cairo_fill(cr);
 }
 

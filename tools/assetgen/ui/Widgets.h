@@ -3,6 +3,7 @@
 // so every screen's parts share one look.
 #include <cairo.h>
 
+#include <functional>
 #include <string_view>
 
 #include "Palette.h"
@@ -30,6 +31,14 @@ void DrawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour);
 // A panel: a dark rounded plate with a light rim.
 void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radius,
                Rgb colour = kPanel, Rgb rim = kPanelLight);
+// Fills the current path (a bubble's box and its tail) white fading to tint from top to
+// bottom over a thick outline, with a shine strip w wide from (shineX, shineY) along its top.
+void FillBubble(cairo_t* cr, double top, double bottom, Rgb tint, double shineX, double shineY,
+                double shineW);
+// A window in a panel: a rounded box of a vertical gradient, what `inside` draws clipped to it,
+// and its outline.
+void DrawWindow(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top,
+                Rgb bottom, const std::function<void()>& inside);
 // Button caption: white bold letters with an outline and shadow.
 void DrawCaption(cairo_t* cr, std::string_view text, double cx, double cy, double size,
                  bool condensed = false);

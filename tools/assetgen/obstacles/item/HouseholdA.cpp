@@ -1,16 +1,12 @@
 // Regular pool 1-5: tissue box, wheel, fire ball, washing machine, fridge.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
 #include "obstacles/item/ItemArt.h"
 
 namespace assetgen::item {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 const Rgb kChrome = Hex(0xc9d6e3);
 
@@ -18,21 +14,21 @@ const Rgb kChrome = Hex(0xc9d6e3);
 void ChromeRing(cairo_t* cr, double cx, double cy, double r, double band) {
     cairo_new_path(cr);
     Circle(cr, cx, cy, r);
-    StrokePath(cr, kOutline, band + 2 * kOutlineWidth);
+    StrokePath(cr, band + 2 * kOutlineWidth, kOutline);
     cairo_new_path(cr);
     Circle(cr, cx, cy, r);
-    StrokePath(cr, kChrome, band);
+    StrokePath(cr, band, kChrome);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, kPi * 1.0, kPi * 1.5);
-    StrokePath(cr, kHighlight, band * 0.35, 0.9);
+    StrokePath(cr, band * 0.35, kHighlight, 0.9);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, kPi * 0.05, kPi * 0.55);
-    StrokePath(cr, kShade, band * 0.35, 0.35);
+    StrokePath(cr, band * 0.35, kShade, 0.35);
 }
 
 // Tissue box: a flowered box, a tissue fluttering out of its slot.
 void TissueBox(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double sway = std::sin(ph);
     // The tissue, behind the box top.
     auto tissue = [&](cairo_t* c) {
@@ -47,45 +43,38 @@ void TissueBox(cairo_t* cr, double, double, int f, int n) {
                       {33, 19}},
                      0.9);
     };
-    Look paper;
-    paper.fill = Hex(0xffffff);
-    paper.shade = 0.18;
-    paper.outline = kOutlineWidthSmall;
+    const Look paper{.fill = Hex(0xffffff), .outline = kOutlineWidthSmall, .shade = 0.18};
     Shape(cr, tissue, paper);
     cairo_new_path(cr);
     cairo_move_to(cr, 23 + sway * 5, 5);
     cairo_curve_to(cr, 22, 10, 25, 13, 24, 18);
-    StrokePath(cr, Hex(0xb9c6e8), 1.2);
+    StrokePath(cr, 1.2, Hex(0xb9c6e8));
 
     // Top face and front face.
     const Rgb blue = Hex(0x59b7ff);
     auto top = [](cairo_t* c) { Polygon(c, {{10, 13}, {38, 13}, {40, 19}, {7, 19}}); };
     auto front = [](cairo_t* c) { RoundedRect(c, 7, 19, 33, 18, 2.5); };
-    Look look;
-    look.fill = blue;
-    look.outline = kOutlineWidthSmall;
-    Shape(cr, front, look);
-    ClipTo(cr, front, [&] {
+    Look look{.fill = blue, .outline = kOutlineWidthSmall};
+    Shape(cr, front, look, [&] {
         // Little white flowers on the print.
         for (int i = 0; i < 4; ++i) {
             const double x = 11 + i * 8.5, y = 25 + (i % 2) * 6;
             for (int k = 0; k < 5; ++k) {
                 const double a = k * 2 * kPi / 5;
-                SetColor(cr, Hex(0xffffff), 0.85);
+                SetColour(cr, Hex(0xffffff), 0.85);
                 Circle(cr, x + 1.8 * std::cos(a), y + 1.8 * std::sin(a), 1.3);
                 cairo_fill(cr);
             }
-            SetColor(cr, Hex(0xffd23f));
+            SetColour(cr, Hex(0xffd23f));
             Circle(cr, x, y, 1.1);
             cairo_fill(cr);
         }
     });
-    Outline(cr, front, kOutlineWidthSmall);
     look.fill = Lighter(blue, 0.35);
     look.shade = 0.1;
     Shape(cr, top, look);
     // Slot with the tissue rising from it.
-    SetColor(cr, Hex(0x24305e));
+    SetColour(cr, Hex(0x24305e));
     Ellipse(cr, 24, 16, 8.5, 1.8);
     cairo_fill(cr);
     ClipTo(
@@ -96,16 +85,16 @@ void TissueBox(cairo_t* cr, double, double, int f, int n) {
 // Wheel: a chunky tyre with a red rim; spokes and tread turn a fifth of a turn per loop.
 void Wheel(cairo_t* cr, double, double, int f, int n) {
     const double cx = 63, cy = 63;
-    const double spin = Phase(f, n) / 5;
+    const double spin = LoopAngle(f, n) / 5;
     // Speed swooshes around it.
     for (int i = 0; i < 2; ++i) {
         const double a0 = spin * 5 * 0.2 + i * kPi + 0.4;
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, 48 + i * 4, a0, a0 + 1.1);
-        StrokePath(cr, kHighlight, 3, 0.35);
+        StrokePath(cr, 3, kHighlight, 0.35);
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, 54 + i * 3, a0 + 0.3, a0 + 0.9);
-        StrokePath(cr, kHighlight, 2, 0.22);
+        StrokePath(cr, 2, kHighlight, 0.22);
     }
     const Rgb rubber = Hex(0x3b3550);
     // Tread blocks outside the tyre's round.
@@ -119,18 +108,14 @@ void Wheel(cairo_t* cr, double, double, int f, int n) {
             kOutlineWidthSmall);
         cairo_restore(cr);
     }
-    Look tyre;
-    tyre.fill = rubber;
-    tyre.highlight = 0.25;
+    const Look tyre{.fill = rubber, .highlight = 0.25};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, cy, 34.5); }, tyre);
     // Sidewall groove.
     cairo_new_path(cr);
     Circle(cr, cx, cy, 29);
-    StrokePath(cr, Hex(0x5a5373), 2);
-    Look rim;
-    rim.fill = Hex(0xff5a4e);
-    rim.shade = 0.3;
+    StrokePath(cr, 2, Hex(0x5a5373));
+    const Look rim{.fill = Hex(0xff5a4e), .shade = 0.3};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, cy, 24); }, rim);
     Shape(
@@ -141,16 +126,14 @@ void Wheel(cairo_t* cr, double, double, int f, int n) {
         OutlinedLine(cr, {{cx, cy}, {cx + 18 * std::cos(a), cy + 18 * std::sin(a)}}, 5.5, kChrome,
                      kOutlineWidthSmall, false);
     }
-    Look hub;
-    hub.fill = kChrome;
-    hub.gloss = true;
+    const Look hub{.fill = kChrome, .gloss = true};
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, cy, 9.5); }, hub);
     Shape(
         cr, [&](cairo_t* c) { Circle(c, cx, cy, 4); }, Hex(0xff5a4e), kOutlineWidthSmall);
     for (int i = 0; i < 5; ++i) {
         const double a = spin + kPi / 5 + i * 2 * kPi / 5;
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         Circle(cr, cx + 6.8 * std::cos(a), cy + 6.8 * std::sin(a), 1.2);
         cairo_fill(cr);
     }
@@ -159,18 +142,18 @@ void Wheel(cairo_t* cr, double, double, int f, int n) {
 
 // Fire ball: a bright head and a flickering tail streaming right, with embers.
 void FireBall(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double hx = 18, hy = 18;
-    Glow(cr, hx + 6, hy, 24, Hex(0xff8a3d), 0.5);
+    Glow(cr, hx + 6, hy, 24, Hex(0xff8a3d), 0.5, kBroadGlow);
     for (int i = 0; i < 5; ++i) {
         const double t = std::fmod(Hash01(i, 3) + static_cast<double>(f) / n, 1.0);
         const double x = 46 + t * 46, y = hy + (Hash01(i, 9) - 0.5) * 22 * (0.4 + t);
         const double r = 2.2 * (1 - t) + 0.6;
-        SetColor(cr, Mix(Hex(0xffe45c), Hex(0xe8432a), t), 1 - t * 0.7);
+        SetColour(cr, Mix(Hex(0xffe45c), Hex(0xe8432a), t), 1 - t * 0.7);
         Circle(cr, x, y, r);
         cairo_fill(cr);
     }
-    Flame(cr, hx, hy, 72 + 4 * std::sin(ph * 2), 11, 0.02 * std::sin(ph), ph);
+    RipplingFlame(cr, hx, hy, 72 + 4 * std::sin(ph * 2), 11, 0.02 * std::sin(ph), ph);
     // The white-hot core of the head.
     cairo_pattern_t* core = cairo_pattern_create_radial(hx - 1, hy - 1, 0, hx, hy, 8);
     cairo_pattern_add_color_stop_rgba(core, 0, 1, 1, 0.97, 1);
@@ -184,7 +167,7 @@ void FireBall(cairo_t* cr, double, double, int f, int n) {
 
 // Washing machine: it shakes on its feet, clothes tumble in the drum, soap bubbles rise.
 void WashingMachine(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double jx = 1.6 * std::sin(ph * 2), rot = 0.012 * std::sin(ph * 2 + 0.8);
     // Bubbles drift up from the lid; each one rises one full lane per loop.
     for (int i = 0; i < 7; ++i) {
@@ -205,20 +188,18 @@ void WashingMachine(cairo_t* cr, double, double, int f, int n) {
             kOutlineWidthSmall);
     }
     auto body = [](cairo_t* c) { RoundedRect(c, 33, 64, 100, 98, 11); };
-    Look look;
-    look.fill = Hex(0xf2f5fb);
-    look.shade = 0.22;
+    const Look look{.fill = Hex(0xf2f5fb), .shade = 0.22};
     Shape(cr, body, look);
     // Control panel strip.
     ClipTo(cr, body, [&] {
-        SetColor(cr, Hex(0x8fd3ff));
+        SetColour(cr, Hex(0x8fd3ff));
         cairo_rectangle(cr, 33, 64, 100, 20);
         cairo_fill(cr);
-        SetColor(cr, kOutline);
+        SetColour(cr, kOutline);
         cairo_rectangle(cr, 33, 83, 100, 2.5);
         cairo_fill(cr);
     });
-    Outline(cr, body, kOutlineWidth);
+    Stroke(cr, body, kOutlineWidth);
     // Soap drawer, a small display and two knobs.
     Shape(
         cr, [](cairo_t* c) { RoundedRect(c, 41, 69, 24, 10, 2.5); }, Hex(0xdfe8f4),
@@ -226,7 +207,7 @@ void WashingMachine(cairo_t* cr, double, double, int f, int n) {
     Shape(
         cr, [](cairo_t* c) { RoundedRect(c, 72, 69, 22, 10, 2.5); }, Hex(0x2a3a5e),
         kOutlineWidthSmall);
-    SetColor(cr, f % 2 ? Hex(0x7dffb2) : Hex(0x4fdc8a));
+    SetColour(cr, f % 2 ? Hex(0x7dffb2) : Hex(0x4fdc8a));
     cairo_rectangle(cr, 75, 72, 6, 4);
     cairo_rectangle(cr, 83, 72, 8, 4);
     cairo_fill(cr);
@@ -239,15 +220,15 @@ void WashingMachine(cairo_t* cr, double, double, int f, int n) {
         cairo_new_path(cr);
         cairo_move_to(cr, kx, ky);
         cairo_line_to(cr, kx + 4 * std::cos(a), ky + 4 * std::sin(a));
-        StrokePath(cr, kOutline, 1.6);
+        StrokePath(cr, 1.6, kOutline);
     }
     // The drum door: chrome ring around blue glass with tumbling socks.
     const double dx = 83, dy = 123, dr = 27;
     auto glass = [&](cairo_t* c) { Circle(c, dx, dy, dr); };
     ClipTo(cr, glass, [&] {
-        SetColor(cr, Hex(0x2f6fb8));
+        SetColour(cr, Hex(0x2f6fb8));
         cairo_paint(cr);
-        const double spin = Phase(f, n);
+        const double spin = LoopAngle(f, n);
         // Water level sloshing.
         cairo_new_path(cr);
         cairo_move_to(cr, dx - dr, dy + 3 + 4 * std::sin(spin));
@@ -256,7 +237,7 @@ void WashingMachine(cairo_t* cr, double, double, int f, int n) {
         cairo_line_to(cr, dx + dr, dy + dr);
         cairo_line_to(cr, dx - dr, dy + dr);
         cairo_close_path(cr);
-        SetColor(cr, Hex(0x5ec3ff), 0.8);
+        SetColour(cr, Hex(0x5ec3ff), 0.8);
         cairo_fill(cr);
         const Rgb socks[] = {Hex(0xff6b8b), Hex(0xffd23f), Hex(0x9bd34a)};
         for (int i = 0; i < 3; ++i) {
@@ -298,7 +279,7 @@ void WashingMachine(cairo_t* cr, double, double, int f, int n) {
 
 // Fridge: a retro mint fridge whose door keeps popping open a crack to puff out cold air.
 void Fridge(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     // Door gap over the loop: shut, creaks open, puffs, slams shut.
     const double gaps[] = {0, 0, 2.5, 5, 5, 3, 0, 0};
     const double gap = gaps[f % 8];
@@ -309,7 +290,7 @@ void Fridge(cairo_t* cr, double, double, int f, int n) {
     for (int i = 0; i < 5; ++i) {
         const double t = std::fmod(Hash01(i, 5) + static_cast<double>(f) / n, 1.0);
         const double px = x0 - 2 - t * 26, py = y0 + 90 + i * 30 + 8 * std::sin(t * 4 + i);
-        Puff(cr, px, py, 7 + t * 9, Hex(0xe8fbff), 0.5 * (1 - t) * (0.4 + gap / 5));
+        SoftPuff(cr, px, py, 7 + t * 9, Hex(0xe8fbff), 0.5 * (1 - t) * (0.4 + gap / 5));
     }
     // Feet.
     for (double x : {x0 + 14, x0 + w - 14}) {
@@ -318,29 +299,23 @@ void Fridge(cairo_t* cr, double, double, int f, int n) {
             kOutlineWidthSmall);
     }
     auto cabinet = [&](cairo_t* c) { RoundedRect(c, x0, y0, w, h, 18); };
-    Look look;
-    look.fill = mint;
-    look.shade = 0.2;
-    look.shadeSize = 0.1;
+    const Look look{.fill = mint, .shade = 0.2, .shadeSize = 0.1};
     Shape(cr, cabinet, look);
     // Lit inside showing through the door gap.
     const double split = y0 + 78;
     if (gap > 0) {
-        SetColor(cr, Hex(0xfff8c8));
+        SetColour(cr, Hex(0xfff8c8));
         cairo_rectangle(cr, x0 + 2, split + 6, gap + 1.5, h - 84);
         cairo_fill(cr);
-        Glow(cr, x0 + 2, split + 80, 30 + gap * 4, Hex(0xfff3a0), 0.35);
+        Glow(cr, x0 + 2, split + 80, 30 + gap * 4, Hex(0xfff3a0), 0.35, kBroadGlow);
     }
     // The two doors: the freezer above the split line and the main door below.
     auto freezer = [&](cairo_t* c) { RoundedRect(c, x0 + 4, y0 + 4, w - 8, split - y0 - 6, 14); };
     auto door = [&](cairo_t* c) {
         RoundedRect(c, x0 + 4 + gap, split + 4, w - 8 - gap, y0 + h - split - 10, 14);
     };
-    Look doorLook;
-    doorLook.fill = Lighter(mint, 0.15);
-    doorLook.shade = 0.16;
-    doorLook.shadeSize = 0.06;
-    doorLook.highlight = 0.45;
+    const Look doorLook{
+        .fill = Lighter(mint, 0.15), .shade = 0.16, .shadeSize = 0.06, .highlight = 0.45};
     Shape(cr, freezer, doorLook);
     Shape(cr, door, doorLook);
     // Frost on the freezer's top edge.
@@ -353,7 +328,7 @@ void Fridge(cairo_t* cr, double, double, int f, int n) {
         }
         cairo_line_to(cr, x0 + w, y0);
         cairo_close_path(cr);
-        SetColor(cr, Hex(0xf4fdff), 0.9);
+        SetColour(cr, Hex(0xf4fdff), 0.9);
         cairo_fill(cr);
     });
     // Chrome handles on the left edge (hinges are on the right).
@@ -367,8 +342,7 @@ void Fridge(cairo_t* cr, double, double, int f, int n) {
         kOutlineWidthSmall);
     const double mx = gap;
     Shape(
-        cr,
-        [&](cairo_t* c) { StarPath(c, x0 + 82 + mx, split + 40, 11, 5, 5, 0.2 * std::sin(ph)); },
+        cr, [&](cairo_t* c) { Star(c, x0 + 82 + mx, split + 40, 11, 5, 5, 0.2 * std::sin(ph)); },
         Hex(0xffd23f), kOutlineWidthSmall);
     Shape(
         cr,
@@ -390,8 +364,8 @@ void Fridge(cairo_t* cr, double, double, int f, int n) {
     cairo_new_path(cr);
     cairo_move_to(cr, -13, 10);
     cairo_curve_to(cr, -6, -8, 2, 6, 12, -6);
-    StrokePath(cr, Hex(0x4aa8d8), 1.8);
-    SetColor(cr, Hex(0xffbf3f));
+    StrokePath(cr, 1.8, Hex(0x4aa8d8));
+    SetColour(cr, Hex(0xffbf3f));
     Circle(cr, 9, -7, 4);
     cairo_fill(cr);
     Shape(

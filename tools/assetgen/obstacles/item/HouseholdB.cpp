@@ -1,22 +1,18 @@
 // Regular pool 6-10: stop sign, sofa, traffic light, television, light bulb.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
 #include "obstacles/item/ItemArt.h"
 
 namespace assetgen::item {
 
 namespace {
 
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
-
 const Rgb kMetal = Hex(0xb7c3d3);
 
 // Stop sign: an octagon on a snapped-off post; it rocks and a glint sweeps its face.
 void StopSign(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 44.5, cy = 45.5;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -34,24 +30,19 @@ void StopSign(cairo_t* cr, double, double, int f, int n) {
     };
     Shape(cr, post, Look{kMetal, kOutlineWidthSmall, 0.3, 0.35, 0.5, 0.15, false});
     for (double y : {82.0, 94.0}) {
-        SetColor(cr, kOutline, 0.6);
+        SetColour(cr, kOutline, 0.6);
         Circle(cr, cx, y, 1.4);
         cairo_fill(cr);
     }
     const double r = 29.8;
     auto octagon = [&](cairo_t* c) { RegularPolygon(c, cx, cy, r, 8, kPi / 8); };
-    Look look;
-    look.fill = Hex(0xf7f7fa);
-    look.shade = 0.2;
+    const Look look{.fill = Hex(0xf7f7fa), .shade = 0.2};
     Shape(cr, octagon, look);
     auto face = [&](cairo_t* c) { RegularPolygon(c, cx, cy, r - 4.5, 8, kPi / 8); };
-    Look red;
-    red.fill = Hex(0xe8343f);
-    red.outline = 1.6;
-    red.shade = 0.25;
-    red.highlight = 0.3;
+    const Look red{.fill = Hex(0xe8343f), .outline = 1.6, .shade = 0.25, .highlight = 0.3};
     Shape(cr, face, red);
-    OutlinedText(cr, "STOP", cx, cy + 0.5, 15.5, Hex(0xffffff), 1.6);
+    TextInkCentred(cr, "STOP", cx, cy + 0.5,
+                   {kSans, 15.5, true, Hex(0xffffff), Hex(0xffffff), 1.6});
     // The glint crosses the face once per loop.
     ClipTo(cr, face, [&] {
         const double t = static_cast<double>(f) / n;
@@ -62,7 +53,7 @@ void StopSign(cairo_t* cr, double, double, int f, int n) {
         cairo_line_to(cr, gx - 10, cy + 30);
         cairo_line_to(cr, gx - 20, cy + 30);
         cairo_close_path(cr);
-        SetColor(cr, kHighlight, 0.35);
+        SetColour(cr, kHighlight, 0.35);
         cairo_fill(cr);
     });
     cairo_restore(cr);
@@ -70,7 +61,7 @@ void StopSign(cairo_t* cr, double, double, int f, int n) {
 
 // Sofa: a plump loveseat whose torn back lets two springs boing while feathers drift out.
 void Sofa(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const Rgb cloth = Hex(0xff7a90);
     const Rgb clothDark = Darker(cloth, 0.25);
     const double x0 = 34.5, y0 = 70.5, w = 73;
@@ -98,7 +89,7 @@ void Sofa(cairo_t* cr, double, double, int f, int n) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, -8);
         cairo_line_to(cr, 0, 14);
-        StrokePath(cr, kOutline, 1.2);
+        StrokePath(cr, 1.2, kOutline);
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, fade);
         cairo_restore(cr);
@@ -143,7 +134,7 @@ void Sofa(cairo_t* cr, double, double, int f, int n) {
         Hex(0xfff6e6), 1.6);
     // Tufted buttons.
     for (int i = 0; i < 3; ++i) {
-        SetColor(cr, clothDark);
+        SetColour(cr, clothDark);
         Circle(cr, x0 + 22 + i * 14.5, y0 + 27, 2.2);
         cairo_fill(cr);
     }
@@ -180,16 +171,13 @@ void TrafficLight(cairo_t* cr, double, double, int f, int) {
             cr, [&](cairo_t* c) { RoundedRect(c, cx - 7, ya, 14, yb - ya, 3); },
             Look{Hex(0x6f7b94), kOutlineWidthSmall, 0.3, 0.4, 0.4, 0.15, false});
     }
-    SetColor(cr, kOutline, 0.5);
+    SetColour(cr, kOutline, 0.5);
     for (double y : {8.0, 214.0}) {
         cairo_rectangle(cr, cx - 7, y, 14, 2);
         cairo_fill(cr);
     }
     auto housing = [&](cairo_t* c) { RoundedRect(c, x0, y0, w, h, 16); };
-    Look look;
-    look.fill = Hex(0xffc83d);
-    look.shade = 0.24;
-    look.shadeSize = 0.12;
+    const Look look{.fill = Hex(0xffc83d), .shade = 0.24, .shadeSize = 0.12};
     Shape(cr, housing, look);
     // Dark face plate.
     Shape(
@@ -202,16 +190,15 @@ void TrafficLight(cairo_t* cr, double, double, int f, int) {
     for (int i = 0; i < 3; ++i) {
         const double ly = y0 + 33 + i * 55;
         const bool l = on[f % 4][i];
-        if (l) Glow(cr, cx, ly, lr * 2.1, lit[i], 0.55);
-        Look lamp;
-        lamp.fill = l ? lit[i] : Mix(lit[i], Hex(0x1d1433), 0.72);
-        lamp.shade = l ? 0.12 : 0.3;
-        lamp.highlight = l ? 0.6 : 0.2;
-        lamp.outline = kOutlineWidthSmall;
+        if (l) Glow(cr, cx, ly, lr * 2.1, lit[i], 0.55, kBroadGlow);
+        const Look lamp{.fill = l ? lit[i] : Mix(lit[i], Hex(0x1d1433), 0.72),
+                        .outline = kOutlineWidthSmall,
+                        .shade = l ? 0.12 : 0.3,
+                        .highlight = l ? 0.6 : 0.2};
         Shape(
             cr, [&](cairo_t* c) { Circle(c, cx, ly, lr); }, lamp);
         if (l) {
-            Glow(cr, cx - 3, ly - 3, lr * 0.8, Hex(0xffffff), 0.55);
+            Glow(cr, cx - 3, ly - 3, lr * 0.8, Hex(0xffffff), 0.55, kBroadGlow);
         }
         Gloss(cr, cx - 8, ly - 10, 7, 3.5, -0.6, l ? 0.7 : 0.35);
         // Visor over the lamp.
@@ -228,7 +215,7 @@ void TrafficLight(cairo_t* cr, double, double, int f, int) {
     // Bolts in the corners.
     for (double bx : {x0 + 5, x0 + w - 5}) {
         for (double by : {y0 + 5, y0 + h - 5}) {
-            SetColor(cr, kOutline, 0.7);
+            SetColour(cr, kOutline, 0.7);
             Circle(cr, bx, by, 1.6);
             cairo_fill(cr);
         }
@@ -237,7 +224,7 @@ void TrafficLight(cairo_t* cr, double, double, int f, int) {
 
 // Television: a retro set on splayed legs with rabbit ears; its test card rolls and crackles.
 void Television(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double x0 = 33.5, y0 = 40.5, w = 78, h = 78;
     // Rabbit-ear antenna, the ears sway apart and together.
     const double spread = 0.08 * std::sin(ph);
@@ -259,8 +246,7 @@ void Television(cairo_t* cr, double, double, int f, int n) {
                      kOutlineWidthSmall, false);
     }
     auto cabinet = [&](cairo_t* c) { RoundedRect(c, x0, y0, w, h, 13); };
-    Look wood;
-    wood.fill = Hex(0xe58b3a);
+    const Look wood{.fill = Hex(0xe58b3a)};
     Shape(cr, cabinet, wood);
     // Wood grain.
     ClipTo(cr, cabinet, [&] {
@@ -269,10 +255,10 @@ void Television(cairo_t* cr, double, double, int f, int n) {
             cairo_move_to(cr, x0, y0 + 14 + i * 18);
             cairo_curve_to(cr, x0 + 20, y0 + 10 + i * 18, x0 + 50, y0 + 20 + i * 18, x0 + w,
                            y0 + 13 + i * 18);
-            StrokePath(cr, Hex(0xb8621f), 1.2, 0.5);
+            StrokePath(cr, 1.2, Hex(0xb8621f), 0.5);
         }
     });
-    Outline(cr, cabinet, kOutlineWidth);
+    Stroke(cr, cabinet, kOutlineWidth);
     // The screen: a bulging rounded rectangle on the left.
     const double sx = x0 + 7, sy = y0 + 9, sw = 50, sh = 52;
     auto screen = [&](cairo_t* c) { RoundedRect(c, sx, sy, sw, sh, 12); };
@@ -280,27 +266,27 @@ void Television(cairo_t* cr, double, double, int f, int n) {
         const Rgb bars[] = {Hex(0xffffff), Hex(0xffe14a), Hex(0x48e0d0), Hex(0x5fd35a),
                             Hex(0xd83aa0), Hex(0xff4f4f), Hex(0x5a4fd6)};
         for (int i = 0; i < 7; ++i) {
-            SetColor(cr, bars[i]);
+            SetColour(cr, bars[i]);
             cairo_rectangle(cr, sx + i * sw / 7, sy, sw / 7 + 0.5, sh * 0.72);
             cairo_fill(cr);
         }
-        SetColor(cr, Hex(0x20203a));
+        SetColour(cr, Hex(0x20203a));
         cairo_rectangle(cr, sx, sy + sh * 0.72, sw, sh * 0.28);
         cairo_fill(cr);
         // Static speckle on the lower band, new every frame.
         for (int i = 0; i < 40; ++i) {
-            SetColor(cr, kHighlight, 0.3 + 0.6 * Hash01(f, i + 100));
+            SetColour(cr, kHighlight, 0.3 + 0.6 * Hash01(f, i + 100));
             cairo_rectangle(cr, sx + Hash01(f, i) * sw, sy + sh * 0.72 + Hash01(i, f) * sh * 0.28,
                             1.6, 1.6);
             cairo_fill(cr);
         }
         // A bright rolling band.
         const double by = sy - 10 + (static_cast<double>(f) / n) * (sh + 20);
-        SetColor(cr, kHighlight, 0.28);
+        SetColour(cr, kHighlight, 0.28);
         cairo_rectangle(cr, sx, by, sw, 7);
         cairo_fill(cr);
         for (double y = sy; y < sy + sh; y += 3) {
-            SetColor(cr, kShade, 0.12);
+            SetColour(cr, kShade, 0.12);
             cairo_rectangle(cr, sx, y, sw, 1);
             cairo_fill(cr);
         }
@@ -316,8 +302,8 @@ void Television(cairo_t* cr, double, double, int f, int n) {
     });
     cairo_new_path(cr);
     screen(cr);
-    StrokePath(cr, Hex(0x3e2a1c), 4.5);
-    Outline(cr, screen, kOutlineWidthSmall);
+    StrokePath(cr, 4.5, Hex(0x3e2a1c));
+    Stroke(cr, screen, kOutlineWidthSmall);
     // Side panel: two knobs and a speaker grille.
     const double px = x0 + 63;
     for (int k = 0; k < 2; ++k) {
@@ -328,16 +314,17 @@ void Television(cairo_t* cr, double, double, int f, int n) {
         cairo_new_path(cr);
         cairo_move_to(cr, px, ky);
         cairo_line_to(cr, px + 4.5 * std::cos(a), ky + 4.5 * std::sin(a));
-        StrokePath(cr, kOutline, 1.5);
+        StrokePath(cr, 1.5, kOutline);
     }
     for (int i = 0; i < 4; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, px - 5, y0 + 48 + i * 5);
         cairo_line_to(cr, px + 5, y0 + 48 + i * 5);
-        StrokePath(cr, Hex(0x6e3a14), 2);
+        StrokePath(cr, 2, Hex(0x6e3a14));
     }
     // Screen light spilling on the cabinet.
-    Glow(cr, sx + sw / 2, sy + sh / 2, 40, Hex(0xbfe8ff), 0.12 + 0.05 * std::sin(ph * 3));
+    Glow(cr, sx + sw / 2, sy + sh / 2, 40, Hex(0xbfe8ff), 0.12 + 0.05 * std::sin(ph * 3),
+         kBroadGlow);
 }
 
 // Light bulb: a glowing glass bulb on its screw cap; the filament hums and flickers.
@@ -345,7 +332,7 @@ void LightBulb(cairo_t* cr, double, double, int f, int) {
     const double cx = 28, cy = 25;
     const double levels[] = {1.0, 0.8, 1.0, 0.45};
     const double lv = levels[f % 4];
-    Glow(cr, cx, cy, 28, Hex(0xfff2a0), 0.55 * lv);
+    Glow(cr, cx, cy, 28, Hex(0xfff2a0), 0.55 * lv, kBroadGlow);
     // Rays.
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4 + kPi / 8;
@@ -354,7 +341,7 @@ void LightBulb(cairo_t* cr, double, double, int f, int) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
         cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
-        StrokePath(cr, Hex(0xfff6c0), 2.2, 0.9 * lv);
+        StrokePath(cr, 2.2, Hex(0xfff6c0), 0.9 * lv);
     }
     // Screw cap.
     auto cap = [&](cairo_t* c) { RoundedRect(c, cx - 8, cy + 13, 16, 12, 2.5); };
@@ -363,7 +350,7 @@ void LightBulb(cairo_t* cr, double, double, int f, int) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx - 8, cy + 16 + i * 3.5);
         cairo_line_to(cr, cx + 8, cy + 17.5 + i * 3.5);
-        StrokePath(cr, Hex(0x6f7b94), 1.3);
+        StrokePath(cr, 1.3, Hex(0x6f7b94));
     }
     Shape(
         cr, [&](cairo_t* c) { Ellipse(c, cx, cy + 27, 3.5, 2.2); }, Hex(0x4a4560), 1.5);
@@ -376,13 +363,12 @@ void LightBulb(cairo_t* cr, double, double, int f, int) {
         cairo_curve_to(c, cx + 16, cy + 5, cx + 8, cy + 8, cx + 7, cy + 14);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Mix(Hex(0xfff8d8), Hex(0xffd86a), 1 - lv);
-    look.shade = 0.12;
-    look.highlight = 0.5;
-    look.outline = kOutlineWidthSmall;
+    const Look look{.fill = Mix(Hex(0xfff8d8), Hex(0xffd86a), 1 - lv),
+                    .outline = kOutlineWidthSmall,
+                    .shade = 0.12,
+                    .highlight = 0.5};
     Shape(cr, glass, look);
-    ClipTo(cr, glass, [&] { Glow(cr, cx, cy - 2, 14, Hex(0xffffff), 0.7 * lv); });
+    ClipTo(cr, glass, [&] { Glow(cr, cx, cy - 2, 14, Hex(0xffffff), 0.7 * lv, kBroadGlow); });
     // Filament.
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 4, cy + 12);
@@ -390,9 +376,9 @@ void LightBulb(cairo_t* cr, double, double, int f, int) {
     for (int i = 0; i < 4; ++i) cairo_line_to(cr, cx - 4 + (i + 0.5) * 2, cy - 2 + (i % 2) * 3);
     cairo_line_to(cr, cx + 4, cy + 2);
     cairo_line_to(cr, cx + 4, cy + 12);
-    StrokePath(cr, Mix(Hex(0xff8a3d), Hex(0xffffff), lv * 0.5), 1.5);
+    StrokePath(cr, 1.5, Mix(Hex(0xff8a3d), Hex(0xffffff), lv * 0.5));
     Gloss(cr, cx - 7, cy - 8, 4, 2.2, -0.8, 0.8);
-    Outline(cr, glass, kOutlineWidthSmall);
+    Stroke(cr, glass, kOutlineWidthSmall);
 }
 
 }  // namespace

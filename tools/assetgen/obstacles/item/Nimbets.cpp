@@ -1,17 +1,13 @@
 // The three Nimbet runs: the little green one to rescue, the refill Nimbet floating down under
 // her supply parachute, and the prison alien locked in a round cage.
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
 #include "obstacles/item/ItemArt.h"
 
 namespace assetgen::item {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 struct NimbetPose {
     double squash = 0;            // > 0 flatter and wider, < 0 taller
@@ -29,7 +25,7 @@ void Antenna(cairo_t* cr, double bx, double by, double tx, double ty, double r, 
     const double mx = (bx + tx) / 2 + lean * r * 0.4;
     OutlinedLine(cr, {{bx, by}, {mx, (by + ty) / 2}, {tx, ty}}, r * 0.09, kNimbetGreenDark,
                  kOutlineWidthSmall);
-    Glow(cr, tx, ty, r * 0.32, Hex(0xeaff9a), 0.55);
+    Glow(cr, tx, ty, r * 0.32, Hex(0xeaff9a), 0.55, kBroadGlow);
     Shape(
         cr, [&](cairo_t* c) { Circle(c, tx, ty, r * 0.14); }, Hex(0xd8ff6a), kOutlineWidthSmall);
 }
@@ -74,32 +70,26 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double r, const NimbetPose& p
                          {cx - rx, cy + ry * 0.08},
                          {cx - rx * 0.74, cy - ry * 0.72}});
     };
-    Look look;
-    look.fill = kNimbetGreen;
-    look.shade = 0.3;
-    look.gloss = true;
-    Shape(cr, body, look);
-    ClipTo(cr, body, [&] {
-        SetColor(cr, Hex(0xb8f59a), 0.55);
+    const Look look{.fill = kNimbetGreen, .shade = 0.3, .gloss = true};
+    Shape(cr, body, look, [&] {
+        SetColour(cr, Hex(0xb8f59a), 0.55);
         Ellipse(cr, cx, cy + ry * 0.55, rx * 0.55, ry * 0.38);
         cairo_fill(cr);
-        SetColor(cr, kNimbetGreenDark, 0.45);
+        SetColour(cr, kNimbetGreenDark, 0.45);
         for (int i = 0; i < 3; ++i) {
             Circle(cr, cx + rx * (0.52 + 0.12 * i), cy - ry * (0.45 - 0.17 * i),
                    r * (0.06 - 0.01 * i));
             cairo_fill(cr);
         }
     });
-    Outline(cr, body, kOutlineWidth);
 
     const double er = r * 0.3, ey = cy - r * 0.1;
-    EyeLook eye;
-    eye.open = p.open;
-    eye.pupil = 0.6;
-    eye.lookX = p.lookX;
-    eye.lookY = p.lookY;
-    eye.lashes = p.girl;
-    eye.iris = p.girl ? Hex(0x6a2c8f) : Hex(0x2a2250);
+    const EyeLook eye{.lookX = p.lookX,
+                      .lookY = p.lookY,
+                      .open = p.open,
+                      .pupil = 0.6,
+                      .iris = p.girl ? Hex(0x6a2c8f) : Hex(0x2a2250),
+                      .lashes = p.girl};
     Eye(cr, cx - r * 0.37, ey, er, eye);
     Eye(cr, cx + r * 0.37, ey, er, eye);
     if (p.sad) {
@@ -107,7 +97,7 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double r, const NimbetPose& p
             cairo_new_path(cr);
             cairo_move_to(cr, cx + s * r * 0.18, ey - er * 1.25);
             cairo_line_to(cr, cx + s * r * 0.56, ey - er * 1.55);
-            StrokePath(cr, kOutline, kOutlineWidthSmall);
+            StrokePath(cr, kOutlineWidthSmall, kOutline);
         }
     }
     Blush(cr, cx - r * 0.64, cy + r * 0.22, r * 0.16, r * 0.1, 0.6);
@@ -138,7 +128,7 @@ void DrawNimbet(cairo_t* cr, double cx, double cy, double r, const NimbetPose& p
 
 // The rescue Nimbet: a happy hop with waving arms, one blink per loop.
 void AlienBoy(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     NimbetPose p;
     const double hop = std::fabs(std::sin(ph));
     p.squash = 0.1 * std::cos(2 * ph);
@@ -154,7 +144,7 @@ void AlienBoy(cairo_t* cr, double, double, int f, int n) {
 
 // The refill Nimbet sways under a striped supply parachute held in both raised hands.
 void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double tilt = 0.07 * std::sin(ph);
     const double pivotX = w / 2, pivotY = 8;
     cairo_save(cr);
@@ -180,7 +170,7 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
         cairo_move_to(cr, cx + k * canopyR * breathe, canopyY + 2);
         cairo_line_to(cr, handR.x, handR.y);
     }
-    StrokePath(cr, Hex(0xfff3f8), 1.6);
+    StrokePath(cr, 1.6, Hex(0xfff3f8));
     cairo_new_path(cr);
     cairo_set_line_width(cr, 0.8);
 
@@ -197,11 +187,8 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
         }
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Hex(0xff7eb6);
-    look.shade = 0.22;
-    Shape(cr, canopy, look);
-    ClipTo(cr, canopy, [&] {
+    const Look look{.fill = Hex(0xff7eb6), .shade = 0.22};
+    Shape(cr, canopy, look, [&] {
         // White gores between the pink ones.
         for (int i = -2; i <= 2; i += 2) {
             if (i == 0) continue;
@@ -212,15 +199,14 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
             cairo_line_to(cr, x + 7, canopyY + 8);
             cairo_line_to(cr, cx + (x - cx) * 0.15 + 4, canopyY - 40);
             cairo_close_path(cr);
-            SetColor(cr, Hex(0xfff1f7));
+            SetColour(cr, Hex(0xfff1f7));
             cairo_fill(cr);
         }
         Gloss(cr, cx - 14, canopyY - 18, 12, 5, -0.5, 0.5);
     });
-    Outline(cr, canopy, kOutlineWidth);
     // The supply badge: a gold star on the canopy.
     Shape(
-        cr, [&](cairo_t* c) { StarPath(c, cx, canopyY - 12, 9.5, 4.3, 5, 0); }, Hex(0xffd23f),
+        cr, [&](cairo_t* c) { Star(c, cx, canopyY - 12, 9.5, 4.3, 5, 0); }, Hex(0xffd23f),
         kOutlineWidthSmall);
 
     NimbetPose p;
@@ -239,7 +225,7 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
 
 // The prison alien: a sad Nimbet gripping the bars of a round electrified cage.
 void AlienPrison(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 42, cy = 48, R = 26;
     const Rgb steel = Hex(0x9fb3c8);
 
@@ -248,22 +234,16 @@ void AlienPrison(cairo_t* cr, double, double, int f, int n) {
         const double a = ph * 0.5 + i * 2.1 + Hash01(f, i) * 0.8;
         const double rr = R + 6 + 4 * Hash01(i, f);
         const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        for (int k = 1; k <= 3; ++k) {
-            const double ka = a + 0.35 * k * (i % 2 ? 1 : -1);
-            const double kr = R + 3 + 7 * Hash01(f * 3 + k, i);
-            cairo_line_to(cr, cx + kr * std::cos(ka), cy + kr * std::sin(ka));
-        }
-        StrokePath(cr, Hex(0xff4f6a), 3.4, 0.55);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        for (int k = 1; k <= 3; ++k) {
-            const double ka = a + 0.35 * k * (i % 2 ? 1 : -1);
-            const double kr = R + 3 + 7 * Hash01(f * 3 + k, i);
-            cairo_line_to(cr, cx + kr * std::cos(ka), cy + kr * std::sin(ka));
-        }
-        StrokePath(cr, Hex(0xfff3a0), 1.4);
+        auto spark = [&](cairo_t* c) {
+            cairo_move_to(c, x, y);
+            for (int k = 1; k <= 3; ++k) {
+                const double ka = a + 0.35 * k * (i % 2 ? 1 : -1);
+                const double kr = R + 3 + 7 * Hash01(f * 3 + k, i);
+                cairo_line_to(c, cx + kr * std::cos(ka), cy + kr * std::sin(ka));
+            }
+        };
+        Stroke(cr, spark, 3.4, Hex(0xff4f6a), 0.55);
+        Stroke(cr, spark, 1.4, Hex(0xfff3a0));
     }
 
     // Hanging ring on top and padlock below.
@@ -282,14 +262,14 @@ void AlienPrison(cairo_t* cr, double, double, int f, int n) {
     cairo_rotate(cr, swing);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 9, 5.5, kPi, 2 * kPi);
-    StrokePath(cr, kOutline, 5.5);
+    StrokePath(cr, 5.5, kOutline);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 9, 5.5, kPi, 2 * kPi);
-    StrokePath(cr, steel, 2.4);
+    StrokePath(cr, 2.4, steel);
     Shape(
         cr, [](cairo_t* c) { RoundedRect(c, -9, 8, 18, 15, 3.5); }, Hex(0xffc83d),
         kOutlineWidthSmall);
-    SetColor(cr, kOutline);
+    SetColour(cr, kOutline);
     Circle(cr, 0, 14, 2.2);
     cairo_fill(cr);
     cairo_rectangle(cr, -0.9, 14, 1.8, 5);
@@ -300,7 +280,7 @@ void AlienPrison(cairo_t* cr, double, double, int f, int n) {
     // Dim interior so the prisoner reads as inside.
     cairo_new_path(cr);
     cage(cr);
-    SetColor(cr, Hex(0x2a2050), 0.35);
+    SetColour(cr, Hex(0x2a2050), 0.35);
     cairo_fill(cr);
 
     const double shake = 1.2 * std::sin(ph * 2);
@@ -325,26 +305,26 @@ void AlienPrison(cairo_t* cr, double, double, int f, int n) {
                 cairo_move_to(cr, cx + (bx - cx) * 0.35, cy - R);
                 cairo_curve_to(cr, bx, cy - bulge * 0.8, bx, cy + bulge * 0.8,
                                cx + (bx - cx) * 0.35, cy + R);
-                StrokePath(cr, pass == 0 ? kOutline : steel, pass == 0 ? 3.6 : 1.8);
+                StrokePath(cr, pass == 0 ? 3.6 : 1.8, pass == 0 ? kOutline : steel);
             }
         }
         const double yy = 0.62, half = R * std::sqrt(1 - yy * yy);
         for (int pass = 0; pass < 2; ++pass) {
             cairo_new_path(cr);
             Ellipse(cr, cx, cy + yy * R, half, 2.6);
-            StrokePath(cr, pass == 0 ? kOutline : steel, pass == 0 ? 3.6 : 1.8);
+            StrokePath(cr, pass == 0 ? 3.6 : 1.8, pass == 0 ? kOutline : steel);
         }
     });
     // Rim of the cage with its own shine.
     cairo_new_path(cr);
     cage(cr);
-    StrokePath(cr, kOutline, 7);
+    StrokePath(cr, 7, kOutline);
     cairo_new_path(cr);
     cage(cr);
-    StrokePath(cr, steel, 3.6);
+    StrokePath(cr, 3.6, steel);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, R, kPi * 1.05, kPi * 1.45);
-    StrokePath(cr, kHighlight, 1.6, 0.8);
+    StrokePath(cr, 1.6, kHighlight, 0.8);
     // The prisoner's hands on the bars.
     for (int s : {-1, 1}) {
         Shape(

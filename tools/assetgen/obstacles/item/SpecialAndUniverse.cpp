@@ -1,17 +1,13 @@
 // Special pool (pencil, cola bottle; each at rest and flying off) and universe pool (log,
 // small asteroid).
 #include <cmath>
-#include <numbers>
 
-#include "obstacles/ObsDraw.h"
+#include "draw/Draw.h"
 #include "obstacles/item/ItemArt.h"
 
 namespace assetgen::item {
 
 namespace {
-
-using namespace obs;
-constexpr double kPi = std::numbers::pi;
 
 // A yellow pencil lying along x, its point at the left end; dy lifts it.
 void DrawPencil(cairo_t* cr, double dy) {
@@ -31,7 +27,7 @@ void DrawPencil(cairo_t* cr, double dy) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, y0);
         cairo_line_to(cr, x, y1);
-        StrokePath(cr, Hex(0x7d8aa3), 0.9);
+        StrokePath(cr, 0.9, Hex(0x7d8aa3));
     }
     // Sharpened wood cone and the graphite point.
     auto cone = [&](cairo_t* c) {
@@ -52,22 +48,20 @@ void DrawPencil(cairo_t* cr, double dy) {
         Hex(0x3a3550), 1.2);
     // Hexagonal body: three facets.
     auto body = [&](cairo_t* c) { cairo_rectangle(c, woodX, y0, ferruleX - woodX, y1 - y0); };
-    Shape(cr, body, Look{Hex(0xffc93d), kOutlineWidthSmall, 0, 0.1, 0, 0.1, false});
-    ClipTo(cr, body, [&] {
-        SetColor(cr, kHighlight, 0.45);
+    Shape(cr, body, Look{Hex(0xffc93d), kOutlineWidthSmall, 0, 0.1, 0, 0.1, false}, [&] {
+        SetColour(cr, kHighlight, 0.45);
         cairo_rectangle(cr, woodX, y0, ferruleX - woodX, 3.5);
         cairo_fill(cr);
-        SetColor(cr, kShade, 0.22);
+        SetColour(cr, kShade, 0.22);
         cairo_rectangle(cr, woodX, y1 - 4, ferruleX - woodX, 4);
         cairo_fill(cr);
     });
-    Outline(cr, body, kOutlineWidthSmall);
     // Scalloped edge where the paint meets the wood.
     cairo_new_path(cr);
     cairo_move_to(cr, woodX, y0);
     cairo_curve_to(cr, woodX + 2.5, y0 + 2, woodX + 2.5, ym - 2, woodX, ym - 1);
     cairo_curve_to(cr, woodX + 2.5, ym, woodX + 2.5, y1 - 2, woodX, y1);
-    StrokePath(cr, kOutline, 1.3);
+    StrokePath(cr, 1.3, kOutline);
 }
 
 void PencilBase(cairo_t* cr, double, double) {
@@ -75,7 +69,7 @@ void PencilBase(cairo_t* cr, double, double) {
 }
 
 void PencilFlying(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     SpeedLines(cr, 76, 8.5, 12, 3, 4.5, 0.7, 2);
     DrawPencil(cr, 0.8 * std::sin(ph * 2));
 }
@@ -97,38 +91,35 @@ void DrawCola(cairo_t* cr, bool capped, double shake, int f) {
         cairo_curve_to(c, 10, y1 - 1, 11, y0 + 1, 18, y0 + 1);
         cairo_close_path(c);
     };
-    Look glass;
-    glass.fill = Hex(0x8c4424);
-    glass.shade = 0.3;
-    glass.highlight = 0.25;
+    const Look glass{.fill = Hex(0x8c4424), .shade = 0.3, .highlight = 0.25};
     Shape(cr, bottle, glass);
     ClipTo(cr, bottle, [&] {
         // Fizz rising inside the drink.
         for (int i = 0; i < 9; ++i) {
             const double x = 16 + i * 8 + 3 * Hash01(i, f);
             const double y = ym + (Hash01(i, f + 20) - 0.5) * 14;
-            SetColor(cr, Hex(0xffd9a8), 0.55);
+            SetColour(cr, Hex(0xffd9a8), 0.55);
             Circle(cr, x, y, 1 + Hash01(i, 3));
             cairo_fill(cr);
         }
         // Red label with a white wave.
-        SetColor(cr, Hex(0xe8343f));
+        SetColour(cr, Hex(0xe8343f));
         cairo_rectangle(cr, 26, y0, 32, y1 - y0);
         cairo_fill(cr);
         cairo_new_path(cr);
         cairo_move_to(cr, 26, ym + 3);
         cairo_curve_to(cr, 34, ym - 6, 44, ym + 8, 58, ym - 3);
-        StrokePath(cr, kHighlight, 2.6);
-        SetColor(cr, kOutline, 0.8);
+        StrokePath(cr, 2.6, kHighlight);
+        SetColour(cr, kOutline, 0.8);
         cairo_rectangle(cr, 26, y0, 1.5, y1 - y0);
         cairo_rectangle(cr, 56.5, y0, 1.5, y1 - y0);
         cairo_fill(cr);
         // Long shine along the glass.
-        SetColor(cr, kHighlight, 0.5);
+        SetColour(cr, kHighlight, 0.5);
         RoundedRect(cr, 15, y0 + 3.5, 70, 2.5, 1.2);
         cairo_fill(cr);
     });
-    Outline(cr, bottle, kOutlineWidthSmall);
+    Stroke(cr, bottle, kOutlineWidthSmall);
     // Lip of the neck, and the crown cap while it holds.
     Shape(
         cr, [&](cairo_t* c) { RoundedRect(c, 96, ym - 6.5, 4, 13, 1.5); }, Hex(0x8a4a28),
@@ -155,7 +146,7 @@ void ColaBase(cairo_t* cr, double, double) {
 
 // Flying: the cap is gone and a foaming jet out of the neck drives it off.
 void ColaFlying(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double shake = 0.9 * std::sin(ph * 2);
     const double ym = 13 + shake;
     // The foam jet: a spray widening to the right, its edge a row of streaming puffs.
@@ -175,13 +166,13 @@ void ColaFlying(cairo_t* cr, double, double, int f, int n) {
     UnionShape(cr, spray, Look{Hex(0xfff6e4), 1.5, 0.18, 0.25, 0, 0.1, false});
     for (int i = 0; i < 4; ++i) {
         const double t = std::fmod(i / 4.0 + static_cast<double>(f) / n + 0.1, 1.0);
-        SetColor(cr, Hex(0xd9b48a), 0.8);
+        SetColour(cr, Hex(0xd9b48a), 0.8);
         Circle(cr, 104 + t * 18, ym + (Hash01(i, 7) - 0.5) * 6, 1.1 + t);
         cairo_fill(cr);
     }
     // Droplets thrown off the jet.
     for (int i = 0; i < 4; ++i) {
-        SetColor(cr, Hex(0xc98a55));
+        SetColour(cr, Hex(0xc98a55));
         Circle(cr, 106 + 6 * i + 3 * Hash01(f, i), ym + (i % 2 ? -8 : 8) * Hash01(i, f), 1.4);
         cairo_fill(cr);
     }
@@ -190,7 +181,7 @@ void ColaFlying(cairo_t* cr, double, double, int f, int n) {
 
 // A log along x with a cut end on the left, a leafy twig on top and a mushroom.
 void Log(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double x0 = 10, x1 = 135, y0 = 22, y1 = 49, ym = (y0 + y1) / 2;
     // Twig with leaves, swaying.
     const double sway = 0.12 * std::sin(ph);
@@ -224,9 +215,7 @@ void Log(cairo_t* cr, double, double, int f, int n) {
         cairo_line_to(c, x0 + 8, y1);
         cairo_close_path(c);
     };
-    Look look;
-    look.fill = Hex(0xa0653a);
-    look.shade = 0.3;
+    const Look look{.fill = Hex(0xa0653a), .shade = 0.3};
     Shape(cr, bark, look);
     ClipTo(cr, bark, [&] {
         for (int i = 0; i < 6; ++i) {
@@ -234,20 +223,20 @@ void Log(cairo_t* cr, double, double, int f, int n) {
             cairo_new_path(cr);
             cairo_move_to(cr, x, y0 + 4 + 3 * Hash01(i, 2));
             cairo_curve_to(cr, x + 6, y0 + 8, x - 3, y1 - 9, x + 5, y1 - 4);
-            StrokePath(cr, Hex(0x6b3f22), 1.6);
+            StrokePath(cr, 1.6, Hex(0x6b3f22));
         }
         // Knot hole.
         Shape(
             cr, [&](cairo_t* c) { Ellipse(c, x0 + 60, ym + 3, 5, 3.2); }, Hex(0x5a3219), 1.5);
     });
-    Outline(cr, bark, kOutlineWidth);
+    Stroke(cr, bark, kOutlineWidth);
     // Cut end with growth rings.
     auto face = [&](cairo_t* c) { Ellipse(c, x0 + 8, ym, 8, (y1 - y0) / 2); };
     Shape(cr, face, Look{Hex(0xf0c98a), kOutlineWidth, 0.18, 0.2, 0.3, 0.1, false});
     for (double k : {0.65, 0.35}) {
         cairo_new_path(cr);
         Ellipse(cr, x0 + 8, ym, 8 * k, (y1 - y0) / 2 * k);
-        StrokePath(cr, Hex(0xc08a4a), 1.3);
+        StrokePath(cr, 1.3, Hex(0xc08a4a));
     }
     // A red mushroom near the right end, nodding.
     cairo_save(cr);
@@ -263,7 +252,7 @@ void Log(cairo_t* cr, double, double, int f, int n) {
             cairo_close_path(c);
         },
         Look{Hex(0xff4f4f), 1.6, 0.2, 0.3, 0.4, 0.15, false});
-    SetColor(cr, Hex(0xffffff));
+    SetColour(cr, Hex(0xffffff));
     Circle(cr, -3.5, -10.5, 1.5);
     Circle(cr, 3, -12, 1.3);
     cairo_fill(cr);
@@ -272,33 +261,29 @@ void Log(cairo_t* cr, double, double, int f, int n) {
 
 // Small asteroid: a cratered lump with two pebbles orbiting it.
 void Asteroid(cairo_t* cr, double, double, int f, int n) {
-    const double ph = Phase(f, n);
+    const double ph = LoopAngle(f, n);
     const double cx = 36, cy = 36;
     auto pebble = [&](double a, double r, double size) {
         const double x = cx + r * std::cos(a), y = cy + r * 0.55 * std::sin(a);
         Shape(
-            cr, [&](cairo_t* c) { BlobPath(c, x, y, size, size * 0.85, 0.2, 5, 6); },
+            cr, [&](cairo_t* c) { Blob(c, x, y, size, size * 0.85, 0.2, 5, 6); },
             Look{Hex(0x9a8aa8), 1.5, 0.3, 0.3, 0.3, 0.15, false});
     };
     // Pebbles behind the rock on the far half of their orbit.
     const double a1 = ph, a2 = ph + kPi * 0.9;
     if (std::sin(a1) < 0) pebble(a1, 31, 3.5);
     if (std::sin(a2) < 0) pebble(a2, 29, 2.6);
-    auto rock = [&](cairo_t* c) { BlobPath(c, cx, cy, 22.5, 21.5, 0.1, 12, 10); };
-    Look look;
-    look.fill = Hex(0xa89098);
-    look.shade = 0.34;
-    look.shadeSize = 0.2;
-    Shape(cr, rock, look);
-    ClipTo(cr, rock, [&] {
+    auto rock = [&](cairo_t* c) { Blob(c, cx, cy, 22.5, 21.5, 0.1, 12, 10); };
+    const Look look{.fill = Hex(0xa89098), .shade = 0.34, .shadeSize = 0.2};
+    Shape(cr, rock, look, [&] {
         const Pt craters[] = {
             {cx - 8, cy - 6}, {cx + 9, cy + 4}, {cx - 3, cy + 11}, {cx + 8, cy - 11}};
         const double rs[] = {6, 5, 3.5, 3};
         for (int i = 0; i < 4; ++i) {
-            SetColor(cr, Hex(0x6e5a6a));
+            SetColour(cr, Hex(0x6e5a6a));
             Circle(cr, craters[i].x, craters[i].y, rs[i]);
             cairo_fill(cr);
-            SetColor(cr, Hex(0xd8c6cc), 0.8);
+            SetColour(cr, Hex(0xd8c6cc), 0.8);
             cairo_new_path(cr);
             cairo_arc(cr, craters[i].x, craters[i].y, rs[i], kPi * 0.1, kPi * 0.9);
             cairo_set_line_width(cr, 1.4);
@@ -306,7 +291,6 @@ void Asteroid(cairo_t* cr, double, double, int f, int n) {
         }
         Gloss(cr, cx - 10, cy - 12, 7, 3.5, -0.7, 0.3);
     });
-    Outline(cr, rock, kOutlineWidth);
     if (std::sin(a1) >= 0) pebble(a1, 31, 3.5);
     if (std::sin(a2) >= 0) pebble(a2, 29, 2.6);
 }

@@ -2,9 +2,10 @@
 // spreads its calyx leaves into wings.
 #include <cmath>
 
-#include "obstacles/planets11_20/Draw1120.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kGlass = Hex(0xb8ecf2);
@@ -34,46 +35,43 @@ void BottleGlass(cairo_t* cr) {
 
 // tilt: the whisky's surface leans when the bottle accelerates (-1..1).
 void DrawBottle(cairo_t* cr, bool corked, double tilt) {
-    const Look glassLook{kOutlineWidth, 0.18, 0.16, 0.55, 0.08, false};
+    const PaintLook glassLook{kOutlineWidth, 0.18, 0.16, 0.55, 0.08, false};
     Paint(cr, BottleGlass, kGlass, glassLook);
     // Whisky lies along the bottom of the lying bottle.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    BottleGlass(cr);
-    cairo_clip(cr);
-    auto liquid = [tilt](cairo_t* c) {
-        const double level = 38;
-        cairo_move_to(c, 8, level - tilt * 6);
-        cairo_curve_to(c, 40, level - tilt * 3 + 2, 80, level + tilt * 3 - 2, 116,
-                       level + tilt * 8);
-        cairo_line_to(c, 116, 70);
-        cairo_line_to(c, 8, 70);
-        cairo_close_path(c);
-    };
-    Fill(cr, liquid, kWhisky);
-    InnerShade(cr, liquid, -2, -8, 0.28);
-    Fill(
-        cr,
-        [tilt](cairo_t* c) {
-            cairo_move_to(c, 8, 38 - tilt * 6);
-            cairo_curve_to(c, 40, 38 - tilt * 3 + 2, 80, 38 + tilt * 3 - 2, 116, 38 + tilt * 8);
-            cairo_line_to(c, 116, 42 + tilt * 8);
-            cairo_curve_to(c, 80, 42 + tilt * 3 - 2, 40, 42 - tilt * 3 + 2, 8, 42 - tilt * 6);
+    ClipTo(cr, BottleGlass, [&] {
+        auto liquid = [tilt](cairo_t* c) {
+            const double level = 38;
+            cairo_move_to(c, 8, level - tilt * 6);
+            cairo_curve_to(c, 40, level - tilt * 3 + 2, 80, level + tilt * 3 - 2, 116,
+                           level + tilt * 8);
+            cairo_line_to(c, 116, 70);
+            cairo_line_to(c, 8, 70);
             cairo_close_path(c);
-        },
-        Lighter(kWhisky, 0.45), 0.8);
-    Fill(
-        cr, [](cairo_t* c) { cairo_rectangle(c, 8, 56, 110, 10); }, kWhiskyDeep, 0.45);
-    cairo_restore(cr);
+        };
+        Fill(cr, liquid, kWhisky);
+        InnerShade(cr, liquid, -2, -8, 0.28);
+        Fill(
+            cr,
+            [tilt](cairo_t* c) {
+                cairo_move_to(c, 8, 38 - tilt * 6);
+                cairo_curve_to(c, 40, 38 - tilt * 3 + 2, 80, 38 + tilt * 3 - 2, 116, 38 + tilt * 8);
+                cairo_line_to(c, 116, 42 + tilt * 8);
+                cairo_curve_to(c, 80, 42 + tilt * 3 - 2, 40, 42 - tilt * 3 + 2, 8, 42 - tilt * 6);
+                cairo_close_path(c);
+            },
+            Lighter(kWhisky, 0.45), 0.8);
+        Fill(
+            cr, [](cairo_t* c) { cairo_rectangle(c, 8, 56, 110, 10); }, kWhiskyDeep, 0.45);
+    });
     // Label with a crest: cream band, red ribbon, gold medallion and a little star.
-    auto label = [](cairo_t* c) { RoundRect(c, 30, 19, 40, 42, 4); };
-    Paint(cr, label, kLabel, Look{kOutlineWidthSmall, 0.18, 0.2, 0.0, 0.1, false});
+    auto label = [](cairo_t* c) { RoundedRect(c, 30, 19, 40, 42, 4); };
+    Paint(cr, label, kLabel, PaintLook{kOutlineWidthSmall, 0.18, 0.2, 0.0, 0.1, false});
     Flat(
         cr, [](cairo_t* c) { cairo_rectangle(c, 30, 45, 40, 8); }, kLabelRed, 0);
     Stroke(
         cr, [](cairo_t* c) { cairo_rectangle(c, 30, 45, 40, 8); }, 1.5);
     Paint(
-        cr, [](cairo_t* c) { Circle(c, 50, 33, 9); }, kGold, Look{2.0, 0.25, 0.2, 0.4, 0.1});
+        cr, [](cairo_t* c) { Circle(c, 50, 33, 9); }, kGold, PaintLook{2.0, 0.25, 0.2, 0.4, 0.1});
     {
         std::vector<Pt> star;
         for (int k = 0; k < 10; ++k) {
@@ -82,34 +80,34 @@ void DrawBottle(cairo_t* cr, bool corked, double tilt) {
             star.push_back({50 + std::cos(a) * r, 33 + std::sin(a) * r});
         }
         Flat(
-            cr, [star](cairo_t* c) { Poly(c, star); }, kLabelRed, 1.2);
+            cr, [star](cairo_t* c) { Polygon(c, star); }, kLabelRed, 1.2);
     }
     Line(cr, {37, 57}, {63, 57}, 1.4, kLabelRed, 0.9);
     Stroke(cr, label, kOutlineWidthSmall);
     // Neck ring and glass sheen.
     Paint(
-        cr, [](cairo_t* c) { RoundRect(c, 108, 28.5, 8, 23, 3); }, Lighter(kGlass, 0.3),
-        Look{kOutlineWidthSmall, 0.25, 0.15, 0.5, 0.15, false});
-    Line(cr, {20, 22}, {74, 22}, 3.2, Rgb{1, 1, 1}, 0.75);
-    Line(cr, {16, 27}, {18, 27}, 3.0, Rgb{1, 1, 1}, 0.6);
-    Line(cr, {98, 35}, {106, 35}, 2.4, Rgb{1, 1, 1}, 0.7);
+        cr, [](cairo_t* c) { RoundedRect(c, 108, 28.5, 8, 23, 3); }, Lighter(kGlass, 0.3),
+        PaintLook{kOutlineWidthSmall, 0.25, 0.15, 0.5, 0.15, false});
+    Line(cr, {20, 22}, {74, 22}, 3.2, kWhite, 0.75);
+    Line(cr, {16, 27}, {18, 27}, 3.0, kWhite, 0.6);
+    Line(cr, {98, 35}, {106, 35}, 2.4, kWhite, 0.7);
     if (corked)
         Paint(
-            cr, [](cairo_t* c) { RoundRect(c, 115, 32, 8, 16, 2.5); }, kCork,
-            Look{kOutlineWidthSmall, 0.3, 0.2, 0.35, 0.15, false});
+            cr, [](cairo_t* c) { RoundedRect(c, 115, 32, 8, 16, 2.5); }, kCork,
+            PaintLook{kOutlineWidthSmall, 0.3, 0.2, 0.35, 0.15, false});
 }
 
-void DrawWhiskyBase(cairo_t* cr) {
+void DrawWhiskyBase(cairo_t* cr, double, double) {
     DrawBottle(cr, true, 0.0);
 }
 
 // Bottle rocket: the cork is gone and burning spirit roars out of the neck.
-void DrawWhiskyRun(cairo_t* cr, int i, int n) {
+void DrawWhiskyRun(cairo_t* cr, double, double, int i, int n) {
     const double t = Phase(i, n);
     const double s = std::sin(kTau * t);
-    SpeedLines(cr, 92, 8, 14, 44, 2, t, Rgb{1, 1, 1}, 0.6);
-    SpeedLines(cr, 92, 66, 72, 44, 2, t + 0.5, Rgb{1, 1, 1}, 0.6);
-    Glow(cr, 126, 40, 30, Hex(0x6fb7ff), 0.55);
+    DriftingSpeedLines(cr, 92, 8, 14, 44, 2, t, kWhite, 0.6);
+    DriftingSpeedLines(cr, 92, 66, 72, 44, 2, t + 0.5, kWhite, 0.6);
+    Glow(cr, 126, 40, 30, Hex(0x6fb7ff), 0.55, kBrightGlow);
     FlameColours spirit{Hex(0xff6a1f), Hex(0xffc23a), Hex(0xfff8d8)};
     Flame(cr, {118, 40 + s * 0.8}, std::sin(kTau * t * 2) * 0.05, 62 + 6 * std::cos(kTau * t), 24,
           t, spirit);
@@ -129,12 +127,12 @@ const Rgb kCalyx = Hex(0x9bd34a);
 const Rgb kStem = Hex(0x6aa23a);
 
 void LeafPath(cairo_t* cr, double length, double width) {
-    Blob(cr, {{0, 0},
-              {length * 0.3, -width * 0.55},
-              {length * 0.72, -width * 0.42},
-              {length, 0},
-              {length * 0.7, width * 0.4},
-              {length * 0.28, width * 0.5}});
+    SmoothClosed(cr, {{0, 0},
+                      {length * 0.3, -width * 0.55},
+                      {length * 0.72, -width * 0.42},
+                      {length, 0},
+                      {length * 0.7, width * 0.4},
+                      {length * 0.28, width * 0.5}});
 }
 
 // A leaf rooted at (x, y) pointing along angle.
@@ -144,7 +142,7 @@ void Leaf(cairo_t* cr, double x, double y, double angle, double length, double w
     cairo_rotate(cr, angle);
     Paint(
         cr, [&](cairo_t* c) { LeafPath(c, length, width); }, kCalyx,
-        Look{kOutlineWidthSmall, 0.25, 0.25, 0.4, 0.12, false});
+        PaintLook{kOutlineWidthSmall, 0.25, 0.25, 0.4, 0.12, false});
     Line(cr, {2, 0}, {length * 0.8, 0}, 1.2, Darker(kCalyx, 0.35), 0.8);
     cairo_restore(cr);
 }
@@ -160,16 +158,16 @@ struct EggPose {
 };
 
 void EggBody(cairo_t* cr) {
-    Blob(cr, {{36, 45},
-              {41.5, 48.5},
-              {43.5, 58},
-              {44.8, 71},
-              {44, 84},
-              {36, 91.3},
-              {27, 86},
-              {25.3, 73},
-              {26.8, 60},
-              {30, 49}});
+    SmoothClosed(cr, {{36, 45},
+                      {41.5, 48.5},
+                      {43.5, 58},
+                      {44.8, 71},
+                      {44, 84},
+                      {36, 91.3},
+                      {27, 86},
+                      {25.3, 73},
+                      {26.8, 60},
+                      {30, 49}});
 }
 
 void DrawEggplant(cairo_t* cr, const EggPose& p) {
@@ -184,47 +182,41 @@ void DrawEggplant(cairo_t* cr, const EggPose& p) {
     const double len = 16 + 9 * p.spread;
     Leaf(cr, 33, 47, kPi - a, len, 9 + 3 * p.spread);
     Leaf(cr, 38, 47, a, len, 9 + 3 * p.spread);
-    Paint(cr, EggBody, kAubergine, Look{kOutlineWidth, 0.3, 0.22, 0.4, 0.09, true});
-    Gloss(cr, 30.5, 62, 2.2, 8, 0.55);
+    Paint(cr, EggBody, kAubergine, PaintLook{kOutlineWidth, 0.3, 0.22, 0.4, 0.09, true});
+    Gloss(cr, 30.5, 62, 2.2, 8, 0, 0.55, kSoftGloss);
     // Calyx cap and stem.
     std::vector<Pt> cap = {{27.5, 50}, {30, 47.5}, {31.5, 52.5}, {35.5, 48}, {39.5, 53},
                            {41, 47.5}, {44, 50},   {41, 43.5},   {36, 41.5}, {30.5, 43.5}};
     Paint(
-        cr, [cap](cairo_t* c) { Blob(c, cap); }, kCalyx,
-        Look{kOutlineWidthSmall, 0.25, 0.25, 0.4, 0.12, false});
-    Stroke(
+        cr, [cap](cairo_t* c) { SmoothClosed(c, cap); }, kCalyx,
+        PaintLook{kOutlineWidthSmall, 0.25, 0.25, 0.4, 0.12, false});
+    OutlinedStroke(
         cr,
         [](cairo_t* c) {
-            Curve(c, {{36, 43}, {36.5, 37}, {39.5, 32.5}});
+            SmoothOpen(c, {{36, 43}, {36.5, 37}, {39.5, 32.5}});
         },
-        7.0);
-    Stroke(
-        cr,
-        [](cairo_t* c) {
-            Curve(c, {{36, 43}, {36.5, 37}, {39.5, 32.5}});
-        },
-        3.5, kStem);
+        3.5, kStem, 1.75);
     // Face on the bulb.
     const double eyeY = 69;
     if (p.open <= 0.05) {
-        Eye(cr, 31.5, eyeY, 3.2, 3, 0, 0, 0);
-        Eye(cr, 39.5, eyeY, 3.2, 3, 0, 0, 0);
+        LiddedEye(cr, 31.5, eyeY, 3.2, 3, 0, 0, 0);
+        LiddedEye(cr, 39.5, eyeY, 3.2, 3, 0, 0, 0);
         Stroke(
             cr,
             [](cairo_t* c) {
-                Curve(c, {{33, 78}, {35.5, 79.5}, {38, 78}});
+                SmoothOpen(c, {{33, 78}, {35.5, 79.5}, {38, 78}});
             },
             1.8);
     } else {
-        Eye(cr, 31.2, eyeY, 3.6, 4.4, -0.5, -0.1, p.open);
-        Eye(cr, 39.6, eyeY, 3.6, 4.4, -0.5, -0.1, p.open);
+        LiddedEye(cr, 31.2, eyeY, 3.6, 4.4, -0.5, -0.1, p.open);
+        LiddedEye(cr, 39.6, eyeY, 3.6, 4.4, -0.5, -0.1, p.open);
         if (p.brave) {
             Line(cr, {28.5, 63}, {33.5, 64.2}, 1.6);
             Line(cr, {42.5, 63}, {37.5, 64.2}, 1.6);
             Flat(
                 cr,
                 [](cairo_t* c) {
-                    Curve(c, {{31.5, 77}, {35.5, 81.5}, {39.5, 77}});
+                    SmoothOpen(c, {{31.5, 77}, {35.5, 81.5}, {39.5, 77}});
                     cairo_close_path(c);
                 },
                 Hex(0x3a1030), 1.6);
@@ -240,18 +232,18 @@ void DrawEggplant(cairo_t* cr, const EggPose& p) {
     cairo_restore(cr);
     if (p.dust) {
         // Spring lines under the hop.
-        Line(cr, {27, 95}, {23, 98.5}, 2.0, Rgb{1, 1, 1}, 0.75);
-        Line(cr, {35.5, 96}, {35.5, 99.5}, 2.0, Rgb{1, 1, 1}, 0.75);
-        Line(cr, {44, 95}, {48, 98.5}, 2.0, Rgb{1, 1, 1}, 0.75);
+        Line(cr, {27, 95}, {23, 98.5}, 2.0, kWhite, 0.75);
+        Line(cr, {35.5, 96}, {35.5, 99.5}, 2.0, kWhite, 0.75);
+        Line(cr, {44, 95}, {48, 98.5}, 2.0, kWhite, 0.75);
     }
 }
 
-void DrawEggplantBase(cairo_t* cr) {
+void DrawEggplantBase(cairo_t* cr, double, double) {
     DrawEggplant(cr, EggPose{});
 }
 
 // Plays once and holds its last frame while drifting off, so the run ends on a steady pose.
-void DrawEggplantRun(cairo_t* cr, int i, int) {
+void DrawEggplantRun(cairo_t* cr, double, double, int i, int) {
     static const EggPose poses[] = {
         {0.1, 0, 1.0, 0, 1.0, false, false},       // wakes with a start
         {0.3, 0, 0.9, 0, 0.8, false, false},       // crouches
@@ -261,24 +253,13 @@ void DrawEggplantRun(cairo_t* cr, int i, int) {
         {1.0, 0.1, 1.0, -0.16, 1.0, true, false},  // held: gliding forward
     };
     DrawEggplant(cr, poses[i]);
-    if (i >= 4) SpeedLines(cr, 49, 55, 88, 18, 3, 0.2 * i, Rgb{1, 1, 1}, 0.6);
+    if (i >= 4) DriftingSpeedLines(cr, 49, 55, 88, 18, 3, 0.2 * i, kWhite, 0.6);
 }
 
-std::vector<RegionSpec> Stage11() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st11_obs_special_1_", 6, 190, 80, DrawWhiskyRun);
-    AddStill(r, "base_st11_obs_special_1_", 132, 80, DrawWhiskyBase);
-    AddRun(r, "st11_obs_special_2_", 6, 70, 100, DrawEggplantRun);
-    AddStill(r, "base_st11_obs_special_2_", 70, 100, DrawEggplantBase);
-    return r;
-}
-
-void RegisterStage11() {
-    RegisterAtlas(AtlasSpec{"stage11", Stage11});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(11, {6, 190, 80, DrawWhiskyRun, 132, 80, DrawWhiskyBase},
+                        {6, 70, 100, DrawEggplantRun, 70, 100, DrawEggplantBase});
 
 }  // namespace
 
-ASSETGEN_REGISTER(RegisterStage11);
-
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

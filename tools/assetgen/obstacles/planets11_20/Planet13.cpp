@@ -2,9 +2,10 @@
 // sleeping bag, drifting by with its nightcap on.
 #include <cmath>
 
-#include "obstacles/planets11_20/Draw1120.h"
+#include "draw/Draw.h"
+#include "obstacles/PlanetAtlas.h"
 
-namespace assetgen::planets1120 {
+namespace assetgen {
 namespace {
 
 const Rgb kCone = Hex(0xf2b860);
@@ -48,11 +49,11 @@ void Scoop(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c,
            const std::vector<Drip>& drips, double t) {
     const auto pts = ScoopOutline(cx, cy, rx, ry, drips, t);
     Paint(
-        cr, [pts](cairo_t* cc) { Blob(cc, pts); }, c,
-        Look{kOutlineWidth, 0.22, 0.22, 0.45, 0.08, true});
+        cr, [pts](cairo_t* cc) { SmoothClosed(cc, pts); }, c,
+        PaintLook{kOutlineWidth, 0.22, 0.22, 0.45, 0.08, true});
 }
 
-void DrawMeltingTower(cairo_t* cr, int i, int n) {
+void DrawMeltingTower(cairo_t* cr, double, double, int i, int n) {
     const double t = Phase(i, n);
     const double wob = std::sin(kTau * t);
     // A drop leaves the cone's tip and falls once per loop.
@@ -61,30 +62,26 @@ void DrawMeltingTower(cairo_t* cr, int i, int n) {
     Fill(
         cr,
         [dy](cairo_t* c) {
-            Blob(c, {{75, dy - 5}, {78.5, dy + 2}, {75, dy + 5}, {71.5, dy + 2}});
+            SmoothClosed(c, {{75, dy - 5}, {78.5, dy + 2}, {75, dy + 5}, {71.5, dy + 2}});
         },
         kStrawberry, 1.0 - 0.7 * fall);
     Stroke(
         cr,
         [dy](cairo_t* c) {
-            Blob(c, {{75, dy - 5}, {78.5, dy + 2}, {75, dy + 5}, {71.5, dy + 2}});
+            SmoothClosed(c, {{75, dy - 5}, {78.5, dy + 2}, {75, dy + 5}, {71.5, dy + 2}});
         },
         kOutlineWidthSmall, kOutline, 1.0 - 0.7 * fall);
     // Waffle cone.
     auto cone = [](cairo_t* c) {
-        Blob(c, {{42, 126}, {108, 126}, {92, 160}, {78, 186}, {75, 188.5}, {72, 186}, {58, 160}});
+        SmoothClosed(
+            c, {{42, 126}, {108, 126}, {92, 160}, {78, 186}, {75, 188.5}, {72, 186}, {58, 160}});
     };
-    Paint(cr, cone, kCone, Look{kOutlineWidth, 0.25, 0.22, 0.35, 0.08, false});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cone(cr);
-    cairo_clip(cr);
-    for (int k = -4; k <= 6; ++k) {
-        Line(cr, {30 + k * 12.0, 120}, {80 + k * 12.0, 195}, 2.0, kConeLine, 0.8);
-        Line(cr, {120 - k * 12.0, 120}, {70 - k * 12.0, 195}, 2.0, kConeLine, 0.8);
-    }
-    cairo_restore(cr);
-    Stroke(cr, cone, kOutlineWidth);
+    Paint(cr, cone, kCone, PaintLook{kOutlineWidth, 0.25, 0.22, 0.35, 0.08, false}, [&] {
+        for (int k = -4; k <= 6; ++k) {
+            Line(cr, {30 + k * 12.0, 120}, {80 + k * 12.0, 195}, 2.0, kConeLine, 0.8);
+            Line(cr, {120 - k * 12.0, 120}, {70 - k * 12.0, 195}, 2.0, kConeLine, 0.8);
+        }
+    });
     // The scoops sway a little as they soften.
     cairo_save(cr);
     cairo_translate(cr, 75, 126);
@@ -93,14 +90,14 @@ void DrawMeltingTower(cairo_t* cr, int i, int n) {
     Scoop(cr, 75, 114, 39, 22, kStrawberry,
           {{50, 10, 6, 0.0}, {66, 22, 7, 0.3}, {88, 14, 8, 0.6}, {101, 8, 5, 0.8}}, t);
     // Worried face on the bottom scoop.
-    Eye(cr, 64, 110, 4.5, 5.5, 0.2, 0.3, 1.0);
-    Eye(cr, 84, 110, 4.5, 5.5, -0.2, 0.3, 1.0);
+    LiddedEye(cr, 64, 110, 4.5, 5.5, 0.2, 0.3, 1.0);
+    LiddedEye(cr, 84, 110, 4.5, 5.5, -0.2, 0.3, 1.0);
     Line(cr, {58.5, 101.5 + wob}, {66, 100}, 2.0);
     Line(cr, {90, 101.5 + wob}, {82.5, 100}, 2.0);
     Stroke(
         cr,
         [wob](cairo_t* c) {
-            Curve(c, {{67, 122}, {71, 120 + wob}, {75, 122}, {79, 120 - wob}, {83, 122}});
+            SmoothOpen(c, {{67, 122}, {71, 120 + wob}, {75, 122}, {79, 120 - wob}, {83, 122}});
         },
         2.0);
     Fill(
@@ -118,21 +115,15 @@ void DrawMeltingTower(cairo_t* cr, int i, int n) {
             cr, [s](cairo_t* c) { Ellipse(c, s.x, s.y, 1.8, 1.1); }, Hex(0x6a3a1f), 0.8);
     // Cherry on top, bobbing.
     const double cy = 31 + 1.2 * std::sin(kTau * t + 1.0);
-    Stroke(
+    OutlinedStroke(
         cr,
         [cy](cairo_t* c) {
-            Curve(c, {{79, cy - 7}, {82, cy - 16}, {89, cy - 21}});
+            SmoothOpen(c, {{79, cy - 7}, {82, cy - 16}, {89, cy - 21}});
         },
-        4.5);
-    Stroke(
-        cr,
-        [cy](cairo_t* c) {
-            Curve(c, {{79, cy - 7}, {82, cy - 16}, {89, cy - 21}});
-        },
-        2.0, Hex(0x6aa23a));
+        2.0, Hex(0x6aa23a), 1.25);
     Paint(
         cr, [cy](cairo_t* c) { Circle(c, 78, cy, 8.5); }, kCherry,
-        Look{kOutlineWidth, 0.28, 0.25, 0.45, 0.1, true});
+        PaintLook{kOutlineWidth, 0.28, 0.25, 0.45, 0.1, true});
     cairo_restore(cr);
     // Sweat flying off the sides.
     for (int k = 0; k < 2; ++k) {
@@ -141,7 +132,8 @@ void DrawMeltingTower(cairo_t* cr, int i, int n) {
         const double y = 70 + 10 * k - 12 * s + 20 * s * s;
         auto drop = [x, y, k](cairo_t* c) {
             const double d = k == 0 ? -1 : 1;
-            Blob(c, {{x - 3 * d, y - 5}, {x + 3 * d, y + 1}, {x, y + 4}, {x - 3.5 * d, y + 1}});
+            SmoothClosed(
+                c, {{x - 3 * d, y - 5}, {x + 3 * d, y + 1}, {x, y + 4}, {x - 3.5 * d, y + 1}});
         };
         const double a = s < 0.7 ? 1.0 : 1.0 - (s - 0.7) / 0.3;
         Fill(cr, drop, Hex(0xe8fbff), a);
@@ -164,13 +156,12 @@ void Zed(cairo_t* cr, double x, double y, double size, double alpha) {
         cairo_line_to(c, x + size, y + size);
     };
     cairo_push_group(cr);
-    Stroke(cr, z, size * 0.32 + 3, kOutline);
-    Stroke(cr, z, size * 0.32, Rgb{1, 1, 1});
+    OutlinedStroke(cr, z, size * 0.32, kWhite, 1.5);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
 }
 
-void DrawSleeper(cairo_t* cr, int i, int n) {
+void DrawSleeper(cairo_t* cr, double, double, int i, int n) {
     const double t = Phase(i, n);
     const double breath = std::sin(kTau * t);
     // Zzz drifting up to the right, each one a third of a loop behind the next.
@@ -184,23 +175,20 @@ void DrawSleeper(cairo_t* cr, int i, int n) {
     cairo_scale(cr, 1 + 0.025 * breath, 1 - 0.015 * breath);
     cairo_translate(cr, -26, -94);
     // Sleeping bag with quilted channels and a cream hem.
-    auto bag = [](cairo_t* c) { RoundRect(c, 9, 45, 34, 49, 15); };
-    Paint(cr, bag, kBag, Look{kOutlineWidth, 0.28, 0.2, 0.4, 0.08, true});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    bag(cr);
-    cairo_clip(cr);
-    for (int k = 0; k < 3; ++k)
-        Stroke(
-            cr,
-            [k](cairo_t* c) {
-                Curve(c, {{9, 63.0 + k * 10}, {26, 65.0 + k * 10}, {43, 63.0 + k * 10}});
-            },
-            1.5, Darker(kBag, 0.35), 0.8);
-    Fill(
-        cr, [](cairo_t* c) { cairo_rectangle(c, 0, 44, 60, 9); }, kBagHem);
-    Line(cr, {8, 53}, {44, 53}, 2.0);
-    cairo_restore(cr);
+    auto bag = [](cairo_t* c) { RoundedRect(c, 9, 45, 34, 49, 15); };
+    Paint(cr, bag, kBag, PaintLook{kOutlineWidth, 0.28, 0.2, 0.4, 0.08, true});
+    ClipTo(cr, bag, [&] {
+        for (int k = 0; k < 3; ++k)
+            Stroke(
+                cr,
+                [k](cairo_t* c) {
+                    SmoothOpen(c, {{9, 63.0 + k * 10}, {26, 65.0 + k * 10}, {43, 63.0 + k * 10}});
+                },
+                1.5, Darker(kBag, 0.35), 0.8);
+        Fill(
+            cr, [](cairo_t* c) { cairo_rectangle(c, 0, 44, 60, 9); }, kBagHem);
+        Line(cr, {8, 53}, {44, 53}, 2.0);
+    });
     Stroke(cr, bag, kOutlineWidth);
     // Head on the pillow of the hem, tilted in sleep.
     cairo_save(cr);
@@ -208,25 +196,19 @@ void DrawSleeper(cairo_t* cr, int i, int n) {
     cairo_rotate(cr, 0.12 + 0.03 * breath);
     cairo_translate(cr, -26, -44);
     // One antenna pokes out from under the nightcap.
-    Stroke(
+    OutlinedStroke(
         cr,
         [](cairo_t* c) {
-            Curve(c, {{15, 31}, {10, 26}, {7, 19}});
+            SmoothOpen(c, {{15, 31}, {10, 26}, {7, 19}});
         },
-        4.5);
-    Stroke(
-        cr,
-        [](cairo_t* c) {
-            Curve(c, {{15, 31}, {10, 26}, {7, 19}});
-        },
-        2.0, kAlienSkin);
+        2.0, kAlienSkin, 1.25);
     Paint(
         cr, [](cairo_t* c) { Circle(c, 7, 18, 3.4); }, Hex(0xffe14a),
-        Look{kOutlineWidthSmall, 0.25, 0.2, 0.4, 0.1, false});
+        PaintLook{kOutlineWidthSmall, 0.25, 0.2, 0.4, 0.1, false});
     auto head = [](cairo_t* c) { Ellipse(c, 26, 40, 15, 12.5); };
-    Paint(cr, head, kAlienSkin, Look{kOutlineWidth, 0.26, 0.2, 0.4, 0.1, true});
-    Eye(cr, 20, 41, 3.8, 3.2, 0, 0, 0);
-    Eye(cr, 32, 41, 3.8, 3.2, 0, 0, 0);
+    Paint(cr, head, kAlienSkin, PaintLook{kOutlineWidth, 0.26, 0.2, 0.4, 0.1, true});
+    LiddedEye(cr, 20, 41, 3.8, 3.2, 0, 0, 0);
+    LiddedEye(cr, 32, 41, 3.8, 3.2, 0, 0, 0);
     Fill(
         cr, [](cairo_t* c) { Ellipse(c, 16.5, 44, 2.6, 1.6); }, Hex(0xff7fb0), 0.7);
     Fill(
@@ -240,49 +222,37 @@ void DrawSleeper(cairo_t* cr, int i, int n) {
         cr, [br](cairo_t* c) { Circle(c, 30 + br * 0.9, 43 + br * 0.2, br); }, Hex(0xd8f6ff), 0.55);
     Stroke(
         cr, [br](cairo_t* c) { Circle(c, 30 + br * 0.9, 43 + br * 0.2, br); }, 1.4, kOutline, 0.8);
-    Gloss(cr, 29 + br * 0.7, 41.5, br * 0.35, br * 0.25, 0.9);
+    Gloss(cr, 29 + br * 0.7, 41.5, br * 0.35, br * 0.25, 0, 0.9, kSoftGloss);
     // Nightcap flopping to the right with a pompom.
     auto cap = [](cairo_t* c) {
-        Blob(c,
-             {{12, 30}, {17, 22}, {28, 18.5}, {38, 18}, {45, 22.5}, {42, 25}, {36, 25}, {40, 30}});
+        SmoothClosed(
+            c,
+            {{12, 30}, {17, 22}, {28, 18.5}, {38, 18}, {45, 22.5}, {42, 25}, {36, 25}, {40, 30}});
     };
-    Paint(cr, cap, kCapRed, Look{kOutlineWidth, 0.25, 0.2, 0.35, 0.1, false});
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cap(cr);
-    cairo_clip(cr);
-    for (int k = 0; k < 4; ++k)
-        Line(cr, {17.0 + k * 8, 15}, {13.0 + k * 8, 33}, 3.2, Rgb{1, 1, 1}, 0.9);
-    cairo_restore(cr);
+    Paint(cr, cap, kCapRed, PaintLook{kOutlineWidth, 0.25, 0.2, 0.35, 0.1, false});
+    ClipTo(cr, cap, [&] {
+        for (int k = 0; k < 4; ++k)
+            Line(cr, {17.0 + k * 8, 15}, {13.0 + k * 8, 33}, 3.2, kWhite, 0.9);
+    });
     Stroke(cr, cap, kOutlineWidthSmall);
     Paint(
-        cr, [](cairo_t* c) { RoundRect(c, 10, 27.5, 32, 5.5, 2.7); }, Rgb{1, 1, 1},
-        Look{kOutlineWidthSmall, 0.2, 0.2, 0.0, 0.1, false});
+        cr, [](cairo_t* c) { RoundedRect(c, 10, 27.5, 32, 5.5, 2.7); }, kWhite,
+        PaintLook{kOutlineWidthSmall, 0.2, 0.2, 0.0, 0.1, false});
     cairo_restore(cr);
-    Puff(cr, 46, 23 + 0.6 * breath, 5, Rgb{1, 1, 1}, 1.0, 11);
+    OutlinedPuff(cr, 46, 23 + 0.6 * breath, 5, kWhite, 1.0, 11);
     // Little hands hug the hem.
     Paint(
         cr, [](cairo_t* c) { Ellipse(c, 16, 53, 4.5, 3.5); }, kAlienSkin,
-        Look{kOutlineWidthSmall, 0.2, 0.2, 0.3, 0.1, false});
+        PaintLook{kOutlineWidthSmall, 0.2, 0.2, 0.3, 0.1, false});
     Paint(
         cr, [](cairo_t* c) { Ellipse(c, 36, 53, 4.5, 3.5); }, kAlienSkin,
-        Look{kOutlineWidthSmall, 0.2, 0.2, 0.3, 0.1, false});
+        PaintLook{kOutlineWidthSmall, 0.2, 0.2, 0.3, 0.1, false});
     cairo_restore(cr);
 }
 
-std::vector<RegionSpec> Stage13() {
-    std::vector<RegionSpec> r;
-    AddRun(r, "st13_obs_special_1_", 6, 150, 208, DrawMeltingTower);
-    AddRun(r, "st13_obs_special_2_", 8, 80, 100, DrawSleeper);
-    return r;
-}
-
-void RegisterStage13() {
-    RegisterAtlas(AtlasSpec{"stage13", Stage13});
-}
+const bool kRegistered =
+    RegisterPlanetAtlas(13, {6, 150, 208, DrawMeltingTower}, {8, 80, 100, DrawSleeper});
 
 }  // namespace
 
-ASSETGEN_REGISTER(RegisterStage13);
-
-}  // namespace assetgen::planets1120
+}  // namespace assetgen

@@ -1,0 +1,44 @@
+#include "obstacles/PlanetAtlas.h"
+
+#include <array>
+#include <string>
+
+#include "ObstacleArtNames.h"
+
+namespace assetgen {
+
+namespace {
+
+void AddSpecial(std::vector<RegionSpec>& out, const ObstacleArtNames::PlanetObstacle& names,
+                const SpecialArt& art) {
+    using ObstacleArtNames::Extra;
+    AddRun(out, names.run, art.frames, art.w, art.h, art.run);
+    switch (names.extra) {
+        case Extra::Base:
+            AddStill(out, ObstacleArtNames::BaseName(names.run), art.extraW, art.extraH, art.extra);
+            break;
+        case Extra::Bullet:
+            AddStill(out, ObstacleArtNames::BulletName(names.run), art.extraW, art.extraH,
+                     art.extra);
+            break;
+        case Extra::None:
+            // No name to give it: an empty region makes the run fail and say which one.
+            if (art.extra) out.push_back({std::string(names.run) + " extra picture", 0, 0, {}});
+            break;
+    }
+}
+
+}  // namespace
+
+bool RegisterPlanetAtlas(int planet, SpecialArt first, SpecialArt second) {
+    RegisterAtlas({"stage" + std::to_string(planet), [planet, first, second] {
+                       const auto& names = ObstacleArtNames::kPlanetObstacles.at(planet - 1);
+                       std::vector<RegionSpec> out;
+                       AddSpecial(out, names[0], first);
+                       AddSpecial(out, names[1], second);
+                       return out;
+                   }});
+    return true;
+}
+
+}  // namespace assetgen
