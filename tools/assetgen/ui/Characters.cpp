@@ -416,10 +416,7 @@ void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     const Rgb suit = male ? kSuitMale : kSuitFemale;
     const double lw = std::max(2.0, r * 0.055);
     if (!male) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        DrawBackHair(cr, r, lw);
-        cairo_restore(cr);
+        DrawAt(cr, cx, cy, [&] { DrawBackHair(cr, r, lw); });
     }
     // Shoulders and chest.
     cairo_new_path(cr);
@@ -453,10 +450,7 @@ void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, doub
     const Rgb skin = male ? kSkinMale : kSkinFemale;
     const double lw = std::max(2.0, r * 0.055);
     if (!male) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        DrawBackHair(cr, r, lw);
-        cairo_restore(cr);
+        DrawAt(cr, cx, cy, [&] { DrawBackHair(cr, r, lw); });
     }
     // The lowered arm, behind the body.
     auto arm = [&](double side, double angle) {

@@ -33,37 +33,18 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
         switch (weapon) {
             case Weapon::Bullet:
                 for (int i = 0; i < 3; ++i) {
-                    cairo_save(cr);
-                    cairo_translate(cr, 20 + i * 12, iy + 4 + i * 14);
-                    DrawBullet(cr, 56, 16);
-                    cairo_restore(cr);
+                    DrawAt(cr, 20 + i * 12, iy + 4 + i * 14, [&] { DrawBullet(cr, 56, 16); });
                 }
                 break;
             case Weapon::Bomb:
-                cairo_save(cr);
-                cairo_translate(cr, w / 2 - 29, iy + 1);
-                cairo_scale(cr, 1.45, 1.45);
-                DrawBomb(cr, 40, 34);
-                cairo_restore(cr);
+                DrawAt(cr, w / 2 - 29, iy + 1, 1.45, 1.45, [&] { DrawBomb(cr, 40, 34); });
                 break;
             case Weapon::Shield:
-                cairo_save(cr);
-                cairo_translate(cr, w / 2 - 16, iy + 2);
-                cairo_scale(cr, 0.7, 0.32);
-                DrawShieldWall(cr, 56, 150);
-                cairo_restore(cr);
+                DrawAt(cr, w / 2 - 16, iy + 2, 0.7, 0.32, [&] { DrawShieldWall(cr, 56, 150); });
                 break;
             case Weapon::Laser:
-                cairo_save(cr);
-                cairo_translate(cr, ix, iy + ih / 2 - 9);
-                cairo_scale(cr, iw / 32.0, 1.5);
-                DrawLaserTail(cr, 32, 12);
-                cairo_restore(cr);
-                cairo_save(cr);
-                cairo_translate(cr, ix - 6, iy + ih / 2 - 20);
-                cairo_scale(cr, 0.9, 0.9);
-                DrawLaserHead(cr, 60, 44);
-                cairo_restore(cr);
+                DrawAt(cr, ix, iy + ih / 2 - 9, iw / 32.0, 1.5, [&] { DrawLaserTail(cr, 32, 12); });
+                DrawAt(cr, ix - 6, iy + ih / 2 - 20, 0.9, 0.9, [&] { DrawLaserHead(cr, 60, 44); });
                 break;
         }
     });
