@@ -132,13 +132,7 @@ void DrawCheck(cairo_t* cr, double w, double) {
 
 void DrawReadyPanel(cairo_t* cr, double w, double h) {
     DrawPanel(cr, 4, 4, w - 8, h - 8, 34);
-    const TextStyle title{.family = kCondensed,
-                          .size = 50,
-                          .fill = Hex(0xfff27a),
-                          .fillBottom = Hex(0xff9a2e),
-                          .outline = 4,
-                          .shadow = 3};
-    TextCentred(cr, "READY FOR TAKE-OFF?", w / 2, 64, title);
+    TextCentred(cr, "READY FOR TAKE-OFF?", w / 2, 64, HeadlineStyle(50, 4, 3));
     const TextStyle body{.size = 22, .fill = Hex(0xe8e4ff), .fillBottom = Hex(0xe8e4ff)};
     TextCentred(cr, "Your ship and weapon are set.", w / 2, 116, body);
     TextCentred(cr, "Launch the mission now?", w / 2, 146, body);
