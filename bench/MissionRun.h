@@ -127,13 +127,13 @@ inline MissionFrames PlayMission(int planet, int mission, const std::string& shi
             }
         }
         if (after >= 0) ++after;
-        const int textures = engine::Texture::LiveCount();
+        const int made = engine::Texture::MadeCount();
         const double t0 = ClockUs(CLOCK_THREAD_CPUTIME_ID), p0 = ClockUs(CLOCK_PROCESS_CPUTIME_ID),
                      w0 = ClockUs(CLOCK_MONOTONIC);
         engine::App::Step();
         out.frames.push_back({phase, load, ClockUs(CLOCK_THREAD_CPUTIME_ID) - t0,
                               ClockUs(CLOCK_PROCESS_CPUTIME_ID) - p0, ClockUs(CLOCK_MONOTONIC) - w0,
-                              engine::Texture::LiveCount() > textures,
+                              engine::Texture::MadeCount() > made,
                               coverage ? Coverage() : 0.0});
         if (peakMb && f % 10 == 0) *peakMb = std::max(*peakMb, ResidentMb());
     }

@@ -1,8 +1,9 @@
 // The engine's draw pass against a hand-written loop of SDL_RenderCopyEx calls drawing the same
-// 300 rotated, scaled, faded sprites from one atlas texture. Headless (software renderer) by
-// default; with QF_BENCH_WINDOW=1 in a real window (GPU renderer; llvmpipe under Xvfb). Both
-// loops clear, draw, flush and then read back one pixel, so the renderer's own work for the
-// frame is done inside the timing; neither presents.
+// 300 rotated, scaled, faded sprites from one atlas texture, with the same sampling: on the
+// software renderer (headless, the default) both sample the nearest pixel, as the engine's
+// textures do there; with QF_BENCH_WINDOW=1 in a real window (GPU renderer; llvmpipe under Xvfb)
+// both sample bilinearly. Both loops clear, draw, flush and then read back one pixel, so the
+// renderer's own work for the frame is done inside the timing; neither presents.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -86,6 +87,9 @@ void EngineDrawPass(benchmark::State& state) {
         SDL_RenderFlush(r);
         Finish(r);
     }
+    SDL_ScaleMode sampling;
+    SDL_GetTextureScaleMode(TheScene().sheet.data()->sdl(), &sampling);
+    state.SetLabel(sampling == SDL_ScaleModeNearest ? "nearest" : "bilinear");
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 
@@ -93,6 +97,9 @@ void RawRenderCopyEx(benchmark::State& state) {
     Scene& s = TheScene();
     SDL_Renderer* r = engine::backend::Renderer();
     SDL_Texture* tex = s.sheet.data()->sdl();
+    SDL_ScaleMode sampling;
+    SDL_GetTextureScaleMode(tex, &sampling);
+    state.SetLabel(sampling == SDL_ScaleModeNearest ? "nearest" : "bilinear");
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);

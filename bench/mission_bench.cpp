@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
     engine::Random::Seed(2026);
 
     std::vector<double> opening, play, end, busiest, loading;
-    std::vector<double> speedups, logicSpeedups;
+    // Speed-ups over real time, each with its mission: by the wall clock, as a player's machine
+    // would see it, and by this thread's CPU time, which a busy shared machine does not inflate.
+    std::vector<std::pair<double, std::string>> speedups, logicSpeedups, cpuSpeedups;
     double peakMb = bench::ResidentMb();
     int missions = 0, won = 0, texturesAtMenu = 0, texturesAfter = 0;
     {
@@ -62,16 +64,19 @@ int main(int argc, char** argv) {
                         p, m, bench::ShipFor(m), bench::WeaponFor(p, m), 75, &peakMb);
                     ++missions;
                     won += run.won;
-                    double wall = 0, wallWithoutArt = 0;
+                    double wall = 0, wallWithoutArt = 0, cpu = 0;
                     int maxLoad = 0;
                     for (int i = 0; i < run.framesToEnd; ++i) {
                         wall += run.frames[i].wallUs;
+                        cpu += run.frames[i].threadUs;
                         if (!run.frames[i].loadsArt) wallWithoutArt += run.frames[i].wallUs;
                         if (run.frames[i].phase == bench::Phase::Play)
                             maxLoad = std::max(maxLoad, run.frames[i].load);
                     }
-                    speedups.push_back(run.framesToEnd * kBudgetUs / wall);
-                    logicSpeedups.push_back(run.framesToEnd * kBudgetUs / wallWithoutArt);
+                    const std::string id = std::to_string(p) + "-" + std::to_string(m);
+                    speedups.emplace_back(run.framesToEnd * kBudgetUs / wall, id);
+                    logicSpeedups.emplace_back(run.framesToEnd * kBudgetUs / wallWithoutArt, id);
+                    cpuSpeedups.emplace_back(run.framesToEnd * kBudgetUs / cpu, id);
                     for (const bench::Frame& fr : run.frames) {
                         if (fr.loadsArt) {
                             loading.push_back(fr.threadUs);
@@ -104,13 +109,21 @@ int main(int argc, char** argv) {
     PrintPhase("end", bench::SpreadOf(end));
     // Frames that build a screen decode its pictures; they are counted apart from the phases.
     PrintPhase("artload", bench::SpreadOf(loading));
-    for (auto* v : {&speedups, &logicSpeedups}) {
+    // Frames that make textures are counted apart above; the speed-ups include them except in
+    // speedup_without_artload.
+    for (auto* v : {&speedups, &logicSpeedups, &cpuSpeedups}) {
         std::sort(v->begin(), v->end());
-        std::printf("%s min=%.0f median=%.0f max=%.0f (x real time, start to results or loss)\n",
-                    v == &speedups ? "speedup" : "speedup_without_artload", v->front(),
-                    (*v)[v->size() / 2], v->back());
+        std::printf(
+            "%s min=%.0f slowest=%s median=%.0f max=%.0f (x real time, start to results or "
+            "loss)\n",
+            v == &speedups        ? "speedup"
+            : v == &logicSpeedups ? "speedup_without_artload"
+                                  : "speedup_by_thread_cpu",
+            v->front().first, v->front().second.c_str(), (*v)[v->size() / 2].first,
+            v->back().first);
     }
     std::printf("headless peak_rss_mb=%.1f\n", peakMb);
+    std::printf("frames that make textures counted apart=%zu\n", loading.size());
     std::printf("textures live at the menu before=%d after=%d\n", texturesAtMenu, texturesAfter);
     return 0;
 }

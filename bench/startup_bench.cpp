@@ -1,6 +1,9 @@
 // Time from process start of the game loop to the first drawn splash frame, headless; then the
 // same from the moment the program is launched (exec, dynamic loading and static set-up
-// included), the median of several fresh processes, and what had been decoded by then.
+// included), the median of several fresh processes, headless and in a real window (as a player
+// starts it: GPU renderer, the audio device), and what had been decoded by then.
+//   startup_bench            headless only
+//   startup_bench --window   also in a window (needs a display: xvfb-run -a ...)
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -31,9 +34,10 @@ long long RealNs() {
 
 // Starts the game, draws its first frame; returns the milliseconds since t0 at that frame.
 template <class Since>
-double FirstFrame(Since since, int* textures, int* cached) {
+double FirstFrame(Since since, int* textures, int* cached, bool window = false) {
     engine::AppConfig c;
-    c.headless = true;
+    c.headless = !window;
+    c.title = "Quillfen (startup)";
     if (!engine::App::Init(c)) std::exit(1);
     engine::KeyValueStore::SetFolder("/tmp");
     double ms;
@@ -50,37 +54,21 @@ double FirstFrame(Since since, int* textures, int* cached) {
     return ms;
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
-    int textures = 0, cached = 0;
-    if (argc == 3 && std::string(argv[1]) == "--launched-at") {
-        // A fresh process: its figures go to the parent on stdout.
-        const long long t0 = std::atoll(argv[2]);
-        const double ms = FirstFrame([&] { return (RealNs() - t0) / 1e6; }, &textures, &cached);
-        std::printf("%.3f %d %d\n", ms, textures, cached);
-        return 0;
-    }
-
-    auto t0 = std::chrono::steady_clock::now();
-    double ms = FirstFrame(
-        [&] {
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count();
-        },
-        &textures, &cached);
-    std::printf("startup to first splash frame: %.1f ms (goal under 300 ms)\n", ms);
-
-    std::vector<double> launches;
+// Fresh processes of this program, each timed from the moment before it is started to its first
+// drawn frame; sorted.
+bool Launches(const char* self, bool window, std::vector<double>& launches, int* textures,
+              int* cached) {
     for (int i = 0; i < kLaunches; ++i) {
         int fds[2];
-        if (::pipe(fds) != 0) return 1;
+        if (::pipe(fds) != 0) return false;
         const std::string at = std::to_string(RealNs());
         const pid_t child = ::fork();
         if (child == 0) {
             ::dup2(fds[1], 1);
             ::close(fds[0]);
-            ::execl("/proc/self/exe", argv[0], "--launched-at", at.c_str(), nullptr);
+            ::execl("/proc/self/exe", self, "--launched-at", at.c_str(),
+                    window ? "--window" : nullptr, nullptr);
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -89,16 +77,49 @@ int main(int argc, char** argv) {
         ::close(fds[0]);
         ::waitpid(child, nullptr, 0);
         double launched = 0;
-        if (n > 0 && std::sscanf(buf, "%lf %d %d", &launched, &textures, &cached) == 3)
+        if (n > 0 && std::sscanf(buf, "%lf %d %d", &launched, textures, cached) == 3)
             launches.push_back(launched);
     }
-    if (launches.empty()) return 1;
     std::sort(launches.begin(), launches.end());
-    std::printf(
-        "launch to first splash frame: median %.1f ms, min %.1f, max %.1f over %zu "
-        "processes\n",
-        launches[launches.size() / 2], launches.front(), launches.back(), launches.size());
+    return !launches.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int textures = 0, cached = 0;
+    if (argc >= 3 && std::string(argv[1]) == "--launched-at") {
+        // A fresh process: its figures go to the parent on stdout.
+        const long long t0 = std::atoll(argv[2]);
+        const bool window = argc == 4 && std::string(argv[3]) == "--window";
+        const double ms =
+            FirstFrame([&] { return (RealNs() - t0) / 1e6; }, &textures, &cached, window);
+        std::printf("%.3f %d %d\n", ms, textures, cached);
+        return 0;
+    }
+    const bool withWindow = argc == 2 && std::string(argv[1]) == "--window";
+
+    auto t0 = std::chrono::steady_clock::now();
+    double ms = FirstFrame(
+        [&] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        },
+        &textures, &cached);
+    std::printf("startup to first splash frame (headless, in this process): %.1f ms\n", ms);
+
+    for (const bool window : {false, true}) {
+        if (window && !withWindow) break;
+        std::vector<double> launches;
+        if (!Launches(argv[0], window, launches, &textures, &cached)) return 1;
+        std::printf(
+            "launch to first %s splash frame: median %.1f ms, min %.1f, max %.1f over %zu "
+            "processes\n",
+            window ? "window" : "headless", launches[launches.size() / 2], launches.front(),
+            launches.back(), launches.size());
+    }
     std::printf("decoded by the first frame: %d textures alive, %d cached by name\n", textures,
                 cached);
     return 0;
 }
+

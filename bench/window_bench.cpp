@@ -4,10 +4,12 @@
 // resident size of each mission, each in a fresh process as a player would start it.
 //   xvfb-run -a -s '-screen 0 1280x800x24' ./window_bench [all | P M ...]
 // Default: missions 1 and 6 of every planet that has a level script.
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,6 +22,7 @@
 #include "ResTexture.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
+#include "engine/backend/TextureData.h"
 #include "gLevel/LevelDesign.h"
 #include "gLevel/LevelScripts.h"
 
@@ -39,17 +42,64 @@ bool OpenWindow() {
     return true;
 }
 
+// Where the process's memory is: resident anonymous memory (heap, driver and texture stores),
+// the pixels of the live textures, and the allocator's heap in use and kept free.
+void PrintMemory(const char* when) {
+    std::ifstream in("/proc/self/smaps_rollup");
+    std::string line;
+    double anonKb = 0, rssKb = 0;
+    while (std::getline(in, line)) {
+        std::sscanf(line.c_str(), "Anonymous: %lf", &anonKb);
+        std::sscanf(line.c_str(), "Rss: %lf", &rssKb);
+    }
+    const struct mallinfo2 mi = mallinfo2();
+    std::printf("memory %s rss_mb=%.1f anon_mb=%.1f texture_pixels_mb=%.1f heap_used_mb=%.1f "
+                "heap_free_mb=%.1f mmapped_mb=%.1f\n",
+                when, rssKb / 1024, anonKb / 1024,
+                double(engine::TextureData::bytes) / (1024 * 1024), double(mi.uordblks) / (1024 * 1024),
+                double(mi.fordblks) / (1024 * 1024), double(mi.hblkhd) / (1024 * 1024));
+}
+
 // The floor: clearing and presenting the window with nothing on the stage ("empty MS").
 int RunEmpty() {
     if (!OpenWindow()) return 1;
     std::vector<double> ms;
     for (int f = 0; f < 150; ++f) {
         const double p0 = bench::ClockUs(CLOCK_PROCESS_CPUTIME_ID);
+        engine::App::Redraw();  // an empty stage never changes: clear and present it anyway
         engine::App::Step();
         if (f >= 30) ms.push_back((bench::ClockUs(CLOCK_PROCESS_CPUTIME_ID) - p0) / 1000);
     }
     std::printf("empty %.3f\n", bench::SpreadOf(ms).mean);
     engine::App::Shutdown();
+    return 0;
+}
+
+// Frames in which nothing shown changed: the title and the menu between their slides, for 600
+// frames; the cost of those that drew nothing ("still MS N").
+int RunStill() {
+    char tmpl[] = "/tmp/qf-bench-save-XXXXXX";
+    if (!mkdtemp(tmpl)) return 1;
+    engine::KeyValueStore::SetFolder(tmpl);
+    if (!OpenWindow()) return 1;
+    engine::Random::Seed(2026);
+    std::vector<double> ms;
+    {
+        Quillfen entry;
+        for (int f = 0; f < 600; ++f) {
+            if (f == 300) bench::TheGame().Jump("START_GAME");
+            const int64_t drawn = engine::App::FramesDrawn();
+            const double p0 = bench::ClockUs(CLOCK_PROCESS_CPUTIME_ID);
+            engine::App::Step();
+            const double cost = (bench::ClockUs(CLOCK_PROCESS_CPUTIME_ID) - p0) / 1000;
+            if (f >= 100 && engine::App::FramesDrawn() == drawn) ms.push_back(cost);
+        }
+    }
+    std::printf("still %.3f %zu\n", bench::SpreadOf(ms).mean, ms.size());
+    ResSound::Reset();
+    ResTexture::Reset();
+    engine::App::Shutdown();
+    std::filesystem::remove_all(tmpl);
     return 0;
 }
 
@@ -63,6 +113,7 @@ int RunOne(int planet, int mission) {
     engine::Random::Seed(2026);
     // What the window and its GL context hold before any art is made.
     std::printf("base %.1f\n", bench::ResidentMb());
+    PrintMemory("before_art");
     double peak = 0;
     {
         Quillfen entry;
@@ -74,6 +125,7 @@ int RunOne(int planet, int mission) {
             if (f.phase == bench::Phase::Play)
                 std::printf("f %.4f %.4f %.4f %.3f\n", f.threadUs / 1000, f.processUs / 1000,
                             f.wallUs / 1000, f.coverage);
+        PrintMemory("mission_end");
     }
     std::printf("peak %.1f\n", peak);
     ResSound::Reset();
@@ -89,6 +141,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--one")
         return RunOne(std::atoi(argv[2]), std::atoi(argv[3]));
     if (argc == 2 && std::string(argv[1]) == "--empty") return RunEmpty();
+    if (argc == 2 && std::string(argv[1]) == "--still") return RunStill();
 
     std::vector<std::pair<int, int>> missions;
     const bool all = argc == 2 && std::string(argv[1]) == "all";
@@ -103,9 +156,11 @@ int main(int argc, char** argv) {
 
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<double> threadMs, processMs, wallMs, coverage;
-    double worstPeak = 0, base = 0, empty = 0;
+    double worstPeak = 0, base = 0, empty = 0, still = 0;
+    size_t stillFrames = 0;
     int worstP = -1, worstM = -1;
-    std::vector<std::string> commands = {self + " --empty"};
+    std::vector<std::string> commands = {self + " --empty", self + " --still"};
+    std::string memoryBefore, memoryAtPeak;
     for (const auto& [p, m] : missions)
         if (MakeLevelScript(p))
             commands.push_back(self + " --one " + std::to_string(p) + " " + std::to_string(m));
@@ -115,6 +170,7 @@ int main(int argc, char** argv) {
         if (!child) return 1;
         std::vector<double> t, pr;
         double peak = 0;
+        std::string peakMemoryLine;
         char line[256];
         while (std::fgets(line, sizeof line, child)) {
             double a = 0, b = 0, c = 0, d = 0;
@@ -131,6 +187,12 @@ int main(int argc, char** argv) {
                 peak = a;
             } else if (std::sscanf(line, "empty %lf", &a) == 1) {
                 empty = a;
+            } else if (std::sscanf(line, "still %lf %zu", &a, &stillFrames) == 2) {
+                still = a;
+            } else if (std::strncmp(line, "memory before_art", 17) == 0) {
+                memoryBefore = line + 7;
+            } else if (std::strncmp(line, "memory mission_end", 18) == 0) {
+                peakMemoryLine = line + 7;
             }
         }
         if (::pclose(child) != 0) {
@@ -145,6 +207,7 @@ int main(int argc, char** argv) {
             "peak_rss_mb=%.1f\n",
             p, m, st.n, st.mean, sp.mean, peak);
         if (peak > worstPeak) {
+            memoryAtPeak = peakMemoryLine;
             worstPeak = peak;
             worstP = p;
             worstM = m;
@@ -154,6 +217,10 @@ int main(int argc, char** argv) {
     const bench::Spread t = bench::SpreadOf(threadMs), pr = bench::SpreadOf(processMs),
                         w = bench::SpreadOf(wallMs);
     std::printf("window empty_frame process_cpu_ms=%.2f base_rss_mb=%.1f\n", empty, base);
+    std::printf("window still_frame process_cpu_ms=%.3f frames=%zu ratio_to_empty=%.2f\n", still,
+                stillFrames, empty > 0 ? still / empty : 0.0);
+    std::printf("window memory %s", memoryBefore.c_str());
+    std::printf("window memory %s", memoryAtPeak.c_str());
     std::printf("window frame thread_cpu_ms mean=%.2f p99=%.2f\n", t.mean, t.p99);
     std::printf("window frame process_cpu_ms mean=%.2f p99=%.2f\n", pr.mean, pr.p99);
     std::printf("window frame wall_ms mean=%.2f p99=%.2f\n", w.mean, w.p99);

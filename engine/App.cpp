@@ -25,6 +25,7 @@
 namespace engine {
 
 namespace backend {
+void TuneAllocator();
 void SetAccelerometerSupported(bool v);
 void CloseFonts();
 void OnTouchEnd(int id, std::shared_ptr<DisplayObject*> who, std::function<void()> fn);
@@ -78,6 +79,8 @@ struct State {
     KeyAxis keyX, keyY;
     std::vector<std::pair<const void*, std::function<void(Key)>>> onKey;
     bool renderedOnce = false;
+    bool redraw = true;  // the system asked for the window to be drawn again
+    int64_t framesDrawn = 0;
     // The window in its own units, and its drawable size in pixels (they differ on high-DPI
     // screens); headless, both are the size input is mapped from.
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
@@ -263,6 +266,14 @@ void ProcessEvents() {
                 else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                          ev.window.event == SDL_WINDOWEVENT_RESTORED)
                     SetActive(true);
+                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                    s.redraw = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                s.redraw = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -354,9 +365,15 @@ void ApplyViewport() {
     SDL_RenderSetScale(s.renderer, float(v.scale), float(v.scale));
 }
 
-void Render() {
+// Draws the stage and presents it. A frame in which nothing shown changed draws nothing and
+// presents nothing new, unless the system asked for a redraw, the window's scale changed or the
+// caller forces one.
+void Render(bool force = false, bool present = true) {
     State& s = S();
     if (!s.renderer || !s.stage) return;
+    const bool changed = s.stage->TakeChanged();
+    if (!changed && !s.redraw && !s.viewportChanged && !force) return;
+    s.redraw = false;
     if (s.viewportChanged) ApplyViewport();
     uint32_t c = s.stage->color();
     SDL_SetRenderDrawColor(s.renderer, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255);
@@ -365,8 +382,9 @@ void Render() {
         RenderSupport support(s.renderer);
         s.stage->Render(support, Matrix{}, 1.0);
     }
-    if (s.window) SDL_RenderPresent(s.renderer);
+    if (s.window && present) SDL_RenderPresent(s.renderer);
     s.renderedOnce = true;
+    ++s.framesDrawn;
 }
 
 }  // namespace
@@ -381,6 +399,7 @@ bool App::Init(const AppConfig& config) {
     State& s = S();
     if (s.initialised) return true;
     s.config = config;
+    backend::TuneAllocator();
     if (!config.assetRoot.empty()) Assets::SetRoot(config.assetRoot);
     if (config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -422,6 +441,7 @@ bool App::Init(const AppConfig& config) {
     }
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     backend::SetRenderer(s.renderer);
+    backend::SetHeaderOnly(!config.draw);
     s.stage = std::make_unique<Stage>(w, h);
     s.windowedW = w;
     s.windowedH = h;
@@ -445,6 +465,7 @@ bool App::Init(const AppConfig& config) {
     backend::SetAccelerometerSupported(s.sensor != nullptr);
     Audio::Open(!config.headless && config.realAudio);
     s.resizePending = true;
+    s.redraw = true;
     s.quit = false;
     s.active = true;
     s.frames = 0;
@@ -472,6 +493,7 @@ void App::Shutdown() {
     if (s.sensor) SDL_SensorClose(s.sensor);
     s.sensor = nullptr;
     backend::SetRenderer(nullptr);
+    backend::SetHeaderOnly(false);
     ++TextureData::generation;
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.surface) SDL_FreeSurface(s.surface);
@@ -526,6 +548,7 @@ void App::RemoveHandlers(const void* owner) {
 void App::Step() {
     State& s = S();
     if (!s.initialised) return;
+    Audio::Update();
     if (s.resizePending) {
         s.resizePending = false;
         auto handlers = s.onResize;
@@ -568,7 +591,10 @@ int64_t App::FrameCount() {
     return S().frames;
 }
 void App::RenderNow() {
-    Render();
+    Render(true);
+}
+void App::Redraw() {
+    S().redraw = true;
 }
 void App::RequestQuit() {
     S().quit = true;
@@ -577,10 +603,28 @@ bool App::QuitRequested() {
     return S().quit;
 }
 
+int64_t App::FramesDrawn() {
+    return S().framesDrawn;
+}
+
+bool App::ReadScreen(std::vector<uint32_t>& argb) {
+    State& s = S();
+    if (!s.renderer || !s.stage) return false;
+    const int w = s.stage->stageWidthPx(), h = s.stage->stageHeightPx();
+    argb.resize(size_t(w) * h);
+    return SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                                w * 4) == 0;
+}
+
 bool App::SaveScreenshot(const std::string& pngPath) {
     State& s = S();
     if (!s.renderer) return false;
-    if (!s.renderedOnce || !s.config.draw) Render();
+    // In a window the picture is drawn again without being presented (what was presented may
+    // be gone from the buffer read back); headless, the kept picture is read unless it is old.
+    if (s.window || !s.renderedOnce || !s.config.draw)
+        Render(true, false);
+    else
+        Render();
     // The whole window, bars included.
     int w = s.stage->stageWidthPx(), h = s.stage->stageHeightPx();
     if (s.window) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TouchEvent.h"
 
@@ -90,8 +91,14 @@ class App {
     // One frame: input, accelerometer, timers, per-frame event, animation clock, drawing.
     static void Step();
     static int64_t FrameCount();
-    // Draws the stage now, outside the frame loop (benchmarks).
+    // Draws the stage now, outside the frame loop, changed or not (benchmarks).
     static void RenderNow();
+    // The next frame draws and presents the whole picture even if nothing changed.
+    static void Redraw();
+    // Frames that drew the stage (those without a change draw nothing).
+    static int64_t FramesDrawn();
+    // The picture in the drawing buffer now, ARGB row by row, without drawing anything.
+    static bool ReadScreen(std::vector<uint32_t>& argb);
     static void RequestQuit();
     static bool QuitRequested();
 
@@ -99,8 +106,8 @@ class App {
     static void KeepAwake(bool on);
     static bool OpenURL(const std::string& url);
     static void SetKeyboardTilt(const KeyboardTilt& tilt);
-    // Frees what can be freed at once; nothing to do with manual ownership.
-    static void ReclaimMemory() {}
+    // Hands memory already freed back to the system at once (the allocator keeps it otherwise).
+    static void ReclaimMemory();
 
     // Input as a device would deliver it, for drive and tests (device pixels).
     static void InjectTouch(double x, double y, TouchPhase phase, int id = 0);

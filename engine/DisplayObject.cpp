@@ -27,11 +27,34 @@ void DisplayObject::SetRotation(double radians) {
     constexpr double pi = std::numbers::pi;
     while (radians < -pi) radians += 2 * pi;
     while (radians > pi) radians -= 2 * pi;
+    if (radians == _rotation) return;
     _rotation = radians;
+    Changed();
 }
 
 void DisplayObject::SetAlpha(double v) {
-    _alpha = v < 0 ? 0 : (v > 1 ? 1 : v);
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    if (v == _alpha) return;
+    const bool wasShown = _alpha > 0;
+    _alpha = v;
+    if (_visible && (wasShown || v > 0)) ShownChanged();
+}
+
+void DisplayObject::SetVisible(bool v) {
+    if (v == _visible) return;
+    _visible = v;
+    if (_alpha > 0) ShownChanged();
+}
+
+void DisplayObject::Changed() const {
+    if (_visible && _alpha > 0) ShownChanged();
+}
+
+void DisplayObject::ShownChanged() const {
+    const DisplayObject* o = this;
+    for (; o->_parent; o = o->_parent)
+        if (!o->_parent->_visible || o->_parent->_alpha <= 0) return;
+    if (const auto* st = dynamic_cast<const Stage*>(o)) st->MarkChanged();
 }
 
 double DisplayObject::width() const {
@@ -43,22 +66,28 @@ double DisplayObject::height() const {
 
 void DisplayObject::SetWidth(double v) {
     if (v <= 0) {
-        _scaleX = 0;
+        SetScaleX(0);
         return;
     }
-    if (_scaleX == 0) _scaleX = 1;
+    if (_scaleX == 0) {
+        _scaleX = 1;
+        Changed();
+    }
     double actual = width();
-    if (actual > 0) _scaleX = v / actual * _scaleX;
+    if (actual > 0) SetScaleX(v / actual * _scaleX);
 }
 
 void DisplayObject::SetHeight(double v) {
     if (v <= 0) {
-        _scaleY = 0;
+        SetScaleY(0);
         return;
     }
-    if (_scaleY == 0) _scaleY = 1;
+    if (_scaleY == 0) {
+        _scaleY = 1;
+        Changed();
+    }
     double actual = height();
-    if (actual > 0) _scaleY = v / actual * _scaleY;
+    if (actual > 0) SetScaleY(v / actual * _scaleY);
 }
 
 Matrix DisplayObject::TransformationMatrix() const {

@@ -19,19 +19,23 @@ class DisplayObject : public EventDispatcher {
 
     double x() const { return _x; }
     double y() const { return _y; }
-    void SetX(double v) { _x = v; }
-    void SetY(double v) { _y = v; }
+    void SetX(double v) { SetPosition(v, _y); }
+    void SetY(double v) { SetPosition(_x, v); }
     void SetPosition(double px, double py) {
+        if (px == _x && py == _y) return;
         _x = px;
         _y = py;
+        Changed();
     }
     double scaleX() const { return _scaleX; }
     double scaleY() const { return _scaleY; }
-    void SetScaleX(double v) { _scaleX = v; }
-    void SetScaleY(double v) { _scaleY = v; }
+    void SetScaleX(double v) { SetScale(v, _scaleY); }
+    void SetScaleY(double v) { SetScale(_scaleX, v); }
     void SetScale(double sx, double sy) {
+        if (sx == _scaleX && sy == _scaleY) return;
         _scaleX = sx;
         _scaleY = sy;
+        Changed();
     }
     // Radians, kept within -pi .. pi.
     double rotation() const { return _rotation; }
@@ -40,7 +44,7 @@ class DisplayObject : public EventDispatcher {
     double alpha() const { return _alpha; }
     void SetAlpha(double v);
     bool visible() const { return _visible; }
-    void SetVisible(bool v) { _visible = v; }
+    void SetVisible(bool v);
     bool touchable() const { return _touchable; }
     void SetTouchable(bool v) { _touchable = v; }
     const std::string& name() const { return _name; }
@@ -82,6 +86,10 @@ class DisplayObject : public EventDispatcher {
 
   protected:
     EventDispatcher* BubbleParent() const override;
+    // Something this object draws changed: if it is shown on the stage, the next frame redraws.
+    void Changed() const;
+    // The same for a change of this object's own visibility or opacity.
+    void ShownChanged() const;
 
   private:
     friend class DisplayObjectContainer;

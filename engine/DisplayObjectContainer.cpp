@@ -35,6 +35,7 @@ void DisplayObjectContainer::AddChildAtImpl(std::unique_ptr<DisplayObject> child
     DisplayObject* raw = child.get();
     raw->_parent = this;
     children.insert(children.begin() + index, std::move(child));
+    raw->Changed();
     if (stage()) BroadcastStageEvent(*raw, Event::ADDED_TO_STAGE);
 }
 
@@ -53,6 +54,7 @@ std::unique_ptr<DisplayObject> DisplayObjectContainer::RemoveChildAt(int index) 
     auto it = std::find_if(children.begin(), children.end(),
                            [&](const std::unique_ptr<DisplayObject>& c) { return c.get() == raw; });
     if (it == children.end()) return nullptr;
+    raw->Changed();
     std::unique_ptr<DisplayObject> out = std::move(*it);
     children.erase(it);
     out->_parent = nullptr;
@@ -88,6 +90,7 @@ void DisplayObjectContainer::SetChildIndex(DisplayObject& child, int index) {
     children.erase(children.begin() + from);
     index = std::clamp(index, 0, numChildren());
     children.insert(children.begin() + index, std::move(c));
+    if (index != from) Changed();
 }
 
 void DisplayObjectContainer::SwapChildren(DisplayObject& a, DisplayObject& b) {
@@ -95,8 +98,9 @@ void DisplayObjectContainer::SwapChildren(DisplayObject& a, DisplayObject& b) {
 }
 
 void DisplayObjectContainer::SwapChildrenAt(int i, int j) {
-    if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren()) return;
+    if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren() || i == j) return;
     std::swap(children[i], children[j]);
+    Changed();
 }
 
 bool DisplayObjectContainer::Contains(const DisplayObject& object) const {

@@ -8,7 +8,12 @@ Image::Image(Texture texture) : _texture(std::move(texture)) {
 }
 
 void Image::SetTexture(Texture texture) {
+    const Rect &a = _texture.region(), &b = texture.region();
+    const bool same = _texture.SameBase(texture) && a.x == b.x && a.y == b.y &&
+                      a.width == b.width && a.height == b.height &&
+                      _texture.width() == texture.width() && _texture.height() == texture.height();
     _texture = std::move(texture);
+    if (!same) Changed();
 }
 
 Rect Image::LocalBounds() const {

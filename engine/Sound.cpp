@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <map>
@@ -37,6 +38,9 @@ struct ChannelInfo {
     int mixChannel;                   // effect channel index, -1 for music
     std::shared_ptr<SoundData> data;  // keeps the samples alive while it plays
     bool stopped = false;
+    // Music asked for while the device was still opening: started once it is open.
+    double startMs = 0;
+    int loops = 0;
 };
 
 struct State {
@@ -46,6 +50,18 @@ struct State {
     uint64_t musicId = 0;  // the channel that holds the music stream now
     std::map<uint64_t, ChannelInfo> channels;
     std::vector<std::string> log;
+    // The device opens on a thread of its own; the game's thread takes the result up between
+    // frames. Sounds made meanwhile are decoded then.
+    // An SDL thread, so that SDL's own per-thread data (its error text) goes with it.
+    SDL_Thread* opener = nullptr;
+    bool opening = false;
+    std::atomic<bool> openerDone{false};
+    bool openerResult = false;
+    std::vector<std::weak_ptr<SoundData>> undecoded;
+    // A program that ends without closing the audio still waits for the opener.
+    ~State() {
+        if (opener) SDL_WaitThread(opener, nullptr);
+    }
 };
 
 State& S() {
@@ -69,6 +85,58 @@ void Prune() {
     }
 }
 
+// Runs on the opener thread: nothing here touches the state but its two result fields.
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "audio: no device (%s); playing silently\n", SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::fprintf(stderr, "audio: cannot open the mixer (%s); playing silently\n",
+                     Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(24);
+    return true;
+}
+
+void Decode(SoundData& d) {
+    const std::string path = Assets::PathOf(d.name + ".ogg");
+    if (d.music)
+        d.stream = Mix_LoadMUS(path.c_str());
+    else
+        d.chunk = Mix_LoadWAV(path.c_str());
+    if (!d.stream && !d.chunk)
+        std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+}
+
+// The device has opened (or failed to): decode what was made meanwhile and start the music
+// that was asked for; effects asked for meanwhile were skipped.
+void TakeUpDevice() {
+    State& s = S();
+    SDL_WaitThread(s.opener, nullptr);
+    s.opener = nullptr;
+    s.opening = false;
+    s.real = s.openerResult;
+    std::vector<std::weak_ptr<SoundData>> waiting;
+    waiting.swap(s.undecoded);
+    if (!s.real) return;
+    for (auto& w : waiting)
+        if (auto d = w.lock()) Decode(*d);
+    auto it = s.channels.find(s.musicId);
+    if (it == s.channels.end() || it->second.stopped) return;
+    ChannelInfo& c = it->second;
+    const bool forever = c.loops >= 1000000;
+    if (!c.data->stream || Mix_PlayMusic(c.data->stream, forever ? -1 : c.loops + 1) != 0) {
+        s.channels.erase(it);
+        s.musicId = 0;
+        return;
+    }
+    if (c.startMs > 0) Mix_SetMusicPosition(c.startMs / 1000.0);
+}
+
 }  // namespace
 
 void Audio::Open(bool realDevice) {
@@ -77,23 +145,39 @@ void Audio::Open(bool realDevice) {
     s.opened = true;
     s.real = false;
     if (!realDevice) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: no device (%s); playing silently\n", SDL_GetError());
-        return;
+    s.opening = true;
+    s.openerDone = false;
+    s.opener = SDL_CreateThread(
+        [](void*) -> int {
+            S().openerResult = OpenDevice();
+            S().openerDone = true;
+            return 0;
+        },
+        "audio-open", nullptr);
+    if (!s.opener) {
+        // No thread: open here, on the start-up path after all.
+        s.openerResult = OpenDevice();
+        s.openerDone = true;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "audio: cannot open the mixer (%s); playing silently\n",
-                     Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(24);
-    s.real = true;
+}
+
+void Audio::Update() {
+    State& s = S();
+    if (s.opening && s.openerDone) TakeUpDevice();
+}
+
+
+void Audio::FinishOpening() {
+    if (S().opening) TakeUpDevice();
+}
+
+bool Audio::IsOpening() {
+    return S().opening;
 }
 
 void Audio::Close() {
     State& s = S();
+    FinishOpening();
     s.channels.clear();
     if (s.real) {
         Mix_HaltChannel(-1);
@@ -132,17 +216,13 @@ std::optional<Sound> Sound::Load(const std::string& name, bool isMusic) {
     data->name = name;
     data->music = isMusic;
     if (S().real) {
-        if (isMusic)
-            data->stream = Mix_LoadMUS(path.c_str());
-        else
-            data->chunk = Mix_LoadWAV(path.c_str());
-        if (!data->stream && !data->chunk) {
-            std::fprintf(stderr, "audio: cannot load %s: %s\n", path.c_str(), Mix_GetError());
-            return std::nullopt;
-        }
+        Decode(*data);
+        if (!data->stream && !data->chunk) return std::nullopt;
     } else if (!Assets::Exists(name + ".ogg")) {
         std::fprintf(stderr, "audio: missing %s\n", path.c_str());
         return std::nullopt;
+    } else if (S().opening) {
+        S().undecoded.push_back(data);
     }
     return Sound(std::move(data));
 }
@@ -171,9 +251,10 @@ SoundChannel Sound::Play(double startMs, int loops) const {
         }
     }
     uint64_t id = s.nextId++;
-    // Without a device an effect is over as soon as it starts; only the music is kept.
+    // Without a device an effect is over as soon as it starts (while the device is still
+    // opening too: a late effect would be out of step); only the music is kept.
     if (!s.real && !data->music) return SoundChannel(id);
-    s.channels[id] = ChannelInfo{data->name, data->music, mixChannel, data};
+    s.channels[id] = ChannelInfo{data->name, data->music, mixChannel, data, false, startMs, loops};
     if (data->music) {
         // Only one stream plays at a time: the previous one has been replaced.
         if (auto it = s.channels.find(s.musicId); it != s.channels.end()) it->second.stopped = true;

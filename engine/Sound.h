@@ -39,8 +39,15 @@ class Sound {
 
 class Audio {
   public:
-    // Opens the device (SDL2_mixer) unless told not to; falls back to the silent backend.
+    // Starts opening the device (SDL2_mixer) on a thread of its own unless told not to; falls
+    // back to the silent backend. Until it is open the backend is silent: effects asked for are
+    // skipped, music asked for starts once the device is open.
     static void Open(bool realDevice);
+    // Between frames: takes up the opened device once it is ready.
+    static void Update();
+    // Waits for the device to be open (or to have failed) and takes it up.
+    static void FinishOpening();
+    static bool IsOpening();
     static void Close();
     static bool IsReal();
     // Plays started since the last ClearLog, by name, in order.

@@ -82,31 +82,39 @@ void TextField::SetText(std::string v) {
     }
 }
 void TextField::SetFontName(std::string v) {
+    if (v == _fontName) return;
     _fontName = std::move(v);
     Invalidate();
 }
 void TextField::SetFontSize(double v) {
+    if (v == _fontSize) return;
     _fontSize = v;
     Invalidate();
 }
 void TextField::SetColor(uint32_t rgb) {
+    if (rgb == _color) return;
     _color = rgb;
     Invalidate();
 }
 void TextField::SetBold(bool v) {
+    if (v == _bold) return;
     _bold = v;
     Invalidate();
 }
 void TextField::SetUnderline(bool v) {
+    if (v == _underline) return;
     _underline = v;
     Invalidate();
 }
 void TextField::SetHAlign(HAlign v) {
+    if (v == _hAlign) return;
     _hAlign = v;
     Invalidate();
 }
 void TextField::SetVAlign(VAlign v) {
+    if (v == _vAlign) return;
     _vAlign = v;
+    Changed();
 }
 
 DisplayObject* TextField::HitTest(Point local, bool forTouch) {

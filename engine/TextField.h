@@ -46,7 +46,10 @@ class TextField : public DisplayObject {
     void Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
 
   private:
-    void Invalidate() { dirty = true; }
+    void Invalidate() {
+        dirty = true;
+        Changed();
+    }
     double boxW, boxH;
     std::string _text, _fontName;
     double _fontSize;

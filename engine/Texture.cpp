@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 
 #include "Assets.h"
 #include "backend/Backend.h"
@@ -11,21 +13,49 @@
 namespace engine {
 
 int TextureData::live = 0;
+long long TextureData::bytes = 0;
+int TextureData::made = 0;
 int TextureData::generation = 0;
 
-TextureData::TextureData(SDL_Texture* t, int width, int height)
-    : texture(t), w(width), h(height), madeIn(generation) {
+TextureData::TextureData(SDL_Texture* t, int width, int height, bool opaque)
+    : texture(t), w(width), h(height), isOpaque(opaque), madeIn(generation) {
     ++live;
+    ++made;
+    if (texture) bytes += 4LL * w * h;
+}
+
+TextureData::TextureData(std::string path, int width, int height)
+    : texture(nullptr), pending(std::move(path)), w(width), h(height), isOpaque(false),
+      madeIn(generation) {
+    ++live;
+    ++made;
 }
 
 TextureData::~TextureData() {
     if (texture && madeIn == generation) SDL_DestroyTexture(texture);
+    if (texture) bytes -= 4LL * w * h;
     --live;
+}
+
+SDL_Texture* TextureData::sdl() const {
+    if (!pending.empty() && backend::Renderer()) {
+        std::string path;
+        path.swap(pending);
+        if (SDL_Surface* s = backend::LoadPng(path)) {
+            isOpaque = backend::IsOpaque(s);
+            texture = backend::Upload(s);
+            if (texture) bytes += 4LL * w * h;
+            madeIn = generation;
+            SDL_FreeSurface(s);
+        }
+    }
+    return texture;
 }
 
 namespace backend {
 namespace {
 SDL_Renderer* gRenderer = nullptr;
+bool gHeaderOnly = false;
 }  // namespace
 
 SDL_Renderer* Renderer() {
@@ -33,6 +63,12 @@ SDL_Renderer* Renderer() {
 }
 void SetRenderer(SDL_Renderer* r) {
     gRenderer = r;
+}
+void SetHeaderOnly(bool on) {
+    gHeaderOnly = on;
+}
+bool HeaderOnly() {
+    return gHeaderOnly;
 }
 
 SDL_Surface* LoadPng(const std::string& path) {
@@ -49,28 +85,106 @@ SDL_Surface* LoadPng(const std::string& path) {
     return s;
 }
 
+bool ReadPngSize(const std::string& path, int& width, int& height) {
+    // Signature, then the first chunk, which must be IHDR: length, type, width, height.
+    unsigned char b[24];
+    std::ifstream in(path, std::ios::binary);
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b) || std::memcmp(b, sig, 8) != 0 ||
+        std::memcmp(b + 12, "IHDR", 4) != 0) {
+        std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(),
+                     in ? "not a PNG" : "missing or too short");
+        return false;
+    }
+    auto be32 = [](const unsigned char* p) {
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    };
+    const uint32_t w = be32(b + 16), h = be32(b + 20);
+    if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) {
+        std::fprintf(stderr, "texture: cannot read %s: bad size\n", path.c_str());
+        return false;
+    }
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+bool IsOpaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->palette) {
+        // IMG_Load gives palettes with a colour key or per-entry alpha for transparent pixels.
+        if (SDL_HasColorKey(s)) return false;
+        for (int i = 0; i < f->palette->ncolors; ++i)
+            if (f->palette->colors[i].a != 255) return false;
+        return true;
+    }
+    if (!f->Amask) return !SDL_HasColorKey(s);
+    if (f->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            size_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
+SDL_Texture* Upload(SDL_Surface* surface) {
+    SDL_Renderer* r = Renderer();
+    if (!r) return nullptr;
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0;
+    SDL_Texture* t = nullptr;
+    // A GPU renderer takes the decoded picture in its own byte order: no converted copy of it
+    // is made on the way (the software renderer keeps its own format, which it blits fastest).
+    const Uint32 format = surface->format->format;
+    if (!software && (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+        for (Uint32 i = 0; i < info.num_texture_formats && !t; ++i)
+            if (info.texture_formats[i] == format)
+                t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+        if (t && (SDL_MUSTLOCK(surface) ||
+                  SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0)) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    if (!t) t = SDL_CreateTextureFromSurface(r, surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // The software renderer's triangles sample the nearest pixel; its copies do the same.
+    if (software) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
 }  // namespace backend
 
 namespace {
 
-Texture MakeTexture(SDL_Surface* surface, std::shared_ptr<TextureData>& out) {
-    SDL_Texture* t = nullptr;
-    if (SDL_Renderer* r = backend::Renderer()) {
-        t = SDL_CreateTextureFromSurface(r, surface);
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    }
-    out = std::make_shared<TextureData>(t, surface->w, surface->h);
-    return {};
+std::shared_ptr<TextureData> MakeData(SDL_Surface* surface) {
+    return std::make_shared<TextureData>(backend::Upload(surface), surface->w, surface->h,
+                                         backend::IsOpaque(surface));
 }
 
 }  // namespace
 
 Texture Texture::FromFile(const std::string& path) {
-    SDL_Surface* s = backend::LoadPng(path);
-    if (!s) return {};
     Texture tex;
-    MakeTexture(s, tex.base);
-    SDL_FreeSurface(s);  // only the GPU copy stays
+    if (backend::HeaderOnly()) {
+        int w = 0, h = 0;
+        if (!backend::ReadPngSize(path, w, h)) return {};
+        tex.base = std::make_shared<TextureData>(path, w, h);
+    } else {
+        SDL_Surface* s = backend::LoadPng(path);
+        if (!s) return {};
+        tex.base = MakeData(s);
+        SDL_FreeSurface(s);  // only the GPU copy stays
+    }
     tex._region = {0, 0, double(tex.base->width()), double(tex.base->height())};
     tex._width = tex._region.width;
     tex._height = tex._region.height;
@@ -87,7 +201,7 @@ Texture Texture::FromColor(int width, int height, uint32_t argb) {
     if (!s) return {};
     SDL_FillRect(s, nullptr, argb);
     Texture tex;
-    MakeTexture(s, tex.base);
+    tex.base = MakeData(s);
     SDL_FreeSurface(s);
     tex._region = {1, 1, 2, 2};  // inner pixels: no edge blending when stretched
     tex._width = width;
@@ -101,7 +215,7 @@ Texture Texture::FromPixels(int width, int height, const uint32_t* argb) {
                                                         32, width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return {};
     Texture tex;
-    MakeTexture(s, tex.base);
+    tex.base = MakeData(s);
     SDL_FreeSurface(s);
     tex._region = {0, 0, double(width), double(height)};
     tex._width = width;
@@ -120,6 +234,10 @@ Texture Texture::Region(const Rect& r) const {
 
 int Texture::LiveCount() {
     return TextureData::live;
+}
+
+int Texture::MadeCount() {
+    return TextureData::made;
 }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ class Texture {
 
     // GPU textures alive in the process.
     static int LiveCount();
+    // Textures made since the start (never decreases): a frame that made one built art.
+    static int MadeCount();
 
   private:
     std::shared_ptr<TextureData> base;

@@ -1,28 +1,43 @@
 #pragma once
-// One GPU texture and its pixel size.
+// One GPU texture and its pixel size. A texture made from a picture's header alone (when the app
+// does not draw) has its size and no pixels until it is first drawn.
 #include <SDL.h>
+
+#include <string>
 
 namespace engine {
 
 class TextureData {
   public:
-    TextureData(SDL_Texture* texture, int width, int height);
+    TextureData(SDL_Texture* texture, int width, int height, bool opaque);
+    // Only the size, read from the header of the picture at path; decoded when first drawn.
+    TextureData(std::string path, int width, int height);
     ~TextureData();
     TextureData(const TextureData&) = delete;
     TextureData& operator=(const TextureData&) = delete;
 
-    SDL_Texture* sdl() const { return texture; }
+    // Decodes and uploads a texture made from a header alone; nullptr without a renderer.
+    SDL_Texture* sdl() const;
     int width() const { return w; }
     int height() const { return h; }
+    // Every pixel fully opaque: drawn without blending at full opacity.
+    bool opaque() const { return isOpaque; }
+    bool decoded() const { return pending.empty(); }
 
     static int live;
+    // Pixel bytes of the textures alive that hold pixels (4 a pixel).
+    static long long bytes;
+    // Textures made since the start, decoded or from a header (never decreases).
+    static int made;
     // Bumped when a renderer goes away: its textures went with it.
     static int generation;
 
   private:
-    SDL_Texture* texture;
+    mutable SDL_Texture* texture;
+    mutable std::string pending;  // the picture still to decode
     int w, h;
-    int madeIn;
+    mutable bool isOpaque;
+    mutable int madeIn;
 };
 
 }  // namespace engine

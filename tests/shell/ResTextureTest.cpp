@@ -1,5 +1,8 @@
 #include "ShellFixture.h"
+#include "engine/Image.h"
+#include "engine/Stage.h"
 #include "engine/Texture.h"
+#include "engine/backend/TextureData.h"
 
 using ResTextureTest = ShellFixture;
 
@@ -75,4 +78,32 @@ TEST_F(ResTextureTest, BrokenDescriptorGivesAnEmptyAtlasNotACrash) {
     auto atlas = ResTexture::GetAtlas("stage3AtlasTexture");
     ASSERT_NE(atlas, nullptr);
     EXPECT_TRUE(atlas->GetTexture("x").IsEmpty());
+}
+
+// This fixture does not draw: pictures give textures of their header's size and are decoded
+// only when something draws them.
+TEST_F(ResTextureTest, WithoutDrawingATextureHasItsSizeAndNoPixelsUntilDrawn) {
+    WritePng("logo", 30, 20);
+    WriteText("notAPicture.png", "plain text, no PNG header");
+    WriteText("short.png", "\x89PNG");
+    engine::Texture logo = ResTexture::GetTexture("logo");
+    ASSERT_FALSE(logo.IsEmpty());
+    EXPECT_DOUBLE_EQ(logo.width(), 30);
+    EXPECT_DOUBLE_EQ(logo.height(), 20);
+    EXPECT_FALSE(logo.data()->decoded());
+    for (const char* bad : {"notAPicture", "short", "missing"})
+        EXPECT_TRUE(ResTexture::GetTexture(bad).IsEmpty()) << bad;
+
+    engine::App::GetStage().AddChild(std::make_unique<engine::Image>(logo));
+    ASSERT_TRUE(engine::App::SaveScreenshot((root / "shot.png").string()));
+    EXPECT_TRUE(logo.data()->decoded());
+    SDL_Surface* shot = IMG_Load((root / "shot.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    uint32_t px = 0;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    px = static_cast<const uint32_t*>(argb->pixels)[5 * argb->w + 5];
+    EXPECT_EQ(px & 0xffffff, 0x336699u) << "the picture's own colour";
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(shot);
+    engine::App::GetStage().RemoveAndDisposeChildren();
 }
