@@ -9,7 +9,7 @@
 LevelDesign::LevelDesign(int32_t planet) : stageNum(planet), screenWidth(Quillfen::screenWidth) {
 }
 
-void LevelDesign::MissionHeader(double a, double b) {
+void LevelDesign::MissionHeader(double a, double b, std::optional<double> y) {
     xMinDis = screenWidth * a;
     xMaxDis = screenWidth * b;
     ps.reset();
@@ -28,9 +28,10 @@ void LevelDesign::MissionHeader(double a, double b) {
                   os.obstacle_universe_1(), os.obstacle_stage(stageNum));
     obsCount = 0;
     currentObsX = vs.screenWFull() * 1.2;
+    if (y) currentObsY = *y;
 }
 
-void LevelDesign::RandomStep(int32_t length) {
+void LevelDesign::RandomStep(int32_t length, std::optional<double> y) {
     _randomStartNum = EntryCount();
     _randomEndNum = _randomStartNum + length;
     if (ps) {
@@ -38,18 +39,47 @@ void LevelDesign::RandomStep(int32_t length) {
                            xMaxDis, xMinDis);
     }
     currentObsX = vs.screenWFull() * 1.2;
+    if (y) currentObsY = *y;
 }
 
-void LevelDesign::Place(double y, int32_t kind, int32_t poolNumber, double speed, double rotation,
-                        int32_t movement) {
-    currentObsY = y;
+double LevelDesign::Apply(double& cursor, Step step) {
+    switch (step.how) {
+        case Step::kTo:
+            cursor = step.value;
+            break;
+        case Step::kBy:
+            if (step.value != 0) cursor += step.value;
+            break;
+        case Step::kAt:
+            return step.value;
+    }
+    return cursor;
+}
+
+void LevelDesign::Cursor(Step x, Step y) {
+    Apply(currentObsX, x);
+    Apply(currentObsY, y);
+}
+
+void LevelDesign::Put(const Entry& e) {
+    const double x = Apply(currentObsX, e.x);
+    const double y = Apply(currentObsY, e.y);
     if (!ps) return;
-    ps->SelectObstacle(obsCount, kind, poolNumber);
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, speed, 0, rotation, movement);
+    ps->SelectObstacle(obsCount, e.piece.kind, e.piece.poolNumber);
+    ps->AddObsValue(obsCount, x, y, e.speed, 0, e.rotation, e.movement);
+}
+
+void LevelDesign::Form(const Group& g) {
+    const double x = Apply(currentObsX, g.x);
+    if (!ps) return;
+    const int32_t after = ((*ps).*(g.formation))(obsCount, x, g.speed);
+    if (!g.drop) currentObsX = after;
 }
 
 void LevelDesign::MissionEnd() {
     _numOfObs = EntryCount();
+    _alienCount =
+        static_cast<int32_t>(std::count(_obsType.begin(), _obsType.end(), os.alienID_b()));
 }
 
 int32_t LevelDesign::EntryCount() const {

@@ -16,6 +16,10 @@ class StageEight final : public LevelDesign {
     void Level6() override;
 
   private:
-    // The base's mission header, then the cursor's start height.
-    void Header(double a, double b);
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece FrozenMan() const { return Stage(os.obs_stage8_frozenMan()); }
+    Piece Snowwoman() const { return Stage(os.obs_stage8_snowwoman()); }
+    // Groups that several missions repeat with some values changed.
+    void C13(double dx);
+    void C2ToC4(double dx, Formation formation, Formation formation2);
 };

@@ -17,27 +17,9 @@ class StageEighteen final : public LevelDesign {
     void Level6() override;
 
   private:
-    struct Piece {
-        int32_t kind;
-        int32_t poolNumber;
-    };
-
-    Piece IrAlien() const { return {os.stageID(), os.obs_stage18_irAlien()}; }
-    Piece DogFish() const { return {os.stageID(), os.obs_stage18_dogFish()}; }
-    Piece Fridge() const { return {os.regularID(), os.obs_frige()}; }
-    Piece Tv() const { return {os.regularID(), os.obs_tv()}; }
-    Piece Sofa() const { return {os.regularID(), os.obs_sofa()}; }
-    Piece FireBall() const { return {os.regularID(), os.obs_fireBall()}; }
-    Piece Washer() const { return {os.regularID(), os.obs_washingMac()}; }
-    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
-    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
-    Piece Prison() const { return {os.alienID_p(), os.alienID_p()}; }
-
-    // One entry at (x, y); the cursor moves onto it. A rescue Nimbet is counted as it is placed.
-    void Put(double x, double y, Piece piece, double speed, double rotation, int32_t movement);
-    // The two halves of an entry, for the one place where two selections precede their values.
-    void Select(Piece piece);
-    void Values(double x, double y, double speed, double rotation, int32_t movement);
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece DogFish() const { return Stage(os.obs_stage18_dogFish()); }
+    Piece IrAlien() const { return Stage(os.obs_stage18_irAlien()); }
 
     // Shapes that recur; a is the first entry's x.
     void FridgeTriple(double a, double step, double speed);
@@ -77,4 +59,6 @@ class StageEighteen final : public LevelDesign {
     const double speedXExLSS = vs.speedXExL() + vs.speedXSS();
     // The prison break and its Nimbet outrun everything else.
     const double speedBreak = vs.speedXExL() * 1.7;
+    // Groups that several missions repeat unchanged.
+    void O1ToO4(), O1ToO24(), C1ToC11();
 };

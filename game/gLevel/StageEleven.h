@@ -17,22 +17,11 @@ class StageEleven final : public LevelDesign {
     void Level6() override;
 
   private:
-    struct Piece {
-        int32_t kind;
-        int32_t poolNumber;
-    };
-
-    // The obstacles the missions place singly, with the kind each is selected as.
-    Piece Whisky() const { return {os.stageSpecialID(), os.obs_stage11_whisky()}; }
-    Piece EggPlant() const { return {os.stageSpecialID(), os.obs_stage11_eggPlant()}; }
-    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
-    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
-    Piece WashingMac() const { return {os.regularID(), os.obs_washingMac()}; }
-    Piece Sofa() const { return {os.regularID(), os.obs_sofa()}; }
-    Piece Frige() const { return {os.regularID(), os.obs_frige()}; }
-    Piece FireBall() const { return {os.regularID(), os.obs_fireBall()}; }
-    Piece Asteroid() const { return {os.universeID(), os.obs_u1_asteroid_s()}; }
-
-    // One single entry at the cursor x, the cursor y first set to y: selection, then values.
-    void Put(Piece piece, double y, double speed, double rotation, int32_t movement);
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece EggPlant() const { return StageSpecial(os.obs_stage11_eggPlant()); }
+    Piece Whisky() const { return StageSpecial(os.obs_stage11_whisky()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO8(), O1ToO4(), C1ToC4(), O1ToO3(), C1ToC3(), O1(), O3(), O7(), O10();
+    // Groups that several missions repeat with some values changed.
+    void O8(Piece piece);
 };

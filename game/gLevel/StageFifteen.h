@@ -17,27 +17,21 @@ class StageFifteen final : public LevelDesign {
     void Level6() override;
 
   private:
-    struct Piece {
-        int32_t kind;
-        int32_t poolNumber;
-    };
-
-    // The words of the figure lists, each with the kind it is always selected as.
-    Piece Gem() const { return {os.stageID(), os.obs_stage15_gem()}; }
-    Piece Volcano() const { return {os.attackID(), os.obs_stage15_volcano()}; }
-    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
-    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
-    Piece Prison() const { return {os.alienID_p(), os.alienID_p()}; }
-    Piece FireBall() const { return {os.regularID(), os.obs_fireBall()}; }
-    Piece WashingMac() const { return {os.regularID(), os.obs_washingMac()}; }
-    Piece StopSign() const { return {os.regularID(), os.obs_stopSign()}; }
-    Piece Traffic() const { return {os.regularID(), os.obs_traffic()}; }
-    Piece Tv() const { return {os.regularID(), os.obs_tv()}; }
-
-    // The mission header, then the opening cursor y.
-    void Header(double a, double b);
-    // The random segment of `length` entries, then the closing cursor y.
-    void RandomSegment(int32_t length);
-    // One single entry at the cursor x, the cursor y first set to y, at the planet's one speed.
-    void Put(Piece piece, double y, double rotation, int32_t movement);
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece Gem() const { return Stage(os.obs_stage15_gem()); }
+    Piece Volcano() const { return Attack(os.obs_stage15_volcano()); }
+    // Groups that several missions repeat unchanged.
+    void C1ToC11(), O1ToO9(), C4ToC11(), O1ToO6(), O1ToO5(), C4ToC8(), O13ToO14(), O14ToO16(),
+        C9ToC10(), O11ToO12(), O8(), C4ToC6();
+    // Groups that several missions repeat with some values changed.
+    void O15ToO16(double x, double x2);
+    void C1(int32_t movement);
+    void C7(int32_t movement);
+    void O7(double x, double dx);
+    void O13(double x);
+    void O14(double x);
+    void C9(double x);
+    void C2(double x, double y);
+    void O8Of1(double x);
+    void C3(double x);
 };

@@ -5,880 +5,379 @@
 
 // clang-format off
 
+// Kept unchanged by missions 2 and 3.
+void StageFive::O5ToO9() {
+    // O5: fridge pair, far ahead
+    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
+    // O9: top row, back behind the fridges, and middle row
+    Form({.x = To(W(2.5) + vs.disXS()), .formation = PatStraightTop, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()),          .formation = PatStraightMid, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageFive::O1ToO5() {
+    // O1: arrow
+    Form({.formation = PatArrowLeft, .speed = vs.speedXM()});
+    // O2: wall of three at the arrow's end
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
+    // O3: arrow at the wall's end
+    Form({.formation = PatArrowLeft, .speed = vs.speedXM()});
+    // O4: a cola, and a middle row at its x
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disYM()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = PatStraightMid, .speed = vs.speedXM()});
+    // O5: fridge pair
+    Put({.x = By(vs.screenWHalf()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageFive::O8ToO10() {
+    // O8: column of a cactus, a Nimbet and a fridge pair on their points
+    Put({.x = By(vs.disXL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() + vs.disXL()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    // O9: top row, back behind the column, and middle row with a bottle on its Nimbet
+    Form({.x = To(W(2.2)),     .formation = PatStraightTop, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatStraightMid, .speed = vs.speedXM()});
+    Put({.y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O10: checker grid, back at the start
+    Form({.x = To(W(1.2)), .formation = PatStageChecker, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageFive::C5ToC7() {
+    // C5: tail of three very fast bottles
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    // C6: very fast wall of five at the tail's end
+    Form({.formation = Pat5WallF, .speed = vs.speedXExL()});
+    // C7: two Nimbets
+    Put({                     .y = To(vs.disXM()),                    .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disYS()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+}
+
+// Kept unchanged by missions 1, 2 and 3.
+void StageFive::O6ToO8() {
+    // O6: middle row, back behind the fridges
+    Form({.x = To(W(2.5)), .formation = PatStraightMid, .speed = vs.speedXM()});
+    // O7: fridge pair
+    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O8: cactus pair, a fridge pair on the same points
+    Put({.x = By(vs.disXExL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                       .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageFive::C1ToC2() {
+    // C1: block of eight
+    Form({.formation = Pat32X2, .speed = vs.speedXM()});
+    // C2: three bottom rows
+    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXL()), .formation = PatStraightDown, .speed = vs.speedXM()});
+}
+
+// As missions 2 and 3 place it, with the values that change between them.
+void StageFive::O1ToO4(double dx, double dx2) {
+    O1ToO3(dx);
+    // O4: a cola, then middle row
+    Put({.x = By(dx2), .y = To(vs.screenHHalf()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.x = By(dx2), .formation = PatStraightMid, .speed = vs.speedXM()});
+    O5ToO9();
+}
+
+// As missions 3, 4, 5 and 6 place it, with the values that change between them.
+void StageFive::C1ToC3(double dx) {
+    // C1: block of eight
+    Form({.formation = Pat32X2, .speed = vs.speedXM()});
+    // C2: two bottom rows and a middle row
+    Form({.x = By(dx), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(dx), .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(dx), .formation = PatStraightMid,  .speed = vs.speedXM()});
+    // C3: a refill Nimbet back at the start; the cursor stays
+    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// As missions 1, 2 and 3 place it, with the values that change between them.
+void StageFive::O1ToO3(double dx) {
+    // O1: arrow
+    Form({.x = By(dx), .formation = PatArrowLeft, .speed = vs.speedXM()});
+    // O2: wall of three
+    Form({.x = By(vs.disXExL()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    // O3: arrow
+    Form({.x = By(vs.disXExL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
+}
+
 void StageFive::Level1() {
     MissionHeader(0.4, 0.45);
-    // O1: arrow
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O2: wall of three
-    currentObsX += vs.disXExL();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: arrow
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    O1ToO3(vs.disXExL());
     // O4: middle row
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXM()});
     // O5: fridge pair and a light bulb, far ahead
-    currentObsX += vs.screenWFull();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // O6: middle row, back behind the fridges
-    currentObsX = vs.screenWFull() * 2.5;
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O7: fridge pair
-    currentObsX += vs.screenWFull();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // O8: cactus pair, a fridge pair on the same points
-    currentObsX += vs.disXExL();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
+    Put({.x = By(vs.screenWFull()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.disXL()),                    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
 
     RandomStep(15);
 
-    // C1: block of eight
-    currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C2: three bottom rows
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    C1ToC2();
     // C3: three fridge-and-cactus units, each starting at the last cactus of the one before
-    currentObsX = vs.screenWFull() * 1.5;
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
+    Put({.x = To(W(1.5)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     MissionEnd();
 }
 
 void StageFive::Level2() {
     MissionHeader(0.4, 0.45);
-    // O1: arrow
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O2: wall of three
-    currentObsX += vs.disXExL();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: arrow
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O4: a cola, then middle row
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O5: fridge pair, far ahead
-    currentObsX += vs.screenWFull();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // O6: middle row, back behind the fridges
-    currentObsX = vs.screenWFull() * 2.5;
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O7: fridge pair
-    currentObsX += vs.screenWFull();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // O8: cactus pair, a fridge pair on the same points
-    currentObsX += vs.disXExL();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // O9: top row, back behind the fridges, and middle row
-    currentObsX = vs.screenWFull() * 2.5 + vs.disXS();
-    currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    O1ToO4(vs.disXL(), vs.disXM());
 
     RandomStep(20);
 
-    // C1: block of eight
-    currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C2: three bottom rows
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    C1ToC2();
     // C3: three fridge-and-cactus units, each starting at the last cactus of the one before; a V in the third
-    currentObsX = vs.screenWFull() * 1.5;
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    ps->PatVUp(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
+    Put({.x = To(W(1.5)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Form({.x = By(vs.disXM()), .formation = PatVUp, .speed = vs.speedXM(), .drop = true});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // C4: tail of four bottles
-    currentObsX += vs.disXS();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
     MissionEnd();
 }
 
 void StageFive::Level3() {
     MissionHeader(0.4, 0.45);
-    // O1: arrow
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O2: wall of three
-    currentObsX += vs.disXExL();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: arrow
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O4: a cola, then middle row
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXS();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O5: fridge pair, far ahead
-    currentObsX += vs.screenWFull();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // O6: middle row, back behind the fridges
-    currentObsX = vs.screenWFull() * 2.5;
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O7: fridge pair
-    currentObsX += vs.screenWFull();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // O8: cactus pair, a fridge pair on the same points
-    currentObsX += vs.disXExL();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // O9: top row, back behind the fridges, and middle row
-    currentObsX = vs.screenWFull() * 2.5 + vs.disXS();
-    currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    O1ToO4(vs.disXM(), vs.disXS());
     // O10: a bottle on the row's Nimbet
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_None());
+    Put({.y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O11: checker grid, back behind the rows
-    currentObsX = vs.screenWFull() * 1.5;
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = To(W(1.5)), .formation = PatStageChecker, .speed = vs.speedXM()});
 
     RandomStep(25);
 
-    // C1: block of eight
-    currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C2: two bottom rows and a middle row
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C3: a refill Nimbet back at the start; the cursor stays
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.disXL(),  vs.speedXL(), 0,  vs.rotateL(),  vs.movementY_None());
+    C1ToC3(vs.disXL());
     // C4: three fridge-and-cactus units, each starting at the last cactus of the one before; a V in the third
-    currentObsX = vs.screenWFull() * 1.5;
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    ps->PatVUp(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_XAtk());
+    Put({.x = To(W(1.5)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Form({.x = By(vs.disXM()), .formation = PatVUp, .speed = vs.speedXM(), .drop = true});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // C5: tail of three bottles
-    currentObsX += vs.disXS();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(), 0,  vs.rotateNo(), vs.movementY_Snake());
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     MissionEnd();
 }
 
 void StageFive::Level4() {
     MissionHeader(0.3, 0.35);
     // O1: arrow
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.formation = PatArrowLeft, .speed = vs.speedXM()});
     // O2: wall of three
-    currentObsX += vs.disXL();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = By(vs.disXL()), .formation = Pat3WallF, .speed = vs.speedXM()});
     // O3: arrow
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = By(vs.disXL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
     // O4: a cola, and a middle row from its point
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = PatStraightMid, .speed = vs.speedXM()});
     // O5: fridge pair
-    currentObsX += vs.screenWHalf();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
+    Put({.x = By(vs.screenWHalf()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O6: middle row, back behind the fridges
-    currentObsX = vs.screenWFull() * 2.5;
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = To(W(2.5)), .formation = PatStraightMid, .speed = vs.speedXM()});
     // O7: fridge pair
-    currentObsX += vs.screenWHalf();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
+    Put({.x = By(vs.screenWHalf()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O8: column of a cactus, a Nimbet and a fridge pair on their points
-    currentObsX += vs.disXExL();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
+    Put({.x = By(vs.disXExL()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({                       .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                       .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O9: top row, back behind the column, and middle row with a bottle on its Nimbet
-    currentObsX = vs.screenWFull() * 2.5 + vs.disXS();
-    currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
+    Form({.x = To(W(2.5) + vs.disXS()), .formation = PatStraightTop, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()),          .formation = PatStraightMid, .speed = vs.speedXM()});
+    Put({.y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O10: checker grid, further back
-    currentObsX = vs.screenWFull() * 1.5;
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = To(W(1.5)), .formation = PatStageChecker, .speed = vs.speedXM()});
     // O11: a refill Nimbet back at the start; the cursor stays
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.disXL(),  vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
+    Put({.x = At(W(1.2)), .y = At(vs.disXL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     // O12: fast weaving grid of colas and pencils at the checker's end
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL()});
 
     RandomStep(30);
 
-    // C1: block of eight
-    currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C2: two bottom rows and a middle row
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C3: a refill Nimbet back at the start; the cursor stays
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.disXL(),  vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
+    C1ToC3(vs.disXL());
     // C4: three fridge-and-cactus units from the start, each at the last cactus of the one before;
     // a V in the third
-    currentObsX = vs.screenWFull() * 1.2;
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    ps->PatVUp(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
+    Put({.x = To(W(1.2)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Form({.x = By(vs.disXM()), .formation = PatVUp, .speed = vs.speedXM(), .drop = true});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // C5: tail of three very fast bottles
-    currentObsX += vs.disXS();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_Snake());
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Bottle(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // C6: very fast wall of five at the tail's end
-    ps->Pat5WallF(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.formation = Pat5WallF, .speed = vs.speedXExL(), .drop = true});
     MissionEnd();
 }
 
 void StageFive::Level5() {
     MissionHeader(0.3, 0.35);
-    // O1: arrow
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O2: wall of three at the arrow's end
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: arrow at the wall's end
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O4: a cola, and a middle row at its x
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O5: fridge pair
-    currentObsX += vs.screenWHalf();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
+    O1ToO5();
     // O6: top row, back behind the fridges
-    currentObsX = vs.screenWFull() * 2;
-    currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = To(W(2)), .formation = PatStraightTop, .speed = vs.speedXM()});
     // O7: fridge pair
-    currentObsX += vs.screenWHalf() - vs.disXS();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    // O8: column of a cactus, a Nimbet and a fridge pair on their points
-    currentObsX += vs.disXL();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    // O9: top row, back behind the column, and middle row with a bottle on its Nimbet
-    currentObsX = vs.screenWFull() * 2.2;
-    currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O10: checker grid, back at the start
-    currentObsX = vs.screenWFull() * 1.2;
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Put({.x = By(vs.screenWHalf() - vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                                        .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O8ToO10();
     // O11: a refill Nimbet back at the start; the cursor stays
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.disYL(),                    vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
+    Put({.x = At(W(1.2)), .y = At(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     // O12: fast weaving grid of colas and pencils at the checker's end
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL()});
     // O13: column of three cacti, the last on the bottom edge
-    currentObsY = vs.screenHHalf();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHFull();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
+    Put({.y = To(vs.screenHHalf()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.y = To(vs.disYS()),       .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.y = To(vs.screenHFull()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // O14: three prison aliens back at the start; the cursor stays
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.disYL(),                    vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, 2 * vs.disYL(),                vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.screenHFull() - vs.disYM(), vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
+    Put({.x = At(W(1.2)), .y = At(vs.disYL()),                    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = At(W(1.2)), .y = At(2 * vs.disYL()),                .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = At(W(1.2)), .y = At(vs.screenHFull() - vs.disYM()), .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     // O15: a second fast weaving grid at the cacti's x
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL()});
 
     RandomStep(35);
 
-    // C1: block of eight
-    currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C2: two bottom rows and a middle row
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C3: a refill Nimbet back at the start; the cursor stays
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.disXL(),                    vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
+    C1ToC3(vs.disXM());
     // C4: three fridge-and-cactus units from the start, each at the last cactus of the one before;
     // a V and a checker grid in the third
-    currentObsX = vs.screenWFull() * 1.2;
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    ps->PatVUp(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    // C5: tail of three very fast bottles
-    currentObsX += vs.disXS();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    // C6: very fast wall of five at the tail's end
-    currentObsX = ps->Pat5WallF(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    // C7: two Nimbets
-    currentObsY = vs.disXM();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());     ++_alienCount;
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());  ++_alienCount;
+    Put({.x = To(W(1.2)),     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Form({.x = By(vs.disXM()), .formation = PatVUp,          .speed = vs.speedXM(), .drop = true});
+    Form({                     .formation = PatStageChecker, .speed = vs.speedXM()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    C5ToC7();
     MissionEnd();
 }
 
 void StageFive::Level6() {
     MissionHeader(0.3, 0.35);
-    // O1: arrow
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O2: wall of three at the arrow's end
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: arrow at the wall's end
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O4: a cola, and a middle row at its x
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O5: fridge pair
-    currentObsX += vs.screenWHalf();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
+    O1ToO5();
     // O6: top row, back behind the fridges, and a box near the bottom at its end
-    currentObsX = vs.screenWFull() * 2;
-    currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatDownBox(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = To(W(2)), .formation = PatStraightTop, .speed = vs.speedXM()});
+    Form({               .formation = PatDownBox,     .speed = vs.speedXM()});
     // O7: fridge pair
-    currentObsX += vs.screenWHalf();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    // O8: column of a cactus, a Nimbet and a fridge pair on their points
-    currentObsX += vs.disXL();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHHalf() + vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    // O9: top row, back behind the column, and middle row with a bottle on its Nimbet
-    currentObsX = vs.screenWFull() * 2.2;
-    currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O10: checker grid, back at the start
-    currentObsX = vs.screenWFull() * 1.2;
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Put({.x = By(vs.screenWHalf()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(vs.screenHHalf() + vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    O8ToO10();
     // O11: column of three slower cacti at the checker's end
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() + vs.disYL();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_XAtk());
+    Put({.y = To(vs.disYM()),                    .piece = Catus(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.y = To(vs.screenHHalf()),              .piece = Catus(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.y = To(vs.screenHHalf() + vs.disYL()), .piece = Catus(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // O12: a refill Nimbet back at the start; the cursor stays
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.disYL(),                    vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
+    Put({.x = At(W(1.2)), .y = At(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     // O13: fast weaving grid of colas and pencils at the checker's end
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL()});
     // O14: column of three cacti, the last on the bottom edge
-    currentObsY = vs.screenHHalf();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHFull();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
+    Put({.y = To(vs.screenHHalf()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.y = To(vs.disYS()),       .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.y = To(vs.screenHFull()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // O15: three prison aliens back at the start; the cursor stays
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.disYL(),                    vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, 2 * vs.disYL(),                vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_p(), os.alienID_p());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.screenHFull() - vs.disYM(), vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
+    Put({.x = At(W(1.2)), .y = At(vs.disYL()),                    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = At(W(1.2)), .y = At(2 * vs.disYL()),                .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.x = At(W(1.2)), .y = At(vs.screenHFull() - vs.disYM()), .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     // O16: a second fast weaving grid at the cacti's x
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL()});
 
     RandomStep(40);
 
-    // C1: block of eight
-    currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C2: two bottom rows and a middle row
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C3: a refill Nimbet back at the start; the cursor stays
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, vs.screenWFull() * 1.2, vs.disXL(),                    vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_None());
+    C1ToC3(vs.disXM());
     // C4: a middle row and three fridge-and-cactus units from the start, each at the last cactus of the one before;
     // a V, a checker grid and an arrow in the third
-    currentObsX = vs.screenWFull() * 1.2;
-    ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXS();  currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();
-    ps->PatVUp(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disXM();
-    ps->SelectObstacle(obsCount, os.attackID(),  os.obs_stage5_catus());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_XAtk());
-    // C5: tail of three very fast bottles
-    currentObsX += vs.disXS();
-    currentObsY = vs.screenHHalf() - vs.disXL();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHHalf() - vs.disXM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_SnakeAlt());
-    currentObsY = vs.screenHHalf() - vs.disXS();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage5_bottle());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_Snake());
-    // C6: very fast wall of five at the tail's end
-    currentObsX = ps->Pat5WallF(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    // C7: two Nimbets
-    currentObsY = vs.disXM();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());     ++_alienCount;
-    currentObsX += vs.disXM();  currentObsY = vs.screenHHalf() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX,            currentObsY,                   vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_SnakeAlt());  ++_alienCount;
+    Form({.x = To(W(1.2)), .formation = PatStraightMid, .speed = vs.speedXM(), .drop = true});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.disXL()),                    .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf() - vs.disXL()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Form({.x = By(vs.disXM()), .formation = PatVUp,          .speed = vs.speedXM(), .drop = true});
+    Form({                     .formation = PatStageChecker, .speed = vs.speedXM()});
+    Form({                     .formation = PatArrowLeft,    .speed = vs.speedXM()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(vs.screenHHalf() - vs.disXS()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf() + vs.disXM()), .piece = Catus(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    C5ToC7();
     MissionEnd();
 }
 

@@ -12,4 +12,12 @@ class StageFour final : public LevelDesign {
     void Level4() override;
     void Level5() override;
     void Level6() override;
+
+  private:
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece DancingFlower() const { return StageSpecial(os.obs_stage4_dancingFlower()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO8(), C1ToC4(), O1ToO5(), O7ToO8(), C1ToC3(), O1ToO4(), O1ToO4Of3();
+    // Groups that several missions repeat with some values changed.
+    void C5ToC7(double x, double dx);
 };

@@ -1,596 +1,361 @@
 #include "gLevel/StageNine.h"
 
-void StageNine::Header(double a, double b) {
-    MissionHeader(a, b);
-    currentObsY = vs.screenHHalf();  // the base's header sets the cursor x only
-}
-
 // clang-format off
 
-void StageNine::Level1() {
-    Header(0.4, 0.45);
-    // O1: three slow attacking birds
-                                                    Place(H(0.5),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.8),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.57),           os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    // O2: arrow, back at 1.5 W
-    currentObsX = W(1.5);                           currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: a snaking line of yattis
-    currentObsX += vs.screenWHalf();                Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBig());
-    currentObsX += 2 * vs.disXM();                  Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += 2 * vs.disXM();                  Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    // O4: a row of five Nimbets at mid-height
-    currentObsX = W(2.5);                           Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // O5: a stair of logs
-    currentObsX += W(1.5);                          Place(H(0.1),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXS();                      Place(H(0.2),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.3),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
+// Kept unchanged by missions 4, 5 and 6.
+void StageNine::O1ToO10() {
+    O1ToO8();
+    // O9: grid of yattis and tissue boxes, closer in
+    Form({.x = By(vs.disXM()), .formation = Pat32X2, .speed = vs.speedXL()});
+    // O10: a pair of very fast fire balls
+    Put({.y = To(H(0.3)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageNine::O1ToO8() {
+    O1ToO2();
+    // O3: a long snaking line of yattis, zig-zagging
+    Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    O4();
+    // O5: a stair of logs from the last Nimbet's x
+    Put({                     .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
+}
+
+// Kept unchanged by missions 2 and 3.
+void StageNine::C1ToC10() {
+    // C1: a refill Nimbet
+    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
+    Form({.x = By(vs.disXExL()),     .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                           .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({.x = By(vs.screenWFull()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                           .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    C6ToC10();
+}
+
+// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
+void StageNine::O6ToO8() {
     // O6, O7: two columns of logs, each further back
-    currentObsX -= W(0.5);                          Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.screenWHalf();                Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
+    Put({.x = By(-W(0.5)),           .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.screenWHalf()), .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                            .y = To(H(0.9)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                            .y = To(H(0.8)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                            .y = To(H(0.7)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                            .y = To(H(0.6)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                            .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O8: a Nimbet guarded by three asteroids
-    currentObsX -= vs.disXL() + vs.disXSS();        Place(H(0.8),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX -= vs.screenWHalf() * 0.25;         Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
+    Put({.x = By(-(vs.disXL() + vs.disXSS())), .y = To(H(0.8)), .piece = Nimbet(),   .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(-vs.screenWHalf() * 0.25),    .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                                      .y = To(H(0.9)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                                      .y = To(H(0.8)), .piece = Asteroid(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 2, 3 and 4.
+void StageNine::C6ToC10() {
+    // C6, C7: wide diagonal of yattis and a wall of five at one x, results dropped
+    Form({.x = By(W(1.2)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
+    Form({                 .formation = Pat5WallF,         .speed = vs.speedXL(), .drop = true});
+    C8ToC10(vs.speedXL());
+}
+
+// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
+void StageNine::O4() {
+    // O4: a row of five Nimbets at mid-height
+    Put({.x = To(W(2.5)),     .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageNine::C1ToC2() {
+    // C1: a refill Nimbet
+    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
+    Form({.x = By(vs.disXExL()),       .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({.x = By(1.3 * vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                             .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+}
+
+// Kept unchanged by missions 1, 2, 3, 4, 5 and 6.
+void StageNine::O1ToO2() {
+    // O1: three slow attacking birds
+    Put({                 .y = To(H(0.5)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(W(0.5)), .y = To(H(0.8)),  .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(W(0.5)), .y = To(H(0.57)), .piece = AtkBird(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    // O2: arrow, back at 1.5 W
+    Form({.x = To(W(1.5)), .formation = PatArrowLeft, .speed = vs.speedXM()});
+}
+
+// As missions 3, 4 and 6 place it, with the values that change between them.
+void StageNine::O11ToO12(double dx, double speed) {
+    // O11: back, five Nimbets on one point
+    Put({.x = By(dx), .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({             .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({             .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({             .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({             .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    // O12: further back, five Nimbets at 0.7 H in three columns
+    O21(speed);
+}
+
+// As missions 2, 3, 4, 5 and 6 place it, with the values that change between them.
+void StageNine::C8ToC10(double speed) {
+    // C8: checker of planet obstacles, result dropped
+    Form({.x = By(vs.disXL()), .formation = PatStageChecker, .speed = speed, .drop = true});
+    // C9: washing machines with a yatti, a bird and a Nimbet
+    Put({.x = By(vs.screenWFull()), .y = To(H(0.5)),  .piece = WashingMac(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(H(0.28)), .piece = Yatti(),      .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()),       .y = To(H(0.6)),  .piece = WashingMac(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                           .y = To(H(0.4)),  .piece = AtkBird(),    .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)),  .piece = Nimbet(),     .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    // C10: far back, a washing machine and a still yatti
+    Put({.x = By(-W(1.5)),  .y = To(H(0.5)),  .piece = WashingMac(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-W(0.55)), .y = To(H(0.28)), .piece = Yatti(),      .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 4, 5 and 6 place it, with the values that change between them.
+void StageNine::O13ToO15(double speed) {
+    // O13: four attacking birds, the last on the second's point
+    Put({                       .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(-vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    // O14: stop-sign box near the top
+    Form({.formation = PatBoxUp, .speed = speed});
+    // O15: a refill Nimbet
+    Put({.y = To(H(0.3)), .piece = Refill(), .speed = speed, .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// As missions 1 and 2 place it, with the values that change between them.
+void StageNine::O5(double dx) {
+    // O5: a stair of logs
+    Put({.x = By(dx),         .y = To(H(0.1)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(H(0.3)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = Log(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O6ToO8();
+}
+
+// As missions 5 and 6 place it, with the values that change between them.
+void StageNine::O11(double speed) {
+    Put({.x = By(-W(0.7)), .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({                  .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+}
+
+// As missions 3, 4 and 6 place it, with the values that change between them.
+void StageNine::O21(double speed) {
+    Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+}
+
+void StageNine::Level1() {
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
+    O1ToO2();
+    // O3: a snaking line of yattis
+    Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(2 * vs.disXM()),   .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(2 * vs.disXM()),   .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    O4();
+    O5(W(1.5));
 
     RandomStep(15);
 
     // C1: a refill Nimbet
-                                                    Place(H(0.8),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
+    Put({.y = To(H(0.8)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2, C3: two crossing diagonals of asteroids at one x
-    currentObsX += vs.disXExL();                    ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
+    Form({.x = By(vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    Form({                       .formation = PatDiagR, .speed = vs.speedXM() + vs.speedXSS()});
     // C4: wide diagonal of yattis
-    currentObsX += vs.disXM();                      currentObsX = ps->PatNoAFullHDiag2L(obsCount, currentObsX, vs.speedXL());
+    Form({.x = By(vs.disXM()), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL()});
     // C5: wall of five, result dropped
-    currentObsX += vs.disXM();                      ps->Pat5WallF(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = By(vs.disXM()), .formation = Pat5WallF, .speed = vs.speedXL(), .drop = true});
     MissionEnd();
 }
 
 void StageNine::Level2() {
-    Header(0.4, 0.45);
-    // O1: three slow attacking birds
-                                                    Place(H(0.5),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.8),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.57),           os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    // O2: arrow, back at 1.5 W
-    currentObsX = W(1.5);                           currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
+    O1ToO2();
     // O3: a snaking line of yattis, zig-zagging
-    currentObsX += vs.screenWHalf();                Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateL(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    // O4: a row of five Nimbets at mid-height
-    currentObsX = W(2.5);                           Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // O5: a stair of logs
-    currentObsX += W(0.5);                          Place(H(0.1),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXS();                      Place(H(0.2),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.3),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O6, O7: two columns of logs, each further back
-    currentObsX -= W(0.5);                          Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.screenWHalf();                Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O8: a Nimbet guarded by three asteroids
-    currentObsX -= vs.disXL() + vs.disXSS();        Place(H(0.8),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX -= vs.screenWHalf() * 0.25;         Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
+    Put({.x = By(vs.screenWHalf()), .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.6)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = vs.rotateL(),  .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Yatti(), .speed = vs.speedXM(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    O4();
+    O5(W(0.5));
     // O9: grid of yattis and tissue boxes
-    currentObsX += vs.disXExL();                    currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = By(vs.disXExL()), .formation = Pat32X2, .speed = vs.speedXL()});
 
     RandomStep(20);
 
-    // C1: a refill Nimbet
-                                                    Place(H(0.8),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    currentObsX += vs.disXExL();                    ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    currentObsX += vs.screenWFull();                ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    // C6, C7: wide diagonal of yattis and a wall of five at one x, results dropped
-    currentObsX += W(1.2);                          ps->PatNoAFullHDiag2L(obsCount, currentObsX, vs.speedXL());
-                                                    ps->Pat5WallF(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C8: checker of planet obstacles, result dropped
-    currentObsX += vs.disXL();                      ps->PatStageChecker(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    currentObsX += vs.screenWFull();                Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.6),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.4),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXL(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // C10: far back, a washing machine and a still yatti
-    currentObsX -= W(1.5);                          Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= W(0.55);                         Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
+    C1ToC10();
     MissionEnd();
 }
 
 void StageNine::Level3() {
-    Header(0.4, 0.45);
-    // O1: three slow attacking birds
-                                                    Place(H(0.5),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.8),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.57),           os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    // O2: arrow, back at 1.5 W
-    currentObsX = W(1.5);                           currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: a long snaking line of yattis, zig-zagging
-    currentObsX += vs.screenWHalf();                Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateL(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateL(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    // O4: a row of five Nimbets at mid-height
-    currentObsX = W(2.5);                           Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // O5: a stair of logs from the last Nimbet's x
-                                                    Place(H(0.1),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXS();                      Place(H(0.2),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.3),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O6, O7: two columns of logs, each further back
-    currentObsX -= W(0.5);                          Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.screenWHalf();                Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O8: a Nimbet guarded by three asteroids
-    currentObsX -= vs.disXL() + vs.disXSS();        Place(H(0.8),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX -= vs.screenWHalf() * 0.25;         Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
+    O1ToO8();
     // O9: grid of yattis and tissue boxes
-    currentObsX += vs.disXExL();                    currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = By(vs.disXExL()), .formation = Pat32X2, .speed = vs.speedXL()});
     // O10: a pair of very fast fire balls
-                                                    Place(H(0.3),            os.regularID(),  os.obs_fireBall(),                vs.speedXL() * 2,             vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.regularID(),  os.obs_fireBall(),                vs.speedXL() * 2,             vs.rotateNo(),  vs.movementY_None());
-    // O11: back, five Nimbets on one point
-    currentObsX -= W(0.3);                          Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-    // O12: further back, five Nimbets at 0.7 H in three columns
-    currentObsX -= W(0.23);                         Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
+    Put({.y = To(H(0.3)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.y = To(H(0.7)), .piece = FireBall(), .speed = vs.speedXL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O11ToO12(-W(0.3), vs.speedXM() + vs.speedXSS());
     // O13: two attacking birds
-                                                    Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
+    Put({                      .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXSS()), .y = To(vs.screenHHalf()), .piece = AtkBird(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
     // O14: stop-sign box near the top
-                                                    currentObsX = ps->PatBoxUp(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
+    Form({.formation = PatBoxUp, .speed = vs.speedXM() + vs.speedXSS()});
     // O15: a refill Nimbet
-                                                    Place(H(0.3),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateL(),  vs.movementY_None());
+    Put({.y = To(H(0.3)), .piece = Refill(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
 
     RandomStep(20);
 
-    // C1: a refill Nimbet
-                                                    Place(H(0.8),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    currentObsX += vs.disXExL();                    ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    currentObsX += vs.screenWFull();                ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    // C6, C7: wide diagonal of yattis and a wall of five at one x, results dropped
-    currentObsX += W(1.2);                          ps->PatNoAFullHDiag2L(obsCount, currentObsX, vs.speedXL());
-                                                    ps->Pat5WallF(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C8: checker of planet obstacles, result dropped
-    currentObsX += vs.disXL();                      ps->PatStageChecker(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    currentObsX += vs.screenWFull();                Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.6),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.4),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXL(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // C10: far back, a washing machine and a still yatti
-    currentObsX -= W(1.5);                          Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= W(0.55);                         Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
+    C1ToC10();
     // C11, C12: two grids of specials on one x, results dropped
-                                                    ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     MissionEnd();
 }
 
 void StageNine::Level4() {
-    Header(0.4, 0.45);
-    // O1: three slow attacking birds
-                                                    Place(H(0.5),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.8),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.57),           os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    // O2: arrow, back at 1.5 W
-    currentObsX = W(1.5);                           currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: a long snaking line of yattis, zig-zagging
-    currentObsX += vs.screenWHalf();                Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateL(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateL(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    // O4: a row of five Nimbets at mid-height
-    currentObsX = W(2.5);                           Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // O5: a stair of logs from the last Nimbet's x
-                                                    Place(H(0.1),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXS();                      Place(H(0.2),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.3),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O6, O7: two columns of logs, each further back
-    currentObsX -= W(0.5);                          Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.screenWHalf();                Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O8: a Nimbet guarded by three asteroids
-    currentObsX -= vs.disXL() + vs.disXSS();        Place(H(0.8),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX -= vs.screenWHalf() * 0.25;         Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O9: grid of yattis and tissue boxes, closer in
-    currentObsX += vs.disXM();                      currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O10: a pair of very fast fire balls
-                                                    Place(H(0.3),            os.regularID(),  os.obs_fireBall(),                vs.speedXL() * 2,             vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.regularID(),  os.obs_fireBall(),                vs.speedXL() * 2,             vs.rotateNo(),  vs.movementY_None());
-    // O11: back, five Nimbets on one point
-    currentObsX -= W(0.3);                          Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-    // O12: further back, five Nimbets at 0.7 H in three columns
-    currentObsX -= W(0.23);                         Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    // O13: four attacking birds, the last on the second's point
-                                                    Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX -= vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    // O14: stop-sign box near the top
-                                                    currentObsX = ps->PatBoxUp(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    // O15: a refill Nimbet
-                                                    Place(H(0.3),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateL(),  vs.movementY_None());
+    MissionHeader(0.4, 0.45, vs.screenHHalf());
+    O1ToO10();
+    O11ToO12(-W(0.3), vs.speedXM() + vs.speedXSS());
+    O13ToO15(vs.speedXM() + vs.speedXSS());
 
     RandomStep(20);
 
-    // C1: a refill Nimbet
-                                                    Place(H(0.8),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    currentObsX += vs.disXExL();                    ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    currentObsX += 1.3 * vs.disXExL();              ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    // C6, C7: wide diagonal of yattis and a wall of five at one x, results dropped
-    currentObsX += W(1.2);                          ps->PatNoAFullHDiag2L(obsCount, currentObsX, vs.speedXL());
-                                                    ps->Pat5WallF(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C8: checker of planet obstacles, result dropped
-    currentObsX += vs.disXL();                      ps->PatStageChecker(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    currentObsX += vs.screenWFull();                Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.6),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.4),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXL(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // C10: far back, a washing machine and a still yatti
-    currentObsX -= W(1.5);                          Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= W(0.55);                         Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
+    C1ToC2();
+    C6ToC10();
     // C11, C12: two grids of specials, the second a disXS back, results dropped
-                                                    ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX -= vs.disXS();                      ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({                      .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.x = By(-vs.disXS()), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     MissionEnd();
 }
 
 void StageNine::Level5() {
-    Header(0.35, 0.4);
-    // O1: three slow attacking birds
-                                                    Place(H(0.5),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.8),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.57),           os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    // O2: arrow, back at 1.5 W
-    currentObsX = W(1.5);                           currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: a long snaking line of yattis, zig-zagging
-    currentObsX += vs.screenWHalf();                Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateL(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateL(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    // O4: a row of five Nimbets at mid-height
-    currentObsX = W(2.5);                           Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // O5: a stair of logs from the last Nimbet's x
-                                                    Place(H(0.1),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXS();                      Place(H(0.2),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.3),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O6, O7: two columns of logs, each further back
-    currentObsX -= W(0.5);                          Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.screenWHalf();                Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O8: a Nimbet guarded by three asteroids
-    currentObsX -= vs.disXL() + vs.disXSS();        Place(H(0.8),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX -= vs.screenWHalf() * 0.25;         Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O9: grid of yattis and tissue boxes, closer in
-    currentObsX += vs.disXM();                      currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O10: a pair of very fast fire balls
-                                                    Place(H(0.3),            os.regularID(),  os.obs_fireBall(),                vs.speedXL() * 2,             vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.regularID(),  os.obs_fireBall(),                vs.speedXL() * 2,             vs.rotateNo(),  vs.movementY_None());
+    MissionHeader(0.35, 0.4, vs.screenHHalf());
+    O1ToO10();
     // O11: back, five Nimbets on one point
-    currentObsX -= W(0.7);                          Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
+    O11(vs.speedXL());
     // O12: further back, five Nimbets at 0.7 H in three columns
-    currentObsX -= W(0.23);                         Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    // O13: four attacking birds, the last on the second's point
-                                                    Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX -= vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    // O14: stop-sign box near the top
-                                                    currentObsX = ps->PatBoxUp(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    // O15: a refill Nimbet
-                                                    Place(H(0.3),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateL(),  vs.movementY_None());
+    Put({.x = By(-W(0.23)),   .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                     .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(), .movement = vs.movementY_SnakeBigAlt()});
+    O13ToO15(vs.speedXM() + vs.speedXSS());
     // O16: a pair of TVs
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tv(),                      vs.speedXL(),                 -vs.rotateL(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.regularID(),  os.obs_tv(),                      vs.speedXL(),                 -vs.rotateL(),  vs.movementY_None());
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Tv(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Tv(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     // O17: wall of three at 2.7 W, result dropped
-    currentObsX = W(2.7);                           ps->Pat3WallF(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = To(W(2.7)), .formation = Pat3WallF, .speed = vs.speedXL(), .drop = true});
     // O18: five hole columns on that x, results dropped
-                                                    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXL());
-                                                    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXL());
-                                                    ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXL());
-                                                    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXL());
-                                                    ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXL());
+    Form({.formation = PatNoAFullHHoleMid,  .speed = vs.speedXL(), .drop = true});
+    Form({.formation = PatNoAFullHHoleMid,  .speed = vs.speedXL(), .drop = true});
+    Form({.formation = PatNoAFullHHoleTop,  .speed = vs.speedXL(), .drop = true});
+    Form({.formation = PatNoAFullHHoleMid,  .speed = vs.speedXL(), .drop = true});
+    Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXL(), .drop = true});
 
     RandomStep(25);
 
-    // C1: a refill Nimbet
-                                                    Place(H(0.8),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    currentObsX += vs.disXExL();                    ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    currentObsX += 1.3 * vs.disXExL();              ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
+    C1ToC2();
     // C6: wide diagonal of yattis on the same x, result dropped
-                                                    ps->PatNoAFullHDiag2L(obsCount, currentObsX, vs.speedXL());
+    Form({.formation = PatNoAFullHDiag2L, .speed = vs.speedXL(), .drop = true});
     // C7: wall of five, result dropped
-    currentObsX += vs.screenWHalf();                ps->Pat5WallF(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C8: checker of planet obstacles, result dropped
-    currentObsX += vs.disXL();                      ps->PatStageChecker(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    currentObsX += vs.screenWFull();                Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.6),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.4),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXL(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // C10: far back, a washing machine and a still yatti
-    currentObsX -= W(1.5);                          Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= W(0.55);                         Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
+    Form({.x = By(vs.screenWHalf()), .formation = Pat5WallF, .speed = vs.speedXL(), .drop = true});
+    C8ToC10(vs.speedXL());
     // C11, C12: two grids of specials, the second a disXS back, results dropped
-                                                    ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX -= vs.disXS();                      ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({                      .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.x = By(-vs.disXS()), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     // C13, C14: a fast checker and a fast diagonal of yattis on the second grid, results dropped
-                                                    ps->PatStageChecker(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-                                                    ps->PatNoAFullHDiag2M(obsCount, currentObsX, vs.speedXExL());
+    Form({.formation = PatStageChecker,   .speed = vs.speedXExL(), .drop = true});
+    Form({.formation = PatNoAFullHDiag2M, .speed = vs.speedXExL(), .drop = true});
     // C15 to C17: a hole column, a diagonal and a hole column, results dropped
-    currentObsX += vs.disXL();                      ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
-                                                    ps->PatNoAFullHDiag2M(obsCount, currentObsX, vs.speedXExL());
-    currentObsX += vs.disXL();                      ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
+    Form({.x = By(vs.disXL()), .formation = PatNoAFullHHoleMid, .speed = vs.speedXExL(), .drop = true});
+    Form({                     .formation = PatNoAFullHDiag2M,  .speed = vs.speedXExL(), .drop = true});
+    Form({.x = By(vs.disXL()), .formation = PatNoAFullHHoleMid, .speed = vs.speedXExL(), .drop = true});
     MissionEnd();
 }
 
 void StageNine::Level6() {
-    Header(0.3, 0.35);
-    // O1: three slow attacking birds
-                                                    Place(H(0.5),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.8),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += W(0.5);                          Place(H(0.57),           os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXS(),                 vs.rotateNo(),  vs.movementY_XAtk());
-    // O2: arrow, back at 1.5 W
-    currentObsX = W(1.5);                           currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: a long snaking line of yattis, zig-zagging
-    currentObsX += vs.screenWHalf();                Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateL(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateS(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateM(),   vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 vs.rotateL(),   vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage9_yatti(),            vs.speedXM(),                 -vs.rotateM(),  vs.movementY_SnakeBig());
-    // O4: a row of five Nimbets at mid-height
-    currentObsX = W(2.5);                           Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(vs.screenHHalf(),  os.alienID_b(),  os.alienID_b(),                   vs.speedXM(),                 vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // O5: a stair of logs from the last Nimbet's x
-                                                    Place(H(0.1),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXS();                      Place(H(0.2),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.3),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O6, O7: two columns of logs, each further back
-    currentObsX -= W(0.5);                          Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.screenWHalf();                Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.5),            os.universeID(), os.obs_u1_log(),                  vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O8: a Nimbet guarded by three asteroids
-    currentObsX -= vs.disXL() + vs.disXSS();        Place(H(0.8),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    currentObsX -= vs.screenWHalf() * 0.25;         Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.9),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.8),            os.universeID(), os.obs_u1_asteroid_s(),           vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // O9: grid of yattis and tissue boxes, closer in
-    currentObsX += vs.disXM();                      currentObsX = ps->Pat32X2(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O10: a pair of very fast fire balls
-                                                    Place(H(0.3),            os.regularID(),  os.obs_fireBall(),                vs.speedXL() * 2,             vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.7),            os.regularID(),  os.obs_fireBall(),                vs.speedXL() * 2,             vs.rotateNo(),  vs.movementY_None());
-    // O11: back, five Nimbets on one point
-    currentObsX -= W(0.7);                          Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-    // O12: further back, five Nimbets at 0.7 H in three columns
-    currentObsX -= W(0.23);                         Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    // O13: four attacking birds, the last on the second's point
-                                                    Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX -= vs.disXSS();                     Place(vs.screenHHalf(),  os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    // O14: stop-sign box near the top
-                                                    currentObsX = ps->PatBoxUp(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());  ++_alienCount;
-    // O15: a refill Nimbet
-                                                    Place(H(0.3),            os.alienID_g(),  os.alienID_g(),                   vs.speedXL() + vs.speedXSS(), -vs.rotateL(),  vs.movementY_None());
+    MissionHeader(0.3, 0.35, vs.screenHHalf());
+    O1ToO10();
+    O11ToO12(-W(0.7), vs.speedXExL());
+    O13ToO15(vs.speedXL() + vs.speedXSS());
     // O16: a pair of TVs
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tv(),                      vs.speedXExL(),               -vs.rotateL(),  vs.movementY_None());
-                                                    Place(H(0.6),            os.regularID(),  os.obs_tv(),                      vs.speedXExL(),               -vs.rotateL(),  vs.movementY_None());
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Tv(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Tv(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     // O17: wall of three at 2.5 W, result dropped
-    currentObsX = W(2.5);                           ps->Pat3WallF(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());  ++_alienCount;
+    Form({.x = To(W(2.5)), .formation = Pat3WallF, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     // O18: five hole columns on that x, results dropped
-                                                    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({.formation = PatNoAFullHHoleMid,  .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.formation = PatNoAFullHHoleMid,  .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.formation = PatNoAFullHHoleTop,  .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.formation = PatNoAFullHHoleMid,  .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     // O19: a fast TV in the columns' lower gap
-                                                    Place(H(0.7),            os.regularID(),  os.obs_tv(),                      vs.speedXExL(),               -vs.rotateL(),  vs.movementY_None());
+    Put({.y = To(H(0.7)), .piece = Tv(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     // O20: back, five fast Nimbets on one point
-    currentObsX -= W(0.7);                          Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBig());  ++_alienCount;
+    O11(vs.speedXExL());
     // O21: further back, five fast Nimbets at 0.7 H in three columns
-    currentObsX -= W(0.23);                         Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXS();                      Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXExL(),               vs.rotateM(),   vs.movementY_SnakeBigAlt());  ++_alienCount;
+    O21(vs.speedXExL());
 
     RandomStep(25);
 
-    // C1: a refill Nimbet
-                                                    Place(H(0.8),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    // C2 to C5: two pairs of crossing diagonals of asteroids, results dropped
-    currentObsX += vs.disXExL();                    ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-    currentObsX += 1.3 * vs.disXExL();              ps->PatDiagL(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatDiagR(obsCount, currentObsX, vs.speedXM() + vs.speedXSS());  ++_alienCount;
+    C1ToC2();
     // C6: wide diagonal of yattis on the same x, result dropped
-                                                    ps->PatNoAFullHDiag2L(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({.formation = PatNoAFullHDiag2L, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     // C7: wall of five, result dropped
-    currentObsX += vs.screenWHalf();                ps->Pat5WallF(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());  ++_alienCount;
-    // C8: checker of planet obstacles, result dropped
-    currentObsX += vs.disXL();                      ps->PatStageChecker(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());  ++_alienCount;
-    // C9: washing machines with a yatti, a bird and a Nimbet
-    currentObsX += vs.screenWFull();                Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXL();                      Place(H(0.6),            os.regularID(),  os.obs_washingMac(),              vs.speedXL() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.4),            os.attackID(),   os.obs_stage9_atkBird(),          vs.speedXL() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_XAtk());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());  ++_alienCount;
-    // C10: far back, a washing machine and a still yatti
-    currentObsX -= W(1.5);                          Place(H(0.5),            os.regularID(),  os.obs_washingMac(),              vs.speedXL() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= W(0.55);                         Place(H(0.28),           os.stageID(),    os.obs_stage9_yatti(),            vs.speedXL() + vs.speedXSS(), vs.rotateNo(),  vs.movementY_None());
+    Form({.x = By(vs.screenWHalf()), .formation = Pat5WallF, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    C8ToC10(vs.speedXL() + vs.speedXSS());
     // C11, C12: two grids of specials, the second a disXS back, results dropped
-                                                    ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX -= vs.disXS();                      ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({                      .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.x = By(-vs.disXS()), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     // C13, C14: a checker and a fast diagonal of yattis on the second grid, results dropped
-                                                    ps->PatStageChecker(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());  ++_alienCount;
-                                                    ps->PatNoAFullHDiag2M(obsCount, currentObsX, vs.speedXExL());
+    Form({.formation = PatStageChecker,   .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.formation = PatNoAFullHDiag2M, .speed = vs.speedXExL(),               .drop = true});
     // C15 to C17: a hole column, a diagonal and a hole column, results dropped
-    currentObsX += vs.disXL();                      ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
-                                                    ps->PatNoAFullHDiag2M(obsCount, currentObsX, vs.speedXExL());
-    currentObsX += vs.disXL();                      ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
+    Form({.x = By(vs.disXL()), .formation = PatNoAFullHHoleMid, .speed = vs.speedXExL(), .drop = true});
+    Form({                     .formation = PatNoAFullHDiag2M,  .speed = vs.speedXExL(), .drop = true});
+    Form({.x = By(vs.disXL()), .formation = PatNoAFullHHoleMid, .speed = vs.speedXExL(), .drop = true});
     // C18: a fast grid of specials, result dropped
-                                                    ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXExL());
+    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXExL(), .drop = true});
     // C19: back, six hole columns a disXS apart, results dropped
-    currentObsX -= 2 * vs.disXExL();                ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX += vs.disXS();                      ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX += vs.disXS();                      ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX += vs.disXS();                      ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX += vs.disXS();                      ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX += vs.disXS();                      ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({.x = By(-2 * vs.disXExL()), .formation = PatNoAFullHHoleMid,  .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.x = By(vs.disXS()),        .formation = PatNoAFullHHoleTop,  .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.x = By(vs.disXS()),        .formation = PatNoAFullHHoleTop,  .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.x = By(vs.disXS()),        .formation = PatNoAFullHHoleTop,  .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.x = By(vs.disXS()),        .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Form({.x = By(vs.disXS()),        .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
     MissionEnd();
 }
 

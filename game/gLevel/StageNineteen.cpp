@@ -1,300 +1,350 @@
 #include "gLevel/StageNineteen.h"
 
-void StageNineteen::Put(double x, double y, Piece piece, double speed, double rotation,
-                        int32_t movement) {
-    currentObsX = x;
-    Place(y, piece.kind, piece.poolNumber, speed, rotation, movement);
-    if (piece.kind == os.alienID_b()) ++_alienCount;
-}
-
 // clang-format off
 
 // ---- shapes ----
 
 // Three planet diagonals from the header's cursor, each `gap` after the end of the one before.
 void StageNineteen::DiagonalChain(double gap) {
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += gap;
-    currentObsX = ps->PatStageDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += gap;
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({              .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({.x = By(gap), .formation = PatStageDiagR, .speed = vs.speedXM()});
+    Form({.x = By(gap), .formation = PatStageDiagL, .speed = vs.speedXM()});
 }
 
 // Three in a column a full screen after the last diagonal, a tv disXL ahead of the middle one.
 void StageNineteen::SofaColumn(Piece top, Piece bottom) {
     const double a = currentObsX + 3 * vs.disXExL();
-    Put(a,              Hh - vs.disYM(), top,    vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,              Hh,              Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,              Hh + vs.disYM(), bottom, vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + vs.disXL(), Hh,              Tv(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),              .y = To(vs.screenHHalf() - vs.disYM()), .piece = top,    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf()),              .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf() + vs.disYM()), .piece = bottom, .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + vs.disXL()), .y = To(vs.screenHHalf()),              .piece = Tv(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Six slow Nimbets in one column, two pairs of them on one point.
 void StageNineteen::NimbetColumn() {
-    const double a = 6.5 * vs.disXExL(), y = Hh - vs.disYM(), S = vs.disYSS();
-    Put(a, y,         Nimbet(), vs.speedXS(), vs.rotateNo(), vs.movementY_None());
-    Put(a, y - S,     Nimbet(), vs.speedXS(), -vs.rotateS(), vs.movementY_None());
-    Put(a, y + S,     Nimbet(), vs.speedXS(), vs.rotateNo(), vs.movementY_None());
-    Put(a, y + 2 * S, Nimbet(), vs.speedXS(), vs.rotateS(),  vs.movementY_None());
-    Put(a, y + S,     Nimbet(), vs.speedXS(), -vs.rotateS(), vs.movementY_None());
-    Put(a, y,         Nimbet(), vs.speedXS(), -vs.rotateS(), vs.movementY_None());
+    const double a = 6.5 * vs.disXExL(), y = vs.screenHHalf() - vs.disYM(), S = vs.disYSS();
+    Put({.x = To(a), .y = To(y),         .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a), .y = To(y - S),     .piece = Nimbet(), .speed = vs.speedXS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    Put({.x = To(a), .y = To(y + S),     .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a), .y = To(y + 2 * S), .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
+    Put({.x = To(a), .y = To(y + S),     .piece = Nimbet(), .speed = vs.speedXS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    Put({.x = To(a), .y = To(y),         .piece = Nimbet(), .speed = vs.speedXS(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
 }
 
 // Three sofas walking back and down, a tv, and `last` ahead of it.
 void StageNineteen::SpreadCluster(Piece last) {
-    const double a = 10 * vs.disXExL(), low = Hh + vs.disYL(), S = vs.disXS();
+    const double a = 10 * vs.disXExL(), low = vs.screenHHalf() + vs.disYL(), S = vs.disXS();
     const double back = a - 1.6 * S - 0.8 * vs.disXExL();
-    Put(a,                           low,                 Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 1.6 * S,                 low - vs.disYM(),    Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back,                        low + vs.disYM(),    Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back + 1.5 * S,              low,                 Tv(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back + 1.5 * S + vs.disXM(), Hh + 2 * vs.disYM(), last,   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),                           .y = To(low),                               .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 1.6 * S),                 .y = To(low - vs.disYM()),                  .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back),                        .y = To(low + vs.disYM()),                  .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back + 1.5 * S),              .y = To(low),                               .piece = Tv(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back + 1.5 * S + vs.disXM()), .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = last,   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Eight snails and three colas stepping back, up and down about the first y.
 void StageNineteen::Zigzag(double a, double firstY) {
     const double S = vs.disXSS(), up = firstY - vs.disYS(), down = firstY + vs.disYS();
-    Put(a,                          firstY, Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - S,                      down,   Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 2 * S,                  up,     Cola(),  vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 3 * S,                  down,   Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 4 * S,                  up,     Cola(),  vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 5 * S,                  down,   Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 6 * S,                  up,     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 7 * S,                  down,   Cola(),  vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 8 * S,                  up,     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 8 * S - vs.disXS(),     down,   Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 8 * S - 2 * vs.disXS(), up,     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),                          .y = To(firstY), .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - S),                      .y = To(down),   .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 2 * S),                  .y = To(up),     .piece = Cola(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 3 * S),                  .y = To(down),   .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 4 * S),                  .y = To(up),     .piece = Cola(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 5 * S),                  .y = To(down),   .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 6 * S),                  .y = To(up),     .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 7 * S),                  .y = To(down),   .piece = Cola(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 8 * S),                  .y = To(up),     .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 8 * S - vs.disXS()),     .y = To(down),   .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 8 * S - 2 * vs.disXS()), .y = To(up),     .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Six grandMas low on the screen, three on one point and three `back` behind it.
 void StageNineteen::GrandMaStack(double back) {
     const double a = 6 * vs.disXExL(), y = H(0.8);
-    Put(a,        y, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a,        y, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a,        y, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a - back, y, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a - back, y, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a - back, y, GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
+    Put({.x = To(a),        .y = To(y), .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a),        .y = To(y), .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a),        .y = To(y), .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a - back), .y = To(y), .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a - back), .y = To(y), .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a - back), .y = To(y), .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
 }
 
 // Six snails high on the screen, each `steps` disXSS from the anchor.
 void StageNineteen::SnailPairs(std::initializer_list<double> steps) {
     const double a = 6 * vs.disXExL();
-    for (const double k : steps)
-        Put(a + k * vs.disXSS(), H(0.2), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    for (const double k : steps) {
+        Put({.x = To(a + k * vs.disXSS()), .y = To(H(0.2)), .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    }
 }
 
 // Three planet walls, each disXS behind the one before.
 void StageNineteen::ThreeWalls() {
-    currentObsX = 6 * vs.disXExL();
-    ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX -= vs.disXS();
-    ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX -= vs.disXS();
-    ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = To(6 * vs.disXExL()), .formation = Pat7WallStage, .speed = vs.speedXM(), .drop = true});
+    Form({.x = By(-vs.disXS()),      .formation = Pat7WallStage, .speed = vs.speedXM(), .drop = true});
+    Form({.x = By(-vs.disXS()),      .formation = Pat7WallStage, .speed = vs.speedXM(), .drop = true});
 }
 
 // Thirteen fast hole columns from 3 W; the cursor steps back before the 6th, 7th and 12th.
 void StageNineteen::HoleColumns(double back19, double back20, double back25) {
-    currentObsX = 9 * vs.disXExL();
-    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
-    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
-    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
-    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
-    ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXExL());
-    currentObsX -= back19;
-    ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXExL());
-    currentObsX -= back20;
-    ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXExL());
-    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
-    ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXExL());
-    ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXExL());
-    ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXExL());
-    currentObsX -= back25;
-    ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXExL());
-    ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXExL());
+    Form({.x = To(9 * vs.disXExL()), .formation = PatNoAFullHHoleMid,  .speed = vs.speedXExL(), .drop = true});
+    Form({                           .formation = PatNoAFullHHoleMid,  .speed = vs.speedXExL(), .drop = true});
+    Form({                           .formation = PatNoAFullHHoleMid,  .speed = vs.speedXExL(), .drop = true});
+    Form({                           .formation = PatNoAFullHHoleMid,  .speed = vs.speedXExL(), .drop = true});
+    Form({                           .formation = PatNoAFullHHoleTop,  .speed = vs.speedXExL(), .drop = true});
+    Form({.x = By(-back19),          .formation = PatNoAFullHHoleTop,  .speed = vs.speedXExL(), .drop = true});
+    Form({.x = By(-back20),          .formation = PatNoAFullHHoleTop,  .speed = vs.speedXExL(), .drop = true});
+    Form({                           .formation = PatNoAFullHHoleMid,  .speed = vs.speedXExL(), .drop = true});
+    Form({                           .formation = PatNoAFullHHoleMid,  .speed = vs.speedXExL(), .drop = true});
+    Form({                           .formation = PatNoAFullHHoleDown, .speed = vs.speedXExL(), .drop = true});
+    Form({                           .formation = PatNoAFullHHoleDown, .speed = vs.speedXExL(), .drop = true});
+    Form({.x = By(-back25),          .formation = PatNoAFullHHoleDown, .speed = vs.speedXExL(), .drop = true});
+    Form({                           .formation = PatNoAFullHHoleDown, .speed = vs.speedXExL(), .drop = true});
 }
 
 // Eleven in one column climbing from 0.2 H above the top edge and back; each height but the
 // highest holds two.
 void StageNineteen::HighColumn(const std::array<Piece, 11>& p) {
     const double a = 8 * vs.disXExL(), y = H(0.2), S = vs.disYS();
-    Put(a, y,         p[0],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y - S,     p[1],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y - 2 * S, p[2],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y - 3 * S, p[3],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y - 4 * S, p[4],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y - 5 * S, p[5],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y - 4 * S, p[6],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y - 3 * S, p[7],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y - 2 * S, p[8],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y - S,     p[9],  vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a, y,         p[10], vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put({.x = To(a), .y = To(y),         .piece = p[0],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y - S),     .piece = p[1],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y - 2 * S), .piece = p[2],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y - 3 * S), .piece = p[3],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y - 4 * S), .piece = p[4],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y - 5 * S), .piece = p[5],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y - 4 * S), .piece = p[6],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y - 3 * S), .piece = p[7],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y - 2 * S), .piece = p[8],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y - S),     .piece = p[9],  .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a), .y = To(y),         .piece = p[10], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
 }
 
 // Eleven Nimbets of both kinds in one column from 0.8 H down below the bottom edge.
 void StageNineteen::LowColumn() {
     const double a = 10 * vs.disXExL(), y = H(0.8), S = vs.disYS();
-    Put(a, y,         Nimbet(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y + S,     Refill(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y + 2 * S, Nimbet(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y + S,     Refill(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y,         Nimbet(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y + S,     Refill(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y + 2 * S, Refill(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y + S,     Nimbet(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y,         Refill(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y + S,     Nimbet(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a, y + 2 * S, Refill(), vs.speedXExL(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
+    Put({.x = To(a), .y = To(y),         .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y + S),     .piece = Refill(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y + 2 * S), .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y + S),     .piece = Refill(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y),         .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y + S),     .piece = Refill(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y + 2 * S), .piece = Refill(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y + S),     .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y),         .piece = Refill(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y + S),     .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a), .y = To(y + 2 * S), .piece = Refill(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
 }
 
 // Five sofas stepping back along the middle.
 void StageNineteen::MiddleSofaRow() {
     const double a = 8 * vs.disXExL(), S = vs.disXSS();
-    Put(a,                        Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 0.5 * S,              Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 1.5 * S,              Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 1.5 * S - vs.disXM(), Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 2.5 * S - vs.disXM(), Hh, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),                        .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 0.5 * S),              .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 1.5 * S),              .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 1.5 * S - vs.disXM()), .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 2.5 * S - vs.disXM()), .y = To(vs.screenHHalf()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Five sofas stepping back at 0.35 H, the last `lastBack` behind the fourth.
 void StageNineteen::HighSofaRow(double lastBack) {
     const double a = 8.5 * vs.disXExL(), S = vs.disXSS(), y = H(0.35);
-    Put(a,                                       y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - S,                                   y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - S - 1.2 * vs.disXS(),                y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 2 * S - 1.2 * vs.disXS(),            y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - 2 * S - 1.2 * vs.disXS() - lastBack, y, Sofa(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),                                       .y = To(y), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - S),                                   .y = To(y), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - S - 1.2 * vs.disXS()),                .y = To(y), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 2 * S - 1.2 * vs.disXS()),            .y = To(y), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - 2 * S - 1.2 * vs.disXS() - lastBack), .y = To(y), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Four Nimbets about height y, the fourth `lastStep` right of the third.
 void StageNineteen::Diamond(double a, double y, double lastStep) {
     const double M = vs.disXM(), S = vs.disXSS();
-    Put(a,                    y,                    Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + M,                y - 1.4 * vs.disYM(), Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + M - S,            y + vs.disYM(),       Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + M - S + lastStep, y,                    Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),                    .y = To(y),                    .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + M),                .y = To(y - 1.4 * vs.disYM()), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + M - S),            .y = To(y + vs.disYM()),       .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + M - S + lastStep), .y = To(y),                    .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Rows along the middle, the top and the bottom, each disXM after the one before starts.
 void StageNineteen::RowTrio() {
-    ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());   ++_alienCount;
-    currentObsX += vs.disXM();
-    ps->PatStraightTop(obsCount, currentObsX, vs.speedXL());   ++_alienCount;
-    currentObsX += vs.disXM();
-    ps->PatStraightDown(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({                     .formation = PatStraightMid,  .speed = vs.speedXL(), .drop = true});
+    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
+    Form({.x = By(vs.disXM()), .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
 }
 
 // Three sofas low on the screen, a refill Nimbet and a fridge ahead of them.
 void StageNineteen::LowCluster() {
-    const double a = 5 * vs.disXExL(), back = a - vs.disXS(), low = Hh + vs.disYL();
-    Put(a,                              low,                 Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,                              low - vs.disYM(),    Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back,                           low + vs.disYM(),    Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back + vs.disXL(),              low,                 Refill(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(back + vs.disXL() + vs.disXM(), Hh + 2 * vs.disYM(), Fridge(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    const double a = 5 * vs.disXExL(), back = a - vs.disXS(), low = vs.screenHHalf() + vs.disYL();
+    Put({.x = To(a),                              .y = To(low),                               .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),                              .y = To(low - vs.disYM()),                  .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back),                           .y = To(low + vs.disYM()),                  .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back + vs.disXL()),              .y = To(low),                               .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(back + vs.disXL() + vs.disXM()), .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // A Nimbet between two weaving light bulbs, and three grandMas on their points.
 void StageNineteen::LightBulbColumn() {
     const double a = 6 * vs.disXExL(), y = H(0.1);
-    Put(a, y,                  Bulb(),    speedXMSS, vs.rotateNo(), vs.movementY_Snake());
-    Put(a, y + vs.disYL(),     Nimbet(),  speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a, y + 2 * vs.disYL(), Bulb(),    speedXMSS, vs.rotateNo(), vs.movementY_SnakeAlt());
-    Put(a, y,                  GrandMa(), speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a, y + vs.disYM(),     GrandMa(), speedXMSS, vs.rotateNo(), vs.movementY_None());
-    Put(a, y + 2 * vs.disYM(), GrandMa(), speedXMSS, vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a), .y = To(y),                  .piece = Bulb(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = To(a), .y = To(y + vs.disYL()),     .piece = Nimbet(),  .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a), .y = To(y + 2 * vs.disYL()), .piece = Bulb(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = To(a), .y = To(y),                  .piece = GrandMa(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a), .y = To(y + vs.disYM()),     .piece = GrandMa(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a), .y = To(y + 2 * vs.disYM()), .piece = GrandMa(), .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Three high, then the fourth low at the anchor and the fifth ahead of it.
 void StageNineteen::HighCluster(const Five& p) {
     const double a = 7 * vs.disXExL();
-    Put(a,              Hh - vs.disYL(),              p[0], vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,              Hh - vs.disYL() - vs.disYM(), p[1], vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - vs.disXM(), Hh - vs.disYL() + vs.disYM(), p[2], vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,              Hh + vs.disYL(),              p[3], vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + vs.disXM(), Hh + 2 * vs.disYM(),          p[4], vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),              .y = To(vs.screenHHalf() - vs.disYL()),              .piece = p[0], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf() - vs.disYL() - vs.disYM()), .piece = p[1], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - vs.disXM()), .y = To(vs.screenHHalf() - vs.disYL() + vs.disYM()), .piece = p[2], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(vs.screenHHalf() + vs.disYL()),              .piece = p[3], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + vs.disXM()), .y = To(vs.screenHHalf() + 2 * vs.disYM()),          .piece = p[4], .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // Four fast clusters far out, at 13, 14, 15 and 16.5 disXExL; the one at 15 has its own pieces.
 void StageNineteen::FastClusters(const Five& p, const Five& third) {
     const double M = vs.disXM(), L = vs.disXL(), far = 1.5 * vs.disXExL();
     double a = 13 * vs.disXExL();
-    Put(a,         Hh + vs.disYM(),     p[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,         Hh,                  p[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M,     Hh + 2 * vs.disYM(), p[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + L, Hh - vs.disYM(),     p[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + L, Hh - 2 * vs.disYM(), p[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),         .y = To(vs.screenHHalf() + vs.disYM()),     .piece = p[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),         .y = To(vs.screenHHalf()),                  .piece = p[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M),     .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = p[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + L), .y = To(vs.screenHHalf() - vs.disYM()),     .piece = p[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + L), .y = To(vs.screenHHalf() - 2 * vs.disYM()), .piece = p[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     a = 14 * vs.disXExL();
-    Put(a,         Hh - vs.disYM(),     p[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,         Hh - 2 * vs.disYM(), p[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M,     Hh,                  p[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + L, Hh + vs.disYM(),     p[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + L,     Hh + 2 * vs.disYM(), p[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),         .y = To(vs.screenHHalf() - vs.disYM()),     .piece = p[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),         .y = To(vs.screenHHalf() - 2 * vs.disYM()), .piece = p[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M),     .y = To(vs.screenHHalf()),                  .piece = p[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + L), .y = To(vs.screenHHalf() + vs.disYM()),     .piece = p[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + L),     .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = p[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     a = 15 * vs.disXExL();
-    Put(a,           Hh - vs.disYM(),     third[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,           Hh - 2 * vs.disYM(), third[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M,       Hh,                  third[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + far, Hh + vs.disYM(),     third[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + far,     Hh + 2 * vs.disYM(), third[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),           .y = To(vs.screenHHalf() - vs.disYM()),     .piece = third[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),           .y = To(vs.screenHHalf() - 2 * vs.disYM()), .piece = third[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M),       .y = To(vs.screenHHalf()),                  .piece = third[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + far), .y = To(vs.screenHHalf() + vs.disYM()),     .piece = third[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + far),     .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = third[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     a = 16.5 * vs.disXExL();
-    Put(a,           Hh + vs.disYM(),     p[0], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,           Hh,                  p[1], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M,       Hh + 2 * vs.disYM(), p[2], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - M + far, Hh - vs.disYM(),     p[3], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + far,     Hh - 2 * vs.disYM(), p[4], vs.speedXExL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),           .y = To(vs.screenHHalf() + vs.disYM()),     .piece = p[0], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),           .y = To(vs.screenHHalf()),                  .piece = p[1], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M),       .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = p[2], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - M + far), .y = To(vs.screenHHalf() - vs.disYM()),     .piece = p[3], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + far),     .y = To(vs.screenHHalf() - 2 * vs.disYM()), .piece = p[4], .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
 // GrandMas low on the screen, each `halfSteps` half-disXSS right of a.
 void StageNineteen::GrandMaLine(double a, std::initializer_list<double> halfSteps) {
-    for (const double k : halfSteps)
-        Put(a + k * 0.5 * vs.disXSS(), H(0.8), GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
+    for (const double k : halfSteps) {
+        Put({.x = To(a + k * 0.5 * vs.disXSS()), .y = To(H(0.8)), .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    }
 }
 
 // Snails in one column at x a, each `steps` disYSS below 0.2 H.
 void StageNineteen::SnailColumn(double a, std::initializer_list<double> steps) {
-    for (const double k : steps)
-        Put(a, H(0.2) + k * vs.disYSS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    for (const double k : steps) {
+        Put({.x = To(a), .y = To(H(0.2) + k * vs.disYSS()), .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    }
 }
 
 // A V and an inverted V from its end; the cursor ends at the second one's end.
 void StageNineteen::VPair(double a) {
-    currentObsX = a;
-    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());    ++_alienCount;
+    Form({.x = To(a), .formation = PatVDown, .speed = vs.speedXExL()});
+    Form({            .formation = PatVUp,   .speed = vs.speedXExL()});
 }
 
 // Five Nimbets disXS apart, each with a fridge on its point that weaves up.
 void StageNineteen::NimbetFridgePairs(double a) {
     for (int k = 0; k < 5; ++k) {
-        Put(a + k * vs.disXS(), H(0.25), Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-        Put(a + k * vs.disXS(), H(0.25), Fridge(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
+        Put({.x = To(a + k * vs.disXS()), .y = To(H(0.25)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+        Put({.x = To(a + k * vs.disXS()), .y = To(H(0.25)), .piece = Fridge(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     }
 }
 
 // Five Nimbets and five weaving fridges on three points disXS apart.
 void StageNineteen::NimbetFridgeBlock(double a) {
     const double S = vs.disXS(), y = H(0.25);
-    Put(a,         y, Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a,         y, Fridge(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a + S,     y, Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + S,     y, Fridge(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a + 2 * S, y, Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + S,     y, Fridge(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a + S,     y, Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + S,     y, Fridge(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
-    Put(a + 2 * S, y, Nimbet(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 2 * S, y, Fridge(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBigAlt());
+    Put({.x = To(a),         .y = To(y), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),         .y = To(y), .piece = Fridge(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a + S),     .y = To(y), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + S),     .y = To(y), .piece = Fridge(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a + 2 * S), .y = To(y), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + S),     .y = To(y), .piece = Fridge(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a + S),     .y = To(y), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + S),     .y = To(y), .piece = Fridge(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a + 2 * S), .y = To(y), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 2 * S), .y = To(y), .piece = Fridge(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
 }
 
 // ---- missions ----
 
+// Kept unchanged by missions 3 and 4.
+void StageNineteen::O7ToO11() {
+    // O7: zigzag high on the screen
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
+    // O8-O9: two stacks of grandMas, snail stacks
+    GrandMaStack(vs.disXM());
+    SnailPairs({0, 1, 2, 1, 0, 0});
+    // O10: row along the middle
+    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
+    // O11-O13: three planet walls
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageNineteen::TwoSpecialWalls() {
+    // group 16: two walls of specials on one x, the second's end taken
+    Form({.x = To(4 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
+    Form({                           .formation = PatNoASnakeShoot, .speed = vs.speedXM()});
+    // groups 17-18: two boxes
+    Form({.x = To(4 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
+    Form({.x = To(5 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageNineteen::FarV() {
+    // group 29: V far out
+    Form({.x = To(18 * vs.disXExL()), .formation = PatVDown, .speed = vs.speedXExL()});
+    // group 30: grandMa line split by an inverted V
+    GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
+    Form({.formation = PatVUp, .speed = vs.speedXExL()});
+    GrandMaLine(currentObsX, {1, 1, 2, 3});
+}
+
+// Kept unchanged by missions 2 and 3.
+void StageNineteen::C1ToC13() {
+    C1ToC9();
+    // C13-C14: V and inverted V
+    VPair(16 * vs.disXExL());
+}
+
+// Kept unchanged by missions 2, 3 and 4.
+void StageNineteen::C1ToC9() {
+    // C1-C3: rows along the middle, the top and the bottom
+    RowTrio();
+    // C4-C5: planet wall, wall of specials
+    Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
+    Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
+    // C6-C8: low cluster, light-bulb column, high cluster with a prison alien
+    LowCluster();
+    LightBulbColumn();
+    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
+    // C9-C12: four fast clusters
+    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageNineteen::O1ToO5() {
+    // O1-O4: three diagonals disXS apart, sofa column
+    DiagonalChain(vs.disXS());
+    SofaColumn(Sofa(), Sofa());
+    // O5-O6: six-Nimbet column, spread cluster ending in a refill Nimbet
+    NimbetColumn();
+    SpreadCluster(Refill());
+    O7ToO11();
+    ThreeWalls();
+}
+
 void StageNineteen::Level1() {
     MissionHeader(0.3, 0.3);
     double a = 0;
-    const double low = Hh + vs.disYL();
+    const double low = vs.screenHHalf() + vs.disYL();
     // O1-O4: three diagonals disXM apart, sofa column
     DiagonalChain(vs.disXM());
     SofaColumn(Sofa(), Sofa());
@@ -302,28 +352,27 @@ void StageNineteen::Level1() {
     NimbetColumn();
     SpreadCluster(Fridge());
     // O7: zigzag about the middle
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYM());
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYM());
     // O8-O9: six grandMas on one point, snail pairs
     GrandMaStack(0);
     SnailPairs({0, 1, 1, 0, -1, -1});
     // O10: row along the middle
-    currentObsX = 4 * vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
 
     RandomStep(25);
 
     // C1-C3: rows along the middle, the top and the bottom
     RowTrio();
     // C4-C5: checker, wall of specials
-    currentObsX = 6 * vs.disXExL();  ps->PatStageChecker(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = 5 * vs.disXExL();  ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
+    Form({.x = To(6 * vs.disXExL()), .formation = PatStageChecker,  .speed = vs.speedXM(), .drop = true});
+    Form({.x = To(5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
     // C6: low cluster, the tv on the first sofa
     a = 5 * vs.disXExL();
-    Put(a,              low,                 Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,              low - vs.disYM(),    Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a - vs.disXM(), low + vs.disYM(),    Sofa(),   vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a,              low,                 Tv(),     vs.speedXL(), vs.rotateNo(), vs.movementY_None());
-    Put(a + vs.disXM(), Hh + 2 * vs.disYM(), Fridge(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(a),              .y = To(low),                               .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(low - vs.disYM()),                  .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a - vs.disXM()), .y = To(low + vs.disYM()),                  .piece = Sofa(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),              .y = To(low),                               .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + vs.disXM()), .y = To(vs.screenHHalf() + 2 * vs.disYM()), .piece = Fridge(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C7-C8: light-bulb column, high cluster with a tv
     LightBulbColumn();
     HighCluster({Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
@@ -339,13 +388,12 @@ void StageNineteen::Level2() {
     NimbetColumn();
     SpreadCluster(Fridge());
     // O7: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
     // O8-O9: two stacks of grandMas, snail pairs
     GrandMaStack(vs.disXM());
     SnailPairs({0, 1, 1, 0, -1, -1});
     // O10: row along the middle
-    currentObsX = 4 * vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
     // O11-O13: three planet walls
     ThreeWalls();
     // O14-O26: thirteen hole columns on one x
@@ -353,19 +401,7 @@ void StageNineteen::Level2() {
 
     RandomStep(30);
 
-    // C1-C3: rows along the middle, the top and the bottom
-    RowTrio();
-    // C4-C5: planet wall, wall of specials
-    currentObsX = 4.7 * vs.disXExL();  ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = 3.5 * vs.disXExL();  ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    // C6-C8: low cluster, light-bulb column, high cluster with a prison alien
-    LowCluster();
-    LightBulbColumn();
-    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
-    // C9-C12: four fast clusters
-    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
-    // C13-C14: V and inverted V
-    VPair(16 * vs.disXExL());
+    C1ToC13();
     // C15: grandMa line
     GrandMaLine(5 * vs.disXExL(), {0, 1, 2, 3, 4, 4, 5, 6});
     // C16-C19: V chain
@@ -378,44 +414,16 @@ void StageNineteen::Level2() {
 
 void StageNineteen::Level3() {
     MissionHeader(0.25, 0.25);
-    // O1-O4: three diagonals disXS apart, sofa column
-    DiagonalChain(vs.disXS());
-    SofaColumn(Sofa(), Sofa());
-    // O5-O6: six-Nimbet column, spread cluster ending in a refill Nimbet
-    NimbetColumn();
-    SpreadCluster(Refill());
-    // O7: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
-    // O8-O9: two stacks of grandMas, snail stacks
-    GrandMaStack(vs.disXM());
-    SnailPairs({0, 1, 2, 1, 0, 0});
-    // O10: row along the middle
-    currentObsX = 4 * vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O11-O13: three planet walls
-    ThreeWalls();
+    O1ToO5();
     // O14-O26: hole columns on three x
     HoleColumns(vs.disXL(), vs.disXL(), 0);
     // O27-O28: weaving columns above and below the screen
-    HighColumn({Nimbet(), Prison(), Nimbet(), Prison(), Nimbet(), Prison(),
-                Prison(), Nimbet(), Prison(), Nimbet(), Prison()});
+    HighColumn({Nimbet(), Prison(), Nimbet(), Prison(), Nimbet(), Prison(), Prison(), Nimbet(), Prison(), Nimbet(), Prison()});
     LowColumn();
 
     RandomStep(35);
 
-    // C1-C3: rows along the middle, the top and the bottom
-    RowTrio();
-    // C4-C5: planet wall, wall of specials
-    currentObsX = 4.7 * vs.disXExL();  ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = 3.5 * vs.disXExL();  ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    // C6-C8: low cluster, light-bulb column, high cluster with a prison alien
-    LowCluster();
-    LightBulbColumn();
-    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
-    // C9-C12: four fast clusters
-    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
-    // C13-C14: V and inverted V
-    VPair(16 * vs.disXExL());
+    C1ToC13();
     // C15: grandMa line of ten
     GrandMaLine(5 * vs.disXExL(), {0, 1, 2, 3, 4, 4, 5, 5, 6, 7});
     // C16-C19: V chain, nearer
@@ -425,7 +433,7 @@ void StageNineteen::Level3() {
     SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4, 5, 4, 3, 2, 2, 2, 2});
     // C21-C23: Nimbet and fridge pairs, a low Nimbet, zigzag low on the screen
     NimbetFridgePairs(6 * vs.disXExL());
-    Put(8 * vs.disXExL(), H(0.8), Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(8 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Zigzag(7 * vs.disXExL(), H(0.75));
     MissionEnd();
 }
@@ -433,68 +441,40 @@ void StageNineteen::Level3() {
 void StageNineteen::Level4() {
     MissionHeader(0.25, 0.25);
     const double diamond = 8 * vs.disXExL() - 1.8 * vs.disXExL();
-    // O1-O4: three diagonals disXS apart, sofa column
-    DiagonalChain(vs.disXS());
-    SofaColumn(Sofa(), Sofa());
-    // O5-O6: six-Nimbet column, spread cluster ending in a refill Nimbet
-    NimbetColumn();
-    SpreadCluster(Refill());
-    // O7: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
-    // O8-O9: two stacks of grandMas, snail stacks
-    GrandMaStack(vs.disXM());
-    SnailPairs({0, 1, 2, 1, 0, 0});
-    // O10: row along the middle
-    currentObsX = 4 * vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O11-O13: three planet walls
-    ThreeWalls();
+    O1ToO5();
     // O14-O26: hole columns on four x
     HoleColumns(vs.disXL(), vs.disXL(), vs.disXS());
     // O27-O28: weaving columns above and below the screen
-    HighColumn({Nimbet(), Prison(), Nimbet(), Prison(), Nimbet(), Prison(),
-                Prison(), Nimbet(), Prison(), Nimbet(), Prison()});
+    HighColumn({Nimbet(), Prison(), Nimbet(), Prison(), Nimbet(), Prison(), Prison(), Nimbet(), Prison(), Nimbet(), Prison()});
     LowColumn();
     // O29-O32: two sofa rows, each with a diamond of Nimbets
     MiddleSofaRow();
-    Diamond(diamond, Hh, vs.disXS());
+    Diamond(diamond, vs.screenHHalf(), vs.disXS());
     HighSofaRow(0);
     Diamond(diamond, H(0.35), vs.disXS());
     // O33-O34: two walls of specials on one x, the second's end taken
-    currentObsX = 4 * vs.disXExL();
-    ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
+    Form({.x = To(4 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
+    Form({                           .formation = PatNoASnakeShoot, .speed = vs.speedXM()});
 
     RandomStep(35);
 
-    // C1-C3: rows along the middle, the top and the bottom
-    RowTrio();
-    // C4-C5: planet wall, wall of specials
-    currentObsX = 4.7 * vs.disXExL();  ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = 3.5 * vs.disXExL();  ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    // C6-C8: low cluster, light-bulb column, high cluster with a prison alien
-    LowCluster();
-    LightBulbColumn();
-    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
-    // C9-C12: four fast clusters
-    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
+    C1ToC9();
     // C13: V far out
-    currentObsX = 18 * vs.disXExL();
-    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.x = To(18 * vs.disXExL()), .formation = PatVDown, .speed = vs.speedXExL()});
     // C14-C16: grandMa line split by an inverted V
     GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
-    currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.formation = PatVUp, .speed = vs.speedXExL()});
     GrandMaLine(currentObsX, {1, 1, 2, 3});
     // C17-C18: V and inverted V
     VPair(13 * vs.disXExL());
     // C19-C22: snail column split by an inverted V, then a V
     SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4});
-    currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.formation = PatVUp, .speed = vs.speedXExL()});
     SnailColumn(currentObsX, {5, 4, 3, 2, 2, 2, 2});
-    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.formation = PatVDown, .speed = vs.speedXExL()});
     // C23-C25: Nimbet and fridge pairs, a low Nimbet, zigzag low on the screen
     NimbetFridgePairs(5 * vs.disXExL());
-    Put(8 * vs.disXExL(), H(0.8), Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(8 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Zigzag(7 * vs.disXExL(), H(0.75));
     MissionEnd();
 }
@@ -509,63 +489,49 @@ void StageNineteen::Level5() {
     NimbetColumn();
     SpreadCluster(Refill());
     // group 4: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
     // groups 5-6: two stacks of grandMas, snail stacks
     GrandMaStack(vs.disXM());
     SnailPairs({0, 1, 2, 1, 0, 0});
     // group 7: row along the middle
-    currentObsX = 4 * vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
     // groups 8-9: three planet walls, hole columns on four x
     ThreeWalls();
     HoleColumns(vs.disXL(), vs.disXL(), vs.disXS());
     // groups 10-11: weaving columns above and below the screen
-    HighColumn({Nimbet(), Prison(), Nimbet(), Prison(), Nimbet(), Prison(),
-                Prison(), Nimbet(), Prison(), Nimbet(), Prison()});
+    HighColumn({Nimbet(), Prison(), Nimbet(), Prison(), Nimbet(), Prison(), Prison(), Nimbet(), Prison(), Nimbet(), Prison()});
     LowColumn();
     // groups 12-15: two sofa rows, each with a diamond of Nimbets
     MiddleSofaRow();
-    Diamond(diamond, Hh, vs.disXS());
+    Diamond(diamond, vs.screenHHalf(), vs.disXS());
     HighSofaRow(0);
     Diamond(diamond, H(0.35), vs.disXS());
-    // group 16: two walls of specials on one x, the second's end taken
-    currentObsX = 4 * vs.disXExL();
-    ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    // groups 17-18: two boxes
-    currentObsX = 4 * vs.disXExL();  ps->PatUpBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX = 5 * vs.disXExL();  ps->PatUpBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    TwoSpecialWalls();
 
     RandomStep(50);
 
     // group 19: rows along the middle, the top and the bottom
     RowTrio();
     // groups 20-21: planet wall, wall of specials
-    currentObsX = 4.7 * vs.disXExL();  ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = 3.5 * vs.disXExL();  ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
+    Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
+    Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
     // groups 22-24: low cluster, light-bulb column, high cluster with a prison alien
     LowCluster();
     LightBulbColumn();
     HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
     // groups 25-28: four fast clusters, Nimbets in three of them
     FastClusters({Sofa(), Sofa(), Nimbet(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
-    // group 29: V far out
-    currentObsX = 18 * vs.disXExL();
-    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    // group 30: grandMa line split by an inverted V
-    GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
-    currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    GrandMaLine(currentObsX, {1, 1, 2, 3});
+    FarV();
     // group 31: V and inverted V
     VPair(13 * vs.disXExL());
     // group 32: snail column split by an inverted V, then a V
     SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4});
-    currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.formation = PatVUp, .speed = vs.speedXExL()});
     SnailColumn(currentObsX, {5, 4, 3, 2, 2, 2, 2});
-    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.formation = PatVDown, .speed = vs.speedXExL()});
     // groups 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
     NimbetFridgeBlock(4 * vs.disXExL());
-    Put(7 * vs.disXExL(), H(0.8), Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(7 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Zigzag(6 * vs.disXExL(), H(0.75));
     MissionEnd();
 }
@@ -581,99 +547,82 @@ void StageNineteen::Level6() {
     NimbetColumn();
     SpreadCluster(Refill());
     // groups 4-5: zigzag high on the screen, two stacks of grandMas
-    Zigzag(7 * vs.disXExL(), Hh - vs.disYL());
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
     GrandMaStack(vs.disXM());
     // group 6: snails climbing above the top edge
     a = 6 * vs.disXExL();
     const double top = H(0.2) - 2 * vs.disYS() - vs.disYSS();
-    Put(a,              H(0.2),                  Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + S,          H(0.2) - vs.disYS(),     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + 2 * S,      H(0.2) - 2 * vs.disYS(), Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + 2 * S - SS, top,                     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + S,          top,                     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
-    Put(a + 2 * S - SS, top,                     Snail(), vs.speedXM(), vs.rotateNo(), vs.movementY_SnakeBig());
+    Put({.x = To(a),              .y = To(H(0.2)),                  .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a + S),          .y = To(H(0.2) - vs.disYS()),     .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a + 2 * S),      .y = To(H(0.2) - 2 * vs.disYS()), .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a + 2 * S - SS), .y = To(top),                     .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a + S),          .y = To(top),                     .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a + 2 * S - SS), .y = To(top),                     .piece = Snail(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     // group 7: row along the middle
-    currentObsX = 4 * vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
     // groups 8-9: three planet walls, hole columns on four x
     ThreeWalls();
     HoleColumns(vs.disXL(), vs.disXL(), vs.disXS());
     // groups 10-11: weaving columns, tissue boxes in the high one's Nimbet places
-    HighColumn({Nimbet(), Prison(), Tissue(), Prison(), Tissue(), Prison(),
-                Prison(), Tissue(), Prison(), Tissue(), Nimbet()});
+    HighColumn({Nimbet(), Prison(), TissueBox(), Prison(), TissueBox(), Prison(), Prison(), TissueBox(), Prison(), TissueBox(), Nimbet()});
     LowColumn();
     // groups 12-15: two sofa rows, each with a diamond of Nimbets; the second diamond wider
     MiddleSofaRow();
-    Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), Hh, vs.disXS());
+    Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), vs.screenHHalf(), vs.disXS());
     HighSofaRow(SS);
     Diamond(8 * vs.disXExL() - 2.3 * vs.disXExL(), H(0.35), vs.disXL());
-    // group 16: two walls of specials on one x, the second's end taken
-    currentObsX = 4 * vs.disXExL();
-    ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
-    // groups 17-18: two boxes
-    currentObsX = 4 * vs.disXExL();  ps->PatUpBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX = 5 * vs.disXExL();  ps->PatUpBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    TwoSpecialWalls();
     // group 36: two rows of planet obstacles and colas, twice stepping back to the anchor
     a = 4 * vs.disXExL();
-    const double U = Hh + vs.disYM() - vs.disYS(), D = Hh + vs.disYM() + vs.disYS();
-    Put(a,          Hh + vs.disYM(), Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + SS,     D,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
-    Put(a + 2 * SS, U,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a,          D,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + SS,     U,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a,          D,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
-    Put(a + SS,     U,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 2 * SS, D,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 3 * SS, U,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 4 * SS, D,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
-    Put(a + 5 * SS, U,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 6 * SS, D,               Snail(),   vs.speedXM(), vs.rotateNo(), vs.movementY_Snake());
-    Put(a + 7 * SS, U,               GrandMa(), vs.speedXM(), vs.rotateNo(), vs.movementY_None());
-    Put(a + 8 * SS, D,               Cola(),    vs.speedXM(), vs.rotateNo(), vs.movementY_None());
+    const double U = vs.screenHHalf() + vs.disYM() - vs.disYS(), D = vs.screenHHalf() + vs.disYM() + vs.disYS();
+    Put({.x = To(a),          .y = To(vs.screenHHalf() + vs.disYM()), .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + SS),     .y = To(D),                             .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = To(a + 2 * SS), .y = To(U),                             .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),          .y = To(D),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + SS),     .y = To(U),                             .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),          .y = To(D),                             .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = To(a + SS),     .y = To(U),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 2 * SS), .y = To(D),                             .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 3 * SS), .y = To(U),                             .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 4 * SS), .y = To(D),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = To(a + 5 * SS), .y = To(U),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 6 * SS), .y = To(D),                             .piece = Snail(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = To(a + 7 * SS), .y = To(U),                             .piece = GrandMa(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + 8 * SS), .y = To(D),                             .piece = Cola(),    .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
     RandomStep(50);
 
     // group 19: rows along the middle, the top and the bottom
     RowTrio();
     // groups 20-21: planet wall, wall of specials
-    currentObsX = 4.7 * vs.disXExL();  ps->Pat7WallStage(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = 3.5 * vs.disXExL();  ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXM());
+    Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
+    Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
     // groups 22-23: low cluster, light-bulb column
     LowCluster();
     LightBulbColumn();
     // groups 24-28: high cluster and fast clusters with fridges and sofas swapped
     HighCluster({Fridge(), Sofa(), Fridge(), Prison(), Sofa()});
-    FastClusters({Fridge(), Fridge(), Nimbet(), Tv(), Sofa()},
-                 {Fridge(), Fridge(), Fridge(), Nimbet(), Sofa()});
-    // group 29: V far out
-    currentObsX = 18 * vs.disXExL();
-    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    // group 30: grandMa line split by an inverted V
-    GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
-    currentObsX = ps->PatVUp(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
-    GrandMaLine(currentObsX, {1, 1, 2, 3});
+    FastClusters({Fridge(), Fridge(), Nimbet(), Tv(), Sofa()}, {Fridge(), Fridge(), Fridge(), Nimbet(), Sofa()});
+    FarV();
     // group 31: V and a wall of five from its end
-    currentObsX = 13 * vs.disXExL();
-    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());   ++_alienCount;
-    currentObsX = ps->Pat5WallF(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.x = To(13 * vs.disXExL()), .formation = PatVDown,  .speed = vs.speedXExL()});
+    Form({                            .formation = Pat5WallF, .speed = vs.speedXExL()});
     // group 32: snail column split by a wall of five, then a V
     SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4});
-    currentObsX = ps->Pat5WallF(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.formation = Pat5WallF, .speed = vs.speedXExL()});
     SnailColumn(currentObsX, {5, 4, 3, 2, 2, 2, 2});
-    currentObsX = ps->PatVDown(obsCount, currentObsX, vs.speedXExL());  ++_alienCount;
+    Form({.formation = PatVDown, .speed = vs.speedXExL()});
     // groups 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
     NimbetFridgeBlock(4 * vs.disXExL());
-    Put(7 * vs.disXExL(), H(0.8), Nimbet(), vs.speedXL(), vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(7 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Zigzag(6 * vs.disXExL(), H(0.75));
     // group 37: arrow, checker just right of its start
     a = 6 * vs.disXExL();
-    currentObsX = a;          ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());     ++_alienCount;
-    currentObsX = a + S;      ps->PatStageChecker(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = To(a),     .formation = PatArrowLeft,    .speed = vs.speedXM(), .drop = true});
+    Form({.x = To(a + S), .formation = PatStageChecker, .speed = vs.speedXM(), .drop = true});
     // group 38: two diagonals of asteroids from one x
-    currentObsX = 7 * vs.disXExL();
-    ps->PatDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    ps->PatDiagR(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = To(7 * vs.disXExL()), .formation = PatDiagL, .speed = vs.speedXL(), .drop = true});
+    Form({                           .formation = PatDiagR, .speed = vs.speedXL(), .drop = true});
     MissionEnd();
 }
 

@@ -19,27 +19,11 @@ class StageNineteen final : public LevelDesign {
     void Level6() override;
 
   private:
-    struct Piece {
-        int32_t kind;
-        int32_t poolNumber;
-    };
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece GrandMa() const { return StageSpecial(os.obs_stage19_grandMa()); }
+    Piece Snail() const { return StageSpecial(os.obs_stage19_snail()); }
     // The five entries of a sofa cluster, in list order.
     using Five = std::array<Piece, 5>;
-
-    Piece Snail() const { return {os.stageSpecialID(), os.obs_stage19_snail()}; }
-    Piece GrandMa() const { return {os.stageSpecialID(), os.obs_stage19_grandMa()}; }
-    Piece Sofa() const { return {os.regularID(), os.obs_sofa()}; }
-    Piece Fridge() const { return {os.regularID(), os.obs_frige()}; }
-    Piece Tv() const { return {os.regularID(), os.obs_tv()}; }
-    Piece Bulb() const { return {os.regularID(), os.obs_lightBulb()}; }
-    Piece Tissue() const { return {os.regularID(), os.obs_tissueBox()}; }
-    Piece Cola() const { return {os.specialID(), os.obs_special_cola()}; }
-    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
-    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
-    Piece Prison() const { return {os.alienID_p(), os.alienID_p()}; }
-
-    // One entry at (x, y); the cursor moves onto it. A rescue Nimbet is counted as it is placed.
-    void Put(double x, double y, Piece piece, double speed, double rotation, int32_t movement);
 
     // Shapes that recur; `a` is the shape's anchor x.
     void DiagonalChain(double gap);
@@ -67,6 +51,7 @@ class StageNineteen final : public LevelDesign {
     void NimbetFridgePairs(double a);
     void NimbetFridgeBlock(double a);
 
-    const double Hh = vs.screenHHalf();
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
+    // Groups that several missions repeat unchanged.
+    void O7ToO11(), TwoSpecialWalls(), FarV(), C1ToC13(), C1ToC9(), O1ToO5();
 };

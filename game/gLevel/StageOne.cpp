@@ -2,705 +2,304 @@
 
 // clang-format off
 
+// Kept unchanged by missions 5 and 6.
+void StageOne::O1ToO13() {
+    O1ToO8();
+    // O9: a cola at the wall's end, and a wall
+    Put({.y = By(-vs.disYL()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    // O10: a fire ball above a refill Nimbet and a pencil, a fast wall, a pencil at its end
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = By(vs.disYSS()), .piece = Refill(),   .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({                                           .piece = Pencil(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXL()});
+    Put({.y = To(vs.disYL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O11: bottom row; then top and middle rows stacked at one x
+    Form({.x = To(W(1.2)),     .formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXM(), .drop = true});
+    Form({                     .formation = PatStraightMid,  .speed = vs.speedXM(), .drop = true});
+    // O12: a Nimbet, then two fire balls around mid-height
+    Put({.x = By(vs.disXL()), .y = To(H(0.5) + vs.disYM()), .piece = Nimbet(),   .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5) + vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.5) - vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O13: a fast pencil, and a fast diagonal over it
+    Put({.y = To(vs.disYM()), .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = PatDiagR, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageOne::C8ToC11() {
+    C8ToC10();
+    // C11: cluster of six pencils at mixed speeds, from the Nimbet's x
+    Put({                       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),   .y = To(vs.disYS()),   .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageOne::O1ToO8() {
+    // O1: a light bulb
+    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
+    // O2: arrow
+    Cursor(Keep, By(vs.disYM()));
+    Form({.x = By(vs.disXL()), .formation = PatArrowLeft, .speed = vs.speedXM()});
+    // O3: a second light bulb
+    Put({.piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
+    // O4: wall of three
+    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
+    // O5: a fire ball
+    Put({.y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O6: a cola at mid-height
+    Put({.x = By(vs.disXExL()), .y = To(H(0.5)), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // O7: a pencil inside the next wall's column, and the wall
+    Put({.x = By(vs.disXExL()), .y = By(vs.disYM()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
+    // O8: a slow Nimbet near the bottom edge, and a wall at its x
+    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Nimbet(), .speed = vs.speedXS(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageOne::C8ToC10() {
+    // C8: two televisions
+    Put({.x = By(vs.disXM()), .y = To(vs.disYM()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
+    // C9: two wheels, and a wall at their x
+    Put({.y = To(vs.disYS()),                    .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.y = To(vs.screenHFull() - vs.disYS()), .piece = Wheel(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
+    // C10: four tissue boxes, a Nimbet on the last
+    Put({.y = By(-vs.disYM()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.y = By(vs.disYM()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.y = By(-vs.disYL()), .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({.y = By(vs.disYS()),  .piece = TissueBox(), .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    Put({                      .piece = Nimbet(),    .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageOne::C3ToC4() {
+    // C3: three diagonals
+    Form({                     .formation = PatDiagR, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
+    // C4: zig-zag of four fire balls, the last above the top edge
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = By(vs.disYM()),    .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 2 and 3.
+void StageOne::O1ToO3() {
+    // O1: a light bulb
+    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
+    // O2: a second light bulb, turning the other way
+    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_None()});
+    // O3: wall of three
+    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
+}
+
+// Kept unchanged by missions 5 and 6.
+void StageOne::O14() {
+    Put({.x = To(W(1.5)),       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),   .y = To(vs.disYS()),   .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 5 and 6 place it, with the values that change between them.
+void StageOne::C5ToC6(double x) {
+    // C5: wall of three, then middle row
+    Form({.x = To(x), .formation = Pat3WallF,      .speed = vs.speedXM()});
+    Form({            .formation = PatStraightMid, .speed = vs.speedXM()});
+    // C6: a fridge, a traffic sign and a television
+    Put({                     .y = By(vs.disYExL() + vs.disYS()), .piece = Fridge(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = By(vs.disYS()),                .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()),             .piece = Tv(),      .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
+}
+
 void StageOne::Level1() {
     MissionHeader(0.4, 0.45);
     // O1: a light bulb
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateS(),  vs.movementY_None());
+    Put({.y = To(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
     // O2: a second light bulb
-    currentObsX += vs.disXL();        currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateS(),  vs.movementY_None());
+    Put({.x = By(vs.disXL()), .y = By(vs.disYM()), .piece = Bulb(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
     // O3: wall of three
-    currentObsX += vs.screenWHalf();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
     // O4: a cola
-    currentObsX += vs.disXExL();      currentObsY -= vs.disYS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateNo(), vs.movementY_None());
+    Put({.x = By(vs.disXExL()), .y = By(-vs.disYS()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O5: a Nimbet
-    currentObsX += vs.disXM();        currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, -vs.rotateS(),  vs.movementY_Snake());  ++_alienCount;
+    Put({.x = By(vs.disXM()), .y = By(vs.disYL()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = -vs.rotateS(), .movement = vs.movementY_Snake()});
     // O6: wall of three
-    currentObsX += vs.disXS();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
 
     RandomStep(10);
 
     // C1: the coconut
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage1_coconut());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateNo(), vs.movementY_None());
+    Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
-    currentObsX += vs.screenWFull();  currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0,  vs.rotateL(),  vs.movementY_Snake());
+    Put({.x = By(vs.screenWFull()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
     // C3: wall of three
-    currentObsX += vs.disXM();  currentObsX += vs.disXM();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Cursor(By(vs.disXM()));
+    Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
     MissionEnd();
 }
 
 void StageOne::Level2() {
     MissionHeader(0.4, 0.45);
-    // O1: a light bulb
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateS(),  vs.movementY_None());
-    // O2: a second light bulb, turning the other way
-    currentObsX += vs.disXL();        currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, -vs.rotateS(),  vs.movementY_None());
-    // O3: wall of three
-    currentObsX += vs.screenWHalf();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    O1ToO3();
     // O4: a cola
-    currentObsX += vs.disXExL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateNo(), vs.movementY_None());
+    Put({.x = By(vs.disXExL()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O5: a Nimbet inside the next wall's column
-    currentObsX += vs.disXL();        currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateS(),  vs.movementY_Snake());  ++_alienCount;
+    Put({.x = By(vs.disXL()), .y = By(vs.disYL()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
     // O6: wall of three
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
     // O7: a cola
-    currentObsX += vs.disXS();        currentObsY -= vs.disYS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateNo(), vs.movementY_None());
+    Put({.x = By(vs.disXS()), .y = By(-vs.disYS()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O8: wall of three
-    currentObsX += vs.disXS();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
 
     RandomStep(15);
 
     // C1: the coconut
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage1_coconut());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0,  vs.rotateNo(), vs.movementY_None());
+    Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
-    currentObsX += vs.screenWHalf();  currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(), 0, -vs.rotateL(),  vs.movementY_Snake());
+    Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_Snake()});
     // C3: two diagonals
-    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({                     .formation = PatDiagR, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
     MissionEnd();
 }
 
 void StageOne::Level3() {
     MissionHeader(0.4, 0.45);
-    // O1: a light bulb
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_None());
-    // O2: a second light bulb, turning the other way
-    currentObsX += vs.disXL();        currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0, -vs.rotateS(),  vs.movementY_None());
-    // O3: wall of three
-    currentObsX += vs.screenWHalf();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    O1ToO3();
     // O4: a cola at mid-height
-    currentObsX += vs.disXExL();      currentObsY = vs.screenHFull() * 0.5;
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    Put({.x = By(vs.disXExL()), .y = To(H(0.5)), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O5: a pencil inside the next wall's column, and the wall
-    currentObsX += vs.disXExL();      currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Put({.x = By(vs.disXExL()), .y = By(vs.disYM()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
     // O6: a Nimbet inside the next wall's column, and the wall
-    currentObsX += vs.disXM();        currentObsY = vs.screenHFull() * 0.8;
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_Snake());  ++_alienCount;
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_Snake()});
+    Form({.formation = Pat3WallF, .speed = vs.speedXM()});
     // O7: a cola
-    currentObsX += vs.disXS();        currentObsY -= vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    Put({.x = By(vs.disXS()), .y = By(-vs.disYL()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O8: wall of three
-    currentObsX += vs.disXS();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
     // O9: a fire ball above a refill Nimbet
-    currentObsX += vs.disXM();        currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY += vs.disYSS();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateM(),  vs.movementY_Snake());
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = By(vs.disYSS()), .piece = Refill(),   .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
 
     RandomStep(15);
 
     // C1: the coconut
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage1_coconut());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
-    currentObsX += vs.screenWHalf();  currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_Snake());
+    Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
     // C3: three diagonals and a wall
-    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({                     .formation = PatDiagR,  .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatDiagL,  .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatDiagR,  .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = Pat3WallF, .speed = vs.speedXM()});
     // C4: zig-zag of four fast fire balls, the last above the top edge
-    currentObsX += vs.disXM();        currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXS();        currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();        currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();        currentObsY -= vs.disYExL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = By(vs.disYM()),    .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     MissionEnd();
 }
 
 void StageOne::Level4() {
     MissionHeader(0.4, 0.45);
-    // O1: a light bulb
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_None());
-    // O2: arrow
-    currentObsX += vs.disXL();        currentObsY += vs.disYM();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: a second light bulb
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_None());
-    // O4: wall of three
-    currentObsX += vs.screenWHalf();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O5: a fire ball
-    currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O6: a cola at mid-height
-    currentObsX += vs.disXExL();      currentObsY = vs.screenHFull() * 0.5;
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O7: a pencil inside the next wall's column, and the wall
-    currentObsX += vs.disXExL();      currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O8: a slow Nimbet near the bottom edge, and a wall at its x
-    currentObsX += vs.disXM();        currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateS(),  vs.movementY_Snake());  ++_alienCount;
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    O1ToO8();
     // O9: a cola and a wall
-    currentObsX += vs.disXS();        currentObsY -= vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXS();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Put({.x = By(vs.disXS()), .y = By(-vs.disYL()), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Form({.x = By(vs.disXS()), .formation = Pat3WallF, .speed = vs.speedXM()});
     // O10: a fire ball above a refill Nimbet
-    currentObsX += vs.disXM();        currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY += vs.disYSS();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateM(),  vs.movementY_Snake());
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = By(vs.disYSS()), .piece = Refill(),   .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
     // O11: bottom row, then top row
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.formation = PatStraightDown, .speed = vs.speedXM()});
+    Form({.formation = PatStraightTop,  .speed = vs.speedXM()});
     // O12: two fire balls around mid-height
-    currentObsY = vs.screenHFull() * 0.5 + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHFull() * 0.5 - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
+    Put({.y = To(H(0.5) + vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.y = To(H(0.5) - vs.disYM()), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
     RandomStep(25);
 
     // C1: the coconut
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage1_coconut());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
-    currentObsX += vs.screenWHalf();  currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_Snake());
-    // C3: three diagonals
-    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C4: zig-zag of four fire balls, the last above the top edge
-    currentObsX += vs.disXM();        currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXS();        currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();        currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();        currentObsY -= vs.disYExL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
+    Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
+    C3ToC4();
     // C5: back to the second fire ball: wall of three, then middle row
-    currentObsX -= vs.disXExL();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = By(-vs.disXExL()), .formation = Pat3WallF,      .speed = vs.speedXM()});
+    Form({                        .formation = PatStraightMid, .speed = vs.speedXM()});
     // C6: a fridge, a traffic sign and a television
-    currentObsY += vs.disYExL() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();        currentObsY += vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();        currentObsY -= vs.disYExL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_Snake());
+    Put({                     .y = By(vs.disYExL() + vs.disYS()), .piece = Fridge(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = By(vs.disYS()),                .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()),             .piece = Tv(),      .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
     // C7: a slow stop sign
-    currentObsX = vs.screenWFull() * 1.2;
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_stopSign());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateL(),  vs.movementY_None());
-    // C8: two televisions
-    currentObsX += vs.disXM();        currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
-    currentObsX += vs.disXM();        currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
-    // C9: two wheels, and a wall at their x
-    currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsY = vs.screenHFull() - vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C10: four tissue boxes, a Nimbet on the last
-    currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    currentObsY -= vs.disYL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    currentObsY += vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());   ++_alienCount;
+    Put({.x = To(W(1.2)), .piece = StopSign(), .speed = vs.speedXS(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    C8ToC10();
     MissionEnd();
 }
 
 void StageOne::Level5() {
     MissionHeader(0.4, 0.45);
-    // O1: a light bulb
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_None());
-    // O2: arrow
-    currentObsX += vs.disXL();             currentObsY += vs.disYM();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: a second light bulb
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_None());
-    // O4: wall of three
-    currentObsX += vs.screenWHalf();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O5: a fire ball
-    currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O6: a cola at mid-height
-    currentObsX += vs.disXExL();           currentObsY = vs.screenHFull() * 0.5;
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O7: a pencil inside the next wall's column, and the wall
-    currentObsX += vs.disXExL();           currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O8: a slow Nimbet near the bottom edge, and a wall at its x
-    currentObsX += vs.disXM();             currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateS(),  vs.movementY_Snake());  ++_alienCount;
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O9: a cola at the wall's end, and a wall
-    currentObsY -= vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXS();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O10: a fire ball above a refill Nimbet and a pencil, a fast wall, a pencil at its end
-    currentObsX += vs.disXM();             currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY += vs.disYSS();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateM(),  vs.movementY_Snake());
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsY = vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O11: bottom row; then top and middle rows stacked at one x
-    currentObsX = vs.screenWFull() * 1.2;
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O12: a Nimbet, then two fire balls around mid-height
-    currentObsY = vs.screenHFull() * 0.5 + vs.disYM();
-    currentObsX += vs.disXL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_None());   ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHFull() * 0.5 + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHFull() * 0.5 - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O13: a fast pencil, and a fast diagonal over it
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    ps->PatDiagR(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    O1ToO13();
     // O14: cluster of six pencils at mixed speeds
-    currentObsX = vs.screenWFull() * 1.5;  currentObsY = vs.disYExL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXL();             currentObsY = vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXSS();            currentObsY = vs.disYExL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX -= vs.disXS();             currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();             currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX -= vs.disXSS();            currentObsY = vs.disYSS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    O14();
 
     RandomStep(25);
 
     // C1: the coconut
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage1_coconut());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
-    currentObsX += vs.screenWFull();       currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_Snake());
-    // C3: three diagonals
-    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C4: zig-zag of four fire balls, the last above the top edge
-    currentObsX += vs.disXM();             currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXS();             currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();             currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();             currentObsY -= vs.disYExL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // C5: wall of three, then middle row
-    currentObsX = vs.screenWFull() * 1.5;
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C6: a fridge, a traffic sign and a television
-    currentObsY += vs.disYExL() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();             currentObsY += vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();             currentObsY -= vs.disYExL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_Snake());
+    Put({.x = By(vs.screenWFull()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
+    C3ToC4();
+    C5ToC6(W(1.5));
     // C7: a slow stop sign
-    currentObsX = vs.screenWFull() * 2;
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_stopSign());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateL(),  vs.movementY_None());
-    // C8: two televisions
-    currentObsX += vs.disXM();             currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
-    currentObsX += vs.disXM();             currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
-    // C9: two wheels, and a wall at their x
-    currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsY = vs.screenHFull() - vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C10: four tissue boxes, a Nimbet on the last
-    currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    currentObsY -= vs.disYL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    currentObsY += vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());   ++_alienCount;
-    // C11: cluster of six pencils at mixed speeds, from the Nimbet's x
-    currentObsY = vs.disYExL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXL();             currentObsY = vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXSS();            currentObsY = vs.disYExL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX -= vs.disXS();             currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();             currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX -= vs.disXSS();            currentObsY = vs.disYSS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    Put({.x = To(W(2)), .piece = StopSign(), .speed = vs.speedXS(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    C8ToC11();
     MissionEnd();
 }
 
 void StageOne::Level6() {
     MissionHeader(0.3, 0.4);
-    // O1: a light bulb
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_None());
-    // O2: arrow
-    currentObsX += vs.disXL();             currentObsY += vs.disYM();
-    currentObsX = ps->PatArrowLeft(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O3: a second light bulb
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_lightBulb());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_None());
-    // O4: wall of three
-    currentObsX += vs.screenWHalf();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O5: a fire ball
-    currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O6: a cola at mid-height
-    currentObsX += vs.disXExL();           currentObsY = vs.screenHFull() * 0.5;
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O7: a pencil inside the next wall's column, and the wall
-    currentObsX += vs.disXExL();           currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O8: a slow Nimbet near the bottom edge, and a wall at its x
-    currentObsX += vs.disXM();             currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateS(),  vs.movementY_Snake());  ++_alienCount;
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O9: a cola at the wall's end, and a wall
-    currentObsY -= vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_cola());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXS();
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O10: a fire ball above a refill Nimbet and a pencil, a fast wall, a pencil at its end
-    currentObsX += vs.disXM();             currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY += vs.disYSS();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateM(),  vs.movementY_Snake());
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsY = vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O11: bottom row; then top and middle rows stacked at one x
-    currentObsX = vs.screenWFull() * 1.2;
-    currentObsX = ps->PatStraightDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    ps->PatStraightTop(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // O12: a Nimbet, then two fire balls around mid-height
-    currentObsY = vs.screenHFull() * 0.5 + vs.disYM();
-    currentObsX += vs.disXL();
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_None());   ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsY = vs.screenHFull() * 0.5 + vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsY = vs.screenHFull() * 0.5 - vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    // O13: a fast pencil, and a fast diagonal over it
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    ps->PatDiagR(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    O1ToO13();
     // O14: two weaving sofas
-    currentObsX += vs.disXM();             currentObsY = vs.disYL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_sofa());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();             currentObsY = vs.disYExL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_sofa());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_Snake());
+    Put({.x = By(vs.disXM()), .y = To(vs.disYL()),   .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(vs.disYExL()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O15: cluster of six pencils at mixed speeds
-    currentObsX = vs.screenWFull() * 1.5;  currentObsY = vs.disYExL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXL();             currentObsY = vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXSS();            currentObsY = vs.disYExL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX -= vs.disXS();             currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();             currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX -= vs.disXSS();            currentObsY = vs.disYSS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    O14();
 
     RandomStep(35);
 
     // C1: the coconut
-    currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.stageID(),   os.obs_stage1_coconut());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
-    currentObsX += vs.screenWFull();       currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.alienID_g(), os.alienID_g());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateL(),  vs.movementY_Snake());
+    Put({.x = By(vs.screenWFull()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
     // C3: three diagonals
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM();
-    currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
+    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
     // C4: zig-zag of four fire balls, the last above the top edge
-    currentObsX += vs.disXM();             currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXS();             currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();             currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();             currentObsY -= vs.disYExL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_fireBall());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXExL(), 0,  vs.rotateNo(), vs.movementY_None());
-    // C5: wall of three, then middle row
-    currentObsX = vs.screenWFull() * 1.2;
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C6: a fridge, a traffic sign and a television
-    currentObsY += vs.disYExL() + vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_frige());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();             currentObsY += vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_traffic());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX += vs.disXM();             currentObsY -= vs.disYExL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateS(),  vs.movementY_Snake());
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = By(vs.disYM()),    .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    C5ToC6(W(1.2));
     // C7: two stop-sign boxes, then a slow stop sign
-    currentObsX = vs.screenWFull() * 2;
-    ps->PatBoxUp(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXM() + vs.disXS();
-    currentObsX = ps->PatBoxDown(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX += vs.disXS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_stopSign());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateL(),  vs.movementY_None());
-    // C8: two televisions
-    currentObsX += vs.disXM();             currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
-    currentObsX += vs.disXM();             currentObsY += vs.disYL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateS(),  vs.movementY_Snake());
-    // C9: two wheels, and a wall at their x
-    currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsY = vs.screenHFull() - vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_wheel());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_Snake());
-    currentObsX = ps->Pat3WallF(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    // C10: four tissue boxes, a Nimbet on the last
-    currentObsY -= vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    currentObsY += vs.disYM();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    currentObsY -= vs.disYL();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    currentObsY += vs.disYS();
-    ps->SelectObstacle(obsCount, os.regularID(), os.obs_tissueBox());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());
-    ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateL(),  vs.movementY_None());   ++_alienCount;
-    // C11: cluster of six pencils at mixed speeds, from the Nimbet's x
-    currentObsY = vs.disYExL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXL();             currentObsY = vs.disYL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXSS();            currentObsY = vs.disYExL();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX -= vs.disXS();             currentObsY = vs.disYM();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX += vs.disXM();             currentObsY = vs.disYS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXL(),   0,  vs.rotateNo(), vs.movementY_None());
-    currentObsX -= vs.disXSS();            currentObsY = vs.disYSS();
-    ps->SelectObstacle(obsCount, os.specialID(), os.obs_special_pencil());
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(),   0,  vs.rotateNo(), vs.movementY_None());
+    Form({.x = To(W(2)),                    .formation = PatBoxUp,   .speed = vs.speedXM(), .drop = true});
+    Form({.x = By(vs.disXM() + vs.disXS()), .formation = PatBoxDown, .speed = vs.speedXM()});
+    Put({.x = By(vs.disXS()), .piece = StopSign(), .speed = vs.speedXS(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
+    C8ToC11();
     MissionEnd();
 }
 

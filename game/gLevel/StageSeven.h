@@ -17,22 +17,9 @@ class StageSeven final : public LevelDesign {
     void Level6() override;
 
   private:
-    struct Piece {
-        int32_t kind;
-        int32_t poolNumber;
-    };
-
-    Piece Racoon() const { return {os.attackID(), os.obs_stage7_atkRacoon()}; }
-    Piece TOffRacoon() const { return {os.stageSpecialID(), os.obs_stage7_tOffRacoon()}; }
-    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
-    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
-    Piece Asteroid() const { return {os.universeID(), os.obs_u1_asteroid_s()}; }
-    Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
-
-    // The mission header with the cursor y at disYM.
-    void Header(double a, double b);
-    // One entry dx right of the cursor at height y; the cursor stays on it. A Nimbet counts.
-    void Put(double dx, double y, Piece piece, double speed, double rotation, int32_t movement);
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece Racoon() const { return Attack(os.obs_stage7_atkRacoon()); }
+    Piece TOffRacoon() const { return StageSpecial(os.obs_stage7_tOffRacoon()); }
 
     // Shapes several missions share; each starts from the cursor and leaves it on its last entry.
     // Three racoons and a snaking Nimbet below the second, the first racoon at x0.
@@ -51,8 +38,6 @@ class StageSeven final : public LevelDesign {
     void RowOfEleven(double lead);
     // Two columns of sofas and televisions, at the cursor and 0.1 W right of it.
     void FurnitureBlock();
-
-    const double W = vs.screenWFull();
-    const double H = vs.screenHFull();
-    const double Hh = vs.screenHHalf();
+    // Groups that several missions repeat unchanged.
+    void C7(), O1ToO4(), C1ToC4(), O7ToO9();
 };

@@ -1,557 +1,406 @@
 #include "gLevel/StageSix.h"
 
-void StageSix::Header(double a, double b) {
-    MissionHeader(a, b);
-    currentObsY = vs.disYM();
-}
-
-void StageSix::Put(double dx, double y, Piece piece, double speed, double rotation,
-                   int32_t movement) {
-    currentObsX += dx;
-    currentObsY = y;
-    ps->SelectObstacle(obsCount, piece.kind, piece.poolNumber);
-    ps->AddObsValue(obsCount, currentObsX, currentObsY, speed, 0, rotation, movement);
-    if (piece.kind == os.alienID_b()) ++_alienCount;
-}
-
 void StageSix::TreePair(double dx, double y, Piece partner, double speed) {
-    Put(dx, y, Tree(), speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(vs.disXM(), y, partner, speed, vs.rotateM(), vs.movementY_None());
+    Put({.x = By(dx),         .y = To(y), .piece = Tree(),  .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(y), .piece = partner, .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
 }
 
 // clang-format off
 
-void StageSix::Level1() {
-    Header(0.4, 0.45);
-    double speed = vs.speedXM();
+// Kept unchanged by missions 5 and 6.
+void StageSix::O2ToO5(double speed) {
+    // O2: the snake run
+    Put({.x = By(vs.disXM()),               .y = To(H(0.1)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.9)), .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.2)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(H(0.8)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    // O3: ten tree-Nimbet pairs from 1.2 W
+    Cursor(To(W(1.2)));
+    TreePair(0, H(0.1), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.3), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.5), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.7), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.9), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.2), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.4), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.6), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.8), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.35), Nimbet(), speed);
+    // O4: a snaking fridge
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Fridge(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    // O5: stacked cluster going leftwards from 2.5 W back, its tail stepping right again
+    Put({.x = By(-W(2.5)),     .y = To(vs.screenHFull() - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.3)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.3)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.5)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+}
+
+// Kept unchanged by missions 1, 2, 3 and 4.
+void StageSix::O1(double speed) {
     // O1: nine tree pairs
-    TreePair(0,          vs.disYM(),        Nimbet(), speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYL(),   Nimbet(), speed);
-    TreePair(vs.disXL(), H - vs.disYS(),    Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
+    TreePair(0, vs.disYM(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYL(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+}
+
+// Kept unchanged by missions 3, 4 and 5.
+void StageSix::C5ToC7(double speed) {
+    // C5: column of five left of the V's end
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    C6ToC7(speed);
+}
+
+// Kept unchanged by missions 3, 4 and 5.
+void StageSix::C3(double speed) {
+    // C3: eight tree pairs
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.8), Refill(), speed);
+    TreePair(vs.disXL(), H(0.3), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageSix::C6ToC7(double speed) {
+    // C6: checker from the column
+    Form({.formation = PatStageChecker, .speed = speed});
+    // C7: column of five left of the checker's end
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+}
+
+// As missions 3 and 4 place it, with the values that change between them.
+void StageSix::O3(double dx, double y, double speed) {
+    Put({.x = By(dx),          .y = To(y),      .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.3)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.2)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.4)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.9)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.4)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.9)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.9)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({                      .y = To(H(0.2)), .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+}
+
+// As missions 3 and 4 place it, with the values that change between them.
+void StageSix::O2(double y, double speed) {
+    // O2: the snake run
+    Put({.x = By(vs.disXM()),               .y = To(vs.screenHFull() - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.4)),                        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(y),                             .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.6)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.2)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
+}
+
+void StageSix::Level1() {
+    MissionHeader(0.4, 0.45, vs.disYM());
+    double speed = vs.speedXM();
+    O1(speed);
 
     RandomStep(15);
 
     // C1: diagonal rising from the bottom
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.formation = PatStageDiagL, .speed = vs.speedXL()});
     // C2: row along the middle
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
     // C3: five tree pairs
     speed = vs.speedXL();
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
     MissionEnd();
 }
 
 void StageSix::Level2() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.disYM());
     double speed = vs.speedXM();
-    // O1: nine tree pairs
-    TreePair(0,          vs.disYM(),        Nimbet(), speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYL(),   Nimbet(), speed);
-    TreePair(vs.disXL(), H - vs.disYS(),    Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
+    O1(speed);
     // O2: a run of singles
-    Put(vs.disXM(),               H - vs.disYM(), Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(vs.disXS(),               0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(vs.disXS(),               0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(vs.disXS() + vs.disXSS(), 0.85 * H,       Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(vs.disXS(),               0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(vs.disXS(),               0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(vs.disXS(),               0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
+    Put({.x = By(vs.disXM()),               .y = To(vs.screenHFull() - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.4)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS() + vs.disXSS()), .y = To(H(0.85)),                       .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.6)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),               .y = To(H(0.2)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     // O3: block of seven columns going leftwards, from 2 W back
-    Put(-2 * W,                   H - vs.disYM(), Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(-vs.disXS(),              0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.85 * H,       Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(-vs.disXS(),              0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.9 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(-vs.disXS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(-vs.disXS(),              0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(-vs.disXS(),              0.9 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(-vs.disXS(),              0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.9 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Refill(), speed, vs.rotateM(), vs.movementY_None());
+    Put({.x = By(-W(2)),       .y = To(vs.screenHFull() - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.85)),                       .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.9)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.9)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.6)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.7)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.9)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),                        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
 
     RandomStep(15);
 
     // C1: diagonal rising from the bottom
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.formation = PatStageDiagL, .speed = vs.speedXL()});
     // C2: row along the middle
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
     // C3: eight slower tree pairs
     speed = vs.speedXM() + vs.speedXSS();
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H,           Santa(),  speed);
-    TreePair(vs.disXL(), 0.3 * H,           Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYS(),    Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.8), Santa(), speed);
+    TreePair(vs.disXL(), H(0.3), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
     // C4: V pointing down
-    currentObsX = W * 2.5 + vs.disXM();
-    currentObsX = ps->PatVDown(obsCount, currentObsX, speed);  ++_alienCount;
+    Form({.x = To(W(2.5) + vs.disXM()), .formation = PatVDown, .speed = speed});
     // C5: block of two columns left of the V's end
-    Put(-vs.disXS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.85 * H,       Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(-vs.disXS(),              0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.6)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.85)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.4)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.2)),  .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.4)),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     MissionEnd();
 }
 
 void StageSix::Level3() {
-    Header(0.4, 0.45);
+    MissionHeader(0.4, 0.45, vs.disYM());
     double speed = vs.speedXM();
-    // O1: nine tree pairs
-    TreePair(0,          vs.disYM(),        Nimbet(), speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYL(),   Nimbet(), speed);
-    TreePair(vs.disXL(), H - vs.disYS(),    Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    // O2: the snake run
-    Put(vs.disXM(),               H - vs.disYM(), Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS(),               0.4 * H,        Refill(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS() + vs.disXSS(), 0.6 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS(),               0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
+    O1(speed);
+    O2(H(0.6), speed);
     // O3: stacked cluster of seven columns going leftwards, from 2 W back; its first Nimbet
     // starts below the bottom edge
-    Put(-2 * W,                   H + vs.disYS(), Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(-vs.disXS(),              0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(-vs.disXS(),              0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.9 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.9 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.9 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.2 * H,        Refill(), speed, vs.rotateM(), vs.movementY_Snake());
+    O3(-W(2), vs.screenHFull() + vs.disYS(), speed);
 
     RandomStep(20);
 
     // C1: diagonal rising from the bottom
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.formation = PatStageDiagL, .speed = vs.speedXL()});
     // C2: row along the middle
     speed = vs.speedXM() + vs.speedXSS();
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, speed);  ++_alienCount;
-    // C3: eight tree pairs
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H,           Refill(), speed);
-    TreePair(vs.disXL(), 0.3 * H,           Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYS(),    Nimbet(), speed);
+    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
+    C3(speed);
     // C4: V pointing down
-    currentObsX = W * 2.5 + vs.disXM();
-    currentObsX = ps->PatVDown(obsCount, currentObsX, speed);  ++_alienCount;
-    // C5: column of five left of the V's end
-    Put(-vs.disXS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    // C6: checker from the column
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, speed);  ++_alienCount;
-    // C7: column of five left of the checker's end
-    Put(-vs.disXS(),              0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
+    Form({.x = To(W(2.5) + vs.disXM()), .formation = PatVDown, .speed = speed});
+    C5ToC7(speed);
     MissionEnd();
 }
 
 void StageSix::Level4() {
-    Header(0.3, 0.4);
+    MissionHeader(0.3, 0.4, vs.disYM());
     double speed = vs.speedXM() + vs.speedXSS();
-    // O1: nine tree pairs
-    TreePair(0,          vs.disYM(),        Nimbet(), speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYL(),   Nimbet(), speed);
-    TreePair(vs.disXL(), H - vs.disYS(),    Nimbet(), speed);
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    // O2: the snake run
-    Put(vs.disXM(),               H - vs.disYM(), Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS(),               0.4 * H,        Refill(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS() + vs.disXSS(), 0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS(),               0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
+    O1(speed);
+    O2(H(0.7), speed);
     // O3: stacked cluster of seven columns going leftwards, from 2.5 W back
-    Put(-2.5 * W,                 H - vs.disYM(), Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(-vs.disXS(),              0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(-vs.disXS(),              0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.9 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.9 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.9 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.2 * H,        Refill(), speed, vs.rotateM(), vs.movementY_Snake());
+    O3(-W(2.5), vs.screenHFull() - vs.disYM(), speed);
     // O4: wall of snaking specials, two grids from 1.2 W left of the last column
-    currentObsX -= W * 1.2;
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({.x = By(-W(1.2)), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
+    Form({                  .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
 
     RandomStep(25);
 
     // C1: diagonal rising from the bottom
     speed = vs.speedXL();
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, speed);  ++_alienCount;
+    Form({.formation = PatStageDiagL, .speed = speed});
     // C2: row along the middle
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, speed);  ++_alienCount;
-    // C3: eight tree pairs
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H,           Refill(), speed);
-    TreePair(vs.disXL(), 0.3 * H,           Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYS(),    Nimbet(), speed);
+    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
+    C3(speed);
     // C4: V pointing down
-    currentObsX = W * 2.2 + vs.disXM();
-    currentObsX = ps->PatVDown(obsCount, currentObsX, speed);  ++_alienCount;
-    // C5: column of five left of the V's end
-    Put(-vs.disXS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    // C6: checker from the column
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, speed);  ++_alienCount;
-    // C7: column of five left of the checker's end
-    Put(-vs.disXS(),              0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
+    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
+    C5ToC7(speed);
     MissionEnd();
 }
 
 void StageSix::Level5() {
-    Header(0.3, 0.37);
+    MissionHeader(0.3, 0.37, vs.disYM());
     double speed = vs.speedXM() + vs.speedXSS();
     // O1: nine tree pairs, 2 disXM apart
-    TreePair(0,          vs.disYM(),        Nimbet(), speed);
-    TreePair(vs.disXM(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXM(), Hh + vs.disYL(),   Nimbet(), speed);
-    TreePair(vs.disXM(), H - vs.disYS(),    Nimbet(), speed);
-    TreePair(vs.disXM(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXM(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXM(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXM(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXM(), Hh,                Nimbet(), speed);
-    // O2: the snake run
-    Put(vs.disXM(),               0.1 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS(),               0.9 * H,        Refill(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS() + vs.disXSS(), 0.8 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.3 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS(),               0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    // O3: ten tree-Nimbet pairs from 1.2 W
-    currentObsX = W * 1.2;
-    TreePair(0,          0.1 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.3 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.5 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.7 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.9 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.2 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.4 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.6 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.35 * H,          Nimbet(), speed);
-    // O4: a snaking fridge
-    Put(vs.disXM(),               Hh,             Regular(os.obs_frige()), speed, vs.rotateNo(), vs.movementY_Snake());
-    // O5: stacked cluster going leftwards from 2.5 W back, its tail stepping right again
-    Put(-2.5 * W,                 H - vs.disYM(), Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(-vs.disXS(),              0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.3 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.3 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(-vs.disXS(),              0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXSS(),              0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(vs.disXSS(),              0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXSS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXSS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXSS(),              0.7 * H,        Refill(), speed, vs.rotateM(), vs.movementY_Snake());
+    TreePair(0, vs.disYM(), Nimbet(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf() + vs.disYL(), Nimbet(), speed);
+    TreePair(vs.disXM(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXM(), vs.disYS(), Santa(), speed);
+    TreePair(vs.disXM(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXM(), vs.screenHHalf(), Nimbet(), speed);
+    O2ToO5(speed);
     // O6: wall of snaking specials, two grids from 1.2 W left of the cluster's end
-    currentObsX -= W * 1.2;
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({.x = By(-W(1.2)), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
+    Form({                  .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
 
     RandomStep(40);
 
     // C1: diagonal rising from the bottom
     speed = vs.speedXL();
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, speed);  ++_alienCount;
+    Form({.formation = PatStageDiagL, .speed = speed});
     // C2: row along the middle
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, speed);  ++_alienCount;
-    // C3: eight tree pairs
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H,           Refill(), speed);
-    TreePair(vs.disXL(), 0.3 * H,           Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYS(),    Nimbet(), speed);
+    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
+    C3(speed);
     // C4: V pointing down
-    currentObsX = W * 2.2 + vs.disXM();
-    currentObsX = ps->PatVDown(obsCount, currentObsX, speed);  ++_alienCount;
-    // C5: column of five left of the V's end
-    Put(-vs.disXS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    // C6: checker from the column
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, speed);  ++_alienCount;
-    // C7: column of five left of the checker's end
-    Put(-vs.disXS(),              0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
+    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
+    C5ToC7(speed);
     // C8: four diagonals in a row from 1.2 W
-    currentObsX = W * 1.2;
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = To(W(1.2)), .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
     // C9: a sofa at the last diagonal's end
-    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateM(), vs.movementY_None());
+    Put({.y = To(vs.screenHHalf()), .piece = Sofa(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     MissionEnd();
 }
 
 void StageSix::Level6() {
-    Header(0.2, 0.25);
-    currentObsY = 0.2 * H;
+    MissionHeader(0.2, 0.25, vs.disYM());
+    Cursor(Keep, To(H(0.2)));
     double speed = vs.speedXL();
     // O1: a chain of trees with Nimbets and santas, disXM steps
-    Put(0,                        0.2 * H,        Tree(),   speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(vs.disXM(),               0.3 * H,        Tree(),   speed, vs.rotateNo(), vs.movementY_None());
-    Put(vs.disXM(),               Hh,             Tree(),   speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(vs.disXM(),               Hh,             Nimbet(), speed, vs.rotateM(),  vs.movementY_None());
-    Put(vs.disXM(),               0.7 * H,        Tree(),   speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(vs.disXM(),               0.7 * H,        Nimbet(), speed, vs.rotateM(),  vs.movementY_None());
-    Put(0,                        0.3 * H,        Tree(),   speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(vs.disXM(),               0.3 * H,        Nimbet(), speed, vs.rotateM(),  vs.movementY_None());
-    Put(vs.disXM(),               0.45 * H,       Tree(),   speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(0,                        0.55 * H,       Tree(),   speed, vs.rotateNo(), vs.movementY_None());
-    Put(vs.disXM(),               0.65 * H,       Tree(),   speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(vs.disXM(),               0.65 * H,       Santa(),  speed, vs.rotateM(),  vs.movementY_None());
-    Put(vs.disXM(),               0.8 * H,        Tree(),   speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(vs.disXM(),               0.2 * H,        Tree(),   speed, vs.rotateNo(), vs.movementY_None());
-    Put(vs.disXM(),               0.4 * H,        Tree(),   speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(vs.disXM(),               0.4 * H,        Santa(),  speed, vs.rotateM(),  vs.movementY_None());
-    Put(vs.disXM(),               0.82 * H,       Tree(),   speed, vs.rotateNo(), vs.movementY_XAtk());
-    Put(vs.disXM(),               0.82 * H,       Nimbet(), speed, vs.rotateM(),  vs.movementY_None());
-    // O2: the snake run
-    Put(vs.disXM(),               0.1 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS(),               0.9 * H,        Refill(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS() + vs.disXSS(), 0.8 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.3 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXS(),               0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(vs.disXS(),               0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    // O3: ten tree-Nimbet pairs from 1.2 W
-    currentObsX = W * 1.2;
-    TreePair(0,          0.1 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.3 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.5 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.7 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.9 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.2 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.4 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.6 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H,           Nimbet(), speed);
-    TreePair(vs.disXL(), 0.35 * H,          Nimbet(), speed);
-    // O4: a snaking fridge
-    Put(vs.disXM(),               Hh,             Regular(os.obs_frige()), speed, vs.rotateNo(), vs.movementY_Snake());
-    // O5: stacked cluster going leftwards from 2.5 W back, its tail stepping right again
-    Put(-2.5 * W,                 H - vs.disYM(), Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(-vs.disXS(),              0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.3 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.3 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(-vs.disXS(),              0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_SnakeAlt());
-    Put(0,                        0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(-vs.disXS(),              0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXSS(),              0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(0,                        0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(vs.disXSS(),              0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXSS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXSS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_Snake());
-    Put(vs.disXSS(),              0.7 * H,        Refill(), speed, vs.rotateM(), vs.movementY_Snake());
+    Put({                     .y = To(H(0.2)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)),           .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.3)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),           .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.45)),          .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                     .y = To(H(0.55)),          .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.65)),          .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.65)),          .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.8)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),           .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),           .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.82)),          .piece = Tree(),   .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.82)),          .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    O2ToO5(speed);
     // O6: wall of snaking specials, two grids from 1.2 W left of the cluster's end
-    currentObsX -= W * 1.2;
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXExL());
-    currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXExL());
+    Form({.x = By(-W(1.2)), .formation = PatNoASnakeShoot, .speed = vs.speedXExL()});
+    Form({                  .formation = PatNoASnakeShoot, .speed = vs.speedXExL()});
 
     RandomStep(50);
 
     // C1: diagonal rising from the bottom
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, speed);  ++_alienCount;
+    Form({.formation = PatStageDiagL, .speed = speed});
     // C2: row along the middle
-    currentObsX += vs.disXExL();
-    currentObsX = ps->PatStraightMid(obsCount, currentObsX, speed);  ++_alienCount;
+    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
     // C3: eight tree pairs, the last along the middle
-    TreePair(vs.disXL(), Hh + vs.disYS(),   Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(),        Santa(),  speed);
-    TreePair(vs.disXL(), H - vs.disYExL(),  Santa(),  speed);
-    TreePair(vs.disXL(), Hh - vs.disYS(),   Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
-    TreePair(vs.disXL(), 0.8 * H,           Refill(), speed);
-    TreePair(vs.disXL(), 0.3 * H,           Santa(),  speed);
-    TreePair(vs.disXL(), Hh,                Nimbet(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(vs.disXL(), H(0.8), Refill(), speed);
+    TreePair(vs.disXL(), H(0.3), Santa(), speed);
+    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
     // C4: V pointing down
-    currentObsX = W * 2.2 + vs.disXM();
-    currentObsX = ps->PatVDown(obsCount, currentObsX, speed);  ++_alienCount;
+    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
     // C5: column of five left of the V's end
-    Put(-vs.disXS(),              0.7 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.6 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.5 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.7 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    // C6: checker from the column
-    currentObsX = ps->PatStageChecker(obsCount, currentObsX, speed);  ++_alienCount;
-    // C7: column of five left of the checker's end
-    Put(-vs.disXS(),              0.4 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.3 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.2 * H,        Santa(),  speed, vs.rotateM(), vs.movementY_None());
-    Put(0,                        0.4 * H,        Nimbet(), speed, vs.rotateM(), vs.movementY_None());
+    Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.5)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    C6ToC7(speed);
     // C8: four diagonals in a row from 1.2 W
-    currentObsX = W * 1.2;
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
-    currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXM());  ++_alienCount;
+    Form({.x = To(W(1.2)), .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
     // C9: a fast sofa at the last diagonal's end
     speed = vs.speedXExL();
-    Put(0,                        Hh,             Regular(os.obs_sofa()), speed, vs.rotateM(),      vs.movementY_None());
+    Put({.y = To(vs.screenHHalf()), .piece = Sofa(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     // C10: volley of fifteen sofas around 2.5 W
     const Piece sofa = Regular(os.obs_sofa());
-    currentObsX = W * 2.5;
-    Put(0,                         Hh,              sofa, speed, vs.rotateL() * 2, vs.movementY_None());
-    Put(0,                         Hh,              sofa, speed, vs.rotateL(),     vs.movementY_None());
-    Put(-vs.disXL(),               Hh,              sofa, speed, vs.rotateL(),     vs.movementY_None());
-    currentObsX = W * 2.5;
-    Put(0,                         Hh,              sofa, speed, vs.rotateL(),     vs.movementY_None());
-    Put(0,                         Hh,              sofa, speed, vs.rotateL(),     vs.movementY_None());
-    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                         Hh - vs.disYM(), sofa, speed, vs.rotateM(),     vs.movementY_None());
-    Put(0,                         Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
-    Put(0,                         Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
-    Put(0,                         Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
-    Put(vs.disXS(),                Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
-    Put(vs.disXS(),                Hh,              sofa, speed, vs.rotateM(),     vs.movementY_Snake());
+    Put({.x = To(W(2.5)),      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL() * 2, .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXL()), .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
+    Put({.x = To(W(2.5)),      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf() - vs.disYM()), .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_None()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
+    Put({                      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),  .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()),  .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateM(),     .movement = vs.movementY_Snake()});
     MissionEnd();
 }
 

@@ -17,26 +17,19 @@ class StageSix final : public LevelDesign {
     void Level6() override;
 
   private:
-    struct Piece {
-        int32_t kind;
-        int32_t poolNumber;
-    };
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece Santa() const { return Stage(os.obs_stage6_santaAlien()); }
+    Piece Tree() const { return Attack(os.obs_stage6_xMasTree()); }
 
-    Piece Tree() const { return {os.attackID(), os.obs_stage6_xMasTree()}; }
-    Piece Santa() const { return {os.stageID(), os.obs_stage6_santaAlien()}; }
-    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
-    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
-    Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
-
-    // The mission header with the cursor y at disYM.
-    void Header(double a, double b);
-    // One entry dx right of the cursor at height y; the cursor stays on it. A Nimbet counts.
-    void Put(double dx, double y, Piece piece, double speed, double rotation, int32_t movement);
     // A shooting tree dx right of the cursor and its partner disXM right of it, both at y; the
     // cursor ends on the partner.
     void TreePair(double dx, double y, Piece partner, double speed);
-
-    const double W = vs.screenWFull();
-    const double H = vs.screenHFull();
-    const double Hh = vs.screenHHalf();
+    // Groups that several missions repeat with some values changed.
+    void O2ToO5(double speed);
+    void O1(double speed);
+    void C5ToC7(double speed);
+    void C3(double speed);
+    void C6ToC7(double speed);
+    void O3(double dx, double y, double speed);
+    void O2(double y, double speed);
 };

@@ -16,39 +16,19 @@ class StageSixteen final : public LevelDesign {
     void Level6() override;
 
   private:
-    struct Piece {
-        int32_t kind;
-        int32_t poolNumber;
-    };
-    // One cursor move as the mission tables write it: to a value, by a distance, or none.
-    struct Step {
-        double value;
-        bool set;
-    };
-    static constexpr Step To(double value) { return {value, true}; }
-    static constexpr Step By(double distance) { return {distance, false}; }
-    static constexpr Step Keep{0, false};
-
-    Piece Robot() const { return {os.attackID(), os.obs_stage16_robot()}; }
-    Piece Car() const { return {os.attackID(), os.obs_stage16_car()}; }
-    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
-    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
-    Piece Tv() const { return {os.regularID(), os.obs_tv()}; }
-    Piece TissueBox() const { return {os.regularID(), os.obs_tissueBox()}; }
-    Piece WashingMac() const { return {os.regularID(), os.obs_washingMac()}; }
-    Piece LightBulb() const { return {os.regularID(), os.obs_lightBulb()}; }
-    Piece Sofa() const { return {os.regularID(), os.obs_sofa()}; }
-    Piece Pencil() const { return {os.specialID(), os.obs_special_pencil()}; }
-
-    // The mission header; the cursor starts at mid-height.
-    void Header(double a, double b);
-    // The random segment; the closing starts again from (1.2 W, 0.5 H).
-    void RandomSegment(int32_t length);
-    // Moves the cursor x and hands it back: where a formation starts.
-    double MoveX(Step x);
-    // Moves the cursor, then places one entry on it.
-    void Put(Step x, Step y, Piece piece, double speed, double rotation, int32_t movement);
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece Car() const { return Attack(os.obs_stage16_car()); }
+    Piece Robot() const { return Attack(os.obs_stage16_robot()); }
 
     // speedXM + speedXSS, the pace of most of the planet's placements.
     const double speedXMSS = vs.speedXM() + vs.speedXSS();
+    // Groups that several missions repeat unchanged.
+    void O1ToO7(), O2ToO7(), O2ToO6(), C1ToC4(), C2ToC4(), C1ToC3(), O1ToO2(), O7(), C7(), O4(),
+        O1(), O1Of1();
+    // Groups that several missions repeat with some values changed.
+    void C5ToC6(double x, double y);
+    void O5(double x, double x2, double x3);
+    void C4(Piece piece, Piece piece2);
+    void O8(double x, Piece piece, Piece piece2);
+    void O10(Piece piece, Piece piece2, double y);
 };

@@ -1,648 +1,392 @@
 #include "gLevel/StageTen.h"
 
-void StageTen::Header(double a, double b) {
-    MissionHeader(a, b);
-    currentObsY = vs.screenHFull() * 0.1;  // the base's header sets the cursor x only
-}
-
-void StageTen::RandomSegment(int32_t length) {
-    RandomStep(length);
-    currentObsY = vs.screenHHalf();  // the base's random step resets the cursor x only
-}
-
 // clang-format off
 
-void StageTen::Level1() {
-    Header(0.3, 0.4);
+// Kept unchanged by missions 5 and 6.
+void StageTen::O1ToO7() {
+    O1();
+    // O2: back at 1.5 W, a dropping, three light bulbs and a prison alien
+    Put({.x = To(W(1.5)),     .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    O3ToO4();
+    O5ToO6();
+    // O7, O8: two diagonals of droppings, the second result dropped
+    Form({.x = By(-vs.disXL()), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL()});
+    Form({                      .formation = PatNoAFullHDiag2M, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 3 and 4.
+void StageTen::O1ToO4() {
+    O1();
+    O2();
+    O3ToO4();
+}
+
+// Kept unchanged by missions 4 and 5.
+void StageTen::C2ToC7() {
+    C2(vs.movementY_SnakeAlt(), vs.movementY_SnakeBig());
+    C3ToC7();
+}
+
+// Kept unchanged by missions 1 and 2.
+void StageTen::O1ToO3() {
     // O1: a long line of turning balls holding three Nimbets
-                                                    Place(H(0.1),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.9),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.9),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
-    currentObsX = W(2);                             Place(vs.disYM(),        os.stageID(),    os.obs_stage10_shit(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.76),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.42),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 -vs.rotateM(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.65),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.31),           os.alienID_p(),  os.alienID_p(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
+    Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.3)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.9)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.9)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    O2();
     // O3: diagonal of planet obstacles
-    currentObsX += vs.disXS();                      currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = By(vs.disXS()), .formation = PatStageDiagL, .speed = vs.speedXL()});
+}
 
-    RandomSegment(30);
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageTen::O1() {
+    // O1: a long line of turning balls holding three Nimbets
+    Put({                     .y = To(H(0.1)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({                     .y = To(H(0.3)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({                     .y = To(H(0.9)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.9)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+}
 
-    // C1: a lens of turning balls holding a Nimbet
-                                                    Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.alienID_p(),  os.alienID_p(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());
+// Kept unchanged by missions 4, 5 and 6.
+void StageTen::C3ToC7() {
+    C3ToC5();
+    // C7: a very fast row of regular obstacles
+    Put({                     .y = To(H(0.4)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(W(2)),       .y = To(H(0.3)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)),  .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = FireBall(),  .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 3, 4, 5 and 6.
+void StageTen::O3ToO4() {
+    // O3: diagonal of planet obstacles
+    Form({.x = By(vs.disXS()), .formation = PatStageDiagL, .speed = vs.speedXL()});
+    O4();
+}
+
+// Kept unchanged by missions 4, 5 and 6.
+void StageTen::O5ToO6() {
+    // O5: a second fridge train, a weaving Nimbet above the last ball, a refill Nimbet on it
+    O5(H(0.2), vs.movementY_SnakeBigAlt());
+    // O6: back at 1.5 W, a grid of specials
+    Form({.x = To(W(1.5)), .formation = PatNoASnakeShoot, .speed = vs.speedXL()});
+}
+
+// Kept unchanged by missions 2, 3, 4, 5 and 6.
+void StageTen::O4() {
+    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
+    Put({.x = By(vs.disXS()),  .y = To(H(0.31)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.27)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.33)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.31)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.31)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// Kept unchanged by missions 2, 3, 4, 5 and 6.
+void StageTen::C3ToC5() {
     // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    currentObsX = W(1.5);                           ps->PatStraightDown(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatStraightTop(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
+    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
+    // C5, C6: two boxes near the bottom, results dropped
+    Form({                     .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
+    Form({.x = By(vs.disXM()), .formation = PatDownBox, .speed = vs.speedXL(), .drop = true});
+}
+
+// Kept unchanged by missions 1, 2, 3 and 4.
+void StageTen::O2() {
+    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
+    Put({.x = To(W(2)),       .y = To(vs.disYM()), .piece = Shit(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.76)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.42)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.65)),    .piece = Bulb(),   .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.31)),    .piece = Prison(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// As missions 4 and 5 place it, with the values that change between them.
+void StageTen::C1Of4(Piece piece) {
+    Put({                     .y = To(H(0.5)), .piece = piece,           .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    C2ToC7();
+}
+
+// As missions 1, 2 and 6 place it, with the values that change between them.
+void StageTen::C1(Piece piece, int32_t movement, int32_t movement2) {
+    Put({                     .y = To(H(0.5)), .piece = piece,           .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+}
+
+// As missions 1, 3, 4 and 5 place it, with the values that change between them.
+void StageTen::C2(int32_t movement, int32_t movement2) {
+    // C2: half a lens, a Nimbet and a prison alien among the balls
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = movement});
+    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = movement});
+}
+
+// As missions 5 and 6 place it, with the values that change between them.
+void StageTen::C8(int32_t movement, int32_t movement2) {
+    // C8: the row goes on, weaving, three balls in it
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)),  .piece = TissueBox(),     .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.6)),  .piece = FireBall(),      .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement2});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = movement2});
+}
+
+// As missions 3, 4, 5 and 6 place it, with the values that change between them.
+void StageTen::O5(double y, int32_t movement) {
+    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                      .y = To(y),       .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({                      .y = To(H(0.55)), .piece = Refill(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+void StageTen::Level1() {
+    MissionHeader(0.3, 0.4, H(0.1));
+    O1ToO3();
+
+    RandomStep(30, vs.screenHHalf());
+
+    C1(DisappearBall(), vs.movementY_None(), vs.movementY_None());
+    C2(vs.movementY_None(), vs.movementY_None());
+    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
+    Form({.x = To(W(1.5)),     .formation = PatStraightDown, .speed = vs.speedXL(), .drop = true});
+    Form({.x = By(vs.disXM()), .formation = PatStraightTop,  .speed = vs.speedXL(), .drop = true});
     MissionEnd();
 }
 
 void StageTen::Level2() {
-    Header(0.25, 0.3);
-    // O1: a long line of turning balls holding three Nimbets
-                                                    Place(H(0.1),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.9),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.9),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
-    currentObsX = W(2);                             Place(vs.disYM(),        os.stageID(),    os.obs_stage10_shit(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.76),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.42),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 -vs.rotateM(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.65),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.31),           os.alienID_p(),  os.alienID_p(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    // O3: diagonal of planet obstacles
-    currentObsX += vs.disXS();                      currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
-    currentObsX += vs.disXS();                      Place(H(0.31),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.31),           os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());  ++_alienCount;
+    MissionHeader(0.25, 0.3, H(0.1));
+    O1ToO3();
+    O4();
     // O5: a second fridge train, a Nimbet on the last ball
-    currentObsX += vs.disXS();                      Place(H(0.55),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.52),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.57),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.55),           os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());  ++_alienCount;
+    Put({.x = By(vs.disXS()),  .y = To(H(0.55)), .piece = Fridge(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.52)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.57)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXS()), .y = To(H(0.55)), .piece = DisappearBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                      .y = To(H(0.55)), .piece = Nimbet(),        .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 
-    RandomSegment(75);
+    RandomStep(75, vs.screenHHalf());
 
-    // C1: a lens of turning balls holding a Nimbet
-                                                    Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
+    C1(DisappearBall(), vs.movementY_None(), vs.movementY_None());
     // C2: half a lens, a Nimbet and a prison alien among the balls
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeBig());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_None());
-                                                    Place(H(0.6),            os.alienID_p(),  os.alienID_p(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    currentObsX = W(1.5);                           ps->PatStraightDown(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatStraightTop(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C5, C6: two boxes near the bottom, results dropped
-                                                    ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    C3ToC5();
     MissionEnd();
 }
 
 void StageTen::Level3() {
-    Header(0.2, 0.25);
-    // O1: a long line of turning balls holding three Nimbets
-                                                    Place(H(0.1),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.9),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.9),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
-    currentObsX = W(2);                             Place(vs.disYM(),        os.stageID(),    os.obs_stage10_shit(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.76),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.42),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 -vs.rotateM(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.65),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.31),           os.alienID_p(),  os.alienID_p(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    // O3: diagonal of planet obstacles
-    currentObsX += vs.disXS();                      currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
-    currentObsX += vs.disXS();                      Place(H(0.31),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.31),           os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());  ++_alienCount;
+    MissionHeader(0.2, 0.25, H(0.1));
+    O1ToO4();
     // O5: a second fridge train, a Nimbet and a refill Nimbet on the last ball
-    currentObsX += vs.disXS();                      Place(H(0.55),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.52),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.57),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.55),           os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());  ++_alienCount;
-                                                    Place(H(0.55),           os.alienID_g(),  os.alienID_g(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
+    O5(H(0.55), vs.movementY_None());
 
-    RandomSegment(90);
+    RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls holding a Nimbet
-                                                    Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeBig());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_p(),  os.alienID_p(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeAlt());
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    currentObsX = W(1.5);                           ps->PatStraightDown(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatStraightTop(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C5, C6: two boxes near the bottom, results dropped
-                                                    ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
+    Put({                     .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = Nimbet(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    C2(vs.movementY_SnakeAlt(), vs.movementY_SnakeBig());
+    C3ToC5();
     MissionEnd();
 }
 
 void StageTen::Level4() {
-    Header(0.15, 0.25);
-    // O1: a long line of turning balls holding three Nimbets
-                                                    Place(H(0.1),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.9),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.9),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    // O2: back at 2 W, a dropping, three light bulbs and a prison alien
-    currentObsX = W(2);                             Place(vs.disYM(),        os.stageID(),    os.obs_stage10_shit(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.76),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.42),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 -vs.rotateM(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.65),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.31),           os.alienID_p(),  os.alienID_p(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    // O3: diagonal of planet obstacles
-    currentObsX += vs.disXS();                      currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
-    currentObsX += vs.disXS();                      Place(H(0.31),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.31),           os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());  ++_alienCount;
-    // O5: a second fridge train, a weaving Nimbet above the last ball, a refill Nimbet on it
-    currentObsX += vs.disXS();                      Place(H(0.55),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.52),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.57),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.2),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.55),           os.alienID_g(),  os.alienID_g(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    // O6: back at 1.5 W, a grid of specials
-    currentObsX = W(1.5);                           currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
+    MissionHeader(0.15, 0.25, H(0.1));
+    O1ToO4();
+    O5ToO6();
 
-    RandomSegment(90);
+    RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls holding a Nimbet
-                                                    Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeBig());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeBig());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_p(),  os.alienID_p(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeAlt());
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    currentObsX = W(1.5);                           ps->PatStraightDown(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatStraightTop(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C5, C6: two boxes near the bottom, results dropped
-                                                    ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C7: a very fast row of regular obstacles
-                                                    Place(H(0.4),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX = W(2);                             Place(H(0.3),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.45),           os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.21),           os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
+    C1Of4(DisappearBall());
     MissionEnd();
 }
 
 void StageTen::Level5() {
-    Header(0.15, 0.25);
-    // O1: a long line of turning balls holding three Nimbets
-                                                    Place(H(0.1),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.9),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.9),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    // O2: back at 1.5 W, a dropping, three light bulbs and a prison alien
-    currentObsX = W(1.5);                           Place(vs.disYM(),        os.stageID(),    os.obs_stage10_shit(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.76),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.42),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 -vs.rotateM(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.65),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.31),           os.alienID_p(),  os.alienID_p(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    // O3: diagonal of planet obstacles
-    currentObsX += vs.disXS();                      currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
-    currentObsX += vs.disXS();                      Place(H(0.31),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.31),           os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());  ++_alienCount;
-    // O5: a second fridge train, a weaving Nimbet above the last ball, a refill Nimbet on it
-    currentObsX += vs.disXS();                      Place(H(0.55),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.52),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.57),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.2),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.55),           os.alienID_g(),  os.alienID_g(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    // O6: back at 1.5 W, a grid of specials
-    currentObsX = W(1.5);                           currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
-    // O7, O8: two diagonals of droppings, the second result dropped
-    currentObsX -= vs.disXL();                      currentObsX = ps->PatNoAFullHDiag2L(obsCount, currentObsX, vs.speedXL());
-                                                    ps->PatNoAFullHDiag2M(obsCount, currentObsX, vs.speedXL());
+    MissionHeader(0.15, 0.25, H(0.1));
+    O1ToO7();
     // O9: five weaving Nimbets
-    currentObsX -= 2 * vs.disXL();                  Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXExL();                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBig());  ++_alienCount;
-    currentObsX += vs.disXExL();                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBigAlt());  ++_alienCount;
-    currentObsX += vs.disXExL();                    Place(H(0.7),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBig());  ++_alienCount;
-    currentObsX += vs.disXExL();                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBigAlt());  ++_alienCount;
+    Put({.x = By(-2 * vs.disXL()), .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXExL()),    .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXExL()),    .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXExL()),    .y = To(H(0.7)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXExL()),    .y = To(H(0.3)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     // O10 to O13: four hole columns on one x, two gapped at the top, two low down
-    currentObsX = W(2);                             currentObsX = ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    currentObsX = ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    currentObsX = ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    currentObsX = ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({.x = To(W(2)), .formation = PatNoAFullHHoleTop,  .speed = vs.speedXL() + vs.speedXSS()});
+    Form({               .formation = PatNoAFullHHoleTop,  .speed = vs.speedXL() + vs.speedXSS()});
+    Form({               .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS()});
+    Form({               .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS()});
 
-    RandomSegment(90);
+    RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls, a refill Nimbet at its tip, holding a Nimbet
-                                                    Place(H(0.5),            os.alienID_g(),  os.alienID_g(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeBig());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    // C2: half a lens, a Nimbet and a prison alien among the balls
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeBig());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_p(),  os.alienID_p(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeAlt());
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    currentObsX = W(1.5);                           ps->PatStraightDown(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatStraightTop(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C5, C6: two boxes near the bottom, results dropped
-                                                    ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C7: a very fast row of regular obstacles
-                                                    Place(H(0.4),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX = W(2);                             Place(H(0.3),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.45),           os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.21),           os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    // C8: the row goes on, weaving, three balls in it
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.45),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.21),           os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_Snake());
+    C1Of4(Refill());
+    C8(vs.movementY_SnakeAlt(), vs.movementY_Snake());
     MissionEnd();
 }
 
 void StageTen::Level6() {
-    Header(0.15, 0.2);
-    // O1: a long line of turning balls holding three Nimbets
-                                                    Place(H(0.1),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.3),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.9),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.9),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_None());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_Snake());
-    // O2: back at 1.5 W, a dropping, three light bulbs and a prison alien
-    currentObsX = W(1.5);                           Place(vs.disYM(),        os.stageID(),    os.obs_stage10_shit(),            vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.76),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.42),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 -vs.rotateM(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.65),           os.regularID(),  os.obs_lightBulb(),               vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.31),           os.alienID_p(),  os.alienID_p(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    // O3: diagonal of planet obstacles
-    currentObsX += vs.disXS();                      currentObsX = ps->PatStageDiagL(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // O4: a fridge trailing six still balls leftwards, a Nimbet on the last
-    currentObsX += vs.disXS();                      Place(H(0.31),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.27),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.33),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.31),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.31),           os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());  ++_alienCount;
-    // O5: a second fridge train, a weaving Nimbet above the last ball, a refill Nimbet on it
-    currentObsX += vs.disXS();                      Place(H(0.55),           os.regularID(),  os.obs_frige(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.52),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.57),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    currentObsX -= vs.disXS();                      Place(H(0.55),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-                                                    Place(H(0.2),            os.alienID_b(),  os.alienID_b(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBigAlt());  ++_alienCount;
-                                                    Place(H(0.55),           os.alienID_g(),  os.alienID_g(),                   vs.speedXL(),                 vs.rotateNo(),  vs.movementY_None());
-    // O6: back at 1.5 W, a grid of specials
-    currentObsX = W(1.5);                           currentObsX = ps->PatNoASnakeShoot(obsCount, currentObsX, vs.speedXL());
-    // O7, O8: two diagonals of droppings, the second result dropped
-    currentObsX -= vs.disXL();                      currentObsX = ps->PatNoAFullHDiag2L(obsCount, currentObsX, vs.speedXL());
-                                                    ps->PatNoAFullHDiag2M(obsCount, currentObsX, vs.speedXL());
+    MissionHeader(0.15, 0.2, H(0.1));
+    O1ToO7();
     // O9: five weaving TVs where Nimbets could be
-    currentObsX -= 2 * vs.disXL();                  Place(H(0.3),            os.regularID(),  os.obs_tv(),                      vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXExL();                    Place(H(0.7),            os.regularID(),  os.obs_tv(),                      vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBig());
-    currentObsX += vs.disXExL();                    Place(H(0.3),            os.regularID(),  os.obs_tv(),                      vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBigAlt());
-    currentObsX += vs.disXExL();                    Place(H(0.7),            os.regularID(),  os.obs_tv(),                      vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBig());
-    currentObsX += vs.disXExL();                    Place(H(0.3),            os.regularID(),  os.obs_tv(),                      vs.speedXL(),                 vs.rotateNo(),  vs.movementY_SnakeBigAlt());
+    Put({.x = By(-2 * vs.disXL()), .y = To(H(0.3)), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXExL()),    .y = To(H(0.7)), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXExL()),    .y = To(H(0.3)), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXExL()),    .y = To(H(0.7)), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXExL()),    .y = To(H(0.3)), .piece = Tv(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     // O10 to O13: four hole columns on one x, two gapped at the top, two low down
-    currentObsX = W(2);                             currentObsX = ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    currentObsX = ps->PatNoAFullHHoleTop(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    currentObsX = ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
-                                                    currentObsX = ps->PatNoAFullHHoleDown(obsCount, currentObsX, vs.speedXL() + vs.speedXSS());
+    Form({.x = To(W(2)), .formation = PatNoAFullHHoleTop,  .speed = vs.speedXL() + vs.speedXSS()});
+    Form({               .formation = PatNoAFullHHoleTop,  .speed = vs.speedXL() + vs.speedXSS()});
+    Form({               .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS()});
+    Form({               .formation = PatNoAFullHHoleDown, .speed = vs.speedXL() + vs.speedXSS()});
 
-    RandomSegment(90);
+    RandomStep(90, vs.screenHHalf());
 
     // C1: a lens of turning balls, a prison alien at its tip, holding a Nimbet
-                                                    Place(H(0.5),            os.alienID_p(),  os.alienID_p(),                   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_b(),  os.alienID_b(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeBig());  ++_alienCount;
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
+    C1(Prison(), vs.movementY_SnakeAlt(), vs.movementY_SnakeBig());
     // C2: half a lens, a TV and a prison alien among the balls
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.2),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.8),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.regularID(),  os.obs_tv(),                      vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeBig());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.7),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXM() + vs.speedXSS(), vs.rotateM(),   vs.movementY_SnakeAlt());
-                                                    Place(H(0.6),            os.alienID_p(),  os.alienID_p(),                   vs.speedXM() + vs.speedXSS(), -vs.rotateM(),  vs.movementY_SnakeAlt());
-    // C3, C4: two overlapping rows, near the bottom and near the top, results dropped
-    currentObsX = W(1.5);                           ps->PatStraightDown(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatStraightTop(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C5, C6: two boxes near the bottom, results dropped
-                                                    ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    currentObsX += vs.disXM();                      ps->PatDownBox(obsCount, currentObsX, vs.speedXL());  ++_alienCount;
-    // C7: a very fast row of regular obstacles
-                                                    Place(H(0.4),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX = W(2);                             Place(H(0.3),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.45),           os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.21),           os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_None());
-    // C8: the row goes on, weaving, three balls in it
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.3),            os.regularID(),  os.obs_tissueBox(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.6),            os.regularID(),  os.obs_fireBall(),                vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.45),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.21),           os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_SnakeAlt());
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.8)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = Tv(),            .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.3)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.7)), .piece = DisappearBall(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({                     .y = To(H(0.6)), .piece = Prison(),        .speed = vs.speedXM() + vs.speedXSS(), .rotation = -vs.rotateM(), .movement = vs.movementY_SnakeAlt()});
+    C3ToC7();
+    C8(vs.movementY_Snake(), vs.movementY_SnakeAlt());
     // C9: the row's last five once more
-    currentObsX += vs.disXM();                      Place(H(0.45),           os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXExL() * 2,           vs.rotateNo(),  vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.7),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_Snake());
-    currentObsX += vs.disXM();                      Place(H(0.4),            os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.21),           os.regularID(),  os.obs_lightBulb(),               vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_SnakeAlt());
-    currentObsX += vs.disXM();                      Place(H(0.5),            os.stageID(),    os.obs_stage10_disappearBall(),   vs.speedXExL() * 2,           vs.rotateM(),   vs.movementY_Snake());
+    Put({.x = By(vs.disXM()), .y = To(H(0.45)), .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.7)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.4)),  .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.21)), .piece = Bulb(),          .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = DisappearBall(), .speed = vs.speedXExL() * 2, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
     MissionEnd();
 }
 

@@ -16,8 +16,16 @@ class StageTen final : public LevelDesign {
     void Level6() override;
 
   private:
-    // The base's mission header, then the cursor's start height.
-    void Header(double a, double b);
-    // The base's random step, then the closing segment's start height.
-    void RandomSegment(int32_t length);
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece DisappearBall() const { return Stage(os.obs_stage10_disappearBall()); }
+    Piece Shit() const { return Stage(os.obs_stage10_shit()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO7(), O1ToO4(), C2ToC7(), O1ToO3(), O1(), C3ToC7(), O3ToO4(), O5ToO6(), O4(), C3ToC5(),
+        O2();
+    // Groups that several missions repeat with some values changed.
+    void C1Of4(Piece piece);
+    void C1(Piece piece, int32_t movement, int32_t movement2);
+    void C2(int32_t movement, int32_t movement2);
+    void C8(int32_t movement, int32_t movement2);
+    void O5(double y, int32_t movement);
 };

@@ -17,23 +17,9 @@ class StageTwelve final : public LevelDesign {
     void Level6() override;
 
   private:
-    struct Piece {
-        int32_t kind;
-        int32_t poolNumber;
-    };
-
-    // The obstacles the missions place singly, with the kind each is selected as.
-    Piece FireOct() const { return {os.attackID(), os.obs_stage12_fireOct()}; }
-    Piece FireBird() const { return {os.stageSpecialID(), os.obs_stage12_fireBird()}; }
-    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
-    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
-    Piece Prison() const { return {os.alienID_p(), os.alienID_p()}; }
-    Piece WashingMac() const { return {os.regularID(), os.obs_washingMac()}; }
-    Piece Tv() const { return {os.regularID(), os.obs_tv()}; }
-    Piece Wheel() const { return {os.regularID(), os.obs_wheel()}; }
-    Piece FireBall() const { return {os.regularID(), os.obs_fireBall()}; }
-    Piece Cola() const { return {os.specialID(), os.obs_special_cola()}; }
-
-    // One single entry at the cursor x, the cursor y first set to y: selection, then values.
-    void Put(Piece piece, double y, double speed, double rotation, int32_t movement);
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece FireBird() const { return StageSpecial(os.obs_stage12_fireBird()); }
+    Piece FireOct() const { return Attack(os.obs_stage12_fireOct()); }
+    // Groups that several missions repeat unchanged.
+    void O1ToO9(), C1ToC5(), O1ToO7(), C3ToC5(), O1ToO4(), C4ToC5(), C1ToC2(), O5();
 };

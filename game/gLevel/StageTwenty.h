@@ -17,36 +17,18 @@ class StageTwenty final : public LevelDesign {
     void Level6() override;
 
   private:
-    struct Piece {
-        int32_t kind;
-        int32_t poolNumber;
-    };
-
-    // The planet's two obstacles always enter as attackers.
-    Piece RoboE() const { return {os.attackID(), os.obs_stage20_roboE()}; }
-    Piece Vorgak() const { return {os.attackID(), os.obs_stage20_Vorgak()}; }
-    // Aliens pass their kind code as the pool number too.
-    Piece Nimbet() const { return {os.alienID_b(), os.alienID_b()}; }
-    Piece Refill() const { return {os.alienID_g(), os.alienID_g()}; }
-    Piece Prison() const { return {os.alienID_p(), os.alienID_p()}; }
-    Piece Regular(int32_t poolNumber) const { return {os.regularID(), poolNumber}; }
-    Piece Traffic() const { return Regular(os.obs_traffic()); }
-    Piece Bulb() const { return Regular(os.obs_lightBulb()); }
-    Piece Wheel() const { return Regular(os.obs_wheel()); }
-    Piece Sofa() const { return Regular(os.obs_sofa()); }
-    Piece Tv() const { return Regular(os.obs_tv()); }
-    Piece TissueBox() const { return Regular(os.obs_tissueBox()); }
-    Piece FireBall() const { return Regular(os.obs_fireBall()); }
-    Piece WashingMac() const { return Regular(os.obs_washingMac()); }
-    Piece Frige() const { return Regular(os.obs_frige()); }
-    Piece StopSign() const { return Regular(os.obs_stopSign()); }
-    Piece Log() const { return {os.universeID(), os.obs_u1_log()}; }
-    Piece Asteroid() const { return {os.universeID(), os.obs_u1_asteroid_s()}; }
-
-    // The mission header with the cursor y at disYM.
-    void Header(double a, double b);
-    // One entry dx right of the cursor at height y (the base's step); the cursor stays on it.
-    void Put(double dx, double y, Piece piece, double speed, double rotation, int32_t movement);
-
-    const double Hh = vs.screenHHalf();
+    // The planet's obstacles, each with the kind it is placed as.
+    Piece RoboE() const { return Attack(os.obs_stage20_roboE()); }
+    Piece Vorgak() const { return Attack(os.obs_stage20_Vorgak()); }
+    // Groups that several missions repeat unchanged.
+    void G1ToG29(), G1ToG16(), G1ToG9(), G10ToG27(), G10ToG26(), G1ToG4(), G10ToG24(), G6ToG8(),
+        G17ToG20(), G1(), G10ToG12(), G3();
+    // Groups that several missions repeat with some values changed.
+    void G36(double x, double speed);
+    void G37(double x, double dx);
+    void G18ToG20(double x);
+    void G18ToG20Of2(double x, double x2, double x3);
+    void G29(double y, int32_t movement, double dx);
+    void G5(Piece piece);
+    void G16(double x);
 };

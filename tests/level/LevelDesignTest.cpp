@@ -10,32 +10,24 @@
 namespace {
 
 // A script shaped like the smallest mission: 12 opening, 10 random and 6 closing entries.
+// clang-format off
 class ProbeStage final : public LevelDesign {
   public:
     explicit ProbeStage(int32_t planet = 1) : LevelDesign(planet) {}
 
     void Level1() override {
         MissionHeader(0.3, 0.35);
-        currentObsY = vs.screenHHalf();
         // O1: a lone Nimbet
-        ps->SelectObstacle(obsCount, os.alienID_b(), os.alienID_b());
-        ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXM(), 0, vs.rotateS(),
-                        vs.movementY_None());
-        _alienCount += 1;
-        currentObsX += vs.disXM();
+        Put({.y = To(vs.screenHHalf()), .piece = Nimbet(), .speed = vs.speedXM(), .rotation = vs.rotateS(), .movement = vs.movementY_None()});
         // O2: a diagonal, result taken
-        currentObsX = ps->PatDiagR(obsCount, currentObsX, vs.speedXM());
-        _alienCount += 1;
+        Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
         // O3: a hole column, result dropped
-        ps->PatNoAFullHHoleMid(obsCount, currentObsX, vs.speedXL());
+        Form({.formation = PatNoAFullHHoleMid, .speed = vs.speedXL(), .drop = true});
         // O4: a television where the column stands
-        ps->SelectObstacle(obsCount, os.regularID(), os.obs_tv());
-        ps->AddObsValue(obsCount, currentObsX, currentObsY, vs.speedXS(), 0, -vs.rotateL(),
-                        vs.movementY_Snake());
+        Put({.piece = Tv(), .speed = vs.speedXS(), .rotation = -vs.rotateL(), .movement = vs.movementY_Snake()});
         RandomStep(10);
         // C1: a row holding planet obstacles
-        currentObsX = ps->PatStraightMid(obsCount, currentObsX, vs.speedXM());
-        _alienCount += 1;
+        Form({.formation = PatStraightMid, .speed = vs.speedXM()});
         MissionEnd();
     }
     // Two selections first, then their two placements.
@@ -63,6 +55,7 @@ class ProbeStage final : public LevelDesign {
         MissionEnd();
     }
 };
+// clang-format on
 
 TEST(levelDesign, FreshScriptHoldsNoRecordYet) {
     const ProbeStage s;

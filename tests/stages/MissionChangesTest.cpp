@@ -41,7 +41,7 @@ const char* const cactus = "st5_obs_special_2_";
 
 void CheckChanges(int32_t planet, int32_t mission, const Expect& opening, const Expect& closing) {
     ScreenScope screen(960, 640);
-    const LevelRecord r = BuildMission(planet, mission);
+    const LevelRecord r = Build(planet, mission);
     ExpectInOrder(r, 0, static_cast<size_t>(r.randomStartNum), opening);
     ExpectInOrder(r, static_cast<size_t>(r.randomEndNum), static_cast<size_t>(r.numOfObs), closing);
 }

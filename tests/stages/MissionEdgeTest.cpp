@@ -53,7 +53,7 @@ class LastEntry : public ::testing::TestWithParam<LastCase> {};
 TEST_P(LastEntry, IsWhereTheMissionEnds) {
     const LastCase& c = GetParam();
     ScreenScope screen(960, 640);
-    const LevelRecord r = BuildMission(c.planet, c.mission);
+    const LevelRecord r = Build(c.planet, c.mission);
     const Entry got = EntryAt(r, r.obsName.size() - 1);
     EXPECT_TRUE(Same(got, c.last)) << Describe(got);
 }
@@ -120,7 +120,7 @@ class SharedPoint : public ::testing::TestWithParam<SharedCase> {};
 TEST_P(SharedPoint, BothEntriesStay) {
     const SharedCase& c = GetParam();
     ScreenScope screen(960, 640);
-    const LevelRecord r = BuildMission(c.planet, c.mission);
+    const LevelRecord r = Build(c.planet, c.mission);
     for (size_t k = 0; k < c.run; ++k) {
         const Entry a = EntryAt(r, c.a + k), b = EntryAt(r, c.b + k);
         EXPECT_DOUBLE_EQ(a.x, b.x) << k;
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(PlanetsOneToFive, SharedPoint, ::testing::ValuesIn(kSha
 // A taken result is cut to a whole pixel while the entries keep their fractions (1280 wide).
 TEST(missionEdges, TakenResultIsCutOnAFractionalScreen) {
     ScreenScope screen(1280, 800);
-    const LevelRecord r = BuildMission(1, 1);
+    const LevelRecord r = Build(1, 1);
     EXPECT_DOUBLE_EQ(r.obsX[5], 2922.6666666666665);  // the wall's Nimbet
     EXPECT_DOUBLE_EQ(r.obsX[6], 3348.6666666666665);  // the cola, from the cut 2922
 }
@@ -145,12 +145,12 @@ TEST(missionEdges, TakenResultIsCutOnAFractionalScreen) {
 // Bare pixels added to speedXM do not scale; speedXM + speedXSS does.
 TEST(missionEdges, BareSpeedStepsStayUnscaled) {
     ScreenScope screen(1920, 1280);
-    const LevelRecord column = BuildMission(2, 1);
+    const LevelRecord column = Build(2, 1);
     const std::vector<double> skulls(column.obsSpeedX.begin() + 46, column.obsSpeedX.begin() + 52);
     EXPECT_EQ(skulls, (std::vector<double>{-18, -16, -20, -17, -20, -19}));
-    const LevelRecord m25 = BuildMission(2, 5);
+    const LevelRecord m25 = Build(2, 5);
     for (size_t i = 81; i < 87; ++i) EXPECT_DOUBLE_EQ(m25.obsSpeedX[i], -20) << i;  // the V
-    const LevelRecord m24 = BuildMission(2, 4);
+    const LevelRecord m24 = Build(2, 4);
     for (size_t i = 154; i < 160; ++i)
         EXPECT_DOUBLE_EQ(m24.obsSpeedX[i], -18) << i;  // the diagonal
 }
@@ -159,13 +159,13 @@ TEST(missionEdges, BareSpeedStepsStayUnscaled) {
 TEST(missionEdges, PlanetFiveHeightsFollowTheWidth) {
     {
         ScreenScope screen(1920, 960);
-        const LevelRecord r = BuildMission(5, 1);
+        const LevelRecord r = Build(5, 1);
         EXPECT_DOUBLE_EQ(r.obsY[24], 0);
         EXPECT_DOUBLE_EQ(r.obsY[25], 960);
         EXPECT_EQ(r.obsName[24], "obs_5_");
     }
     ScreenScope screen(960, 640);
-    const LevelRecord r = BuildMission(5, 1);
+    const LevelRecord r = Build(5, 1);
     EXPECT_DOUBLE_EQ(r.obsY[24], 80);
     EXPECT_DOUBLE_EQ(r.obsY[25], 560);
 }
@@ -174,13 +174,13 @@ TEST(missionEdges, PlanetFiveHeightsFollowTheWidth) {
 TEST(missionEdges, RotationsAreScaledRadians) {
     {
         ScreenScope screen(960, 640);
-        const LevelRecord r = BuildMission(1, 1);
+        const LevelRecord r = Build(1, 1);
         EXPECT_DOUBLE_EQ(r.obsRotateSpeed[0], 0.017453292519943295);  // rotateS
         EXPECT_DOUBLE_EQ(r.obsRotateSpeed[3], 0.05235987755982988);   // the hat's rotateM
         EXPECT_DOUBLE_EQ(r.obsRotateSpeed[23], 0.08726646259971647);  // the refill's rotateL
     }
     ScreenScope screen(800, 480);
-    const LevelRecord r = BuildMission(1, 1);
+    const LevelRecord r = Build(1, 1);
     EXPECT_DOUBLE_EQ(r.obsRotateSpeed[3], 2.5 * std::numbers::pi / 180);
     EXPECT_DOUBLE_EQ(r.obsX[0], 960);  // 1.2 x 800
 }
@@ -188,15 +188,15 @@ TEST(missionEdges, RotationsAreScaledRadians) {
 // Entries that start off the screen vertically, and the fast ones.
 TEST(missionEdges, OffScreenAndFastEntries) {
     ScreenScope screen(960, 640);
-    const LevelRecord m14 = BuildMission(1, 4);
+    const LevelRecord m14 = Build(1, 4);
     EXPECT_EQ(m14.obsName[20], "alien_b_");
     EXPECT_DOUBLE_EQ(m14.obsY[20], 620);  // 0.5 H + disYM + disYL
-    const LevelRecord m34 = BuildMission(3, 4);
+    const LevelRecord m34 = Build(3, 4);
     EXPECT_DOUBLE_EQ(m34.obsSpeedX[78], -20);
     EXPECT_EQ(m34.obsName[78], "alien_b_");
     EXPECT_DOUBLE_EQ(m34.obsSpeedX[120], -20);
     EXPECT_EQ(m34.obsName[120], "st3_obs_special_1_");
-    const LevelRecord m55 = BuildMission(5, 5);
+    const LevelRecord m55 = Build(5, 5);
     EXPECT_DOUBLE_EQ(m55.obsY[73], 640);  // a cactus on the bottom edge
     EXPECT_EQ(m55.obsName[73], "st5_obs_special_2_");
 }
@@ -205,7 +205,7 @@ TEST(missionEdges, OffScreenAndFastEntries) {
 TEST(missionEdges, PlanetFourTrafficSignAtAFixedX) {
     for (int32_t mission : {4, 5, 6}) {
         ScreenScope screen(1136, 640);
-        const LevelRecord r = BuildMission(4, mission);
+        const LevelRecord r = Build(4, mission);
         EXPECT_EQ(r.obsName[24], "obs_8_") << mission;
         EXPECT_EQ(r.obsName[25], "obs_8_") << mission;
         EXPECT_DOUBLE_EQ(r.obsX[25], 1136 * 1.5) << mission;
@@ -217,7 +217,7 @@ TEST(missionEdges, PlanetFourTrafficSignAtAFixedX) {
 TEST(missionEdges, RandomStepPassesItsGapsInOrder) {
     ScreenScope screen(960, 640);
     FixedDraws zero({0.0});
-    const LevelRecord r = BuildMission(1, 1);
+    const LevelRecord r = Build(1, 1);
     EXPECT_DOUBLE_EQ(r.obsX[12], 1.2 * W);
     EXPECT_DOUBLE_EQ(r.obsX[13], 1.6 * W);
     EXPECT_DOUBLE_EQ(r.obsX[19], 1.2 * W + 7 * 0.4 * W);

@@ -37,7 +37,7 @@ const char* const prisoner = "alien_p_";
 
 void CheckMission(int32_t planet, int32_t mission, const Expect& opening, const Expect& closing) {
     ScreenScope screen(960, 640);
-    const LevelRecord r = BuildMission(planet, mission);
+    const LevelRecord r = Build(planet, mission);
     ExpectRun(r, 0, opening, static_cast<size_t>(r.randomStartNum));
     ExpectRun(r, static_cast<size_t>(r.randomEndNum), closing,
               static_cast<size_t>(r.numOfObs - r.randomEndNum));

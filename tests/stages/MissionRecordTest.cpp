@@ -102,7 +102,7 @@ int Count(const LevelRecord& r, int32_t kind) {
 TEST_P(Mission, CountsKindsAndFirstEntries) {
     const MissionCase& c = GetParam();
     ScreenScope screen(960, 640);
-    const LevelRecord r = BuildMission(c.planet, c.mission);
+    const LevelRecord r = Build(c.planet, c.mission);
     EXPECT_EQ(r.numOfObs, c.numOfObs);
     EXPECT_EQ(r.randomStartNum, c.randomStartNum);
     EXPECT_EQ(r.randomEndNum, c.randomEndNum);
@@ -126,7 +126,7 @@ TEST_P(Mission, RecordHoldsWhatTheMissionScreenNeeds) {
     for (const std::string& n : ArtNames(c.planet)) art.insert(n);
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         engine::Random::Seed(seed);
-        const LevelRecord r = BuildMission(c.planet, c.mission);
+        const LevelRecord r = Build(c.planet, c.mission);
         const auto n = static_cast<size_t>(r.numOfObs);
         EXPECT_GE(r.numOfObs, 25);
         EXPECT_LT(r.randomStartNum, r.randomEndNum);
@@ -162,7 +162,7 @@ TEST_P(Mission, RandomSegmentAndClosingStart) {
     ScreenScope screen(960, 640);
     for (uint64_t seed : {3u, 17u}) {
         engine::Random::Seed(seed);
-        const LevelRecord r = BuildMission(c.planet, c.mission);
+        const LevelRecord r = Build(c.planet, c.mission);
         for (int32_t a = r.randomStartNum; a < r.randomEndNum; ++a) {
             const double x = r.obsX[a];
             if (a == r.randomStartNum || a % 10 == 0) {
@@ -182,9 +182,9 @@ TEST_P(Mission, RebuildKeepsTheScriptedSegments) {
     const MissionCase& c = GetParam();
     ScreenScope screen(960, 640);
     engine::Random::Seed(5);
-    const LevelRecord a = BuildMission(c.planet, c.mission);
+    const LevelRecord a = Build(c.planet, c.mission);
     engine::Random::Seed(6);
-    const LevelRecord b = BuildMission(c.planet, c.mission);
+    const LevelRecord b = Build(c.planet, c.mission);
     ASSERT_EQ(a.obsName.size(), b.obsName.size());
     bool randomDiffers = false;
     for (size_t i = 0; i < a.obsName.size(); ++i) {
@@ -205,10 +205,10 @@ TEST_P(Mission, RebuildKeepsTheScriptedSegments) {
 TEST_P(Mission, WiderScreenScalesTheLayout) {
     const MissionCase& c = GetParam();
     ScreenScope design(960, 640);
-    const LevelRecord base = BuildMission(c.planet, c.mission);
+    const LevelRecord base = Build(c.planet, c.mission);
     ScreenScope wide(1136, 640);
     const double sx = 1136.0 / 960;
-    const LevelRecord r = BuildMission(c.planet, c.mission);
+    const LevelRecord r = Build(c.planet, c.mission);
     ASSERT_EQ(r.numOfObs, base.numOfObs);
     EXPECT_EQ(r.randomStartNum, base.randomStartNum);
     EXPECT_EQ(r.randomEndNum, base.randomEndNum);
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(PlanetsOneToFive, Mission, ::testing::ValuesIn(kMission
 TEST(planetTable, IndexesZeroToFourBuildTheirPlanets) {
     ScreenScope screen(960, 640);
     for (int32_t index = 0; index < 5; ++index) {
-        const LevelRecord r = BuildMission(index + 1, 1);
+        const LevelRecord r = Build(index + 1, 1);
         int planetEntries = 0;
         for (const std::string& n : r.obsName)
             planetEntries += n.rfind(StagePrefix(index + 1), 0) == 0;
@@ -256,7 +256,7 @@ TEST(widerScreen, TakenResultsAreWholePixels) {
     ScreenScope wide(1136, 640);
     const double sx = 1136.0 / 960;
     const double s = 120 * sx, disXS = 80 * sx, disXM = 160 * sx, disXExL = 320 * sx;
-    const LevelRecord r = BuildMission(4, 1);
+    const LevelRecord r = Build(4, 1);
     const double x0 = 1136 * 1.2;
     const double r1 = engine::ToInt32(x0 + 4 * s);  // diagonal
     const double x2 = r1 + disXS;                   // top row

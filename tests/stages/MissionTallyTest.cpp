@@ -243,7 +243,7 @@ class MissionMix : public ::testing::TestWithParam<TallyCase> {};
 TEST_P(MissionMix, SinglesAndFormationsAsDesigned) {
     const TallyCase& c = GetParam();
     ScreenScope screen(960, 640);
-    const LevelRecord r = BuildMission(c.planet, c.mission);
+    const LevelRecord r = Build(c.planet, c.mission);
     Tally singles = ScriptedTally(r);
     int formationEntries = 0;
     for (const auto& [name, calls] : c.formations) {

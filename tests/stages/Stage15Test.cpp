@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "StageTestSupport.h"
 #include "ObstacleArtNames.h"
 #include "engine/Random.h"
 #include "engine/TextureAtlas.h"
@@ -47,52 +48,21 @@ const char* const kPencil = "s_obs_1_";
 const char* const kCola = "s_obs_2_";
 const char* const kRock = "u1_obs_2_";
 
+using stages::Build;
+using stages::FrameRateOf;
+using stages::KindOf;
+using stages::StartsWith;
+
+// The planets' own art: kind, frame rate, and the random segment's frame rate where it differs.
+const stages::PlanetArts kArt = {{kGem, 3}, {kVolcano, 6, 1, 2}};
+
 constexpr int32_t kNone = 0, kSnake = 1, kAlt = 4, kBig = 5, kBigAlt = 6, kUp = 7;
 
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
 
-// The kind each name has on this planet, wherever it is placed.
-int32_t KindOf(const std::string& name) {
-    if (name == kNimbet) return 100;
-    if (name == kRefill) return 200;
-    if (name == kPrison) return 300;
-    if (name == kGem) return 3;
-    if (name == kVolcano) return 6;
-    if (StartsWith(name, "obs_")) return 1;
-    if (StartsWith(name, "s_obs_")) return 2;
-    if (StartsWith(name, "u1_obs_")) return 4;
-    return -1;
-}
 
-// A volcano animates at 1 when a script or a formation places it, at 2 in the random segment.
-int32_t FrameRateOf(const std::string& name, bool random) {
-    if (StartsWith(name, "alien_")) return 15;
-    if (name == kVolcano) return random ? 2 : 1;
-    if (name == "obs_8_" || name == "obs_10_") return 1;
-    return 8;
-}
 
 // ---- building ----
 
-// The record as the mission screen takes it: the accessors read first, then CleanUp, after which
-// the lists the accessors gave must still hold every entry.
-LevelRecord Build(int32_t mission) {
-    std::unique_ptr<LevelDesign> script = MakeLevelScript(14);
-    if (!script) {
-        ADD_FAILURE() << "no script for planet index 14";
-        return {};
-    }
-    RunMission(*script, mission);
-    const std::vector<std::string>* names = &script->obsName();
-    const size_t n = names->size();
-    EXPECT_EQ(n, static_cast<size_t>(script->numOfObs()));
-    script->CleanUp();
-    EXPECT_EQ(&script->obsName(), names) << "the accessors give the lists themselves";
-    EXPECT_EQ(script->obsName().size(), n) << "the lists outlive CleanUp";
-    return script->TakeRecord();
-}
 
 bool Scripted(const LevelRecord& r, size_t i) {
     return static_cast<int32_t>(i) < r.randomStartNum || static_cast<int32_t>(i) >= r.randomEndNum;
@@ -170,7 +140,7 @@ class Stage15Mission : public testing::TestWithParam<std::tuple<MissionCase, Scr
 TEST_P(Stage15Mission, CountsAndTalliesFollowTheTable) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
-    const LevelRecord r = Build(c.mission);
+    const LevelRecord r = Build(15, c.mission);
     ASSERT_EQ(r.numOfObs, c.numOfObs);
     EXPECT_EQ(r.randomStartNum, c.randomStartNum);
     EXPECT_EQ(r.randomEndNum, c.randomEndNum);
@@ -205,15 +175,15 @@ TEST_P(Stage15Mission, EveryEntryHasArtAndTheKindAndRateOfItsName) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
     engine::Random::Seed(1500 + c.mission);
-    const LevelRecord r = Build(c.mission);
+    const LevelRecord r = Build(15, c.mission);
     const std::vector<std::string> art = ArtNames(15);
     const std::set<std::string> names(art.begin(), art.end());
     const ObsValuesSelector vs;
     for (size_t i = 0; i < r.obsName.size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i) + " " + r.obsName[i]);
         EXPECT_EQ(names.count(r.obsName[i]), 1u) << "a name without art";
-        EXPECT_EQ(r.obsType[i], KindOf(r.obsName[i]));
-        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(r.obsName[i], !Scripted(r, i)));
+        EXPECT_EQ(r.obsType[i], KindOf(r.obsName[i], kArt));
+        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(r.obsName[i], kArt, !Scripted(r, i)));
         if (!Scripted(r, i)) continue;
         EXPECT_DOUBLE_EQ(r.obsSpeedX[i], -vs.speedXL()) << "one speed outside the random segment";
         if (r.obsName[i] == kVolcano) {
@@ -229,7 +199,7 @@ TEST_P(Stage15Mission, EveryEntryHasArtAndTheKindAndRateOfItsName) {
 TEST_P(Stage15Mission, FirstEntriesOfTheSegments) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
-    const LevelRecord r = Build(c.mission);
+    const LevelRecord r = Build(15, c.mission);
     ASSERT_EQ(r.numOfObs, c.numOfObs);
     const ObsValuesSelector vs;
     const double W = vs.screenWFull(), H = vs.screenHFull();
@@ -248,8 +218,8 @@ TEST_P(Stage15Mission, FirstEntriesOfTheSegments) {
     for (const Lead& l : leads) {
         SCOPED_TRACE(l.what);
         EXPECT_EQ(r.obsName[l.i], l.name);
-        EXPECT_EQ(r.obsType[l.i], KindOf(l.name));
-        EXPECT_EQ(r.obsFrameRate[l.i], FrameRateOf(l.name, false));
+        EXPECT_EQ(r.obsType[l.i], KindOf(l.name, kArt));
+        EXPECT_EQ(r.obsFrameRate[l.i], FrameRateOf(l.name, kArt));
         EXPECT_DOUBLE_EQ(r.obsX[l.i], l.x);
         EXPECT_DOUBLE_EQ(r.obsY[l.i], l.y);
         EXPECT_DOUBLE_EQ(r.obsSpeedX[l.i], -vs.speedXL());
@@ -263,7 +233,7 @@ TEST_P(Stage15Mission, RandomSegmentRestartsAtTensAndKeepsItsGaps) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
     engine::Random::Seed(15 * 100 + c.mission);
-    const LevelRecord r = Build(c.mission);
+    const LevelRecord r = Build(15, c.mission);
     ASSERT_EQ(r.numOfObs, c.numOfObs);
     const double W = Size().width, H = Size().height;
     for (int32_t a = r.randomStartNum; a < r.randomEndNum; ++a) {
@@ -294,7 +264,7 @@ TEST_P(Stage15Mission, RandomGapsAreTheMissionsFractions) {
     const size_t i = static_cast<size_t>(a);
     for (double draw : {0.0, 0.6}) {
         FixedDraws draws({draw});
-        const LevelRecord r = Build(c.mission);
+        const LevelRecord r = Build(15, c.mission);
         ASSERT_GT(r.obsX.size(), i);
         EXPECT_NEAR(r.obsX[i] - r.obsX[i - 1], c.least * W + draw * c.spread * W, 1e-9)
             << "draw " << draw;
@@ -310,9 +280,9 @@ TEST_P(Stage15Mission, RebuildKeepsEveryScriptedEntry) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
     engine::Random::Seed(1);
-    const LevelRecord one = Build(c.mission);
+    const LevelRecord one = Build(15, c.mission);
     engine::Random::Seed(2);
-    const LevelRecord other = Build(c.mission);
+    const LevelRecord other = Build(15, c.mission);
     ASSERT_EQ(one.numOfObs, other.numOfObs);
     for (size_t i = 0; i < one.obsName.size(); ++i) {
         if (!Scripted(one, i)) continue;
@@ -360,7 +330,7 @@ TEST(Stage15Art, EveryEntryFindsItsFramesInTheGeneratedAtlases) {
     for (int32_t mission = 1; mission <= 6; ++mission) {
         for (uint64_t seed : {1u, 2u, 3u}) {
             engine::Random::Seed(seed);
-            const LevelRecord r = Build(mission);
+            const LevelRecord r = Build(15, mission);
             for (size_t i = 0; i < r.obsName.size(); ++i) {
                 const std::string& name = r.obsName[i];
                 const int32_t kind = r.obsType[i];
@@ -756,7 +726,7 @@ class Stage15Entries : public testing::TestWithParam<Segment> {};
 TEST_P(Stage15Entries, EveryScriptedEntryIsTheFiguresOne) {
     const Segment& s = GetParam();
     ScreenScope screen(960, 640);
-    const LevelRecord r = Build(s.mission);
+    const LevelRecord r = Build(15, s.mission);
     const Rows rows = s.rows();
     const size_t first = s.closing ? static_cast<size_t>(r.randomEndNum) : 0;
     const size_t end = s.closing ? r.obsName.size() : static_cast<size_t>(r.randomStartNum);
@@ -771,8 +741,8 @@ TEST_P(Stage15Entries, EveryScriptedEntryIsTheFiguresOne) {
         EXPECT_DOUBLE_EQ(r.obsSpeedX[i], -12);
         EXPECT_NEAR(r.obsRotateSpeed[i], Rad(want.degrees), 1e-12);
         EXPECT_EQ(r.obsMoveTypeY[i], want.move);
-        EXPECT_EQ(r.obsType[i], KindOf(want.name));
-        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(want.name, false));
+        EXPECT_EQ(r.obsType[i], KindOf(want.name, kArt));
+        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(want.name, kArt));
     }
 }
 
@@ -844,7 +814,7 @@ class Stage15SharedPoint : public testing::TestWithParam<std::tuple<SharedPoint,
 TEST_P(Stage15SharedPoint, EntriesShareTheirPoint) {
     const auto& [p, size] = GetParam();
     ScreenScope screen(size.width, size.height);
-    const LevelRecord r = Build(p.mission);
+    const LevelRecord r = Build(15, p.mission);
     const size_t head = p.entries.front();
     for (size_t i : p.entries) {
         ASSERT_LT(i, r.obsName.size());
@@ -922,7 +892,7 @@ class Stage15Landmark : public testing::TestWithParam<std::tuple<Landmark, Scree
 TEST_P(Stage15Landmark, EntryStandsWhereTheFiguresPutIt) {
     const auto& [l, size] = GetParam();
     ScreenScope screen(size.width, size.height);
-    const LevelRecord r = Build(l.mission);
+    const LevelRecord r = Build(15, l.mission);
     ASSERT_LT(l.entry, r.obsName.size());
     const ObsValuesSelector vs;
     EXPECT_EQ(r.obsName[l.entry], l.name);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "StageTestSupport.h"
 #include "engine/Random.h"
 #include "engine/TextureAtlas.h"
 #include "gLevel/LevelDesign.h"
@@ -50,47 +51,22 @@ const char* const kBulb = "obs_10_";
 const char* const kLog = "u1_obs_1_";
 const char* const kRock = "u1_obs_2_";
 
+using stages::Build;
+using stages::FrameRateOf;
+using stages::KindOf;
+using stages::StartsWith;
+
+// The planets' own art: kind, frame rate, and the random segment's frame rate where it differs.
+const stages::PlanetArts kArt = {{kVorgak, 6, 1}, {"st20_obs_special_", 6}};
+
 constexpr int32_t kNone = 0, kSnake = 1, kDrop = 2, kXAtk = 3, kAlt = 4, kBig = 5, kBigAlt = 6;
 constexpr int32_t kPlanetIndex = 19;
 
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
 
-// The kind each name has on this planet, wherever it is placed: both planet obstacles attack.
-int32_t KindOf(const std::string& name) {
-    if (name == kNimbet) return 100;
-    if (name == kRefill) return 200;
-    if (name == kPrison) return 300;
-    if (StartsWith(name, "st20_obs_special_")) return 6;
-    if (StartsWith(name, "obs_")) return 1;
-    if (StartsWith(name, "s_obs_")) return 2;
-    if (StartsWith(name, "u1_obs_")) return 4;
-    return -1;
-}
 
-int32_t FrameRateOf(const std::string& name) {
-    if (StartsWith(name, "alien_")) return 15;
-    if (name == kTraffic || name == kBulb || name == kVorgak) return 1;
-    return 8;
-}
 
 // ---- building ----
 
-// Mission 1..6 of planet 20 through the planet table; the record as the mission screen takes it,
-// after the script's CleanUp has run and with the script's own lists read after it.
-LevelRecord Build(int32_t mission) {
-    std::unique_ptr<LevelDesign> script = MakeLevelScript(kPlanetIndex);
-    if (!script) {
-        ADD_FAILURE() << "no script for planet 20";
-        return {};
-    }
-    RunMission(*script, mission);
-    script->CleanUp();
-    EXPECT_EQ(script->obsName().size(), static_cast<size_t>(script->numOfObs()))
-        << "the lists outlive CleanUp";
-    return script->TakeRecord();
-}
 
 bool Scripted(const LevelRecord& r, size_t i) {
     return static_cast<int32_t>(i) < r.randomStartNum || static_cast<int32_t>(i) >= r.randomEndNum;
@@ -177,7 +153,7 @@ class stage20Mission : public testing::TestWithParam<std::tuple<MissionCase, Scr
 TEST_P(stage20Mission, CountsAndAliensFollowTheTable) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
-    const LevelRecord r = Build(c.mission);
+    const LevelRecord r = Build(20, c.mission);
     ASSERT_EQ(r.numOfObs, c.numOfObs);
     EXPECT_EQ(r.randomStartNum, c.randomStartNum);
     EXPECT_EQ(r.randomEndNum, c.randomEndNum);
@@ -213,7 +189,7 @@ TEST_P(stage20Mission, CountsAndAliensFollowTheTable) {
 TEST_P(stage20Mission, FirstEntriesOfTheSegments) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
-    const LevelRecord r = Build(c.mission);
+    const LevelRecord r = Build(20, c.mission);
     ASSERT_EQ(r.numOfObs, c.numOfObs);
     const ObsValuesSelector vs;
     const double startX = 1.2 * vs.screenWFull();
@@ -228,8 +204,8 @@ TEST_P(stage20Mission, FirstEntriesOfTheSegments) {
           Lead{static_cast<size_t>(r.randomEndNum), kVorgak, vs.disYSS(), kDrop}}) {
         SCOPED_TRACE("entry " + std::to_string(want.index));
         EXPECT_EQ(r.obsName[want.index], want.name);
-        EXPECT_EQ(r.obsType[want.index], KindOf(want.name));
-        EXPECT_EQ(r.obsFrameRate[want.index], FrameRateOf(want.name));
+        EXPECT_EQ(r.obsType[want.index], KindOf(want.name, kArt));
+        EXPECT_EQ(r.obsFrameRate[want.index], FrameRateOf(want.name, kArt));
         EXPECT_DOUBLE_EQ(r.obsX[want.index], startX);
         EXPECT_DOUBLE_EQ(r.obsY[want.index], want.y);
         EXPECT_DOUBLE_EQ(r.obsSpeedX[want.index], -vs.speedXM());
@@ -248,13 +224,13 @@ TEST_P(stage20Mission, EveryEntryHasTheKindRateAndMotionOfItsName) {
     ScreenScope screen(Size().width, Size().height);
     for (uint64_t seed : {7u, 20u, 99u}) {
         engine::Random::Seed(seed);
-        const LevelRecord r = Build(c.mission);
+        const LevelRecord r = Build(20, c.mission);
         for (size_t i = 0; i < r.obsName.size(); ++i) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", entry " + std::to_string(i) + " " +
                          r.obsName[i]);
             const std::string& name = r.obsName[i];
-            EXPECT_EQ(r.obsType[i], KindOf(name));
-            EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(name));
+            EXPECT_EQ(r.obsType[i], KindOf(name, kArt));
+            EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(name, kArt));
             EXPECT_LT(r.obsSpeedX[i], 0) << "every entry moves left";
             if (name == kRobo || name == kVorgak) {
                 EXPECT_EQ(r.obsRotateSpeed[i], 0);
@@ -268,7 +244,7 @@ TEST_P(stage20Mission, RandomSegmentRestartsAtTensAndKeepsItsGaps) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
     engine::Random::Seed(2000 + c.mission);
-    const LevelRecord r = Build(c.mission);
+    const LevelRecord r = Build(20, c.mission);
     ASSERT_EQ(r.numOfObs, c.numOfObs);
     const double W = Size().width, H = Size().height;
     std::vector<int32_t> restarts;
@@ -302,7 +278,7 @@ TEST_P(stage20Mission, RandomGapsAreTheMissionsFractions) {
     const size_t i = static_cast<size_t>(a);
     for (double draw : {0.0, 0.5}) {
         FixedDraws draws({draw});
-        const LevelRecord r = Build(c.mission);
+        const LevelRecord r = Build(20, c.mission);
         ASSERT_GT(r.obsX.size(), i);
         EXPECT_NEAR(r.obsX[i] - r.obsX[i - 1], c.least * W + draw * c.spread * W, 1e-9)
             << "draw " << draw;
@@ -314,7 +290,7 @@ TEST_P(stage20Mission, RandomGapsAreTheMissionsFractions) {
 TEST_P(stage20Mission, ScriptedEntriesStartRightOfTheScreenInsideItsHeight) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
-    const LevelRecord r = Build(c.mission);
+    const LevelRecord r = Build(20, c.mission);
     const double W = Size().width, H = Size().height;
     for (size_t i = 0; i < r.obsName.size(); ++i) {
         if (!Scripted(r, i)) continue;
@@ -329,9 +305,9 @@ TEST_P(stage20Mission, RebuildKeepsEveryScriptedEntry) {
     const MissionCase& c = Case();
     ScreenScope screen(Size().width, Size().height);
     engine::Random::Seed(1);
-    const LevelRecord one = Build(c.mission);
+    const LevelRecord one = Build(20, c.mission);
     engine::Random::Seed(2);
-    const LevelRecord other = Build(c.mission);
+    const LevelRecord other = Build(20, c.mission);
     ASSERT_EQ(one.numOfObs, other.numOfObs);
     for (size_t i = 0; i < one.obsName.size(); ++i) {
         if (!Scripted(one, i)) continue;
@@ -475,7 +451,7 @@ class stage20Singles : public testing::TestWithParam<SingleTally> {};
 TEST_P(stage20Singles, AreTheDesignsTallies) {
     const SingleTally& t = GetParam();
     ScreenScope screen(960, 640);
-    const LevelRecord r = Build(t.mission);
+    const LevelRecord r = Build(20, t.mission);
     Counts singles;
     for (size_t i = 0; i < r.obsName.size(); ++i)
         if (Scripted(r, i)) singles.Add(r, i, 1);
@@ -541,8 +517,8 @@ std::vector<Want> Expand(const std::vector<Step>& steps) {
     std::vector<Want> out;
     for (const Step& s : steps) {
         if (s.name) {
-            out.push_back({s.name, KindOf(s.name), s.x, s.y, s.speed, s.degrees, s.move,
-                           FrameRateOf(s.name)});
+            out.push_back({s.name, KindOf(s.name, kArt), s.x, s.y, s.speed, s.degrees, s.move,
+                           FrameRateOf(s.name, kArt)});
             continue;
         }
         BuiltRecord b(20);
@@ -785,7 +761,7 @@ class stage20Entries : public testing::TestWithParam<Block> {};
 TEST_P(stage20Entries, AreTheDesignsFigures) {
     const Block& b = GetParam();
     ScreenScope screen(960, 640);
-    const LevelRecord r = Build(b.mission);
+    const LevelRecord r = Build(20, b.mission);
     const std::vector<Want> want = Expand(b.steps);
     ASSERT_LE(static_cast<size_t>(b.first) + want.size(), r.obsName.size());
     for (size_t k = 0; k < want.size(); ++k) {
@@ -863,8 +839,8 @@ class stage20Kept : public testing::TestWithParam<Kept> {};
 TEST_P(stage20Kept, LaterMissionKeepsTheEntries) {
     const Kept& k = GetParam();
     ScreenScope screen(960, 640);
-    const LevelRecord a = Build(k.earlier);
-    const LevelRecord b = Build(k.later);
+    const LevelRecord a = Build(20, k.earlier);
+    const LevelRecord b = Build(20, k.later);
     ASSERT_LE(static_cast<size_t>(k.from + k.count), a.obsName.size());
     ASSERT_LE(static_cast<size_t>(k.to + k.count), b.obsName.size());
     for (int32_t j = 0; j < k.count; ++j) {
@@ -929,7 +905,7 @@ TEST_P(stage20OnePoint, EntriesStaySeparate) {
     const OnePoint& p = std::get<0>(GetParam());
     const Screen& s = std::get<1>(GetParam());
     ScreenScope screen(s.width, s.height);
-    const LevelRecord r = Build(p.mission);
+    const LevelRecord r = Build(20, p.mission);
     const size_t i = p.entries.front();
     ASSERT_LT(p.entries.back() + 1, r.obsName.size());
     if (p.entries.size() == 1) {
@@ -967,7 +943,7 @@ TEST(stage20WholePixels, SecondTopRowStartsFromTheCutEnd) {
     ScreenScope screen(1334, 750);
     const ObsValuesSelector vs;
     for (int32_t mission = 1; mission <= 6; ++mission) {
-        const LevelRecord r = Build(mission);
+        const LevelRecord r = Build(20, mission);
         const size_t g10 = static_cast<size_t>(r.randomEndNum);
         for (size_t rowEnd : {g10 + 5, g10 + 22}) {
             SCOPED_TRACE("mission " + std::to_string(mission) + ", row ending at " +
@@ -1050,7 +1026,7 @@ TEST_P(stage20Art, EveryNameHasArt) {
     ASSERT_TRUE(item && planet) << "the generated atlases are missing from the build";
     for (uint64_t seed : {1u, 2u, 3u}) {
         engine::Random::Seed(seed);
-        const LevelRecord r = Build(c.mission);
+        const LevelRecord r = Build(20, c.mission);
         for (size_t i = 0; i < r.obsName.size(); ++i) {
             const std::string& name = r.obsName[i];
             const int32_t kind = r.obsType[i];

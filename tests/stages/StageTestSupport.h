@@ -24,18 +24,67 @@ inline constexpr int32_t kReg = 1, kSpe = 2, kSta = 3, kUni = 4, kSSp = 5, kAtk 
 inline constexpr int32_t kNb = 100, kRefill = 200, kPrison = 300;
 inline constexpr int32_t None = 0, Snake = 1, Drop = 2, XAtk = 3, Alt = 4;
 
-// Mission N-M: planet number 1..5 through the planet table (index N - 1), mission 1..6; the
-// record handed over as the mission screen takes it.
-inline LevelRecord BuildMission(int32_t planet, int32_t mission) {
+// Mission N-M, planet number 1..20 through the planet table (index N - 1), mission 1..6, built
+// as the mission screen builds it: a fresh script, one Level call, CleanUp, then the record taken.
+// The accessors give the lists themselves, and the lists outlive CleanUp.
+inline LevelRecord Build(int32_t planet, int32_t mission) {
     std::unique_ptr<LevelDesign> script = MakeLevelScript(planet - 1);
     if (!script) {
         ADD_FAILURE() << "no script for planet " << planet;
         return {};
     }
     RunMission(*script, mission);
-    LevelRecord record = script->TakeRecord();
+    const std::vector<std::string>* names = &script->obsName();
+    const size_t n = names->size();
+    EXPECT_EQ(n, static_cast<size_t>(script->numOfObs()));
     script->CleanUp();
-    return record;
+    EXPECT_EQ(&script->obsName(), names) << "the accessors give the lists themselves";
+    EXPECT_EQ(script->obsName().size(), n) << "the lists outlive CleanUp";
+    return script->TakeRecord();
+}
+
+inline bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+// What a planet's own art is placed as: a texture prefix (a whole name such as
+// "st15_obs_special_2_", or "st18_" for both of a planet's obstacles), its kind, its frame rate
+// and, where the random segment gives another, that one.
+struct PlanetArt {
+    std::string prefix;
+    int32_t kind;
+    int32_t frameRate = 8;
+    int32_t randomFrameRate = 0;  // 0: the same as frameRate
+};
+using PlanetArts = std::vector<PlanetArt>;
+
+inline const PlanetArt* ArtOf(const std::string& name, const PlanetArts& art) {
+    for (const PlanetArt& a : art)
+        if (StartsWith(name, a.prefix)) return &a;
+    return nullptr;
+}
+
+// The kind of an entry by its art name: the planet's own art as its table says, the rest by pool.
+inline int32_t KindOf(const std::string& name, const PlanetArts& art) {
+    if (name == "alien_b_") return kNb;
+    if (name == "alien_g_") return kRefill;
+    if (name == "alien_p_") return kPrison;
+    if (const PlanetArt* a = ArtOf(name, art)) return a->kind;
+    if (StartsWith(name, "obs_")) return kReg;
+    if (StartsWith(name, "s_obs_")) return kSpe;
+    if (StartsWith(name, "u1_obs_")) return kUni;
+    return -1;
+}
+
+// Frame rates: the aliens 15, the traffic sign and the light bulb 1, the planet's own art as its
+// table says (in the random segment or not), all else 8.
+inline int32_t FrameRateOf(const std::string& name, const PlanetArts& art = {},
+                           bool random = false) {
+    if (StartsWith(name, "alien_")) return 15;
+    if (const PlanetArt* a = ArtOf(name, art))
+        return random && a->randomFrameRate != 0 ? a->randomFrameRate : a->frameRate;
+    if (name == "obs_8_" || name == "obs_10_") return 1;
+    return 8;
 }
 
 // One entry in readable units: speed in pixels per frame as placed (positive), rotation in
@@ -52,13 +101,6 @@ inline Entry EntryAt(const LevelRecord& r, size_t i) {
     return {r.obsName[i],      r.obsType[i],     r.obsX[i],
             r.obsY[i],         -r.obsSpeedX[i],  r.obsRotateSpeed[i] * 180 / std::numbers::pi,
             r.obsMoveTypeY[i], r.obsFrameRate[i]};
-}
-
-// Frame rates on planets 1 to 5: the aliens 15, the traffic sign and the light bulb 1, all else 8.
-inline int32_t FrameRateOf(const std::string& name) {
-    if (name.rfind("alien_", 0) == 0) return 15;
-    if (name == "obs_8_" || name == "obs_10_") return 1;
-    return 8;
 }
 
 using Formation = int32_t (PatternSelector::*)(int32_t, double, double);

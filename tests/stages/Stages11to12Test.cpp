@@ -68,6 +68,14 @@ const std::map<std::string, Word> kPlanetWords = {
     {"fireBird", {"st12_obs_special_2_", kShootOff}},
 };
 
+using stages::Build;
+using stages::FrameRateOf;
+using stages::KindOf;
+using stages::StartsWith;
+
+// The planets' own art: kind, frame rate, and the random segment's frame rate where it differs.
+const stages::PlanetArts kArt = {{"st11_obs_special_", kShootOff}, {"st12_obs_special_1_", kAttack, 1}, {"st12_obs_special_2_", kShootOff}};
+
 Word WordOf(const std::string& word) {
     if (auto w = kPlanetWords.find(word); w != kPlanetWords.end()) return w->second;
     if (auto w = kCommonWords.find(word); w != kCommonWords.end()) return w->second;
@@ -75,29 +83,8 @@ Word WordOf(const std::string& word) {
     return {"", 0};
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
 
-// The kind every name has on these planets, wherever it is placed.
-int32_t KindOf(const std::string& name) {
-    for (const auto& [word, w] : kPlanetWords)
-        if (name == w.name) return w.kind;
-    if (name == "alien_b_") return kNimbet;
-    if (name == "alien_g_") return kRefill;
-    if (name == "alien_p_") return kPrison;
-    if (StartsWith(name, "obs_")) return kRegular;
-    if (StartsWith(name, "s_obs_")) return kSpecial;
-    if (StartsWith(name, "u1_obs_")) return kUniverse;
-    return -1;
-}
 
-// Frame rate of a scripted entry: the fire octopus and the traffic sign at 1, aliens 15, else 8.
-int32_t FrameRateOf(const std::string& name) {
-    if (StartsWith(name, "alien_")) return 15;
-    if (name == "st12_obs_special_1_" || name == "obs_8_" || name == "obs_10_") return 1;
-    return 8;
-}
 
 // ---- building and comparing: the stage tests' shared pieces ----
 
@@ -106,10 +93,6 @@ using stages::Entry;
 using stages::EntryAt;
 using stages::Same;
 
-// The record as the mission screen takes it: through the planet table, then CleanUp.
-LevelRecord Build(int32_t planet, int32_t mission) {
-    return stages::BuildMission(planet, mission);
-}
 
 bool Scripted(const LevelRecord& r, size_t i) {
     const auto a = static_cast<int32_t>(i);
@@ -256,7 +239,7 @@ class Layout {
         return {w.name,       w.kind,
                 ex,           Height(y),
                 Speed(speed), Degrees(rotation),
-                Move(move),   FrameRateOf(w.name)};
+                Move(move),   FrameRateOf(w.name, kArt)};
     }
 
     std::vector<Entry> entries;
@@ -737,15 +720,15 @@ TEST_P(stages11to12Mission, EntriesKeepTheirKindsAndStayOnTheTrack) {
     for (size_t i = 0; i < r.obsName.size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i) + " " + r.obsName[i]);
         const std::string& name = r.obsName[i];
-        EXPECT_EQ(r.obsType[i], KindOf(name));
+        EXPECT_EQ(r.obsType[i], KindOf(name, kArt));
         EXPECT_LT(r.obsSpeedX[i], 0);
         if (!Scripted(r, i)) {
             // The fire octopus animates at 2 in the random segment only.
             const bool fireOct = name == "st12_obs_special_1_";
-            EXPECT_EQ(r.obsFrameRate[i], fireOct ? 2 : FrameRateOf(name));
+            EXPECT_EQ(r.obsFrameRate[i], fireOct ? 2 : FrameRateOf(name, kArt));
             continue;
         }
-        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(name));
+        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(name, kArt));
         EXPECT_GE(r.obsX[i], c.planet == 11 ? 1.2 * W - 1e-9 : W + 1);
         EXPECT_GE(r.obsY[i], 0);
         EXPECT_LE(r.obsY[i], c.planet == 11 ? 0.97 * H + 1e-9 : H);
@@ -927,7 +910,7 @@ TEST(stages11to12Figures, ChosenEntriesStandWhereTheMissionsPutThem) {
         ASSERT_LT(static_cast<size_t>(f.index), r.obsName.size()) << f.label;
         const Word w = WordOf(f.word);
         const Entry want = {w.name,  w.kind,    f.x,    f.y,
-                            f.speed, f.degrees, f.move, FrameRateOf(w.name)};
+                            f.speed, f.degrees, f.move, FrameRateOf(w.name, kArt)};
         const Entry got = EntryAt(r, static_cast<size_t>(f.index));
         EXPECT_TRUE(Same(got, want)) << f.label << ", entry " << f.index << "\n  got  "
                                      << Describe(got) << "\n  want " << Describe(want);

@@ -56,48 +56,22 @@ const char* const kCola = "s_obs_2_";
 const char* const kLog = "u1_obs_1_";
 const char* const kRock = "u1_obs_2_";
 
+using stages::Build;
+using stages::FrameRateOf;
+using stages::KindOf;
+using stages::StartsWith;
+
+// The planets' own art: kind, frame rate, and the random segment's frame rate where it differs.
+const stages::PlanetArts kArt = {{kRoach, 3, 15}, {"st13_", 3}, {"st14_", 3}};
+
 constexpr int32_t kNone = 0, kSnake = 1, kAlt = 4, kBig = 5;
 constexpr int32_t kNb = 100, kGb = 200, kPb = 300;
 
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
 
-// On these two planets every name has one kind, wherever it is placed.
-int32_t KindOf(const std::string& name) {
-    if (name == kNimbet) return kNb;
-    if (name == kRefill) return kGb;
-    if (name == kPrison) return kPb;
-    if (StartsWith(name, "st13_") || StartsWith(name, "st14_")) return 3;
-    if (StartsWith(name, "obs_")) return 1;
-    if (StartsWith(name, "s_obs_")) return 2;
-    if (StartsWith(name, "u1_obs_")) return 4;
-    return -1;
-}
 
-int32_t FrameRateOf(const std::string& name) {
-    if (StartsWith(name, "alien_")) return 15;
-    if (name == kRoach) return 15;
-    if (name == kTraffic || name == kBulb) return 1;
-    return 8;
-}
 
 // ---- building ----
 
-// Planet 13 or 14 through the planet table, as the mission screen uses it: the four counts and the
-// lists read, CleanUp, and the lists still whole afterwards.
-LevelRecord Build(int32_t planet, int32_t mission) {
-    std::unique_ptr<LevelDesign> script = MakeLevelScript(planet - 1);
-    if (!script) {
-        ADD_FAILURE() << "no script for planet " << planet;
-        return {};
-    }
-    RunMission(*script, mission);
-    script->CleanUp();
-    EXPECT_EQ(script->obsName().size(), static_cast<size_t>(script->numOfObs()))
-        << "the lists outlive CleanUp";
-    return script->TakeRecord();
-}
 
 bool Scripted(const LevelRecord& r, size_t i) {
     const auto a = static_cast<int32_t>(i);
@@ -121,7 +95,7 @@ bool Near(double a, double b) {
 
 // An entry as a figure names it; kind and frame rate follow from the name.
 Entry Fig(const char* name, double x, double y, double speed, double degrees, int32_t movement) {
-    return {name, KindOf(name), x, y, speed, degrees, movement, FrameRateOf(name)};
+    return {name, KindOf(name, kArt), x, y, speed, degrees, movement, FrameRateOf(name, kArt)};
 }
 
 // ---- the mission table ----
@@ -251,8 +225,8 @@ TEST_P(Stages13to14Mission, RecordHoldsWhatTheMissionScreenNeeds) {
             ASSERT_EQ(len, n);
         for (size_t i = 0; i < n; ++i) {
             const std::string& name = r.obsName[i];
-            EXPECT_EQ(r.obsType[i], KindOf(name)) << "entry " << i << " " << name;
-            EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(name)) << "entry " << i << " " << name;
+            EXPECT_EQ(r.obsType[i], KindOf(name, kArt)) << "entry " << i << " " << name;
+            EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(name, kArt)) << "entry " << i << " " << name;
             EXPECT_LT(r.obsSpeedX[i], 0) << "entry " << i << " must move left";
             EXPECT_GT(r.obsX[i], s.width) << "entry " << i << " starts off the right edge";
             EXPECT_GE(r.obsY[i], 0) << "entry " << i;

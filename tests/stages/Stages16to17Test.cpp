@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "StageTestSupport.h"
 #include "engine/Random.h"
 #include "engine/TextureAtlas.h"
 #include "gLevel/LevelDesign.h"
@@ -57,49 +58,22 @@ const char* const kCola = "s_obs_2_";
 const char* const kLog = "u1_obs_1_";
 const char* const kRock = "u1_obs_2_";
 
+using stages::Build;
+using stages::FrameRateOf;
+using stages::KindOf;
+using stages::StartsWith;
+
+// The planets' own art: kind, frame rate, and the random segment's frame rate where it differs.
+const stages::PlanetArts kArt = {{kRobot, 6}, {kCar, 6, 1}, {kRex, 6}, {kIronPo, 3, 1}};
+
 constexpr int32_t kNone = 0, kSnake = 1, kDrop = 2, kXAtk = 3, kAlt = 4, kBig = 5, kBigAlt = 6,
                   kUp = 7;
 
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
 
-// The kind each name has on these two planets, wherever it is placed.
-int32_t KindOf(const std::string& name) {
-    if (name == kNimbet) return 100;
-    if (name == kRefill) return 200;
-    if (name == kPrison) return 300;
-    if (name == kRobot || name == kCar || name == kRex) return 6;
-    if (name == kIronPo) return 3;
-    if (StartsWith(name, "obs_")) return 1;
-    if (StartsWith(name, "s_obs_")) return 2;
-    if (StartsWith(name, "u1_obs_")) return 4;
-    return -1;
-}
 
-// Aliens 15; the traffic sign, the light bulb, the car and the ironPo 1; all else 8.
-int32_t FrameRateOf(const std::string& name) {
-    if (StartsWith(name, "alien_")) return 15;
-    if (name == kTraffic || name == kBulb || name == kCar || name == kIronPo) return 1;
-    return 8;
-}
 
 // ---- building ----
 
-// Planet 16 or 17 through the planet table; the record as the mission screen takes it, with the
-// script's own lists read after its CleanUp has run.
-LevelRecord Build(int32_t planet, int32_t mission) {
-    std::unique_ptr<LevelDesign> script = MakeLevelScript(planet - 1);
-    if (!script) {
-        ADD_FAILURE() << "no script for planet " << planet;
-        return {};
-    }
-    RunMission(*script, mission);
-    script->CleanUp();
-    EXPECT_EQ(script->obsName().size(), static_cast<size_t>(script->numOfObs()))
-        << "the lists outlive CleanUp";
-    return script->TakeRecord();
-}
 
 bool Scripted(const LevelRecord& r, size_t i) {
     const auto a = static_cast<int32_t>(i);
@@ -394,8 +368,8 @@ TEST_P(stages16to17Mission, SegmentsBeginAndEndOnTheirEntries) {
     const auto check = [&](size_t i, const Lead& want, const char* what) {
         SCOPED_TRACE(std::string(what) + ", entry " + std::to_string(i));
         ExpectSame(EntryAt(r, i),
-                   {want.name, KindOf(want.name), want.x, want.y, want.speed, want.degrees,
-                    want.move, FrameRateOf(want.name)},
+                   {want.name, KindOf(want.name, kArt), want.x, want.y, want.speed, want.degrees,
+                    want.move, FrameRateOf(want.name, kArt)},
                    1e-6);
     };
     check(0, c.first(vs), "opening");
@@ -570,8 +544,8 @@ std::vector<Entry> Entries(int32_t planet, const std::vector<Item>& items) {
     std::vector<Entry> out;
     for (const Item& it : items) {
         if (it.name) {
-            out.push_back({it.name, KindOf(it.name), it.x, it.y, it.speed, it.degrees, it.move,
-                           FrameRateOf(it.name)});
+            out.push_back({it.name, KindOf(it.name, kArt), it.x, it.y, it.speed, it.degrees, it.move,
+                           FrameRateOf(it.name, kArt)});
         } else {
             for (const Entry& e : Expand(planet, it.form, it.x, it.speed)) out.push_back(e);
         }
@@ -1393,8 +1367,8 @@ TEST_P(stages16to17Art, EveryNameAndBulletHasArt) {
             SCOPED_TRACE("entry " + std::to_string(i) + " " + r.obsName[i]);
             const std::string& name = r.obsName[i];
             const int32_t kind = r.obsType[i];
-            EXPECT_EQ(kind, KindOf(name));
-            EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(name));
+            EXPECT_EQ(kind, KindOf(name, kArt));
+            EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(name, kArt));
             const bool found = kind == 2 ? HasRegion(*item, "special/" + name + "001")
                                : kind == 3 || kind == 6 ? HasRegion(*planet, name + "001")
                                                         : HasRegion(*item, name + "001");

@@ -55,50 +55,23 @@ const char* const kPencil = "s_obs_1_";
 const char* const kCola = "s_obs_2_";
 const char* const kRock = "u1_obs_2_";
 
+using stages::Build;
+using stages::FrameRateOf;
+using stages::KindOf;
+using stages::StartsWith;
+
+// The planets' own art: kind, frame rate, and the random segment's frame rate where it differs.
+const stages::PlanetArts kArt = {{"st18_", 3}, {"st19_", 5}};
+
 constexpr int32_t kNone = 0, kSnake = 1, kAlt = 4, kBig = 5, kBigAlt = 6;
 
 using PS = PatternSelector;
 
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
 
-// The kind each name has on these two planets, wherever it is placed.
-int32_t KindOf(const std::string& name) {
-    if (name == kNimbet) return 100;
-    if (name == kRefill) return 200;
-    if (name == kPrison) return 300;
-    if (StartsWith(name, "st18_")) return 3;
-    if (StartsWith(name, "st19_")) return 5;
-    if (StartsWith(name, "obs_")) return 1;
-    if (StartsWith(name, "s_obs_")) return 2;
-    if (StartsWith(name, "u1_obs_")) return 4;
-    return -1;
-}
 
-int32_t FrameRateOf(const std::string& name) {
-    if (StartsWith(name, "alien_")) return 15;
-    if (name == kTraffic || name == kBulb) return 1;
-    return 8;
-}
 
 // ---- building ----
 
-// Planet 18 or 19 through the planet table, as the mission screen builds it: the counts and
-// lists read through the accessors, then CleanUp; the lists outlive it.
-LevelRecord Build(int32_t planet, int32_t mission) {
-    std::unique_ptr<LevelDesign> script = MakeLevelScript(planet - 1);
-    if (!script) {
-        ADD_FAILURE() << "no script for planet " << planet;
-        return {};
-    }
-    RunMission(*script, mission);
-    const std::vector<std::string>& names = script->obsName();
-    EXPECT_EQ(names.size(), static_cast<size_t>(script->numOfObs()));
-    script->CleanUp();
-    EXPECT_EQ(names.size(), static_cast<size_t>(script->numOfObs())) << "the lists outlive CleanUp";
-    return script->TakeRecord();
-}
 
 bool Scripted(const LevelRecord& r, size_t i) {
     const auto a = static_cast<int32_t>(i);
@@ -299,7 +272,7 @@ TEST_P(stages18to19Mission, FirstEntriesOfTheSegments) {
     const auto check = [&](size_t i, const Lead& want, const char* what) {
         SCOPED_TRACE(std::string(what) + ", entry " + std::to_string(i));
         EXPECT_EQ(r.obsName[i], want.name);
-        EXPECT_EQ(r.obsType[i], KindOf(want.name));
+        EXPECT_EQ(r.obsType[i], KindOf(want.name, kArt));
         EXPECT_DOUBLE_EQ(r.obsX[i], startX);
         EXPECT_DOUBLE_EQ(r.obsY[i], want.y);
         EXPECT_DOUBLE_EQ(r.obsSpeedX[i], -want.speed);
@@ -316,8 +289,8 @@ TEST_P(stages18to19Mission, EveryEntryHasTheKindAndRateOfItsName) {
     const LevelRecord r = Build(c.planet, c.mission);
     for (size_t i = 0; i < r.obsName.size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i) + " " + r.obsName[i]);
-        EXPECT_EQ(r.obsType[i], KindOf(r.obsName[i]));
-        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(r.obsName[i]));
+        EXPECT_EQ(r.obsType[i], KindOf(r.obsName[i], kArt));
+        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(r.obsName[i], kArt));
         EXPECT_LT(r.obsSpeedX[i], 0) << "every entry moves left";
     }
 }
@@ -456,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(PlanetsEighteenAndNineteen, stages18to19Mission,
 struct Plan {
     explicit Plan(int32_t planet) : want(planet) {}
     Plan& E(const char* name, double x, double y, double speed, double degrees, int32_t move) {
-        want.E(name, KindOf(name), x, y, speed, degrees, move);
+        want.E(name, KindOf(name, kArt), x, y, speed, degrees, move);
         return *this;
     }
     Plan& F(stages::Formation formation, double x, double speed) {

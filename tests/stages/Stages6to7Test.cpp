@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "StageTestSupport.h"
 #include "engine/Random.h"
 #include "engine/TextureAtlas.h"
 #include "gLevel/LevelDesign.h"
@@ -52,31 +53,18 @@ const char* const kPencil = "s_obs_1_";
 const char* const kCola = "s_obs_2_";
 const char* const kRock = "u1_obs_2_";
 
+using stages::Build;
+using stages::FrameRateOf;
+using stages::KindOf;
+using stages::StartsWith;
+
+// The planets' own art: kind, frame rate, and the random segment's frame rate where it differs.
+const stages::PlanetArts kArt = {{kTree, 6}, {kRacoon, 6}, {kSanta, 3}, {kTOff, 5}};
+
 constexpr int32_t kNone = 0, kSnake = 1, kDrop = 2, kXAtk = 3, kAlt = 4;
 
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
 
-// The kind each name has on these two planets, wherever it is placed.
-int32_t KindOf(const std::string& name) {
-    if (name == kNimbet) return 100;
-    if (name == kRefill) return 200;
-    if (name == kPrison) return 300;
-    if (name == kTree || name == kRacoon) return 6;
-    if (name == kSanta) return 3;
-    if (name == kTOff) return 5;
-    if (StartsWith(name, "obs_")) return 1;
-    if (StartsWith(name, "s_obs_")) return 2;
-    if (StartsWith(name, "u1_obs_")) return 4;
-    return -1;
-}
 
-int32_t FrameRateOf(const std::string& name) {
-    if (StartsWith(name, "alien_")) return 15;
-    if (name == kTraffic || name == kBulb) return 1;
-    return 8;
-}
 
 double Rad(double degrees) {
     return degrees * std::numbers::pi / 180;
@@ -84,44 +72,6 @@ double Rad(double degrees) {
 
 // ---- building ----
 
-// Planet 6 or 7 through the planet table; the record as the mission screen takes it, after the
-// script's CleanUp has run and with the script's own lists read after it.
-LevelRecord Build(int32_t planet, int32_t mission) {
-    std::unique_ptr<LevelDesign> script = MakeLevelScript(planet - 1);
-    if (!script) {
-        ADD_FAILURE() << "no script for planet " << planet;
-        return {};
-    }
-    // A switch, not a table of member pointers: GCC's sanitizer build called Level1 through
-    // every entry of such a table.
-    switch (mission) {
-        case 1:
-            script->Level1();
-            break;
-        case 2:
-            script->Level2();
-            break;
-        case 3:
-            script->Level3();
-            break;
-        case 4:
-            script->Level4();
-            break;
-        case 5:
-            script->Level5();
-            break;
-        case 6:
-            script->Level6();
-            break;
-        default:
-            ADD_FAILURE() << "no mission " << mission;
-            return {};
-    }
-    script->CleanUp();
-    EXPECT_EQ(script->obsName().size(), static_cast<size_t>(script->numOfObs()))
-        << "the lists outlive CleanUp";
-    return script->TakeRecord();
-}
 
 bool Scripted(const LevelRecord& r, size_t i) {
     return static_cast<int32_t>(i) < r.randomStartNum || static_cast<int32_t>(i) >= r.randomEndNum;
@@ -290,7 +240,7 @@ TEST_P(stages6to7Mission, FirstEntriesOfTheSegments) {
     const auto check = [&](size_t i, const Lead& want, const char* what) {
         SCOPED_TRACE(std::string(what) + ", entry " + std::to_string(i));
         EXPECT_EQ(r.obsName[i], want.name);
-        EXPECT_EQ(r.obsType[i], KindOf(want.name));
+        EXPECT_EQ(r.obsType[i], KindOf(want.name, kArt));
         EXPECT_DOUBLE_EQ(r.obsX[i], startX);
         EXPECT_DOUBLE_EQ(r.obsY[i], want.y);
         EXPECT_DOUBLE_EQ(r.obsSpeedX[i], -want.speed);
@@ -307,8 +257,8 @@ TEST_P(stages6to7Mission, EveryEntryHasTheKindAndRateOfItsName) {
     const LevelRecord r = Build(c.planet, c.mission);
     for (size_t i = 0; i < r.obsName.size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i) + " " + r.obsName[i]);
-        EXPECT_EQ(r.obsType[i], KindOf(r.obsName[i]));
-        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(r.obsName[i]));
+        EXPECT_EQ(r.obsType[i], KindOf(r.obsName[i], kArt));
+        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(r.obsName[i], kArt));
         EXPECT_LT(r.obsSpeedX[i], 0) << "every entry moves left";
     }
 }
@@ -898,8 +848,8 @@ TEST_P(stages6to7Entries, AreTheDesignsFigures) {
         const Row& want = b.rows[k];
         SCOPED_TRACE("entry " + std::to_string(i));
         EXPECT_EQ(r.obsName[i], want.name);
-        EXPECT_EQ(r.obsType[i], KindOf(want.name));
-        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(want.name));
+        EXPECT_EQ(r.obsType[i], KindOf(want.name, kArt));
+        EXPECT_EQ(r.obsFrameRate[i], FrameRateOf(want.name, kArt));
         EXPECT_DOUBLE_EQ(r.obsX[i], want.x);
         EXPECT_DOUBLE_EQ(r.obsY[i], want.y);
         EXPECT_DOUBLE_EQ(r.obsSpeedX[i], -want.speed);

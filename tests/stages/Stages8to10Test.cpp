@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "StageTestSupport.h"
 #include "gLevel/LevelDesign.h"
 #include "gLevel/LevelRecord.h"
 #include "gLevel/LevelScripts.h"
@@ -48,6 +49,14 @@ constexpr const char* kYatti = "st9_obs_special_2_";
 constexpr const char* kBall = "st10_obs_special_1_";
 constexpr const char* kDropping = "st10_obs_special_2_";
 
+using stages::Build;
+using stages::FrameRateOf;
+using stages::KindOf;
+using stages::StartsWith;
+
+// The planets' own art: kind, frame rate, and the random segment's frame rate where it differs.
+const stages::PlanetArts kArt = {{kSnowwoman, 3, 1}, {kBird, 6}, {"st", 3}};
+
 // Speeds on the design canvas, pixels per frame, as the missions combine them.
 constexpr int32_t kXS = 4, kXM = 8, kXMS = 10, kXL = 12, kXLS = 14, kXExL = 20, kXL2 = 24,
                   kXExL2 = 40;
@@ -60,19 +69,6 @@ struct Screen {
 constexpr Screen kDesign{960, 640};
 constexpr Screen kPhone{1334, 750};
 
-// Builds mission m of planet p (1..20) as the mission screen does: a fresh script, one LevelN,
-// the record taken, CleanUp.
-LevelRecord Build(int32_t planet, int32_t mission) {
-    std::unique_ptr<LevelDesign> script = MakeLevelScript(planet - 1);
-    if (!script) {
-        ADD_FAILURE() << "no level script for planet " << planet;
-        return {};
-    }
-    RunMission(*script, mission);
-    LevelRecord rec = script->TakeRecord();
-    script->CleanUp();
-    return rec;
-}
 
 bool Scripted(const LevelRecord& rec, int32_t i) {
     return i < rec.randomStartNum || i >= rec.randomEndNum;
@@ -86,22 +82,6 @@ int32_t Degrees(double radians) {
     return static_cast<int32_t>(std::lround(radians * 180 / std::numbers::pi));
 }
 
-// Kind code and frame rate that an entry of this name must have on planets 8 to 10.
-int32_t KindOf(const std::string& name) {
-    if (name == kNimbet) return 100;
-    if (name == kRefill) return 200;
-    if (name == kPrison) return 300;
-    if (name == kBird) return 6;
-    if (name.rfind("st", 0) == 0) return 3;
-    if (name.rfind("s_obs_", 0) == 0) return 2;
-    if (name.rfind("u1_obs_", 0) == 0) return 4;
-    return 1;
-}
-int32_t FrameRateOf(const std::string& name) {
-    if (name.rfind("alien_", 0) == 0) return 15;
-    if (name == kTraffic || name == kBulb || name == kSnowwoman) return 1;
-    return 8;
-}
 
 std::string Label(int32_t planet, int32_t mission) {
     return "planet " + std::to_string(planet) + " mission " + std::to_string(mission);
@@ -255,8 +235,8 @@ TEST(Stages8to10, EveryRecordIsOneTheMissionScreenCanPlay) {
                 SCOPED_TRACE("entry " + std::to_string(i) + " " + name);
                 EXPECT_NE(std::find(art.begin(), art.end(), name), art.end());
                 EXPECT_TRUE(HasArt(regions, name));
-                EXPECT_EQ(rec.obsType[i], KindOf(name));
-                EXPECT_EQ(rec.obsFrameRate[i], FrameRateOf(name));
+                EXPECT_EQ(rec.obsType[i], KindOf(name, kArt));
+                EXPECT_EQ(rec.obsFrameRate[i], FrameRateOf(name, kArt));
                 EXPECT_LT(rec.obsSpeedX[i], 0);
                 EXPECT_GE(rec.obsY[i], 0);
                 EXPECT_LE(rec.obsY[i], screen.h);
@@ -661,8 +641,8 @@ TEST(Stages8to10, EveryScriptedEntryOfTheMissionsGivenEntryByEntry) {
             EXPECT_NEAR(rec.obsX[r.i] / kDesign.w, r.x, 0.0006);
             EXPECT_NEAR(rec.obsY[r.i] / kDesign.h, r.y, 0.0006);
             EXPECT_EQ(rec.obsName[r.i], r.name);
-            EXPECT_EQ(rec.obsType[r.i], KindOf(r.name));
-            EXPECT_EQ(rec.obsFrameRate[r.i], FrameRateOf(r.name));
+            EXPECT_EQ(rec.obsType[r.i], KindOf(r.name, kArt));
+            EXPECT_EQ(rec.obsFrameRate[r.i], FrameRateOf(r.name, kArt));
             EXPECT_DOUBLE_EQ(-rec.obsSpeedX[r.i], r.speed);
             EXPECT_EQ(Degrees(rec.obsRotateSpeed[r.i]), r.turn);
             EXPECT_DOUBLE_EQ(rec.obsRotateSpeed[r.i], Rad(r.turn));
