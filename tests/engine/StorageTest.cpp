@@ -73,6 +73,52 @@ TEST_F(StorageTest, CorruptFileIsKeptAsideWhole) {
     EXPECT_TRUE(std::filesystem::exists(s.keptAside()));
 }
 
+TEST_F(StorageTest, ReadsOnlyAFlatObjectWithinItsBounds) {
+    auto nested = [](size_t depth) {
+        return "{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    auto sized = [](size_t bytes) {
+        std::string t = "{\"a\":1}";
+        return t + std::string(bytes - t.size(), ' ');
+    };
+    const struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+    } cases[] = {
+        {"flat", R"({"a":1,"b":"x","c":null,"d":true})", true},
+        {"a nested value", R"({"a":[1,{"b":[2]}],"c":2})", true},
+        {"nested to the depth limit", nested(KeyValueStore::kMaxDepth - 1), true},
+        {"nested past it", nested(KeyValueStore::kMaxDepth), false},
+        {"an array", "[1]", false},
+        {"a number", "5", false},
+        {"empty", "", false},
+        {"bytes after the object", "{} x", false},
+        {"64 KB", sized(KeyValueStore::kMaxFileBytes), true},
+        {"a byte more", sized(KeyValueStore::kMaxFileBytes + 1), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyValueStore::ParseDocument(c.text), c.readable) << c.name;
+}
+
+TEST_F(StorageTest, NestedValuesAreDroppedPlainOnesKeptAndTheFileWrittenCompactly) {
+    Write(R"({
+  "a": [1, {"b": 2}],
+  "c": "kept",
+  "d": 3.5,
+  "a2": {"x": 1},
+  "n": null
+})");
+    KeyValueStore s;
+    ASSERT_TRUE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("a"), std::nullopt);
+    s.SetInt("e", 1);
+    ASSERT_TRUE(s.Flush());
+    std::ifstream in(dir / "p.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "{\"c\":\"kept\",\"d\":3.5,\"e\":1,\"n\":null}\n");
+}
+
 TEST_F(StorageTest, ClosedStoreReadsNothingAndWritesNothing) {
     KeyValueStore s;
     EXPECT_EQ(s.GetInt("a"), std::nullopt);
