@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 
 #include "Numbers.h"
 
@@ -95,6 +99,36 @@ class FlatReader final : public nlohmann::json_sax<Json> {
     int depth = 0;
     std::string current;
 };
+
+// A text read as a number: a decimal number with an optional sign, fraction and exponent,
+// blanks around it allowed; nothing else is one.
+std::optional<double> NumberIn(std::string_view t) {
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    // from_chars also reads "inf" and "nan"; a number starts with a digit or a point.
+    const size_t first = !t.empty() && t.front() == '-' ? 1 : 0;
+    if (t.size() <= first ||
+        !(std::isdigit(static_cast<unsigned char>(t[first])) || t[first] == '.'))
+        return std::nullopt;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+// A number as text: a whole one without a fraction, any other in its shortest exact form.
+std::string TextOf(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    if (v == 0) return "0";
+    char buf[64];
+    const bool whole = v == std::trunc(v) && std::fabs(v) < 1e21;
+    const auto r = whole ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0)
+                         : std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
 
 struct Parsed {
     std::optional<Json> doc;
@@ -364,21 +398,27 @@ const std::string& KeyValueStore::keptAside() const {
 std::optional<int32_t> KeyValueStore::GetInt(const std::string& key) const {
     if (!impl->open) return std::nullopt;
     auto it = impl->doc.find(key);
-    if (it == impl->doc.end() || !it->is_number()) return std::nullopt;
+    if (it == impl->doc.end() || it->is_null()) return std::nullopt;
     if (it->is_number_integer()) {
         int64_t v = it->is_number_unsigned()
                         ? static_cast<int64_t>(it->get<uint64_t>() & 0xffffffffu)
                         : it->get<int64_t>();
         return ToInt32(static_cast<double>(v));
     }
-    return ToInt32(it->get<double>());
+    if (it->is_number()) return ToInt32(it->get<double>());
+    if (it->is_string()) return ToInt32(NumberIn(it->get_ref<const std::string&>()).value_or(0));
+    return 0;
 }
 
 std::optional<std::string> KeyValueStore::GetText(const std::string& key) const {
     if (!impl->open) return std::nullopt;
     auto it = impl->doc.find(key);
-    if (it == impl->doc.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
+    if (it == impl->doc.end() || it->is_null()) return std::nullopt;
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_boolean()) return it->get<bool>() ? "true" : "false";
+    if (it->is_number_unsigned()) return std::to_string(it->get<uint64_t>());
+    if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
+    return TextOf(it->get<double>());
 }
 
 void KeyValueStore::SetInt(const std::string& key, int32_t value) {

@@ -43,7 +43,10 @@ class KeyValueStore {
     void Close();
     bool IsOpen() const;
 
-    // nullopt for an absent key, a null value or a value of another type.
+    // nullopt for an absent key or a null value. A value of another type is converted: as an
+    // int, a number is cut toward zero and wrapped to 32 bits, a text holding a decimal number
+    // gives that number so cut, anything else 0; as a text, a number or a truth value gives its
+    // text form ("520340", "2.5", "true").
     std::optional<int32_t> GetInt(const std::string& key) const;
     std::optional<std::string> GetText(const std::string& key) const;
     void SetInt(const std::string& key, int32_t value);
