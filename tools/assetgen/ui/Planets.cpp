@@ -528,17 +528,10 @@ void DrawUniverseSky(cairo_t* cr, int universe, double offset, double period, do
         eachCopy(x, [&](double px) {
             if (px + 2.6 * r < 0 || px - 2.6 * r > w) return;
             for (const Puff& p : puffs) {
-                cairo_save(cr);
-                cairo_translate(cr, px + p.dx, y + p.dy);
-                cairo_scale(cr, 1.5, 0.75);
-                Glow(cr, 0, 0, p.r, c, p.a);
-                cairo_restore(cr);
+                DrawAt(cr, px + p.dx, y + p.dy, 1.5, 0.75, [&] { Glow(cr, 0, 0, p.r, c, p.a); });
             }
-            cairo_save(cr);
-            cairo_translate(cr, px, y);
-            cairo_scale(cr, 1.5, 0.75);
-            Glow(cr, 0, 0, r * 0.35, Lighter(c, 0.4), a * 0.9);
-            cairo_restore(cr);
+            DrawAt(cr, px, y, 1.5, 0.75,
+                   [&] { Glow(cr, 0, 0, r * 0.35, Lighter(c, 0.4), a * 0.9); });
         });
     }
     // A faint band of dust across the sky.
