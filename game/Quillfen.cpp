@@ -38,14 +38,10 @@ Quillfen::Quillfen() {
     engine::App::SetKeyboardTilt(kKeyboardTilt);
     engine::App::SetWindowIcon(std::string(AssetNames::desktop::windowIcon) + ".png");
     // Should the stage never report its full size, start anyway rather than stay black.
-    fallback = engine::Timers::After(1000, [this] {
-        fallback = 0;
-        StartEngine();
-    });
+    fallback.Start(1000, [this] { StartEngine(); });
 }
 
 Quillfen::~Quillfen() {
-    engine::Timers::Cancel(fallback);
     engine::App::RemoveHandlers(this);
     // The display tree it started goes with it.
     if (game && engine::App::IsInitialised()) engine::App::GetStage().RemoveChildAndDispose(*game);
@@ -59,8 +55,7 @@ void Quillfen::onResize(int width, int height) {
 void Quillfen::StartEngine() {
     if (engineStarted) return;
     engineStarted = true;
-    engine::Timers::Cancel(fallback);
-    fallback = 0;
+    fallback.Cancel();
     engine::Stage& stage = engine::App::GetStage();
     stage.SetColor(0x000000);
     game = &stage.AddChild(std::make_unique<Game>());

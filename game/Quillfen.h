@@ -41,5 +41,5 @@ class Quillfen {
     void StartEngine();
     bool engineStarted = false;
     Game* game = nullptr;  // the root it put on the stage
-    engine::TimerId fallback = 0;
+    engine::Timer fallback;
 };

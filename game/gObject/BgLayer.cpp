@@ -142,7 +142,6 @@ std::vector<engine::Image*> BgLayer::pictures() const {
 void BgLayer::CleanUp() {
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
     CleanRandom();
-    for (auto& pic : pics) pic.Reset();
     RemoveAndDisposeChildren();
     // Only names this layer asked for: an unbuilt layer must not drop another holder's entry.
     if (_built && !cleaned)

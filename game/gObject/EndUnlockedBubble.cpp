@@ -56,7 +56,7 @@ void EndUnlockedBubble::onEnterFrame(engine::Event&) {
 
 void EndUnlockedBubble::CleanUp() {
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
-    bubble.Reset();
-    label.Reset();
+    // Picture and label where they were added; the label before the growth ends is not.
+    RemoveAndDisposeChildren();
     ResTexture::CleanTexture("goodEndBubble");
 }

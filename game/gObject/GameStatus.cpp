@@ -200,21 +200,8 @@ void GameStatus::CleanUp() {
     if (cleaned) return;
     cleaned = true;
     StopListeningToButtons();
-    // Panel elements go too, shown or not.
-    _menuBt.Reset();
-    _continueBt.Reset();
-    _retryBt.Reset();
-    _pauseBG.Reset();
-    _pausedTxtImg.Reset();
-    _pauseBt.Reset();
-    _scoreCountTxt.Reset();
-    _scoreTxt.Reset();
-    _alienCntTxt.Reset();
-    _alienCntImg.Reset();
-    _shipHPImg.Reset();
-    _shipHPBar.Reset();
-    _weaponCntTxt.Reset();
-    _weaponCntImg.Reset();
+    // The panel's elements that are not shown go with the bar.
+    RemoveAndDisposeChildren();
     pauseBGTexture = engine::Texture{};
     ResTexture::CleanAtlas(gi::atlas);
 }

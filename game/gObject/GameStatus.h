@@ -31,7 +31,8 @@ class GameStatus : public engine::DisplayObjectContainer {
     double hpLength() const { return _hpLength; }
     bool panelShown() const;
 
-    // Elements, for the mission screen's touch test and for tests; nullptr after CleanUp.
+    // Elements, for the mission screen's touch test and for tests; those shown read nullptr
+    // after CleanUp.
     engine::Image* weaponCntImg() const { return _weaponCntImg.get(); }
     engine::TextField* weaponCntTxt() const { return _weaponCntTxt.get(); }
     engine::Image* shipHPBar() const { return _shipHPBar.get(); }

@@ -53,7 +53,6 @@ GoodEndingScreen::GoodEndingScreen(int32_t planet, int32_t mission)
 
 GoodEndingScreen::~GoodEndingScreen() {
     StopListening();
-    for (engine::TimerId id : timers) engine::Timers::Cancel(id);
 }
 
 int32_t GoodEndingScreen::RescueGrade(int32_t rescued) {
@@ -128,10 +127,7 @@ void GoodEndingScreen::AddScreen(int32_t rescued, int32_t destroyed, int32_t obs
     unlockBubble.AddTo(*this);
 
     for (int k = 0; k < 4; ++k)
-        timers[k] = engine::Timers::After(500.0 * (k + 1), [this, k] {
-            timers[k] = 0;
-            Reveal(k, _grades[k]);
-        });
+        timers[k].Start(500.0 * (k + 1), [this, k] { Reveal(k, _grades[k]); });
     DetermineStat();
     if (nextBt)
         nextBt->AddEventListener(engine::Event::TRIGGERED, this,
@@ -304,26 +300,17 @@ void GoodEndingScreen::StopListening() {
         if (*b) (*b)->RemoveEventListener(engine::Event::TRIGGERED, this);
 }
 
+// What is not a child now (everything after a lost mission, lines not yet revealed) goes with
+// the screen.
 void GoodEndingScreen::CleanUp() {
     // Listeners first: the buttons are disposed below.
     StopListening();
-    for (engine::TimerId& id : timers) {
-        engine::Timers::Cancel(id);
-        id = 0;
-    }
+    for (engine::Timer& t : timers) t.Cancel();
     if (added && unlockBubble) unlockBubble->CleanUp();
     RemoveAndDisposeChildren();
     ResSound::StopBGM();
     ResTexture::CleanTexture("goodEnding");
     ResTexture::CleanAtlas(ResTexture::gameInterfaceSpriteName);
-    // What was never shown goes too.
-    background.Reset();
-    for (auto& g : gradeImg) g.Reset();
-    for (auto& l : lines) l.Reset();
-    nextBt.Reset();
-    restartBt.Reset();
-    menuBt.Reset();
-    unlockBubble.Reset();
 }
 
 std::string GoodEndingScreen::shownGrade() const {

@@ -15,12 +15,12 @@ void LoadingIcon::AddIcon() {
     if (icon) icon->SetVisible(true);
 }
 
-// Out of the container without disposal; CleanUp frees it whether or not it is still a child.
+// Out of the container without disposal; the picture goes with the container then.
 void LoadingIcon::HideIcon() {
     icon.Detach();
 }
 
 void LoadingIcon::CleanUp() {
-    icon.Reset();
+    if (icon.InTree()) icon.Reset();
     ResTexture::CleanTexture("loadingIcon");
 }

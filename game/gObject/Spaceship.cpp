@@ -158,9 +158,8 @@ void Spaceship::CleanUp() {
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
     for (auto* clip : {&spaceshipClip, &hitExplodeClip, &destroyedClip})
         if (engine::MovieClip* c = clip->get()) engine::Juggler::Shared().Remove(*c);
-    spaceshipClip.Reset();
-    hitExplodeClip.Reset();
-    destroyedClip.Reset();
+    // The destruction only if it was added.
+    RemoveAndDisposeChildren();
     if (!built) return;
     if (!atlasName.empty()) ResTexture::CleanAtlas(atlasName);
     ResTexture::CleanAtlas(AssetNames::shipHit::atlas);

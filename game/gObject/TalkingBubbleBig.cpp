@@ -65,7 +65,7 @@ void TalkingBubbleBig::onEnterFrame(engine::Event&) {
 void TalkingBubbleBig::CleanUp() {
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
     _growing = false;
-    bubble.Reset();
-    bText.Reset();
+    // The label is not added before the growth ends; it goes with the bubble then.
+    RemoveAndDisposeChildren();
     ResTexture::CleanTexture("bigBubble");
 }

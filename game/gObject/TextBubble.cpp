@@ -20,12 +20,8 @@ TextBubble::TextBubble() {
     bubbleText.AddTo(*this);
 }
 
-TextBubble::~TextBubble() {
-    engine::Timers::Cancel(ID);
-}
-
 void TextBubble::Addbubble(const std::string& text, int32_t fontSize, int32_t colorKind) {
-    engine::Timers::Cancel(ID);
+    ID.Cancel();
     if (!bubble || !bubbleText) return;
     bubble->SetVisible(true);
     bubbleText->SetVisible(true);
@@ -33,23 +29,17 @@ void TextBubble::Addbubble(const std::string& text, int32_t fontSize, int32_t co
     bubbleText->SetFontSize(fontSize);
     if (colorKind == 0) bubbleText->SetColor(kRed);
     if (colorKind == 1) bubbleText->SetColor(kBlue);
-    // The timer may outlive a bubble disposed with its menu.
-    auto self = WeakHandle();
-    ID = engine::Timers::After(kShowMs, [this, self] {
-        if (*self) HideIcon();
-    });
+    ID.Start(kShowMs, [this] { HideIcon(); });
 }
 
 void TextBubble::HideIcon() {
     if (bubble) bubble->SetVisible(false);
     if (bubbleText) bubbleText->SetVisible(false);
-    engine::Timers::Cancel(ID);
-    ID = 0;
+    ID.Cancel();
 }
 
 void TextBubble::CleanUp() {
-    engine::Timers::Cancel(ID);
-    ID = 0;
+    ID.Cancel();
     bubble.Reset();
     bubbleText.Reset();
     ResTexture::CleanAtlas(ResTexture::commonUISpriteName);

@@ -19,7 +19,6 @@ class TextBubble : public engine::DisplayObjectContainer {
     TextBubble();
     TextBubble(const TextBubble&) = delete;
     TextBubble& operator=(const TextBubble&) = delete;
-    ~TextBubble() override;
 
     // Colour kind 0 red, 1 blue; any other kind keeps the colour as it was.
     void Addbubble(const std::string& text, int32_t fontSize, int32_t colorKind);
@@ -32,5 +31,5 @@ class TextBubble : public engine::DisplayObjectContainer {
   private:
     engine::Held<engine::Image> bubble;
     engine::Held<engine::TextField> bubbleText;
-    engine::TimerId ID = 0;
+    engine::Timer ID;  // the pending hide
 };

@@ -51,6 +51,6 @@ void Warning::onEnterFrame() {
 void Warning::CleanUp() {
     // The mission can be left during the blink: nothing may fire on a cleaned-up sign.
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
-    _sign.Reset();
+    RemoveAndDisposeChildren();  // the sign, while it blinks
     ResTexture::CleanTexture(AssetNames::pictures::warningSign);
 }

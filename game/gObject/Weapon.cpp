@@ -158,9 +158,6 @@ const engine::Rect& Weapon::myBounds() const {
 void Weapon::CleanUp() {
     if (engine::MovieClip* boom = explosion.get()) engine::Juggler::Shared().Remove(*boom);
     // Last child first: explosion over shot, head over tail.
-    explosion.Reset();
-    shotImage.Reset();
-    headImage.Reset();
-    tailImage.Reset();
+    RemoveAndDisposeChildren();
     if (!atlasName.empty()) ResTexture::CleanAtlas(atlasName);
 }

@@ -49,6 +49,5 @@ void CgScreen::CleanUp() {
     RemoveEventListener(engine::Event::TOUCH, this);
     touch.reset();
     cg.Reset();
-    while (numChildren() > 0) RemoveChildAndDispose(*GetChildAt(numChildren() - 1));
     for (const char* name : kPictures) ResTexture::CleanTexture(name);
 }

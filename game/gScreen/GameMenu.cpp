@@ -59,17 +59,11 @@ constexpr int32_t kWeaponFamily[4] = {1, 0, 3, 2};
 constexpr int32_t kCountExtra[4] = {15, 10, 5, 0};  // over baseItemCnt, per set
 constexpr const char* kFirstCounts[4] = {"x20", "x15", "x10", "x5"};
 
-// Game removes a screen with disposal before it calls CleanUp: widgets in the tree are disposed
-// (their holders read empty) but not yet freed, and they still have names to release.
+// In the tree or out of it: the widgets exist once the menu is built, the loading icon and the
+// gallery overlay from the start.
 template <class T>
-void CleanUpInTree(engine::DisplayObjectContainer& screen) {
-    for (int i = 0; i < screen.numChildren(); ++i)
-        if (auto* w = dynamic_cast<T*>(screen.GetChildAt(i))) w->CleanUp();
-}
-
-template <class T>
-void CleanUpOutOfTree(engine::Held<T>& held) {
-    if (held && !held.InTree()) held->CleanUp();
+void CleanUpWidget(engine::Held<T>& held) {
+    if (held) held->CleanUp();
 }
 
 bool IsShip(int32_t c) {
@@ -96,7 +90,6 @@ GameMenu::GameMenu() : ScaleX(Quillfen::myScaleX), ScaleY(Quillfen::myScaleY) {
 }
 
 GameMenu::~GameMenu() {
-    engine::Timers::Cancel(buildTimer);
     StopListening();
 }
 
@@ -122,12 +115,7 @@ const LoadingIcon* GameMenu::loadingIcon() const {
 void GameMenu::LoadScreen() {
     loading.AddTo(*this);
     loading->AddIcon();
-    auto self = WeakHandle();
-    buildTimer = engine::Timers::After(kBuildMs, [this, self] {
-        if (!*self) return;
-        buildTimer = 0;
-        Initialize();
-    });
+    buildTimer.Start(kBuildMs, [this] { Initialize(); });
 }
 
 bool GameMenu::ItemOpen(int32_t c, int32_t set) const {
@@ -777,46 +765,21 @@ void GameMenu::StopListening() {
     RemoveEventListener(engine::Event::TOUCH, this);
 }
 
+// Whatever is not in the tree now, the pages not shown among them, goes with the menu.
 void GameMenu::CleanUp() {
     StopListening();
-    engine::Timers::Cancel(buildTimer);
-    buildTimer = 0;
+    buildTimer.Cancel();
     ResSound::CleanBGM("gameMenuBGM");
     SavedData::CloseFile();
 
-    CleanUpInTree<BtImage>(*this);
-    CleanUpInTree<TextBubble>(*this);
-    CleanUpInTree<LoadingIcon>(*this);
-    CleanUpInTree<CgView>(*this);
-    CleanUpInTree<RankingImg>(*this);
-    CleanUpOutOfTree(circleImg);
-    for (auto& c : shipCircles) CleanUpOutOfTree(c);
-    CleanUpOutOfTree(textBubble);
-    CleanUpOutOfTree(loading);
-    CleanUpOutOfTree(cgView);
-    for (auto& r : rankImg) CleanUpOutOfTree(r);
+    CleanUpWidget(circleImg);
+    for (auto& c : shipCircles) CleanUpWidget(c);
+    CleanUpWidget(textBubble);
+    CleanUpWidget(loading);
+    CleanUpWidget(cgView);
+    for (auto& r : rankImg) CleanUpWidget(r);
 
-    while (numChildren() > 0) RemoveChildAndDispose(*GetChildAt(numChildren() - 1));
-    for (auto* h : {&menuBG, &boxImg, &screenFrame, &maleChar, &femaleChar, &shipCheckImg,
-                    &weaponCheckImg, &popUpImg})
-        h->Reset();
-    for (auto* h : {&returnBt, &prevBt, &nextBt, &yesBt, &noBt, &cgPlanetBt, &cgStageBt})
-        h->Reset();
-    for (auto& h : planetBt) h.Reset();
-    for (auto& h : planetLocks) h.Reset();
-    for (auto& h : missionBt) h.Reset();
-    for (auto& h : missionLocks) h.Reset();
-    for (auto& h : accompMarks) h.Reset();
-    for (auto& h : rankImg) h.Reset();
-    for (auto& h : shipCircles) h.Reset();
-    for (auto& h : shipLabels) h.Reset();
-    for (auto& h : itemBt) h.Reset();
-    for (auto& h : itemLocks) h.Reset();
-    for (auto& h : countLabels) h.Reset();
-    circleImg.Reset();
-    setText.Reset();
-    textBubble.Reset();
-    loading.Reset();
+    RemoveAndDisposeChildren();  // the front one first
     cgView.Reset();
     touch.reset();
 

@@ -190,7 +190,7 @@ class GameMenu : public engine::DisplayObjectContainer {
     std::optional<engine::TouchPoint> touch;
 
     bool _built = false;
-    engine::TimerId buildTimer = 0;
+    engine::Timer buildTimer;
 
     engine::Held<LoadingIcon> loading;
     engine::Held<CgView> cgView;

@@ -48,7 +48,6 @@ GamePlay::GamePlay()
 }
 
 GamePlay::~GamePlay() {
-    engine::Timers::Cancel(loadTimer);
     engine::Accelerometer::RemoveListener(this);
     engine::App::RemoveHandlers(this);
 }
@@ -96,6 +95,11 @@ void GamePlay::Constructor(int32_t planet, int32_t mission, int32_t weapon,
     obsType.fill(0);
     obsMoveTypeY.fill(0);
     for (auto& w : weaponVec) w.Reset();
+    _weaponMaxCount = 0;
+    // What the last build made later than this goes with it.
+    bg.Reset();
+    blackHoleImg.Reset();
+    levelRecord = LevelRecord{};
     loading = engine::Held<LoadingIcon>::Make();
     loading->SetPosition(0.5 * screenWidth, 0.5 * screenHeight);
 }
@@ -103,10 +107,7 @@ void GamePlay::Constructor(int32_t planet, int32_t mission, int32_t weapon,
 void GamePlay::LoadScreen() {
     loading.AddTo(*this);
     loading->AddIcon();
-    loadTimer = engine::Timers::After(500, [this] {
-        loadTimer = 0;
-        SetUp();
-    });
+    loadTimer.Start(500, [this] { SetUp(); });
 }
 
 void GamePlay::SetUp() {
@@ -596,9 +597,10 @@ void GamePlay::TestCollisions(int c) {
     }
 }
 
+// The slots, the other owned objects and the record are let go by the next Constructor, or
+// with the screen itself.
 void GamePlay::CleanUp() {
-    engine::Timers::Cancel(loadTimer);
-    loadTimer = 0;
+    loadTimer.Cancel();
     RemoveEventListener(engine::Event::TOUCH, this);
     engine::Accelerometer::RemoveListener(this);
     engine::App::RemoveHandlers(this);
@@ -615,23 +617,7 @@ void GamePlay::CleanUp() {
     if (goodEnding) goodEnding->CleanUp();
     if (bg) bg->CleanUp();
     if (levelNum == 1 && blackHoleImg) blackHoleImg->CleanUp();
-    while (numChildren() > 0) RemoveChildAndDispose(*GetChildAt(numChildren() - 1));
-    for (auto& o : obsVec) o.Reset();
-    for (auto& w : weaponVec) w.Reset();
-    loading.Reset();
-    dialogBox.Reset();
-    warning.Reset();
-    goodEnding.Reset();
-    gameStatusBar.Reset();
-    bg.Reset();
-    blackHoleImg.Reset();
-    mainSpaceship.Reset();
-    if (levelDesign) {
-        levelDesign->CleanUp();
-        levelDesign.reset();
-    }
-    levelRecord = LevelRecord{};
-    _weaponMaxCount = 0;
+    RemoveAndDisposeChildren();
     ResSound::CleanBGM(currentBGM);
     engine::App::ReclaimMemory();
 }

@@ -28,7 +28,7 @@ class Weapon;
 namespace engine {
 class TouchEvent;
 enum class Key;
-}
+}  // namespace engine
 
 class GamePlay : public engine::DisplayObjectContainer {
   public:
@@ -149,7 +149,7 @@ class GamePlay : public engine::DisplayObjectContainer {
     bool _gameStart = false, _failed = false, alarmSounded = false, dialogAdded = false;
     std::string currentBGM;
 
-    engine::TimerId loadTimer = 0;
+    engine::Timer loadTimer;
     bool tickRegistered = false;
     static ScriptSource scriptSource;
 };

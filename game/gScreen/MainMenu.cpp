@@ -72,7 +72,6 @@ MainMenu::MainMenu()
 }
 
 MainMenu::~MainMenu() {
-    engine::Timers::Cancel(showTimer);
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
     RemoveEventListener(engine::Event::TRIGGERED, this);
 }
@@ -87,12 +86,7 @@ void MainMenu::AddScreen() {
     AddEventListener(engine::Event::TRIGGERED, this, [this](engine::Event& e) { onTriggered(e); });
     AddEventListener(engine::Event::ENTER_FRAME, this,
                      [this](engine::Event& e) { onEnterFrame(e); });
-    auto self = WeakHandle();
-    showTimer = engine::Timers::After(kShowMs, [this, self] {
-        if (!*self) return;
-        showTimer = 0;
-        Show();
-    });
+    showTimer.Start(kShowMs, [this] { Show(); });
 }
 
 void MainMenu::Show() {
@@ -118,26 +112,15 @@ void MainMenu::onTriggered(engine::Event& e) {
     }
 }
 
+// The animations, the background and the buttons go with the screen.
 void MainMenu::CleanUp() {
-    engine::Timers::Cancel(showTimer);
-    showTimer = 0;
+    showTimer.Cancel();
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
     RemoveEventListener(engine::Event::TRIGGERED, this);
     for (auto* c : {mainClip1.get(), mainClip2.get()})
         if (c) engine::Juggler::Shared().Remove(*c);
-    // Game disposed the title before this call: the background is found in the tree, disposed
-    // but not yet freed. Its layer went with the disposal, so the title's picture is let go here
-    // as well (a second release of a name does nothing).
-    for (int i = 0; i < numChildren(); ++i)
-        if (auto* bg = dynamic_cast<GameBackground*>(GetChildAt(i))) bg->CleanUp();
-    if (menuBG && !menuBG.InTree()) menuBG->CleanUp();
-    ResTexture::CleanTexture("mainMenuBG");
-    while (numChildren() > 0) RemoveChildAndDispose(*GetChildAt(numChildren() - 1));
-    menuBG.Reset();
-    mainClip1.Reset();
-    mainClip2.Reset();
-    startBt.Reset();
-    logoBt.Reset();
+    if (menuBG) menuBG->CleanUp();
+    RemoveAndDisposeChildren();
     ResTexture::CleanAtlas(interfaceSpriteName);
     engine::App::ReclaimMemory();
 }

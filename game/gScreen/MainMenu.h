@@ -49,5 +49,5 @@ class MainMenu : public engine::DisplayObjectContainer {
     engine::Held<GameBackground> menuBG;
     engine::Held<engine::MovieClip> mainClip1, mainClip2;
     engine::Held<engine::Button> startBt, logoBt;
-    engine::TimerId showTimer = 0;
+    engine::Timer showTimer;
 };

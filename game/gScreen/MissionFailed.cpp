@@ -82,16 +82,8 @@ void MissionFailed::Send(const char* command) {
 void MissionFailed::CleanUp() {
     RemoveEventListener(engine::Event::TRIGGERED, this);
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
-    // Game disposed the screen before this call: the bubble is still here, disposed, with its
-    // picture's name to release.
-    for (int i = 0; i < numChildren(); ++i)
-        if (auto* b = dynamic_cast<TalkingBubbleBig*>(GetChildAt(i))) b->CleanUp();
-    if (talkingBubble && !talkingBubble.InTree()) talkingBubble->CleanUp();
-    while (numChildren() > 0) RemoveChildAndDispose(*GetChildAt(numChildren() - 1));
-    bg.Reset();
-    retryBt.Reset();
-    menuBt.Reset();
-    talkingBubble.Reset();
+    if (talkingBubble) talkingBubble->CleanUp();
+    RemoveAndDisposeChildren();
     ResTexture::CleanAtlas(gameInterfaceSpriteName);
     ResTexture::CleanTexture("badEnding");
     engine::App::ReclaimMemory();

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 9> kLongPages = {"tutorial_1", "tutorial_
 constexpr std::array<std::string_view, 2> kShortPages = {"tutorial_4", "tutorial_11"};
 namespace desktop = AssetNames::desktop;
 constexpr std::array<std::string_view, 9> kLongDesktopPages = {
-    "tutorial_1", desktop::tutorial_2, desktop::tutorial_3, "tutorial_5",  "tutorial_6",
+    "tutorial_1", desktop::tutorial_2, desktop::tutorial_3, "tutorial_5", "tutorial_6",
     "tutorial_7", "tutorial_8",        "tutorial_9",        "tutorial_10"};
 constexpr std::array<std::string_view, 2> kShortDesktopPages = {desktop::tutorial_4,
                                                                 desktop::tutorial_11};
@@ -82,8 +82,6 @@ void Tutorial::CleanUp() {
     for (std::string_view name : pages()) ResTexture::CleanTexture(name);
     ResTexture::CleanTexture("tutorial_bt");
     ResTexture::CleanTexture("tutorial_bt_prev");
-    t_img.Reset();
-    next_bt.Reset();
-    prev_bt.Reset();
-    while (numChildren() > 0) RemoveChildAndDispose(*GetChildAt(numChildren() - 1));
+    // The page picture and the two buttons.
+    RemoveAndDisposeChildren();
 }

@@ -106,9 +106,11 @@ class MenuFixture : public ShellFixture {
         // A test that sends nothing lets its holder go first; the screen is gone with it then.
         takeDown = [&screen, alive = s.WeakHandle()] {
             if (!*alive) return;
+            // As Game does: out of the tree, cleaned up, disposed.
             T* raw = screen.get();
-            screen.Reset();
+            screen.Detach();
             raw->CleanUp();
+            screen.Reset();
         };
         return s;
     }

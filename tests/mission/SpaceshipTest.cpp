@@ -271,12 +271,14 @@ TEST_F(SpaceshipTest, CleanUpTakesEverythingOffTheClockAndStopsTheFade) {
         EXPECT_EQ(ship.numChildren(), 0);
         engine::FlushDeferred();
         EXPECT_EQ(*art, nullptr);
-        EXPECT_EQ(*boom, nullptr) << "freed whether or not it became a child";
+        EXPECT_EQ(*boom == nullptr, c.destroyed) << "disposed at once where it became a child";
         EXPECT_EQ(ResTexture::HasAtlas("shipB3AtlasTexture"), c.inUse);
         EXPECT_EQ(ResTexture::HasAtlas("shipHitAtlasTexture"), c.inUse);
         Frames(2);
         EXPECT_FALSE(ship.gone());
         engine::App::GetStage().RemoveChildAndDispose(ship);
+        engine::FlushDeferred();
+        EXPECT_EQ(*boom, nullptr) << "and with the ship where it did not";
         ResTexture::inUse = false;
         ResTexture::Reset();
     }

@@ -234,15 +234,17 @@ TEST_F(StatusBarTest, BarTakenDownInsideItsOwnButtonHandlerIsSafe) {
     ExpectNothingLeft();
 }
 
+// What is shown is disposed at once; the panel not shown goes with the bar.
 TEST_F(StatusBarTest, CleanUpDisposesBarAndPanelShownOrNotAndReleasesTheAtlas) {
     for (bool paused : {false, true}) {
         GameStatus& bar = MakeBar();
         if (paused) Tap(*bar.pauseBt());
         EXPECT_TRUE(ResTexture::HasAtlas("gameInterfaceAtlasTexture"));
+        auto dim = bar.pauseBG()->WeakHandle(), retry = bar.retryBt()->WeakHandle();
         bar.CleanUp();
         EXPECT_EQ(bar.numChildren(), 0) << paused;
-        EXPECT_EQ(bar.pauseBG(), nullptr) << paused;
-        EXPECT_EQ(bar.retryBt(), nullptr) << paused;
+        EXPECT_EQ(*dim == nullptr, paused);
+        EXPECT_EQ(*retry == nullptr, paused);
         EXPECT_EQ(bar.pauseBt(), nullptr) << paused;
         EXPECT_FALSE(ResTexture::HasAtlas("gameInterfaceAtlasTexture")) << paused;
         // The setters have nothing left to change.
@@ -252,6 +254,8 @@ TEST_F(StatusBarTest, CleanUpDisposesBarAndPanelShownOrNotAndReleasesTheAtlas) {
         bar.SetScore(8);
         host->RemoveChildAndDispose(bar);
         engine::FlushDeferred();
+        EXPECT_EQ(*dim, nullptr) << paused;
+        EXPECT_EQ(*retry, nullptr) << paused;
         // The dimming layer's screen-sized texture is gone with it.
         EXPECT_EQ(engine::Texture::LiveCount(), texturesBefore) << paused;
     }
@@ -358,11 +362,16 @@ TEST_F(WarningTest, CleanUpDuringTheBlinkStopsItDisposesTheSignAndReleasesIt) {
     EXPECT_EQ(engine::Texture::LiveCount(), texturesBefore);
 }
 
-TEST_F(WarningTest, CleanUpOfASignNeverShownFreesItToo) {
+TEST_F(WarningTest, ASignNeverShownGoesWithTheWarning) {
     Warning& w = MakeWarning();
+    auto sign = w.sign()->WeakHandle();
     w.CleanUp();
-    EXPECT_EQ(w.sign(), nullptr);
+    EXPECT_FALSE(ResTexture::HasTexture("warningSign"));
     ExpectNothingLeft();
+    host->RemoveChildAndDispose(w);
+    engine::FlushDeferred();
+    EXPECT_EQ(*sign, nullptr);
+    EXPECT_EQ(engine::Texture::LiveCount(), texturesBefore);
 }
 
 // ---------------------------------------------------------------- drawn
