@@ -1,11 +1,13 @@
 #pragma once
-// Every asset name the game asks for from the interface, weapon and ship atlases, every single
-// picture and every sound, written once: the screens, the asset generator and the asset tests
-// all read these lists. The obstacle and planet atlases have their own list (ObstacleArtNames.h).
+// Every asset name the game asks for, written once: the 40 atlases with their regions and frame
+// runs, the obstacles' runs, every single picture, sound and font. The screens, the asset
+// generator and the asset tests all read these lists; nothing else in the game spells a name.
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace AssetNames {
 
@@ -108,6 +110,12 @@ inline constexpr std::string_view shop_shipD_lv1_m3 = "shop_shipD_lv1_m3";
 inline constexpr std::string_view shop_shipD_lv1_b1 = "shop_shipD_lv1_b1";
 inline constexpr std::string_view shop_shipD_lv1_b2 = "shop_shipD_lv1_b2";
 inline constexpr std::string_view shop_shipD_lv1_b3 = "shop_shipD_lv1_b3";
+// By ship class (light, medium, heavy) and equipment set 1-3: shipButtons[class][set - 1].
+inline constexpr std::array<std::array<std::string_view, 3>, 3> shipButtons{{
+    {shop_shipD_lv1_s1, shop_shipD_lv1_s2, shop_shipD_lv1_s3},
+    {shop_shipD_lv1_m1, shop_shipD_lv1_m2, shop_shipD_lv1_m3},
+    {shop_shipD_lv1_b1, shop_shipD_lv1_b2, shop_shipD_lv1_b3},
+}};
 inline constexpr std::string_view shop_ship_squlock = "shop_ship_squlock";
 inline constexpr std::string_view shop_ship_circle = "shop_ship_circle";
 inline constexpr std::string_view shop_ship_check = "shop_ship_check";
@@ -225,6 +233,261 @@ inline constexpr std::array<Ship, 9> ships{{
     {"shipB2", "shipB2AtlasTexture", "shipB2AtlasXml", "ship_lv1_b2", "ship_lv1_b2_"},
     {"shipB3", "shipB3AtlasTexture", "shipB3AtlasXml", "ship_lv1_b3", "ship_lv1_b3_"},
 }};
+// Ship class 0 light, 1 medium, 2 heavy, of equipment set 1-3.
+constexpr const Ship& ShipOf(int shipClass, int set) {
+    return ships[static_cast<std::size_t>(3 * shipClass + set - 1)];
+}
+
+// ---------------------------------------------------------------- obstacles
+
+// The item atlas: the three Nimbets and the regular, special and universe pools.
+namespace item {
+inline constexpr std::string_view stem = "item";
+inline constexpr std::string_view atlas = "itemAtlasTexture";
+inline constexpr std::string_view descriptor = "itemAtlasXml";
+}  // namespace item
+
+// One atlas per planet, planet 1 first: its own obstacles with their resting pictures and
+// bullets.
+struct Atlas {
+    std::string_view stem, atlas, descriptor;
+};
+inline constexpr std::array<Atlas, 20> planets{{
+    {"stage1", "stage1AtlasTexture", "stage1AtlasXml"},
+    {"stage2", "stage2AtlasTexture", "stage2AtlasXml"},
+    {"stage3", "stage3AtlasTexture", "stage3AtlasXml"},
+    {"stage4", "stage4AtlasTexture", "stage4AtlasXml"},
+    {"stage5", "stage5AtlasTexture", "stage5AtlasXml"},
+    {"stage6", "stage6AtlasTexture", "stage6AtlasXml"},
+    {"stage7", "stage7AtlasTexture", "stage7AtlasXml"},
+    {"stage8", "stage8AtlasTexture", "stage8AtlasXml"},
+    {"stage9", "stage9AtlasTexture", "stage9AtlasXml"},
+    {"stage10", "stage10AtlasTexture", "stage10AtlasXml"},
+    {"stage11", "stage11AtlasTexture", "stage11AtlasXml"},
+    {"stage12", "stage12AtlasTexture", "stage12AtlasXml"},
+    {"stage13", "stage13AtlasTexture", "stage13AtlasXml"},
+    {"stage14", "stage14AtlasTexture", "stage14AtlasXml"},
+    {"stage15", "stage15AtlasTexture", "stage15AtlasXml"},
+    {"stage16", "stage16AtlasTexture", "stage16AtlasXml"},
+    {"stage17", "stage17AtlasTexture", "stage17AtlasXml"},
+    {"stage18", "stage18AtlasTexture", "stage18AtlasXml"},
+    {"stage19", "stage19AtlasTexture", "stage19AtlasXml"},
+    {"stage20", "stage20AtlasTexture", "stage20AtlasXml"},
+}};
+
+// The runs the obstacles show, by the names the level records give them, and what goes with
+// them. A run is its pool's prefix, its pool number and runEnd; its first frame is the still.
+namespace obstacles {
+
+inline constexpr int kPlanets = 20;
+
+inline constexpr std::string_view regularPrefix = "obs_";
+inline constexpr std::string_view specialPrefix = "s_obs_";
+inline constexpr std::string_view universePrefix = "u1_obs_";
+inline constexpr std::array<std::string_view, kPlanets> planetPrefixes{
+    std::string_view("st1_obs_special_"),  std::string_view("st2_obs_special_"),
+    std::string_view("st3_obs_special_"),  std::string_view("st4_obs_special_"),
+    std::string_view("st5_obs_special_"),  std::string_view("st6_obs_special_"),
+    std::string_view("st7_obs_special_"),  std::string_view("st8_obs_special_"),
+    std::string_view("st9_obs_special_"),  std::string_view("st10_obs_special_"),
+    std::string_view("st11_obs_special_"), std::string_view("st12_obs_special_"),
+    std::string_view("st13_obs_special_"), std::string_view("st14_obs_special_"),
+    std::string_view("st15_obs_special_"), std::string_view("st16_obs_special_"),
+    std::string_view("st17_obs_special_"), std::string_view("st18_obs_special_"),
+    std::string_view("st19_obs_special_"), std::string_view("st20_obs_special_")};
+inline constexpr std::string_view runEnd = "_";
+inline constexpr std::string_view kSpecialFolder = "special/";
+inline constexpr std::string_view kBasePrefix = "base_";
+inline constexpr std::string_view kBulletPrefix = "b_";
+inline constexpr std::string_view kFirstFrame = "001";
+
+inline constexpr std::string_view alien_b_ = "alien_b_";
+inline constexpr std::string_view alien_g_ = "alien_g_";
+inline constexpr std::string_view alien_p_ = "alien_p_";
+inline constexpr std::string_view obs_1_ = "obs_1_";
+inline constexpr std::string_view obs_2_ = "obs_2_";
+inline constexpr std::string_view obs_3_ = "obs_3_";
+inline constexpr std::string_view obs_4_ = "obs_4_";
+inline constexpr std::string_view obs_5_ = "obs_5_";
+inline constexpr std::string_view obs_6_ = "obs_6_";
+inline constexpr std::string_view obs_7_ = "obs_7_";
+inline constexpr std::string_view obs_8_ = "obs_8_";
+inline constexpr std::string_view obs_9_ = "obs_9_";
+inline constexpr std::string_view obs_10_ = "obs_10_";
+inline constexpr std::string_view s_obs_1_ = "s_obs_1_";
+inline constexpr std::string_view s_obs_2_ = "s_obs_2_";
+inline constexpr std::string_view u1_obs_1_ = "u1_obs_1_";
+inline constexpr std::string_view u1_obs_2_ = "u1_obs_2_";
+// The special pool's runs as the atlas holds them, under kSpecialFolder.
+inline constexpr std::string_view special_s_obs_1_ = "special/s_obs_1_";
+inline constexpr std::string_view special_s_obs_2_ = "special/s_obs_2_";
+inline constexpr std::string_view st1_obs_special_1_ = "st1_obs_special_1_";
+inline constexpr std::string_view st1_obs_special_2_ = "st1_obs_special_2_";
+inline constexpr std::string_view st2_obs_special_1_ = "st2_obs_special_1_";
+inline constexpr std::string_view st2_obs_special_2_ = "st2_obs_special_2_";
+inline constexpr std::string_view st3_obs_special_1_ = "st3_obs_special_1_";
+inline constexpr std::string_view st3_obs_special_2_ = "st3_obs_special_2_";
+inline constexpr std::string_view st4_obs_special_1_ = "st4_obs_special_1_";
+inline constexpr std::string_view st4_obs_special_2_ = "st4_obs_special_2_";
+inline constexpr std::string_view st5_obs_special_1_ = "st5_obs_special_1_";
+inline constexpr std::string_view st5_obs_special_2_ = "st5_obs_special_2_";
+inline constexpr std::string_view st6_obs_special_1_ = "st6_obs_special_1_";
+inline constexpr std::string_view st6_obs_special_2_ = "st6_obs_special_2_";
+inline constexpr std::string_view st7_obs_special_1_ = "st7_obs_special_1_";
+inline constexpr std::string_view st7_obs_special_2_ = "st7_obs_special_2_";
+inline constexpr std::string_view st8_obs_special_1_ = "st8_obs_special_1_";
+inline constexpr std::string_view st8_obs_special_2_ = "st8_obs_special_2_";
+inline constexpr std::string_view st9_obs_special_1_ = "st9_obs_special_1_";
+inline constexpr std::string_view st9_obs_special_2_ = "st9_obs_special_2_";
+inline constexpr std::string_view st10_obs_special_1_ = "st10_obs_special_1_";
+inline constexpr std::string_view st10_obs_special_2_ = "st10_obs_special_2_";
+inline constexpr std::string_view st11_obs_special_1_ = "st11_obs_special_1_";
+inline constexpr std::string_view st11_obs_special_2_ = "st11_obs_special_2_";
+inline constexpr std::string_view st12_obs_special_1_ = "st12_obs_special_1_";
+inline constexpr std::string_view st12_obs_special_2_ = "st12_obs_special_2_";
+inline constexpr std::string_view st13_obs_special_1_ = "st13_obs_special_1_";
+inline constexpr std::string_view st13_obs_special_2_ = "st13_obs_special_2_";
+inline constexpr std::string_view st14_obs_special_1_ = "st14_obs_special_1_";
+inline constexpr std::string_view st14_obs_special_2_ = "st14_obs_special_2_";
+inline constexpr std::string_view st15_obs_special_1_ = "st15_obs_special_1_";
+inline constexpr std::string_view st15_obs_special_2_ = "st15_obs_special_2_";
+inline constexpr std::string_view st16_obs_special_1_ = "st16_obs_special_1_";
+inline constexpr std::string_view st16_obs_special_2_ = "st16_obs_special_2_";
+inline constexpr std::string_view st17_obs_special_1_ = "st17_obs_special_1_";
+inline constexpr std::string_view st17_obs_special_2_ = "st17_obs_special_2_";
+inline constexpr std::string_view st18_obs_special_1_ = "st18_obs_special_1_";
+inline constexpr std::string_view st18_obs_special_2_ = "st18_obs_special_2_";
+inline constexpr std::string_view st19_obs_special_1_ = "st19_obs_special_1_";
+inline constexpr std::string_view st19_obs_special_2_ = "st19_obs_special_2_";
+inline constexpr std::string_view st20_obs_special_1_ = "st20_obs_special_1_";
+inline constexpr std::string_view st20_obs_special_2_ = "st20_obs_special_2_";
+
+// What a planet obstacle shows besides its run: a resting picture until it shoots off, or the
+// bullet it fires.
+enum class Extra { None, Base, Bullet };
+
+struct PlanetObstacle {
+    std::string_view run;  // frame-run prefix, also the name in the level records
+    Extra extra = Extra::None;
+    int minFrames = 1;  // the bullet of some attackers waits for a late frame index
+};
+
+// Frame runs of the item atlas looked up under their own names: the three Nimbets, the regular
+// pool and the universe pool.
+inline constexpr std::array<std::string_view, 15> kItemRuns = {
+    alien_b_, alien_g_, alien_p_, obs_1_, obs_2_,  obs_3_,    obs_4_,    obs_5_,
+    obs_6_,   obs_7_,   obs_8_,   obs_9_, obs_10_, u1_obs_1_, u1_obs_2_,
+};
+
+// The special pool: its runs and resting pictures live under kSpecialFolder.
+inline constexpr std::array<std::string_view, 2> kSpecialRuns = {s_obs_1_, s_obs_2_};
+
+// Pool numbers 1 and 2 of each planet, planet 1 first.
+inline constexpr std::array<std::array<PlanetObstacle, 2>, kPlanets> kPlanetObstacles = {{
+    {{{st1_obs_special_1_}, {st1_obs_special_2_}}},
+    {{{st2_obs_special_1_}, {st2_obs_special_2_}}},
+    {{{st3_obs_special_1_}, {st3_obs_special_2_}}},
+    {{{st4_obs_special_1_, Extra::Base}, {st4_obs_special_2_, Extra::Bullet}}},
+    // The cactus's bullet restarts only while frame index 5 shows.
+    {{{st5_obs_special_1_}, {st5_obs_special_2_, Extra::Bullet, 6}}},
+    {{{st6_obs_special_1_, Extra::Bullet}, {st6_obs_special_2_}}},
+    {{{st7_obs_special_1_, Extra::Bullet}, {st7_obs_special_2_, Extra::Base}}},
+    {{{st8_obs_special_1_}, {st8_obs_special_2_}}},
+    {{{st9_obs_special_1_, Extra::Bullet}, {st9_obs_special_2_}}},
+    {{{st10_obs_special_1_}, {st10_obs_special_2_}}},
+    {{{st11_obs_special_1_, Extra::Base}, {st11_obs_special_2_, Extra::Base}}},
+    // The fire octopus's bullet restarts only while frame index 2 shows.
+    {{{st12_obs_special_1_, Extra::Bullet, 3}, {st12_obs_special_2_, Extra::Base}}},
+    {{{st13_obs_special_1_}, {st13_obs_special_2_}}},
+    {{{st14_obs_special_1_}, {st14_obs_special_2_}}},
+    {{{st15_obs_special_1_}, {st15_obs_special_2_, Extra::Bullet}}},
+    {{{st16_obs_special_1_, Extra::Bullet}, {st16_obs_special_2_, Extra::Bullet}}},
+    {{{st17_obs_special_1_}, {st17_obs_special_2_, Extra::Bullet}}},
+    {{{st18_obs_special_1_}, {st18_obs_special_2_}}},
+    {{{st19_obs_special_1_, Extra::Base}, {st19_obs_special_2_, Extra::Base}}},
+    {{{st20_obs_special_1_, Extra::Bullet}, {st20_obs_special_2_, Extra::Bullet}}},
+}};
+
+// The run of pool number n under a pool prefix: "obs_" and 3 give "obs_3_".
+inline std::string RunName(std::string_view prefix, int n) {
+    return std::string(prefix) + std::to_string(n) + std::string(runEnd);
+}
+// The still of a run: its first frame.
+inline std::string StillName(std::string_view run) {
+    return std::string(run) + std::string(kFirstFrame);
+}
+// The resting picture of a shoot-off obstacle: one region, no frame number.
+inline std::string BaseName(std::string_view run) {
+    return std::string(kBasePrefix) + std::string(run);
+}
+// The bullet picture of an attacker: one region, the first frame number.
+inline std::string BulletName(std::string_view run) {
+    return std::string(kBulletPrefix) + StillName(run);
+}
+inline std::string SpecialRun(std::string_view run) {
+    return std::string(kSpecialFolder) + std::string(run);
+}
+inline std::string SpecialBase(std::string_view run) {
+    return std::string(kSpecialFolder) + BaseName(run);
+}
+
+// Planet 1-20 to its atlas, "stage1AtlasTexture" ...
+inline std::string PlanetAtlasName(int planet) {
+    return std::string(planets.at(static_cast<std::size_t>(planet - 1)).atlas);
+}
+
+// One name asked of an atlas: a frame run (prefix + "001", "002", ...) or a single region.
+struct Request {
+    std::string name;
+    bool run = false;
+    int minFrames = 1;
+};
+
+inline std::vector<Request> ItemAtlasRequests() {
+    std::vector<Request> out;
+    for (std::string_view run : kItemRuns) out.push_back({std::string(run), true, 1});
+    for (std::string_view run : kSpecialRuns) {
+        out.push_back({SpecialRun(run), true, 1});
+        out.push_back({SpecialBase(run), false, 1});
+    }
+    return out;
+}
+
+inline std::vector<Request> PlanetAtlasRequests(int planet) {
+    std::vector<Request> out;
+    for (const PlanetObstacle& o : kPlanetObstacles.at(static_cast<std::size_t>(planet - 1))) {
+        out.push_back({std::string(o.run), true, o.minFrames});
+        if (o.extra == Extra::Base) out.push_back({BaseName(o.run), false, 1});
+        if (o.extra == Extra::Bullet) out.push_back({BulletName(o.run), false, 1});
+    }
+    return out;
+}
+
+}  // namespace obstacles
+
+// ---------------------------------------------------------------- the 40 atlases
+
+// In the cache's order: interface, weapons, ships, planets.
+inline constexpr std::array<Atlas, 40> atlases = [] {
+    std::array<Atlas, 40> out{};
+    std::size_t i = 0;
+    for (Atlas a :
+         {Atlas{gameInterface::stem, gameInterface::atlas, gameInterface::descriptor},
+          Atlas{item::stem, item::atlas, item::descriptor},
+          Atlas{homeInterface::stem, homeInterface::atlas, homeInterface::descriptor},
+          Atlas{commonInterface::stem, commonInterface::atlas, commonInterface::descriptor},
+          Atlas{shopInterface::stem, shopInterface::atlas, shopInterface::descriptor},
+          Atlas{missionInterface::stem, missionInterface::atlas, missionInterface::descriptor},
+          Atlas{bullet::stem, bullet::atlas, bullet::descriptor},
+          Atlas{bomb::stem, bomb::atlas, bomb::descriptor},
+          Atlas{shield::stem, shield::atlas, shield::descriptor},
+          Atlas{laser::stem, laser::atlas, laser::descriptor},
+          Atlas{shipHit::stem, shipHit::atlas, shipHit::descriptor}})
+        out[i++] = a;
+    for (const Ship& s : ships) out[i++] = {s.stem, s.atlas, s.descriptor};
+    for (const Atlas& p : planets) out[i++] = p;
+    return out;
+}();
 
 // ---------------------------------------------------------------- single pictures
 
@@ -309,6 +572,8 @@ inline constexpr std::string_view stage2BGM = "stage2BGM";
 inline constexpr std::string_view stage3BGM = "stage3BGM";
 inline constexpr std::string_view stage4BGM = "stage4BGM";
 inline constexpr std::array all{gameMenuBGM, stage1BGM, stage2BGM, stage3BGM, stage4BGM};
+// The mission music of universe 1-4: universe[u - 1].
+inline constexpr std::array universe{stage1BGM, stage2BGM, stage3BGM, stage4BGM};
 }  // namespace music
 
 namespace effects {
@@ -338,6 +603,9 @@ inline constexpr std::string_view arialRegular = "fonts/LiberationSans-Regular.t
 inline constexpr std::string_view arialBold = "fonts/LiberationSans-Bold.ttf";
 inline constexpr std::string_view impact = "fonts/RobotoCondensed-Bold.ttf";
 inline constexpr std::array all{arialRegular, arialBold, impact};
+// The typefaces the labels ask for by name; each stands for its files above.
+inline constexpr std::string_view arialFace = "Arial";
+inline constexpr std::string_view impactFace = "Impact";
 }  // namespace fonts
 
 }  // namespace AssetNames

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <cstdio>
+
 #include "ResTexture.h"
 #include "gEvents/NavigationEvent.h"
 #include "gScreen/CgScreen.h"
@@ -14,6 +16,11 @@ int32_t Game::stageNum = 0;
 int32_t Game::levelNum = 0;
 int32_t Game::weaponID = 0;
 std::string Game::shipName;
+#ifdef NDEBUG
+bool Game::reportUnknownCommands = false;
+#else
+bool Game::reportUnknownCommands = true;
+#endif
 
 Game::Game() {
     ResTexture::Init();
@@ -56,48 +63,57 @@ bool Game::TakeDown(engine::Held<T>& screen) {
 
 void Game::onChangeScreen(NavigationEvent& e) {
     const std::string& command = e.param;
-    if (command == "SHOW_TOP") {
+    if (command == NavigationCommand::SHOW_TOP) {
         TakeDown(menu);
         TakeDown(splash);
         title = engine::Held<MainMenu>::Make();
         title->AddScreen();
         title.AddTo(*this);
-    } else if (command == "START_MISSION") {
+    } else if (command == NavigationCommand::START_MISSION) {
         TakeDown(menu);
         TakeDown(failure);
         TakeDown(tutorial);
 
         ShowMission();
-    } else if (command == "NEXT_MISSION") {
+    } else if (command == NavigationCommand::NEXT_MISSION) {
         // The same mission screen stays in the tree and is rebuilt from the statics.
         if (GamePlay* m = _mission.get()) {
             m->CleanUp();
             m->Constructor(stageNum, levelNum, weaponID, shipName);
             m->LoadScreen();
         }
-    } else if (command == "START_GAME") {
+    } else if (command == NavigationCommand::START_GAME) {
         // Only the first of these that is present goes.
         if (!TakeDown(title) && !TakeDown(_mission) && !TakeDown(failure)) TakeDown(reward);
         menu = engine::Held<GameMenu>::Make();
         menu->LoadScreen();
         menu.AddTo(*this);
-    } else if (command == "TUTORIAL") {
+    } else if (command == NavigationCommand::TUTORIAL) {
         TakeDown(menu);
         TakeDown(_mission);
         tutorial = engine::Held<Tutorial>::Make(stageNum == 0 && levelNum == 1 ? 0 : 1);
         tutorial.AddTo(*this);
-    } else if (command == "MISSION_FAIL") {
+    } else if (command == NavigationCommand::MISSION_FAIL) {
         // Only a mission sends it; without one there is nothing to replace.
         if (!TakeDown(_mission)) return;
         failure = engine::Held<MissionFailed>::Make(stageNum);
         failure.AddTo(*this);
         failure->AddScreen();
-    } else if (command == "CGPLANET" || command == "CGSTAGE") {
+    } else if (command == NavigationCommand::CGPLANET || command == NavigationCommand::CGSTAGE) {
         TakeDown(_mission);
         reward = engine::Held<CgScreen>::Make();
-        reward->AddCg(command == "CGPLANET" ? 0 : 1);
+        reward->AddCg(command == NavigationCommand::CGPLANET ? 0 : 1);
         reward.AddTo(*this);
+    } else {
+        ReportUnknown(command);
     }
+}
+
+// An unknown command does nothing; a debug build says so, once for each text.
+void Game::ReportUnknown(const std::string& command) {
+    if (!reportUnknownCommands || !reportedCommands.insert(command).second) return;
+    std::fprintf(stderr, "Game: \"%s\" is not a navigation command; nothing changes\n",
+                 command.c_str());
 }
 
 void Game::ShowMission() {

@@ -2,6 +2,7 @@
 // The root of the display tree: owns the one current screen and swaps screens by navigation
 // command. Screens never create one another.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/DisplayObjectContainer.h"
@@ -22,6 +23,8 @@ class Game : public engine::DisplayObjectContainer {
     static int32_t levelNum;
     static int32_t weaponID;
     static std::string shipName;
+    // Whether an unknown command is reported on stderr (debug builds); tests switch it on.
+    static bool reportUnknownCommands;
 
     Game();
     ~Game() override;
@@ -43,6 +46,7 @@ class Game : public engine::DisplayObjectContainer {
     bool TakeDown(engine::Held<T>& screen);
 
     void ShowMission();
+    void ReportUnknown(const std::string& command);
 
     engine::Held<SplashScreen> splash;
     engine::Held<GamePlay> _mission;
@@ -52,4 +56,5 @@ class Game : public engine::DisplayObjectContainer {
     engine::Held<Tutorial> tutorial;
     engine::Held<MissionFailed> failure;
     engine::Held<CgScreen> reward;
+    std::set<std::string> reportedCommands;
 };

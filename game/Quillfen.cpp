@@ -31,10 +31,11 @@ Quillfen::Quillfen() {
     engine::App::OnDeactivate(this, [this] { onExit(); });
     engine::App::OnActivate(this, [this] { onStart(); });
 
-    engine::TextField::RegisterFont("Arial", std::string(AssetNames::fonts::arialRegular),
-                                    std::string(AssetNames::fonts::arialBold));
-    engine::TextField::RegisterFont("Impact", std::string(AssetNames::fonts::impact),
-                                    std::string(AssetNames::fonts::impact));
+    namespace fonts = AssetNames::fonts;
+    engine::TextField::RegisterFont(std::string(fonts::arialFace), std::string(fonts::arialRegular),
+                                    std::string(fonts::arialBold));
+    engine::TextField::RegisterFont(std::string(fonts::impactFace), std::string(fonts::impact),
+                                    std::string(fonts::impact));
     engine::App::SetKeyboardTilt(kKeyboardTilt);
     engine::App::SetWindowIcon(std::string(AssetNames::desktop::windowIcon) + ".png");
     // Should the stage never report its full size, start anyway rather than stay black.

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "engine/App.h"
 
@@ -14,11 +15,8 @@ engine::SoundChannel ResSound::kept;
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kMusic = {"gameMenuBGM", "stage1BGM", "stage2BGM",
-                                                    "stage3BGM", "stage4BGM"};
-constexpr std::array<std::string_view, 13> kEffects = {
-    "SE_Btn",   "SE_Alarm", "SE_Gun",         "SE_Bomb",    "SE_Laser", "SE_Shield", "SE_Explosion",
-    "SE_Saved", "SE_Crash", "SE_Elimination", "SE_GNimbet", "SE_Wood",  "SE_Bell"};
+constexpr const auto& kMusic = AssetNames::music::all;
+constexpr const auto& kEffects = AssetNames::effects::all;
 
 template <size_t N>
 bool In(const std::array<std::string_view, N>& table, std::string_view name) {

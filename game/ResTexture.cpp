@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "AssetNames.h"
 #include "engine/Assets.h"
 
 bool ResTexture::inUse = false;
@@ -11,30 +12,19 @@ std::map<std::string, std::shared_ptr<engine::TextureAtlas>, std::less<>> ResTex
 
 namespace {
 
-constexpr std::array<std::string_view, 40> kAtlasNames = {
-    "gameInterfaceAtlasTexture",   "itemAtlasTexture",          "homeInterfaceAtlasTexture",
-    "commonInterfaceAtlasTexture", "shopInterfaceAtlasTexture", "missionInterfaceAtlasTexture",
-    "bulletAtlasTexture",          "bombAtlasTexture",          "shieldAtlasTexture",
-    "laserAtlasTexture",           "shipHitAtlasTexture",       "shipS1AtlasTexture",
-    "shipS2AtlasTexture",          "shipS3AtlasTexture",        "shipM1AtlasTexture",
-    "shipM2AtlasTexture",          "shipM3AtlasTexture",        "shipB1AtlasTexture",
-    "shipB2AtlasTexture",          "shipB3AtlasTexture",        "stage1AtlasTexture",
-    "stage2AtlasTexture",          "stage3AtlasTexture",        "stage4AtlasTexture",
-    "stage5AtlasTexture",          "stage6AtlasTexture",        "stage7AtlasTexture",
-    "stage8AtlasTexture",          "stage9AtlasTexture",        "stage10AtlasTexture",
-    "stage11AtlasTexture",         "stage12AtlasTexture",       "stage13AtlasTexture",
-    "stage14AtlasTexture",         "stage15AtlasTexture",       "stage16AtlasTexture",
-    "stage17AtlasTexture",         "stage18AtlasTexture",       "stage19AtlasTexture",
-    "stage20AtlasTexture",
-};
+// The 40 atlas names in the cache's order.
+constexpr std::array<std::string_view, 40> kAtlasNames = [] {
+    std::array<std::string_view, 40> out{};
+    for (size_t i = 0; i < out.size(); ++i) out[i] = AssetNames::atlases[i].atlas;
+    return out;
+}();
 
 }  // namespace
 
-// "itemAtlasTexture" -> "itemAtlasXml"
 std::string ResTexture::DescriptorName(std::string_view atlas) {
-    std::string s(atlas);
-    s.replace(s.size() - std::string_view("AtlasTexture").size(), std::string::npos, "AtlasXml");
-    return s;
+    for (const AssetNames::Atlas& a : AssetNames::atlases)
+        if (a.atlas == atlas) return std::string(a.descriptor);
+    return "";
 }
 
 std::span<const std::string_view> ResTexture::AtlasNames() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "AssetNames.h"
 #include "engine/Texture.h"
 #include "engine/TextureAtlas.h"
 
@@ -17,33 +18,33 @@ class ResTexture {
 
     static bool inUse;
 
-    static constexpr std::string_view gameInterfaceSpriteName = "gameInterfaceAtlasTexture";
-    static constexpr std::string_view itemSpriteName = "itemAtlasTexture";
-    static constexpr std::string_view homeUISpriteName = "homeInterfaceAtlasTexture";
-    static constexpr std::string_view commonUISpriteName = "commonInterfaceAtlasTexture";
-    static constexpr std::string_view bulletSpriteName = "bulletAtlasTexture";
-    static constexpr std::string_view bombSpriteName = "bombAtlasTexture";
-    static constexpr std::string_view shieldSpriteName = "shieldAtlasTexture";
-    static constexpr std::string_view laserSpriteName = "laserAtlasTexture";
-    static constexpr std::string_view shipHitSpriteName = "shipHitAtlasTexture";
-    static constexpr std::string_view shipS1SpriteName = "shipS1AtlasTexture";
-    static constexpr std::string_view shipS2SpriteName = "shipS2AtlasTexture";
-    static constexpr std::string_view shipS3SpriteName = "shipS3AtlasTexture";
-    static constexpr std::string_view shipM1SpriteName = "shipM1AtlasTexture";
-    static constexpr std::string_view shipM2SpriteName = "shipM2AtlasTexture";
-    static constexpr std::string_view shipM3SpriteName = "shipM3AtlasTexture";
-    static constexpr std::string_view shipB1SpriteName = "shipB1AtlasTexture";
-    static constexpr std::string_view shipB2SpriteName = "shipB2AtlasTexture";
-    static constexpr std::string_view shipB3SpriteName = "shipB3AtlasTexture";
+    static constexpr std::string_view gameInterfaceSpriteName = AssetNames::gameInterface::atlas;
+    static constexpr std::string_view itemSpriteName = AssetNames::item::atlas;
+    static constexpr std::string_view homeUISpriteName = AssetNames::homeInterface::atlas;
+    static constexpr std::string_view commonUISpriteName = AssetNames::commonInterface::atlas;
+    static constexpr std::string_view bulletSpriteName = AssetNames::bullet::atlas;
+    static constexpr std::string_view bombSpriteName = AssetNames::bomb::atlas;
+    static constexpr std::string_view shieldSpriteName = AssetNames::shield::atlas;
+    static constexpr std::string_view laserSpriteName = AssetNames::laser::atlas;
+    static constexpr std::string_view shipHitSpriteName = AssetNames::shipHit::atlas;
+    static constexpr std::string_view shipS1SpriteName = AssetNames::ships[0].atlas;
+    static constexpr std::string_view shipS2SpriteName = AssetNames::ships[1].atlas;
+    static constexpr std::string_view shipS3SpriteName = AssetNames::ships[2].atlas;
+    static constexpr std::string_view shipM1SpriteName = AssetNames::ships[3].atlas;
+    static constexpr std::string_view shipM2SpriteName = AssetNames::ships[4].atlas;
+    static constexpr std::string_view shipM3SpriteName = AssetNames::ships[5].atlas;
+    static constexpr std::string_view shipB1SpriteName = AssetNames::ships[6].atlas;
+    static constexpr std::string_view shipB2SpriteName = AssetNames::ships[7].atlas;
+    static constexpr std::string_view shipB3SpriteName = AssetNames::ships[8].atlas;
 
-    static constexpr std::string_view maleFaceHappy = "maleHappy";
-    static constexpr std::string_view maleFaceNormal = "maleNormal";
-    static constexpr std::string_view maleFaceShock = "maleShock";
-    static constexpr std::string_view maleDiaglogBox = "maleBox";
-    static constexpr std::string_view femaleFaceHappy = "femaleHappy";
-    static constexpr std::string_view femaleFaceNormal = "femaleNormal";
-    static constexpr std::string_view femaleFaceShock = "femaleShock";
-    static constexpr std::string_view femaleDialogBox = "femaleBox";
+    static constexpr std::string_view maleFaceHappy = AssetNames::pictures::maleHappy;
+    static constexpr std::string_view maleFaceNormal = AssetNames::pictures::maleNormal;
+    static constexpr std::string_view maleFaceShock = AssetNames::pictures::maleShock;
+    static constexpr std::string_view maleDiaglogBox = AssetNames::pictures::maleBox;
+    static constexpr std::string_view femaleFaceHappy = AssetNames::pictures::femaleHappy;
+    static constexpr std::string_view femaleFaceNormal = AssetNames::pictures::femaleNormal;
+    static constexpr std::string_view femaleFaceShock = AssetNames::pictures::femaleShock;
+    static constexpr std::string_view femaleDialogBox = AssetNames::pictures::femaleBox;
 
     // Loads nothing.
     static void Init();

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "AssetNames.h"
-#include "ObstacleArtNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -15,12 +14,12 @@
 
 namespace {
 
-namespace art = ObstacleArtNames;
+namespace art = AssetNames::obstacles;
 
 // The item atlas's Nimbet to rescue and small asteroid.
 constexpr std::string_view kNimbetRun = art::kItemRuns[0];
 constexpr std::string_view kAsteroidRun = art::kItemRuns[14];
-static_assert(kNimbetRun == "alien_b_" && kAsteroidRun == "u1_obs_2_");
+static_assert(kNimbetRun == art::alien_b_ && kAsteroidRun == art::u1_obs_2_);
 
 // The still of a run: its first frame.
 engine::Texture Still(const std::shared_ptr<engine::TextureAtlas>& atlas, std::string_view run) {

@@ -1,10 +1,12 @@
 #include "CgView.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 
 namespace {
-const char* const kPictures[] = {"allPlanetCG", "allStageCG"};
+constexpr std::string_view kPictures[] = {AssetNames::pictures::allPlanetCG,
+                                          AssetNames::pictures::allStageCG};
 }
 
 CgView::CgView() {
@@ -51,5 +53,5 @@ void CgView::StopFade() {
 void CgView::CleanUp() {
     StopFade();
     cg.Reset();
-    for (const char* name : kPictures) ResTexture::CleanTexture(name);
+    for (std::string_view name : kPictures) ResTexture::CleanTexture(name);
 }

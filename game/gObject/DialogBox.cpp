@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 #include "engine/Event.h"
@@ -177,8 +178,8 @@ DialogBox::DialogBox() : ScaleX(Quillfen::myScaleX), ScaleY(Quillfen::myScaleY) 
     _maleBox = picture(ResTexture::GetTexture(ResTexture::maleDiaglogBox));
     _femaleBox = picture(ResTexture::GetTexture(ResTexture::femaleDialogBox));
     const auto label = [this](double x, double y) {
-        auto held = engine::Held<engine::TextField>::Make(413.0, 106.0, "", "Arial", kStorySize,
-                                                          kWhite, false);
+        auto held = engine::Held<engine::TextField>::Make(
+            413.0, 106.0, "", std::string(AssetNames::fonts::arialFace), kStorySize, kWhite, false);
         held->SetScale(ScaleX, ScaleY);
         held->SetPosition(x * ScaleX, y * ScaleY);
         held->SetVisible(false);

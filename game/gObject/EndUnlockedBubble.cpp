@@ -1,14 +1,17 @@
 #include "EndUnlockedBubble.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 
 EndUnlockedBubble::EndUnlockedBubble() {
     const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
-    bubble = engine::Held<engine::Image>::Make(ResTexture::GetTexture("goodEndBubble"));
+    bubble = engine::Held<engine::Image>::Make(
+        ResTexture::GetTexture(AssetNames::pictures::goodEndBubble));
     bubble->SetScale(sx, sy);
     fullWidth = bubble->width();
-    label = engine::Held<engine::TextField>::Make(316, 134, "", "Arial", 20, 0x3a2a10, true);
+    label = engine::Held<engine::TextField>::Make(
+        316, 134, "", std::string(AssetNames::fonts::arialFace), 20, 0x3a2a10, true);
     label->SetScale(sx, sy);
     // The text sits in the body of the bubble, clear of its tail on the left.
     label->SetPosition((bubble->width() / sx - 316) * 0.6 * sx,
@@ -58,5 +61,5 @@ void EndUnlockedBubble::CleanUp() {
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
     // Picture and label where they were added; the label before the growth ends is not.
     RemoveAndDisposeChildren();
-    ResTexture::CleanTexture("goodEndBubble");
+    ResTexture::CleanTexture(AssetNames::pictures::goodEndBubble);
 }

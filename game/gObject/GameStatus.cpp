@@ -28,13 +28,13 @@ engine::Texture Region(const std::shared_ptr<engine::TextureAtlas>& atlas, std::
 }
 
 engine::Held<engine::TextField> Label(double boxW, const std::string& text, double sx, double sy) {
-    auto label =
-        engine::Held<engine::TextField>::Make(boxW, 47.0, text, "Arial", kFontSize, kWhite, true);
+    auto label = engine::Held<engine::TextField>::Make(
+        boxW, 47.0, text, std::string(AssetNames::fonts::arialFace), kFontSize, kWhite, true);
     label->SetScale(sx, sy);
     return label;
 }
 
-void SendCommand(engine::DisplayObject& from, const char* command) {
+void SendCommand(engine::DisplayObject& from, std::string_view command) {
     NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, command, true);
     from.DispatchEvent(nav);
 }
@@ -176,7 +176,7 @@ void GameStatus::onRetryTriggered() {
     ResTexture::inUse = true;
     ResSound::PlaySE(se::SE_Btn);
     // Last: the navigator cleans this bar up inside the dispatch.
-    SendCommand(*this, "NEXT_MISSION");
+    SendCommand(*this, NavigationCommand::NEXT_MISSION);
 }
 
 void GameStatus::onContinueTriggered() {
@@ -193,7 +193,7 @@ void GameStatus::onMenuTriggered() {
     ResTexture::inUse = false;
     ResSound::PlaySE(se::SE_Btn);
     // Last: the navigator takes the mission screen down inside the dispatch.
-    SendCommand(*this, "START_GAME");
+    SendCommand(*this, NavigationCommand::START_GAME);
 }
 
 void GameStatus::CleanUp() {

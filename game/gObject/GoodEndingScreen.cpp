@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "AssetNames.h"
 #include "Game.h"
 #include "Quillfen.h"
 #include "ResSound.h"
@@ -11,8 +12,10 @@
 
 namespace {
 
-constexpr const char* kGradeRegion[4] = {"end_score_s", "end_score_a", "end_score_b",
-                                         "end_score_c"};
+namespace gi = AssetNames::gameInterface;
+namespace se = AssetNames::effects;
+constexpr std::string_view kGradeRegion[4] = {gi::end_score_s, gi::end_score_a, gi::end_score_b,
+                                              gi::end_score_c};
 
 // Grade 5..2 to its picture index 0..3; -1 for no picture.
 int PictureOf(int32_t grade) {
@@ -29,7 +32,8 @@ int32_t OneMore(int32_t counter) {
 GoodEndingScreen::GoodEndingScreen(int32_t planet, int32_t mission)
     : _stageNum(planet), _levelNum(mission), _tutorial(planet == 0 && mission == 1) {
     const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
-    background = engine::Held<engine::Image>::Make(ResTexture::GetTexture("goodEnding"));
+    background =
+        engine::Held<engine::Image>::Make(ResTexture::GetTexture(AssetNames::pictures::goodEnding));
     background->SetScale(sx, sy);
     auto atlas = ResTexture::GetAtlas(ResTexture::gameInterfaceSpriteName);
     for (int i = 0; i < 4; ++i) {
@@ -37,14 +41,14 @@ GoodEndingScreen::GoodEndingScreen(int32_t planet, int32_t mission)
         gradeImg[i]->SetScale(sx, sy);
         gradeImg[i]->SetVisible(false);
     }
-    nextBt = engine::Held<engine::Button>::Make(atlas->GetTexture("mission_btn_continue"));
-    restartBt = engine::Held<engine::Button>::Make(atlas->GetTexture("mission_btn_return"));
-    menuBt = engine::Held<engine::Button>::Make(atlas->GetTexture("mission_btn_menue"));
+    nextBt = engine::Held<engine::Button>::Make(atlas->GetTexture(gi::mission_btn_continue));
+    restartBt = engine::Held<engine::Button>::Make(atlas->GetTexture(gi::mission_btn_return));
+    menuBt = engine::Held<engine::Button>::Make(atlas->GetTexture(gi::mission_btn_menue));
     for (auto* b : {&nextBt, &restartBt, &menuBt}) (*b)->SetScale(sx, sy);
     const double widths[4] = {130, 130, 130, 165};
     for (int i = 0; i < 4; ++i) {
-        lines[i] =
-            engine::Held<engine::TextField>::Make(widths[i], 60, "", "Impact", 40, 0xffffff, true);
+        lines[i] = engine::Held<engine::TextField>::Make(
+            widths[i], 60, "", std::string(AssetNames::fonts::impactFace), 40, 0xffffff, true);
         lines[i]->SetHAlign(engine::HAlign::Left);
         lines[i]->SetScale(sx, sy);
         lines[i]->SetTouchable(false);
@@ -146,9 +150,9 @@ void GoodEndingScreen::Reveal(int line, int32_t grade) {
     if (pic >= 0 && gradeImg[pic]) gradeImg[pic]->SetVisible(true);
     lines[line].AddTo(*this);
     if (line < 3)
-        ResSound::PlaySE("SE_Explosion");
+        ResSound::PlaySE(se::SE_Explosion);
     else
-        ResSound::PlaySE(pic == 3 ? "SE_Wood" : "SE_Bell");
+        ResSound::PlaySE(pic == 3 ? se::SE_Wood : se::SE_Bell);
 }
 
 void GoodEndingScreen::DetermineStat() {
@@ -267,32 +271,32 @@ void GoodEndingScreen::DetermineStat() {
     SavedData::CloseFile();
 }
 
-void GoodEndingScreen::Send(const char* command) {
+void GoodEndingScreen::Send(std::string_view command) {
     NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, command, true);
     DispatchEvent(nav);
 }
 
 void GoodEndingScreen::onNext(engine::Event&) {
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(se::SE_Btn);
     ResTexture::inUse = false;
     Game::stageNum = _stageNum;
     Game::levelNum = _levelNum;
-    Send(_tutorial          ? "TUTORIAL"
-         : _completeID == 0 ? "CGPLANET"
-         : _completeID == 1 ? "CGSTAGE"
-                            : "NEXT_MISSION");
+    Send(_tutorial          ? NavigationCommand::TUTORIAL
+         : _completeID == 0 ? NavigationCommand::CGPLANET
+         : _completeID == 1 ? NavigationCommand::CGSTAGE
+                            : NavigationCommand::NEXT_MISSION);
 }
 
 void GoodEndingScreen::onRestart(engine::Event&) {
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(se::SE_Btn);
     ResTexture::inUse = true;
-    Send("NEXT_MISSION");
+    Send(NavigationCommand::NEXT_MISSION);
 }
 
 void GoodEndingScreen::onMenu(engine::Event&) {
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(se::SE_Btn);
     ResTexture::inUse = false;
-    Send("START_GAME");
+    Send(NavigationCommand::START_GAME);
 }
 
 void GoodEndingScreen::StopListening() {
@@ -309,13 +313,13 @@ void GoodEndingScreen::CleanUp() {
     if (added && unlockBubble) unlockBubble->CleanUp();
     RemoveAndDisposeChildren();
     ResSound::StopBGM();
-    ResTexture::CleanTexture("goodEnding");
+    ResTexture::CleanTexture(AssetNames::pictures::goodEnding);
     ResTexture::CleanAtlas(ResTexture::gameInterfaceSpriteName);
 }
 
 std::string GoodEndingScreen::shownGrade() const {
     for (int i = 0; i < 4; ++i)
-        if (gradeImg[i] && gradeImg[i]->visible() && gradeImg[i].InTree()) return kGradeRegion[i];
+        if (gradeImg[i] && gradeImg[i]->visible() && gradeImg[i].InTree()) return std::string(kGradeRegion[i]);
     return "";
 }
 

@@ -50,7 +50,7 @@ class GoodEndingScreen : public engine::DisplayObjectContainer {
   private:
     void DetermineStat();
     void Reveal(int line, int32_t grade);
-    void Send(const char* command);
+    void Send(std::string_view command);
     void StopListening();
 
     int32_t _stageNum, _levelNum;

@@ -1,10 +1,12 @@
 #include "LoadingIcon.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 
 LoadingIcon::LoadingIcon() {
-    icon = engine::Held<engine::Image>::Make(ResTexture::GetTexture("loadingIcon"));
+    icon = engine::Held<engine::Image>::Make(
+        ResTexture::GetTexture(AssetNames::pictures::loadingIcon));
     icon->SetScale(Quillfen::myScaleX, Quillfen::myScaleY);
     icon->SetPosition(-icon->width() / 2, -icon->height() / 2);
     icon->SetVisible(false);
@@ -22,5 +24,5 @@ void LoadingIcon::HideIcon() {
 
 void LoadingIcon::CleanUp() {
     if (icon.InTree()) icon.Reset();
-    ResTexture::CleanTexture("loadingIcon");
+    ResTexture::CleanTexture(AssetNames::pictures::loadingIcon);
 }

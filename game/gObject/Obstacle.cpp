@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "AssetNames.h"
-#include "ObstacleArtNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -15,11 +14,12 @@
 
 namespace {
 
+namespace ob = AssetNames::obstacles;
 constexpr double kLaserExplosionFps = 15;
 
 // Planet obstacles with rules of their own, by planet 1-20 and pool number 1-2.
 constexpr std::string_view PlanetRun(int planet, int pool) {
-    return ObstacleArtNames::kPlanetObstacles[planet - 1][pool - 1].run;
+    return ob::kPlanetObstacles[planet - 1][pool - 1].run;
 }
 constexpr std::string_view kRainbow = PlanetRun(3, 1);    // drawn five times as wide
 constexpr std::string_view kCactus = PlanetRun(5, 2);     // throws on frame index 5
@@ -46,63 +46,63 @@ struct BoundsRow {
 };
 
 constexpr std::array<BoundsRow, 57> kBounds{{
-    {"alien_b_", 60, 60, -30, -30, At(-44, -43)},
-    {"alien_g_", 65, 65, -33, -33, At(-42.5, -102.5)},
-    {"alien_p_", 42, 42, -21, -21, At(-42, -48)},
-    {"obs_1_", 32, 25, -17, -12, kCentred},
-    {"obs_2_", 74, 74, -37, -37, At(-63, -63)},
-    {"obs_3_", 66, 18, -33, -9, At(-40.5, -18)},
-    {"obs_4_", 100, 100, -50, -50, At(-83, -114)},
-    {"obs_5_", 130, 234, -66, -120, At(-95, -140)},
-    {"obs_6_", 55, 55, -27.5, -27.5, At(-44.5, -45.5)},
-    {"obs_7_", 73, 73, -36.5, -36.5, At(-71, -107)},
-    {"obs_8_", 83, 176, -42, -88, At(-56.5, -112.5)},
-    {"obs_9_", 78, 78, -39, -39, At(-72.5, -79.5)},
-    {"obs_10_", 32, 32, -16, -16, At(-28, -26)},
-    {"st1_obs_special_1_", 49, 37, -26, -19, At(-49, -39)},
-    {"st1_obs_special_2_", 46, 31, -30, -7, At(-56, -39.5)},
-    {"st2_obs_special_1_", 42, 80, -24, -16, At(-53, -66.5)},
-    {"st2_obs_special_2_", 61, 61, -30.5, -30.5, At(-55, -41)},
-    {"st3_obs_special_1_", 670, 144, 0, -72, At(0, -72)},
-    {"st3_obs_special_2_", 55, 55, -27.5, -27.5, At(-70, -133)},
-    {"st4_obs_special_1_", 60, 95, -32.5, -46, At(-42.5, -59)},
-    {"st4_obs_special_2_", 95, 111, -48, -65, At(-135, -86.5)},
-    {"st5_obs_special_1_", 24, 70, -6, -37, At(-10.5, -35.5)},
-    {"st5_obs_special_2_", 54, 133, -26, -61, At(-53, -72)},
-    {"st6_obs_special_1_", 62, 190, -31, -81, At(-90, -113)},
-    {"st6_obs_special_2_", 30, 30, -15, -15, At(-29, -31)},
-    {"st7_obs_special_1_", 81, 96, -38, -42, At(-64, -65.5)},
-    {"st7_obs_special_2_", 74, 128, -37, -64, At(-128, -103.5)},
-    {"st8_obs_special_1_", 44, 125, -11, -57, At(-55, -70)},
-    {"st8_obs_special_2_", 85, 85, -42.5, -42.5, At(-71, -76)},
-    {"st9_obs_special_1_", 74, 88, -37, -44, At(-48, -61)},
-    {"st9_obs_special_2_", 95, 95, -47.5, -47.5, At(-57, -89)},
-    {"st10_obs_special_1_", 35, 35, -17.5, -17.5, At(-35, -33)},
-    {"st10_obs_special_2_", 60, 125, -27, -50, At(-35, -78)},
-    {"st11_obs_special_1_", 111, 48, -55.5, -24, At(-66, -40)},
-    {"st11_obs_special_2_", 19, 46, -9.5, -23, At(-35, -68)},
-    {"st12_obs_special_1_", 99, 116, -49.5, -58, At(-92, -133)},
-    {"st12_obs_special_2_", 140, 66, -70, -33, At(-85, -75)},
-    {"st13_obs_special_1_", 78, 168, -39, -84, At(-75, -104)},
-    {"st13_obs_special_2_", 36, 70, -18, -35, At(-26, -59)},
-    {"st14_obs_special_1_", 80, 197, -40, -98.5, At(-51, -120)},
-    {"st14_obs_special_2_", 37, 37, -18.5, -18.5, At(-88, -99)},
-    {"st15_obs_special_1_", 50, 22, -18.5, -18.5, At(-37, -39)},
-    {"st15_obs_special_2_", 66, 110, -33, -55, At(-69, -83)},
-    {"st16_obs_special_1_", 58, 63, -29, -31.5, At(-46, -44)},
-    {"st16_obs_special_2_", 96, 103, -48, -51.5, At(-87, -84)},
-    {"st17_obs_special_1_", 42, 42, -21, -21, At(-35, -27)},
-    {"st17_obs_special_2_", 84, 72, -42, -36, At(-123, -139)},
-    {"st18_obs_special_1_", 46, 46, -23, -23, At(-33, -46)},
-    {"st18_obs_special_2_", 47, 117, -23, -58.5, At(-73, -79)},
-    {"st19_obs_special_1_", 82, 66, -41, -33, At(-65, -71)},
-    {"st19_obs_special_2_", 45, 131, -22.5, -65.5, At(-70, -87)},
-    {"st20_obs_special_1_", 17, 88, -35.5, -44, At(-66, -72)},
-    {"st20_obs_special_2_", 117, 134, -58.5, -67, At(-94, -102)},
-    {"special/s_obs_1_", 60, 13, -28, -12, kCentred},
-    {"special/s_obs_2_", 91, 22, -54, -12, kCentred},
-    {"u1_obs_1_", 125, 27, -60, -6, kCentred},
-    {"u1_obs_2_", 45, 45, -22.5, -22.5, At(-36, -36)},
+    {ob::alien_b_, 60, 60, -30, -30, At(-44, -43)},
+    {ob::alien_g_, 65, 65, -33, -33, At(-42.5, -102.5)},
+    {ob::alien_p_, 42, 42, -21, -21, At(-42, -48)},
+    {ob::obs_1_, 32, 25, -17, -12, kCentred},
+    {ob::obs_2_, 74, 74, -37, -37, At(-63, -63)},
+    {ob::obs_3_, 66, 18, -33, -9, At(-40.5, -18)},
+    {ob::obs_4_, 100, 100, -50, -50, At(-83, -114)},
+    {ob::obs_5_, 130, 234, -66, -120, At(-95, -140)},
+    {ob::obs_6_, 55, 55, -27.5, -27.5, At(-44.5, -45.5)},
+    {ob::obs_7_, 73, 73, -36.5, -36.5, At(-71, -107)},
+    {ob::obs_8_, 83, 176, -42, -88, At(-56.5, -112.5)},
+    {ob::obs_9_, 78, 78, -39, -39, At(-72.5, -79.5)},
+    {ob::obs_10_, 32, 32, -16, -16, At(-28, -26)},
+    {ob::st1_obs_special_1_, 49, 37, -26, -19, At(-49, -39)},
+    {ob::st1_obs_special_2_, 46, 31, -30, -7, At(-56, -39.5)},
+    {ob::st2_obs_special_1_, 42, 80, -24, -16, At(-53, -66.5)},
+    {ob::st2_obs_special_2_, 61, 61, -30.5, -30.5, At(-55, -41)},
+    {ob::st3_obs_special_1_, 670, 144, 0, -72, At(0, -72)},
+    {ob::st3_obs_special_2_, 55, 55, -27.5, -27.5, At(-70, -133)},
+    {ob::st4_obs_special_1_, 60, 95, -32.5, -46, At(-42.5, -59)},
+    {ob::st4_obs_special_2_, 95, 111, -48, -65, At(-135, -86.5)},
+    {ob::st5_obs_special_1_, 24, 70, -6, -37, At(-10.5, -35.5)},
+    {ob::st5_obs_special_2_, 54, 133, -26, -61, At(-53, -72)},
+    {ob::st6_obs_special_1_, 62, 190, -31, -81, At(-90, -113)},
+    {ob::st6_obs_special_2_, 30, 30, -15, -15, At(-29, -31)},
+    {ob::st7_obs_special_1_, 81, 96, -38, -42, At(-64, -65.5)},
+    {ob::st7_obs_special_2_, 74, 128, -37, -64, At(-128, -103.5)},
+    {ob::st8_obs_special_1_, 44, 125, -11, -57, At(-55, -70)},
+    {ob::st8_obs_special_2_, 85, 85, -42.5, -42.5, At(-71, -76)},
+    {ob::st9_obs_special_1_, 74, 88, -37, -44, At(-48, -61)},
+    {ob::st9_obs_special_2_, 95, 95, -47.5, -47.5, At(-57, -89)},
+    {ob::st10_obs_special_1_, 35, 35, -17.5, -17.5, At(-35, -33)},
+    {ob::st10_obs_special_2_, 60, 125, -27, -50, At(-35, -78)},
+    {ob::st11_obs_special_1_, 111, 48, -55.5, -24, At(-66, -40)},
+    {ob::st11_obs_special_2_, 19, 46, -9.5, -23, At(-35, -68)},
+    {ob::st12_obs_special_1_, 99, 116, -49.5, -58, At(-92, -133)},
+    {ob::st12_obs_special_2_, 140, 66, -70, -33, At(-85, -75)},
+    {ob::st13_obs_special_1_, 78, 168, -39, -84, At(-75, -104)},
+    {ob::st13_obs_special_2_, 36, 70, -18, -35, At(-26, -59)},
+    {ob::st14_obs_special_1_, 80, 197, -40, -98.5, At(-51, -120)},
+    {ob::st14_obs_special_2_, 37, 37, -18.5, -18.5, At(-88, -99)},
+    {ob::st15_obs_special_1_, 50, 22, -18.5, -18.5, At(-37, -39)},
+    {ob::st15_obs_special_2_, 66, 110, -33, -55, At(-69, -83)},
+    {ob::st16_obs_special_1_, 58, 63, -29, -31.5, At(-46, -44)},
+    {ob::st16_obs_special_2_, 96, 103, -48, -51.5, At(-87, -84)},
+    {ob::st17_obs_special_1_, 42, 42, -21, -21, At(-35, -27)},
+    {ob::st17_obs_special_2_, 84, 72, -42, -36, At(-123, -139)},
+    {ob::st18_obs_special_1_, 46, 46, -23, -23, At(-33, -46)},
+    {ob::st18_obs_special_2_, 47, 117, -23, -58.5, At(-73, -79)},
+    {ob::st19_obs_special_1_, 82, 66, -41, -33, At(-65, -71)},
+    {ob::st19_obs_special_2_, 45, 131, -22.5, -65.5, At(-70, -87)},
+    {ob::st20_obs_special_1_, 17, 88, -35.5, -44, At(-66, -72)},
+    {ob::st20_obs_special_2_, 117, 134, -58.5, -67, At(-94, -102)},
+    {ob::special_s_obs_1_, 60, 13, -28, -12, kCentred},
+    {ob::special_s_obs_2_, 91, 22, -54, -12, kCentred},
+    {ob::u1_obs_1_, 125, 27, -60, -6, kCentred},
+    {ob::u1_obs_2_, 45, 45, -22.5, -22.5, At(-36, -36)},
 }};
 
 enum class Axis { X, Y };
@@ -117,18 +117,18 @@ struct BulletRow {
 };
 
 constexpr std::array<BulletRow, 12> kBullets{{
-    {"st4_obs_special_2_", 22, 22, -11, 0, -11, 0, Axis::Y},
-    {"st5_obs_special_2_", 30, 40, -12, -20, -23, -25, Axis::X},
-    {"st6_obs_special_1_", 41, 23, -67, -13, -72, -22, Axis::X},
-    {"st7_obs_special_1_", 18, 24, -9, -8, -13.5, -5, Axis::Y},
-    {"st9_obs_special_1_", 53, 40, -86, -26, -91, -33, Axis::X},
-    {"st12_obs_special_1_", 34, 38, -72, -17, -92, -31, Axis::X},
-    {"st15_obs_special_2_", 20, 20, -11.5, -61, -15, -95, Axis::Y},
-    {"st16_obs_special_1_", 36, 35, -18, 22, -18, 22, Axis::Y},
-    {"st16_obs_special_2_", 84, 72, -42, -35, -62, -43, Axis::Y},
-    {"st17_obs_special_2_", 20, 20, -107, -61, -119.5, -72, Axis::X},
-    {"st20_obs_special_1_", 95, 33, -123, 2, -127, -14, Axis::X},
-    {"st20_obs_special_2_", 70, 118, -44, 35, -71, 8, Axis::Y},
+    {ob::st4_obs_special_2_, 22, 22, -11, 0, -11, 0, Axis::Y},
+    {ob::st5_obs_special_2_, 30, 40, -12, -20, -23, -25, Axis::X},
+    {ob::st6_obs_special_1_, 41, 23, -67, -13, -72, -22, Axis::X},
+    {ob::st7_obs_special_1_, 18, 24, -9, -8, -13.5, -5, Axis::Y},
+    {ob::st9_obs_special_1_, 53, 40, -86, -26, -91, -33, Axis::X},
+    {ob::st12_obs_special_1_, 34, 38, -72, -17, -92, -31, Axis::X},
+    {ob::st15_obs_special_2_, 20, 20, -11.5, -61, -15, -95, Axis::Y},
+    {ob::st16_obs_special_1_, 36, 35, -18, 22, -18, 22, Axis::Y},
+    {ob::st16_obs_special_2_, 84, 72, -42, -35, -62, -43, Axis::Y},
+    {ob::st17_obs_special_2_, 20, 20, -107, -61, -119.5, -72, Axis::X},
+    {ob::st20_obs_special_1_, 95, 33, -123, 2, -127, -14, Axis::X},
+    {ob::st20_obs_special_2_, 70, 118, -44, 35, -71, 8, Axis::Y},
 }};
 
 template <class Row, std::size_t N>
@@ -140,7 +140,7 @@ const Row* Find(const std::array<Row, N>& table, std::string_view name) {
 
 // Planet index 0-19 to its atlas.
 std::string PlanetAtlasName(int32_t planet) {
-    return ObstacleArtNames::PlanetAtlasName(planet + 1);
+    return ob::PlanetAtlasName(planet + 1);
 }
 
 void Centre(engine::DisplayObject& art) {
@@ -178,12 +178,12 @@ void Obstacle::CreateObstacleArt(const std::string& name, int32_t kind, int32_t 
     std::string picture;
     if (kind == kSpecial) {
         prefix = selector.obstacle_special_pre() + name;
-        picture = selector.obstacle_special_pre() + ObstacleArtNames::BaseName(name);
+        picture = selector.obstacle_special_pre() + ob::BaseName(name);
         _obstacleName = prefix;
     } else if (kind == kStageSpecial) {
-        picture = ObstacleArtNames::BaseName(name);
+        picture = ob::BaseName(name);
     } else if (kind == kAttack) {
-        picture = ObstacleArtNames::BulletName(name);
+        picture = ob::BulletName(name);
     }
 
     std::vector<engine::Texture> frames;

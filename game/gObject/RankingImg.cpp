@@ -1,5 +1,6 @@
 #include "RankingImg.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 
@@ -11,19 +12,19 @@ RankingImg::RankingImg() {
 }
 
 void RankingImg::RannkS() {
-    Show("mission_grade_s");
+    Show(AssetNames::commonInterface::mission_grade_s);
 }
 void RankingImg::RannkA() {
-    Show("mission_grade_a");
+    Show(AssetNames::commonInterface::mission_grade_a);
 }
 void RankingImg::RannkB() {
-    Show("mission_grade_b");
+    Show(AssetNames::commonInterface::mission_grade_b);
 }
 void RankingImg::RannkC() {
-    Show("mission_grade_c");
+    Show(AssetNames::commonInterface::mission_grade_c);
 }
 
-void RankingImg::Show(const char* region) {
+void RankingImg::Show(std::string_view region) {
     shown = region;
     if (!img) return;
     if (auto atlas = ResTexture::GetAtlas(ResTexture::commonUISpriteName))

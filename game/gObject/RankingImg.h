@@ -1,5 +1,7 @@
 #pragma once
 // The grade badge S, A, B or C that the mission page puts on a won mission.
+#include <string_view>
+
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Held.h"
 #include "engine/Image.h"
@@ -18,11 +20,11 @@ class RankingImg : public engine::DisplayObjectContainer {
     void CleanUp();
 
     // The region shown, "mission_grade_s" to "mission_grade_c".
-    const char* grade() const { return shown; }
+    std::string_view grade() const { return shown; }
 
   private:
-    void Show(const char* region);
+    void Show(std::string_view region);
 
     engine::Held<engine::Image> img;
-    const char* shown = "";
+    std::string_view shown;
 };

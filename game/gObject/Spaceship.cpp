@@ -26,15 +26,15 @@ struct ShipRow {
 };
 
 constexpr std::array<ShipRow, 9> kShips{{
-    {"ship_lv1_s1", 23, 5, 90, 60, -40, -31},
-    {"ship_lv1_m1", 18, 10, 116, 59, -57, -30},
-    {"ship_lv1_b1", 14, 15, 167, 79, -68, -40},
-    {"ship_lv1_s2", 27, 10, 100, 50, -47, -26},
-    {"ship_lv1_m2", 23, 17, 114, 60, -45, -30},
-    {"ship_lv1_b2", 18, 30, 140, 120, -60, -60},
-    {"ship_lv1_s3", 37, 15, 100, 45, -46, -23},
-    {"ship_lv1_m3", 32, 25, 105, 55, -57, -27},
-    {"ship_lv1_b3", 25, 35, 170, 60, -76, -30},
+    {AssetNames::ShipOf(0, 1).shipName, 23, 5, 90, 60, -40, -31},
+    {AssetNames::ShipOf(1, 1).shipName, 18, 10, 116, 59, -57, -30},
+    {AssetNames::ShipOf(2, 1).shipName, 14, 15, 167, 79, -68, -40},
+    {AssetNames::ShipOf(0, 2).shipName, 27, 10, 100, 50, -47, -26},
+    {AssetNames::ShipOf(1, 2).shipName, 23, 17, 114, 60, -45, -30},
+    {AssetNames::ShipOf(2, 2).shipName, 18, 30, 140, 120, -60, -60},
+    {AssetNames::ShipOf(0, 3).shipName, 37, 15, 100, 45, -46, -23},
+    {AssetNames::ShipOf(1, 3).shipName, 32, 25, 105, 55, -57, -27},
+    {AssetNames::ShipOf(2, 3).shipName, 25, 35, 170, 60, -76, -30},
 }};
 
 engine::Held<engine::MovieClip> MakeClip(const engine::TextureAtlas* atlas, std::string_view prefix,

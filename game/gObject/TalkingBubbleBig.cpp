@@ -1,5 +1,6 @@
 #include "TalkingBubbleBig.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 #include "engine/Numbers.h"
@@ -25,14 +26,16 @@ const std::array<std::string_view, TalkingBubbleBig::kTipCount> TalkingBubbleBig
 };
 
 TalkingBubbleBig::TalkingBubbleBig() : ScaleX(Quillfen::myScaleX), ScaleY(Quillfen::myScaleY) {
-    bubble = engine::Held<engine::Image>::Make(ResTexture::GetTexture("bigBubble"));
+    bubble =
+        engine::Held<engine::Image>::Make(ResTexture::GetTexture(AssetNames::pictures::bigBubble));
     bubble->SetScale(ScaleX, ScaleY);
     // The anchor, which stays put while the bubble grows, is 300 right of and 146 below the
     // picture's top-left corner.
     bubble->SetPosition(-300 * ScaleX, -146 * ScaleY);
     fullWidth = bubble->width();
     const int k = engine::ToInt32(engine::Random::Next() * kTipCount);
-    bText = engine::Held<engine::TextField>::Make(406, 260, std::string(kTips[k]), "Arial", 25,
+    bText = engine::Held<engine::TextField>::Make(406, 260, std::string(kTips[k]),
+                                                  std::string(AssetNames::fonts::arialFace), 25,
                                                   0x4a3426, true);
     bText->SetScale(ScaleX, ScaleY);
     bText->SetPosition(-277 * ScaleX, -130 * ScaleY);
@@ -67,5 +70,5 @@ void TalkingBubbleBig::CleanUp() {
     _growing = false;
     // The label is not added before the growth ends; it goes with the bubble then.
     RemoveAndDisposeChildren();
-    ResTexture::CleanTexture("bigBubble");
+    ResTexture::CleanTexture(AssetNames::pictures::bigBubble);
 }

@@ -1,18 +1,21 @@
 #include "TextBubble.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 
 TextBubble::TextBubble() {
     const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
     auto atlas = ResTexture::GetAtlas(ResTexture::commonUISpriteName);
-    bubble = engine::Held<engine::Image>::Make(atlas->GetTexture("inter_com_ani_boy_nice"));
+    bubble = engine::Held<engine::Image>::Make(
+        atlas->GetTexture(AssetNames::commonInterface::inter_com_ani_boy_nice));
     bubble->SetScale(sx, sy);
     bubble->SetPosition(-bubble->width() / 2, -bubble->height() / 2);
     bubble->SetVisible(false);
     bubble.AddTo(*this);
 
-    bubbleText = engine::Held<engine::TextField>::Make(160, 80, "default", "Arial", 22, 0x666666);
+    bubbleText = engine::Held<engine::TextField>::Make(
+        160, 80, "default", std::string(AssetNames::fonts::arialFace), 22, 0x666666);
     bubbleText->SetScale(sx, sy);
     bubbleText->SetHAlign(engine::HAlign::Left);
     bubbleText->SetPosition(bubble->x() + 40 * sx, bubble->y() + 20 * sy);

@@ -1,11 +1,13 @@
 #include "CgScreen.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 #include "gEvents/NavigationEvent.h"
 
 namespace {
-const char* const kPictures[] = {"allPlanetCG", "allStageCG"};
+constexpr std::string_view kPictures[] = {AssetNames::pictures::allPlanetCG,
+                                          AssetNames::pictures::allStageCG};
 }
 
 CgScreen::CgScreen() {
@@ -40,7 +42,7 @@ void CgScreen::onTouch(engine::TouchEvent& e) {
     touch = e.touch().point();
     if (alpha() < 1 || touch->phase != engine::TouchPhase::Ended) return;
     RemoveEventListener(engine::Event::TOUCH, this);
-    NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, "START_GAME", true);
+    NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, NavigationCommand::START_GAME, true);
     DispatchEvent(nav);
 }
 
@@ -49,5 +51,5 @@ void CgScreen::CleanUp() {
     RemoveEventListener(engine::Event::TOUCH, this);
     touch.reset();
     cg.Reset();
-    for (const char* name : kPictures) ResTexture::CleanTexture(name);
+    for (std::string_view name : kPictures) ResTexture::CleanTexture(name);
 }

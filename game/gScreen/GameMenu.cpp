@@ -19,6 +19,10 @@
 
 namespace {
 
+namespace ci = AssetNames::commonInterface;
+namespace mi = AssetNames::missionInterface;
+namespace si = AssetNames::shopInterface;
+namespace fonts = AssetNames::fonts;
 using engine::Point;
 
 constexpr double kDegree = std::numbers::pi / 180.0;
@@ -50,11 +54,10 @@ constexpr double kCountBoxW = 70, kCountBoxH = 24;
 constexpr double kCountSlideShift = -4;
 constexpr Point kPopUpCentre{480, 320};
 
-constexpr const char* kShipLetter[3] = {"s", "m", "b"};
 constexpr const char* kShipLabelText[3] = {"LIGHT", "MEDIUM", "HEAVY"};
 // Weapon buttons from left to right: bullet, bomb, shield, laser.
-constexpr const char* kWeaponRegion[4] = {"shop_wp_shopbullet", "shop_wp_shopbomb",
-                                          "shop_wp_shopshield", "shop_wp_shoplaser"};
+constexpr std::string_view kWeaponRegion[4] = {si::shop_wp_shopbullet, si::shop_wp_shopbomb,
+                                               si::shop_wp_shopshield, si::shop_wp_shoplaser};
 constexpr int32_t kWeaponFamily[4] = {1, 0, 3, 2};
 constexpr int32_t kCountExtra[4] = {15, 10, 5, 0};  // over baseItemCnt, per set
 constexpr const char* kFirstCounts[4] = {"x20", "x15", "x10", "x5"};
@@ -122,13 +125,12 @@ bool GameMenu::ItemOpen(int32_t c, int32_t set) const {
     return c <= _itemUnlocked - 6 * (set - 1);
 }
 
-std::string GameMenu::PlanetRegion(int32_t universe, int k) const {
-    const std::string u = std::to_string(universe);
-    return "planet" + u + "/mission_planet" + u + "_00" + std::to_string(k);
+std::string_view GameMenu::PlanetRegion(int32_t universe, int k) const {
+    return mi::planetButtons[static_cast<size_t>(5 * (universe - 1) + k - 1)];
 }
 
-std::string GameMenu::ShipRegion(int ship, int32_t set) const {
-    return std::string("shop_shipD_lv1_") + kShipLetter[ship] + std::to_string(set);
+std::string_view GameMenu::ShipRegion(int ship, int32_t set) const {
+    return si::shipButtons[static_cast<size_t>(ship)][static_cast<size_t>(set - 1)];
 }
 
 void GameMenu::Initialize() {
@@ -158,25 +160,25 @@ void GameMenu::Initialize() {
     };
 
     // Frame.
-    menuBG = image(ResTexture::GetTexture("gameMenuBG"));
-    boxImg = image(common->GetTexture("inter_com_box_001"));
+    menuBG = image(ResTexture::GetTexture(AssetNames::pictures::gameMenuBG));
+    boxImg = image(common->GetTexture(ci::inter_com_box_001));
     boxImg->SetPosition(kBoxTopLeft.x * sx, kBoxTopLeft.y * sy);
-    circleImg = engine::Held<BtImage>::Make(comUISpriteName, "inter_com_ani_circle_001");
+    circleImg = engine::Held<BtImage>::Make(comUISpriteName, ci::inter_com_ani_circle_001);
     circleImg->SetPosition(kCircleCentre.x * sx, kCircleCentre.y * sy);
-    screenFrame = image(ResTexture::GetTexture("menuScreenBG"));
-    maleChar = image(common->GetTexture("inter_com_ani_boy_001"));
-    femaleChar = image(common->GetTexture("inter_com_ani_girl_001"));
+    screenFrame = image(ResTexture::GetTexture(AssetNames::pictures::menuScreenBG));
+    maleChar = image(common->GetTexture(ci::inter_com_ani_boy_001));
+    femaleChar = image(common->GetTexture(ci::inter_com_ani_girl_001));
     for (auto* c : {maleChar.get(), femaleChar.get()})
         c->SetPosition(kCharacterFoot.x * sx - c->width() / 2, kCharacterFoot.y * sy - c->height());
     femaleChar->SetTouchable(false);
-    returnBt = button(common->GetTexture("inter_com_return"));
+    returnBt = button(common->GetTexture(ci::inter_com_return));
     centreOn(*returnBt, kReturnCentre);
-    prevBt = button(common->GetTexture("mission_btn_arrow_p"));
+    prevBt = button(common->GetTexture(ci::mission_btn_arrow_p));
     centreOn(*prevBt, kPrevCentre);
-    nextBt = button(common->GetTexture("mission_btn_arrow"));
+    nextBt = button(common->GetTexture(ci::mission_btn_arrow));
     centreOn(*nextBt, kNextCentre);
-    setText = engine::Held<engine::TextField>::Make(kNumberBoxW, kNumberBoxH, "1", "Impact", 50,
-                                                    0xFFFFFF);
+    setText = engine::Held<engine::TextField>::Make(kNumberBoxW, kNumberBoxH, "1",
+                                                    std::string(fonts::impactFace), 50, 0xFFFFFF);
     setText->SetScale(sx, sy);
     centreOn(*setText, kNumberCentre);
     textBubble = engine::Held<TextBubble>::Make();
@@ -187,7 +189,7 @@ void GameMenu::Initialize() {
     for (int k = 0; k < 5; ++k) {
         planetBt[k] = button(mission->GetTexture(PlanetRegion(_planetSet / 5 + 1, k + 1)));
         centreOn(*planetBt[k], kPlanetCentre[k]);
-        planetLocks[k] = image(common->GetTexture("shop_ship_circlelock"));
+        planetLocks[k] = image(common->GetTexture(ci::shop_ship_circlelock));
         centreOver(*planetLocks[k], *planetBt[k]);
         planetLocks[k]->SetTouchable(false);
         planetPlace[k] = {planetBt[k]->x(), planetBt[k]->y()};
@@ -197,14 +199,14 @@ void GameMenu::Initialize() {
     // Mission page. Badges and marks sit on the buttons and let touches through to them.
     for (int m = 0; m < 6; ++m) {
         if (m < 5) {
-            missionBt[m] = button(mission->GetTexture("mission_btnstagebox"));
+            missionBt[m] = button(mission->GetTexture(mi::mission_btnstagebox));
             engine::TextField& l = missionBt[m]->label();
             l.SetText(std::to_string(m + 1));
-            l.SetFontName("Impact");
+            l.SetFontName(std::string(fonts::impactFace));
             l.SetFontSize(80);
             l.SetColor(0xFFFFFF);
         } else {
-            missionBt[m] = button(mission->GetTexture("mission_btnstageboxs"));
+            missionBt[m] = button(mission->GetTexture(mi::mission_btnstageboxs));
         }
         engine::Button& b = *missionBt[m];
         centreOn(b, kMissionCentre[m]);
@@ -212,12 +214,12 @@ void GameMenu::Initialize() {
         rankImg[m]->SetPosition(b.x() + b.width() - rankImg[m]->width(),
                                 b.y() + b.height() - rankImg[m]->height());
         rankImg[m]->SetTouchable(false);
-        accompMarks[m] = image(common->GetTexture("env_icon_alian"));
+        accompMarks[m] = image(common->GetTexture(ci::env_icon_alian));
         accompMarks[m]->SetPosition(b.x() + (b.width() - accompMarks[m]->width()) / 2,
                                     b.y() - accompMarks[m]->height() / 2);
         accompMarks[m]->SetTouchable(false);
         if (m > 0) {
-            missionLocks[m - 1] = image(mission->GetTexture("mission_btnstageboxlcok"));
+            missionLocks[m - 1] = image(mission->GetTexture(mi::mission_btnstageboxlcok));
             centreOver(*missionLocks[m - 1], b);
             missionLocks[m - 1]->SetTouchable(false);
         }
@@ -225,11 +227,12 @@ void GameMenu::Initialize() {
 
     // Select page.
     for (int s = 0; s < 3; ++s) {
-        shipCircles[s] = engine::Held<BtImage>::Make(selectUISpriteName, "shop_ship_circle");
+        shipCircles[s] = engine::Held<BtImage>::Make(selectUISpriteName, si::shop_ship_circle);
         shipCircles[s]->SetPosition(kShipCentre[s].x * sx, kShipCentre[s].y * sy);
         shipCirclePlace[s] = {shipCircles[s]->x(), shipCircles[s]->y()};
-        shipLabels[s] = engine::Held<engine::TextField>::Make(
-            kShipLabelW, kShipLabelH, kShipLabelText[s], "Impact", 35, 0xFFFFFF);
+        shipLabels[s] =
+            engine::Held<engine::TextField>::Make(kShipLabelW, kShipLabelH, kShipLabelText[s],
+                                                  std::string(fonts::impactFace), 35, 0xFFFFFF);
         shipLabels[s]->SetScale(sx, sy);
         shipLabels[s]->SetUnderline(true);
         centreOn(*shipLabels[s], {kShipCentre[s].x, kShipLabelCentreY});
@@ -239,11 +242,11 @@ void GameMenu::Initialize() {
         if (IsShip(c)) {
             itemBt[c] = button(shop->GetTexture(ShipRegion(i, _selectionSet)));
             centreOn(*itemBt[c], kShipCentre[i]);
-            itemLocks[c] = image(common->GetTexture("shop_ship_circlelock"));
+            itemLocks[c] = image(common->GetTexture(ci::shop_ship_circlelock));
         } else {
             itemBt[c] = button(shop->GetTexture(kWeaponRegion[i]));
             centreOn(*itemBt[c], kWeaponCentre[i]);
-            itemLocks[c] = image(shop->GetTexture("shop_ship_squlock"));
+            itemLocks[c] = image(shop->GetTexture(si::shop_ship_squlock));
         }
         itemBt[c]->SetScaleWhenDown(1);
         centreOver(*itemLocks[c], *itemBt[c]);
@@ -253,8 +256,9 @@ void GameMenu::Initialize() {
         if (!IsShip(c)) {
             itemBt[c]->SetEnabled(false);
             auto& label = countLabels[i];
-            label = engine::Held<engine::TextField>::Make(kCountBoxW, kCountBoxH, kFirstCounts[i],
-                                                          "Impact", 15, 0xFFFFFF);
+            label =
+                engine::Held<engine::TextField>::Make(kCountBoxW, kCountBoxH, kFirstCounts[i],
+                                                      std::string(fonts::impactFace), 15, 0xFFFFFF);
             label->SetScale(sx, sy);
             label->SetHAlign(engine::HAlign::Left);
             label->SetTouchable(false);
@@ -262,14 +266,14 @@ void GameMenu::Initialize() {
                              itemBt[c]->y() + itemBt[c]->height() + kCountFromCorner.y * sy};
         }
     }
-    shipCheckImg = image(shop->GetTexture("shop_ship_check"));
-    weaponCheckImg = image(shop->GetTexture("shop_ship_check"));
+    shipCheckImg = image(shop->GetTexture(si::shop_ship_check));
+    weaponCheckImg = image(shop->GetTexture(si::shop_ship_check));
     for (auto* check : {shipCheckImg.get(), weaponCheckImg.get()}) check->SetTouchable(false);
     MoveChecksOffScreen();
-    popUpImg = image(shop->GetTexture("shop_ship_ready"));
+    popUpImg = image(shop->GetTexture(si::shop_ship_ready));
     centreOn(*popUpImg, kPopUpCentre);
-    yesBt = button(shop->GetTexture("shop_ship_yes"));
-    noBt = button(shop->GetTexture("shop_ship_no"));
+    yesBt = button(shop->GetTexture(si::shop_ship_yes));
+    noBt = button(shop->GetTexture(si::shop_ship_no));
     const engine::Image& panel = *popUpImg;
     yesBt->SetPosition(panel.x() + panel.width() * 0.3 - yesBt->width() / 2,
                        panel.y() + panel.height() * 0.72 - yesBt->height() / 2);
@@ -277,16 +281,16 @@ void GameMenu::Initialize() {
                       panel.y() + panel.height() * 0.72 - noBt->height() / 2);
 
     // Gallery: its pictures are decided once, by the counters read at construction.
-    cgPlanetBt = button(
-        common->GetTexture(cgPlanetCnt >= kGalleryCount ? "mission_cg_box2" : "mission_cg_box"));
+    cgPlanetBt = button(common->GetTexture(cgPlanetCnt >= kGalleryCount ? ci::mission_cg_box2
+                                                                        : ci::mission_cg_box));
     centreOn(*cgPlanetBt, kGalleryCentre[0]);
     cgStageBt = button(
-        common->GetTexture(cgStageCnt >= kGalleryCount ? "mission_cg_box1" : "mission_cg_box"));
+        common->GetTexture(cgStageCnt >= kGalleryCount ? ci::mission_cg_box1 : ci::mission_cg_box));
     centreOn(*cgStageBt, kGalleryCentre[1]);
 
     SetBackground();
     SetPlanetScreen();
-    ResSound::SetBGM("gameMenuBGM");
+    ResSound::SetBGM(AssetNames::music::gameMenuBGM);
     ResSound::PlayBGM();
     RemoveLoadScreen();
     cgPlanetBt.AddTo(*this);
@@ -501,8 +505,7 @@ void GameMenu::PressItem(int32_t c) {
     check.SetVisible(true);
     if (IsShip(c)) {
         shipSelected = true;
-        Game::shipName =
-            std::string("ship_lv1_") + kShipLetter[c / 2] + std::to_string(_selectionSet);
+        Game::shipName = std::string(AssetNames::ShipOf(c / 2, _selectionSet).shipName);
         selectedShipSet = _selectionSet;
         textBubble->Addbubble("Select your weapon", 25, 0);
         CheckWeaponButton();
@@ -587,7 +590,7 @@ void GameMenu::PressReturn() {
         ResTexture::inUse = false;
         SetVisible(false);
         ResSound::StopBGM();
-        ResSound::CleanBGM("gameMenuBGM");
+        ResSound::CleanBGM(AssetNames::music::gameMenuBGM);
         Send(gs.SHOW_TOP());
     } else if (_currentPage == "mission") {
         RemoveMissionScreen();
@@ -607,7 +610,7 @@ void GameMenu::onTriggered(engine::Event& e) {
     const engine::EventDispatcher* t = e.target();
     // Every press sounds, also one the gate blocks; a press that leaves the menu returns right
     // after its send, so nothing of the menu is touched once it is taken down.
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(AssetNames::effects::SE_Btn);
     if (gateOpen()) {
         if (t == returnBt.get()) return PressReturn();
         if (t == nextBt.get()) {
@@ -769,7 +772,7 @@ void GameMenu::StopListening() {
 void GameMenu::CleanUp() {
     StopListening();
     buildTimer.Cancel();
-    ResSound::CleanBGM("gameMenuBGM");
+    ResSound::CleanBGM(AssetNames::music::gameMenuBGM);
     SavedData::CloseFile();
 
     CleanUpWidget(circleImg);
@@ -786,7 +789,7 @@ void GameMenu::CleanUp() {
     ResTexture::CleanAtlas(comUISpriteName);
     ResTexture::CleanAtlas(missionUISpriteName);
     ResTexture::CleanAtlas(selectUISpriteName);
-    ResTexture::CleanTexture("gameMenuBG");
-    ResTexture::CleanTexture("menuScreenBG");
+    ResTexture::CleanTexture(AssetNames::pictures::gameMenuBG);
+    ResTexture::CleanTexture(AssetNames::pictures::menuScreenBG);
     engine::App::ReclaimMemory();
 }

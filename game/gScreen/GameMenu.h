@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AssetNames.h"
 #include "engine/Button.h"
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Held.h"
@@ -32,9 +33,9 @@ class GameMenu : public engine::DisplayObjectContainer {
     static constexpr int32_t baseItemCnt = 5;
     static constexpr int32_t kGalleryCount = 20;
     static constexpr double kBuildMs = 500;
-    static constexpr std::string_view comUISpriteName = "commonInterfaceAtlasTexture";
-    static constexpr std::string_view missionUISpriteName = "missionInterfaceAtlasTexture";
-    static constexpr std::string_view selectUISpriteName = "shopInterfaceAtlasTexture";
+    static constexpr std::string_view comUISpriteName = AssetNames::commonInterface::atlas;
+    static constexpr std::string_view missionUISpriteName = AssetNames::missionInterface::atlas;
+    static constexpr std::string_view selectUISpriteName = AssetNames::shopInterface::atlas;
 
     // Items of the select page in the order of the equipment counter.
     enum Item : int32_t {
@@ -152,8 +153,8 @@ class GameMenu : public engine::DisplayObjectContainer {
     void PlaceAtLayout(std::string_view page, double offsetX);
     void MoveChecksOffScreen();
     void BringToFront(engine::DisplayObject* object);
-    std::string PlanetRegion(int32_t universe, int k) const;
-    std::string ShipRegion(int ship, int32_t set) const;
+    std::string_view PlanetRegion(int32_t universe, int k) const;
+    std::string_view ShipRegion(int ship, int32_t set) const;
     void RemoveLoadScreen();
     void StopListening();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -120,7 +121,7 @@ void GamePlay::SetUp() {
 
 void GamePlay::SelectStage() {
     levelDesign = scriptSource ? scriptSource(stageNum) : MakeLevelScript(stageNum);
-    currentBGM = "stage" + std::to_string(stageNum / 5 + 1) + "BGM";
+    currentBGM = std::string(AssetNames::music::universe[static_cast<size_t>(stageNum / 5)]);
     ResSound::SetBGM(currentBGM);
     bg = engine::Held<GameBackground>::Make(101 + stageNum);
     if (!levelDesign) return;
@@ -313,7 +314,7 @@ void GamePlay::MoveObstacle() {
         if (!ThroughGate(i)) continue;
         if (!alarmSounded && _goneObsCount >= randStartNum && i < randEndNum) {
             alarmSounded = true;
-            ResSound::PlaySE("SE_Alarm");
+            ResSound::PlaySE(AssetNames::effects::SE_Alarm);
             bg->ShowRandom();
             warning->AddSign();
             bg->SetRandVis(true);
@@ -398,7 +399,7 @@ void GamePlay::showPostGame() {
         ResTexture::inUse = false;
         RemoveEventListener(engine::Event::ENTER_FRAME, this);
         tickRegistered = false;
-        NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, "MISSION_FAIL", true);
+        NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, NavigationCommand::MISSION_FAIL, true);
         DispatchEvent(nav);
     }
 }
@@ -568,7 +569,7 @@ void GamePlay::TestCollisions(int c) {
         switch (o.isAlien()) {
             case 0:
                 o.SetVisible(false);
-                ResSound::PlaySE("SE_Saved");
+                ResSound::PlaySE(AssetNames::effects::SE_Saved);
                 ++_alienSaved;
                 gameStatusBar->SetAlienCount(Percent(_alienSaved, alienCount));
                 _score += 25;
@@ -576,7 +577,7 @@ void GamePlay::TestCollisions(int c) {
                 break;
             case 1:
                 o.SetVisible(false);
-                ResSound::PlaySE("SE_Saved");
+                ResSound::PlaySE(AssetNames::effects::SE_Saved);
                 _weaponTotal = wTotalOriginal;
                 gameStatusBar->SetWeaponCount(_weaponTotal);
                 _score += 25;
@@ -584,7 +585,7 @@ void GamePlay::TestCollisions(int c) {
                 break;
             case 2:
                 o.SetVisible(false);
-                ResSound::PlaySE("SE_Explosion");
+                ResSound::PlaySE(AssetNames::effects::SE_Explosion);
                 _weaponTotal = _weaponTotal > 5 ? _weaponTotal - 5 : 0;
                 gameStatusBar->SetWeaponCount(_weaponTotal);
                 _score += 25;

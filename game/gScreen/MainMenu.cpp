@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -26,18 +27,18 @@ std::function<void(const std::string&)> MainMenu::pageOpener = [](const std::str
 std::string_view MainMenu::EffectFor(int r) {
     switch (r) {
         case 1:
-            return "SE_Laser";
+            return AssetNames::effects::SE_Laser;
         // The bullet's own effect.
         case 2:
-            return "SE_Gun";
+            return AssetNames::effects::SE_Gun;
         case 3:
-            return "SE_Saved";
+            return AssetNames::effects::SE_Saved;
         case 4:
-            return "SE_Crash";
+            return AssetNames::effects::SE_Crash;
         case 5:
-            return "SE_Shield";
+            return AssetNames::effects::SE_Shield;
         case 6:
-            return "SE_Explosion";
+            return AssetNames::effects::SE_Explosion;
         default:
             return {};
     }
@@ -58,8 +59,8 @@ MainMenu::MainMenu()
         engine::Juggler::Shared().Add(*c);
         return c;
     };
-    mainClip1 = clip("inter_front_ani_aliB_", kClip1);
-    mainClip2 = clip("inter_front_ani_aliG_", kClip2);
+    mainClip1 = clip(AssetNames::homeInterface::inter_front_ani_aliB_, kClip1);
+    mainClip2 = clip(AssetNames::homeInterface::inter_front_ani_aliG_, kClip2);
     auto button = [&](std::string_view region, engine::Point at) {
         engine::Texture t = atlas->GetTexture(region);
         auto b = engine::Held<engine::Button>::Make(t, "", t);
@@ -67,8 +68,8 @@ MainMenu::MainMenu()
         b->SetPosition(at.x * ScaleX, at.y * ScaleY);
         return b;
     };
-    startBt = button("inter_front_btn_start_001", kStart);
-    logoBt = button("inter_front_btn_logo_001", kLogo);
+    startBt = button(AssetNames::homeInterface::inter_front_btn_start_001, kStart);
+    logoBt = button(AssetNames::homeInterface::inter_front_btn_logo_001, kLogo);
 }
 
 MainMenu::~MainMenu() {
@@ -99,7 +100,7 @@ void MainMenu::onEnterFrame(engine::Event&) {
 }
 
 void MainMenu::onTriggered(engine::Event& e) {
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(AssetNames::effects::SE_Btn);
     if (e.target() == startBt.get()) {
         ResTexture::inUse = false;
         RemoveEventListener(engine::Event::ENTER_FRAME, this);

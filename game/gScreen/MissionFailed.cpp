@@ -1,5 +1,6 @@
 #include "MissionFailed.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -14,11 +15,11 @@ constexpr double kAnchorX = 354, kAnchorY = 212;
 }  // namespace
 
 MissionFailed::MissionFailed(int32_t) : ScaleX(Quillfen::myScaleX), ScaleY(Quillfen::myScaleY) {
-    bg = engine::Held<engine::Image>::Make(ResTexture::GetTexture("badEnding"));
+    bg = engine::Held<engine::Image>::Make(ResTexture::GetTexture(AssetNames::pictures::badEnding));
     bg->SetScale(ScaleX, ScaleY);
     auto atlas = ResTexture::GetAtlas(gameInterfaceSpriteName);
-    engine::Texture retry = atlas->GetTexture("mission_btn_return");
-    engine::Texture menu = atlas->GetTexture("mission_btn_menue");
+    engine::Texture retry = atlas->GetTexture(AssetNames::gameInterface::mission_btn_return);
+    engine::Texture menu = atlas->GetTexture(AssetNames::gameInterface::mission_btn_menue);
     retryBt = engine::Held<engine::Button>::Make(retry, "", retry);
     menuBt = engine::Held<engine::Button>::Make(menu, "", menu);
     for (engine::Button* b : {retryBt.get(), menuBt.get()}) {
@@ -65,16 +66,16 @@ void MissionFailed::onEnterFrame(engine::Event&) {
 
 void MissionFailed::onTriggered(engine::Event& e) {
     if (e.target() == retryBt.get()) {
-        Send("START_MISSION");
+        Send(NavigationCommand::START_MISSION);
     } else if (e.target() == menuBt.get()) {
-        Send("START_GAME");
+        Send(NavigationCommand::START_GAME);
     }
 }
 
 // The send is the last step: Game takes this screen down inside the dispatch.
-void MissionFailed::Send(const char* command) {
+void MissionFailed::Send(std::string_view command) {
     ResTexture::inUse = false;
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(AssetNames::effects::SE_Btn);
     NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, command, true);
     DispatchEvent(nav);
 }
@@ -85,6 +86,6 @@ void MissionFailed::CleanUp() {
     if (talkingBubble) talkingBubble->CleanUp();
     RemoveAndDisposeChildren();
     ResTexture::CleanAtlas(gameInterfaceSpriteName);
-    ResTexture::CleanTexture("badEnding");
+    ResTexture::CleanTexture(AssetNames::pictures::badEnding);
     engine::App::ReclaimMemory();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "AssetNames.h"
 #include "engine/Button.h"
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Held.h"
@@ -14,7 +15,7 @@ class TalkingBubbleBig;
 class MissionFailed : public engine::DisplayObjectContainer {
   public:
     static constexpr double kFadeStep = 0.1;
-    static constexpr std::string_view gameInterfaceSpriteName = "gameInterfaceAtlasTexture";
+    static constexpr std::string_view gameInterfaceSpriteName = AssetNames::gameInterface::atlas;
 
     // The planet index is the navigator's to give; the screen does not depend on it.
     explicit MissionFailed(int32_t planetIndex = 0);
@@ -33,7 +34,7 @@ class MissionFailed : public engine::DisplayObjectContainer {
     void onTriggered(engine::Event& e);
 
   private:
-    void Send(const char* command);
+    void Send(std::string_view command);
 
     engine::Held<engine::Image> bg;
     engine::Held<engine::Button> retryBt, menuBt;

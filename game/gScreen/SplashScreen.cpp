@@ -1,11 +1,12 @@
 #include "SplashScreen.h"
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
 #include "gEvents/NavigationEvent.h"
 
 SplashScreen::SplashScreen() {
-    logo = engine::Held<engine::Image>::Make(ResTexture::GetTexture("logo"));
+    logo = engine::Held<engine::Image>::Make(ResTexture::GetTexture(AssetNames::pictures::logo));
     logo->SetScale(Quillfen::myScaleX, Quillfen::myScaleY);
     logo->SetAlpha(0);
 }
@@ -34,7 +35,7 @@ void SplashScreen::onEnterFrame(engine::Event&) {
         // Everything of our own first: the dispatch takes this screen down.
         RemoveEventListener(engine::Event::ENTER_FRAME, this);
         ResTexture::inUse = false;
-        NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, "SHOW_TOP", true);
+        NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, NavigationCommand::SHOW_TOP, true);
         DispatchEvent(nav);
     }
 }
@@ -42,5 +43,5 @@ void SplashScreen::onEnterFrame(engine::Event&) {
 void SplashScreen::CleanUp() {
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
     logo.Reset();
-    ResTexture::CleanTexture("logo");
+    ResTexture::CleanTexture(AssetNames::pictures::logo);
 }

@@ -10,15 +10,19 @@
 #include "gEvents/NavigationEvent.h"
 
 namespace {
-// The long form leaves out "tutorial_4", the first page of the short one.
-constexpr std::array<std::string_view, 9> kLongPages = {"tutorial_1", "tutorial_2", "tutorial_3",
-                                                        "tutorial_5", "tutorial_6", "tutorial_7",
-                                                        "tutorial_8", "tutorial_9", "tutorial_10"};
-constexpr std::array<std::string_view, 2> kShortPages = {"tutorial_4", "tutorial_11"};
+namespace pages = AssetNames::pictures;
 namespace desktop = AssetNames::desktop;
+// The long form leaves out the fourth page, the first page of the short one.
+constexpr std::array<std::string_view, 9> kLongPages = {
+    pages::tutorialPages[0], pages::tutorialPages[1], pages::tutorialPages[2],
+    pages::tutorialPages[4], pages::tutorialPages[5], pages::tutorialPages[6],
+    pages::tutorialPages[7], pages::tutorialPages[8], pages::tutorialPages[9]};
+constexpr std::array<std::string_view, 2> kShortPages = {pages::tutorialPages[3],
+                                                         pages::tutorialPages[10]};
 constexpr std::array<std::string_view, 9> kLongDesktopPages = {
-    "tutorial_1", desktop::tutorial_2, desktop::tutorial_3, "tutorial_5", "tutorial_6",
-    "tutorial_7", "tutorial_8",        "tutorial_9",        "tutorial_10"};
+    pages::tutorialPages[0], desktop::tutorial_2,     desktop::tutorial_3,
+    pages::tutorialPages[4], pages::tutorialPages[5], pages::tutorialPages[6],
+    pages::tutorialPages[7], pages::tutorialPages[8], pages::tutorialPages[9]};
 constexpr std::array<std::string_view, 2> kShortDesktopPages = {desktop::tutorial_4,
                                                                 desktop::tutorial_11};
 // Design-canvas margins of the forward button from the right and bottom edges, and the gap to
@@ -30,8 +34,8 @@ Tutorial::Tutorial(int32_t form)
     : _tNum(form), ScaleX(Quillfen::myScaleX), ScaleY(Quillfen::myScaleY) {
     t_img = engine::Held<engine::Image>::Make(ResTexture::GetTexture(pages()[0]));
     t_img->SetScale(ScaleX, ScaleY);
-    engine::Texture next = ResTexture::GetTexture("tutorial_bt");
-    engine::Texture prev = ResTexture::GetTexture("tutorial_bt_prev");
+    engine::Texture next = ResTexture::GetTexture(pages::tutorial_bt);
+    engine::Texture prev = ResTexture::GetTexture(pages::tutorial_bt_prev);
     next_bt = engine::Held<engine::Button>::Make(next, "", next);
     prev_bt = engine::Held<engine::Button>::Make(prev, "", prev);
     next_bt->SetScale(ScaleX, ScaleY);
@@ -62,7 +66,7 @@ void Tutorial::ShowPage() {
 }
 
 void Tutorial::onTriggered(engine::Event& e) {
-    ResSound::PlaySE("SE_Btn");
+    ResSound::PlaySE(AssetNames::effects::SE_Btn);
     const int32_t n = static_cast<int32_t>(pages().size());
     if (e.target() == next_bt.get()) {
         if (++_pg < n) return ShowPage();
@@ -80,8 +84,8 @@ void Tutorial::onTriggered(engine::Event& e) {
 void Tutorial::CleanUp() {
     RemoveEventListener(engine::Event::TRIGGERED, this);
     for (std::string_view name : pages()) ResTexture::CleanTexture(name);
-    ResTexture::CleanTexture("tutorial_bt");
-    ResTexture::CleanTexture("tutorial_bt_prev");
+    ResTexture::CleanTexture(pages::tutorial_bt);
+    ResTexture::CleanTexture(pages::tutorial_bt_prev);
     // The page picture and the two buttons.
     RemoveAndDisposeChildren();
 }

@@ -2,6 +2,8 @@
 // Named mission states and command names, fixed when made.
 #include <string>
 
+#include "gEvents/NavigationEvent.h"
+
 class GameStateSelector {
   public:
     int PREGAME() const { return 0; }
@@ -14,8 +16,8 @@ class GameStateSelector {
     const std::string& TUTORIAL() const { return tutorial; }
 
   private:
-    const std::string startMission = "START_MISSION";
-    const std::string startGame = "START_GAME";
-    const std::string showTop = "SHOW_TOP";
-    const std::string tutorial = "TUTORIAL";
+    const std::string startMission{NavigationCommand::START_MISSION};
+    const std::string startGame{NavigationCommand::START_GAME};
+    const std::string showTop{NavigationCommand::SHOW_TOP};
+    const std::string tutorial{NavigationCommand::TUTORIAL};
 };

@@ -4,7 +4,7 @@
 
 ObstacleSelector::ObstacleSelector() {
     for (size_t i = 0; i < _obstacle_stage.size(); ++i) {
-        _obstacle_stage[i] = "st" + std::to_string(i + 1) + "_obs_special_";
+        _obstacle_stage[i] = std::string(AssetNames::obstacles::planetPrefixes[i]);
     }
 }
 

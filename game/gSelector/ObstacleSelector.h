@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "AssetNames.h"
+
 class ObstacleSelector {
   public:
     ObstacleSelector();
@@ -120,12 +122,12 @@ class ObstacleSelector {
     int32_t obs_stage20_Vorgak() const { return 2; }
 
   private:
-    std::string _obstacle_regular = "obs_";
-    std::string _obstacle_special = "s_obs_";
-    std::string _obstacle_universe_1 = "u1_obs_";
+    std::string _obstacle_regular{AssetNames::obstacles::regularPrefix};
+    std::string _obstacle_special{AssetNames::obstacles::specialPrefix};
+    std::string _obstacle_universe_1{AssetNames::obstacles::universePrefix};
     std::array<std::string, 20> _obstacle_stage;
-    std::string _alien_boy = "alien_b_";
-    std::string _alien_girl = "alien_g_";
-    std::string _alien_prison = "alien_p_";
-    std::string _obstacle_special_pre = "special/";
+    std::string _alien_boy{AssetNames::obstacles::alien_b_};
+    std::string _alien_girl{AssetNames::obstacles::alien_g_};
+    std::string _alien_prison{AssetNames::obstacles::alien_p_};
+    std::string _obstacle_special_pre{AssetNames::obstacles::kSpecialFolder};
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "AssetNames.h"
 #include "Quillfen.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
@@ -151,7 +152,7 @@ void PatternSelector::SelectObstacle(int32_t /*count*/, int32_t kind, int32_t po
         name = os.alien_prison();
     } else if (kind >= os.regularID() && kind <= os.attackID()) {
         const int32_t n = std::clamp(poolNumber, 1, CataloguePoolSize(kind));
-        name = Prefix(kind) + std::to_string(n) + "_";
+        name = AssetNames::obstacles::RunName(Prefix(kind), n);
         frameRate = FrameRate(kind, n);
     } else {
         return;
@@ -214,7 +215,7 @@ void PatternSelector::AppendRandomEntry(double x, double y) {
     const auto drawn = static_cast<int32_t>(std::ceil(engine::Random::Next() * size));
     // A draw of exactly 0 still names the pool's first obstacle.
     const int32_t n = std::clamp(drawn, 1, CataloguePoolSize(kind));
-    const std::string name = Prefix(kind) + std::to_string(n) + "_";
+    const std::string name = AssetNames::obstacles::RunName(Prefix(kind), n);
 
     int32_t movement = vs.movementY_None();
     int32_t frameRate = 8;

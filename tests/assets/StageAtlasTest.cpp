@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "ObstacleArtNames.h"
+#include "AssetNames.h"
 #include "ResTexture.h"
 #include "engine/TextureAtlas.h"
 
 namespace {
 
-using ObstacleArtNames::Request;
+using AssetNames::obstacles::Request;
 
 struct AtlasCase {
     std::string atlas;  // "itemAtlasTexture", "stage1AtlasTexture", ...
@@ -30,10 +30,10 @@ void PrintTo(const AtlasCase& c, std::ostream* os) {
 
 std::vector<AtlasCase> AllCases() {
     std::vector<AtlasCase> cases{
-        {std::string(ResTexture::itemSpriteName), ObstacleArtNames::ItemAtlasRequests()}};
-    for (int p = 1; p <= ObstacleArtNames::kPlanets; ++p)
-        cases.push_back(
-            {ObstacleArtNames::PlanetAtlasName(p), ObstacleArtNames::PlanetAtlasRequests(p)});
+        {std::string(ResTexture::itemSpriteName), AssetNames::obstacles::ItemAtlasRequests()}};
+    for (int p = 1; p <= AssetNames::obstacles::kPlanets; ++p)
+        cases.push_back({AssetNames::obstacles::PlanetAtlasName(p),
+                         AssetNames::obstacles::PlanetAtlasRequests(p)});
     return cases;
 }
 

@@ -312,7 +312,7 @@ void GameMenuTest::ExpectBadgesAndMarks() {
         SCOPED_TRACE(m);
         EXPECT_EQ(Seen(menu->badge(m)), badges[m - 1] != nullptr);
         if (badges[m - 1]) {
-            EXPECT_STREQ(menu->badge(m)->grade(), badges[m - 1]);
+            EXPECT_EQ(menu->badge(m)->grade(), badges[m - 1]);
         }
         EXPECT_EQ(Seen(menu->accompMark(m)), m == 1 || m == 5);
     }

@@ -121,7 +121,7 @@ TEST_F(WidgetsTest, BadgeSwitchesGradeAndReleasesTheCommonAtlas) {
     Quillfen::SetScreen(1920, 960);
     engine::Held<RankingImg> r;
     Put(r).SetPosition(10, 20);
-    EXPECT_STREQ(r->grade(), "mission_grade_s");
+    EXPECT_EQ(r->grade(), "mission_grade_s");
     struct Grade {
         void (RankingImg::*op)();
         const char* region;

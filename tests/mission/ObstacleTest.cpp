@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "AssetNames.h"
 #include "ObjectArtFixture.h"
-#include "ObstacleArtNames.h"
 #include "gObject/Obstacle.h"
 #include "gSelector/ObstacleSelector.h"
 
@@ -630,11 +630,11 @@ class ObstacleArtTest : public ObstacleTest {
             out.push_back({cat.obstacle_special() + std::to_string(i) + "_", 2, 0, 1});
         for (int i = 1; i <= cat.numUniverseObs(); ++i)
             out.push_back({cat.obstacle_universe_1() + std::to_string(i) + "_", 4, 0, 1});
-        for (int p = 1; p <= ObstacleArtNames::kPlanets; ++p)
-            for (const auto& o : ObstacleArtNames::kPlanetObstacles[p - 1]) {
-                const int32_t kind = o.extra == ObstacleArtNames::Extra::Base     ? 5
-                                     : o.extra == ObstacleArtNames::Extra::Bullet ? 6
-                                                                                  : 3;
+        for (int p = 1; p <= AssetNames::obstacles::kPlanets; ++p)
+            for (const auto& o : AssetNames::obstacles::kPlanetObstacles[p - 1]) {
+                const int32_t kind = o.extra == AssetNames::obstacles::Extra::Base     ? 5
+                                     : o.extra == AssetNames::obstacles::Extra::Bullet ? 6
+                                                                                       : 3;
                 out.push_back({std::string(o.run), kind, p - 1, o.minFrames});
             }
         return out;

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "AssetNames.h"
 #include "StageTestSupport.h"
-#include "ObstacleArtNames.h"
 #include "engine/Random.h"
 #include "engine/TextureAtlas.h"
 #include "gLevel/LevelDesign.h"
@@ -58,11 +58,7 @@ const stages::PlanetArts kArt = {{kGem, 3}, {kVolcano, 6, 1, 2}};
 
 constexpr int32_t kNone = 0, kSnake = 1, kAlt = 4, kBig = 5, kBigAlt = 6, kUp = 7;
 
-
-
-
 // ---- building ----
-
 
 bool Scripted(const LevelRecord& r, size_t i) {
     return static_cast<int32_t>(i) < r.randomStartNum || static_cast<int32_t>(i) >= r.randomEndNum;
@@ -340,7 +336,7 @@ TEST(Stage15Art, EveryEntryFindsItsFramesInTheGeneratedAtlases) {
                 const std::string run = kind == 2 ? "special/" + name : name;
                 EXPECT_TRUE(HasRegion(planetArt ? *planet : *item, run + "001"));
                 if (kind == 6) {
-                    EXPECT_TRUE(HasRegion(*planet, ObstacleArtNames::BulletName(name)));
+                    EXPECT_TRUE(HasRegion(*planet, AssetNames::obstacles::BulletName(name)));
                 }
             }
         }

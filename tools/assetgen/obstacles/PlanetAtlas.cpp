@@ -3,22 +3,23 @@
 #include <array>
 #include <string>
 
-#include "ObstacleArtNames.h"
+#include "AssetNames.h"
 
 namespace assetgen {
 
 namespace {
 
-void AddSpecial(std::vector<RegionSpec>& out, const ObstacleArtNames::PlanetObstacle& names,
+void AddSpecial(std::vector<RegionSpec>& out, const AssetNames::obstacles::PlanetObstacle& names,
                 const SpecialArt& art) {
-    using ObstacleArtNames::Extra;
+    using AssetNames::obstacles::Extra;
     AddRun(out, names.run, art.frames, art.w, art.h, art.run);
     switch (names.extra) {
         case Extra::Base:
-            AddStill(out, ObstacleArtNames::BaseName(names.run), art.extraW, art.extraH, art.extra);
+            AddStill(out, AssetNames::obstacles::BaseName(names.run), art.extraW, art.extraH,
+                     art.extra);
             break;
         case Extra::Bullet:
-            AddStill(out, ObstacleArtNames::BulletName(names.run), art.extraW, art.extraH,
+            AddStill(out, AssetNames::obstacles::BulletName(names.run), art.extraW, art.extraH,
                      art.extra);
             break;
         case Extra::None:
@@ -32,7 +33,7 @@ void AddSpecial(std::vector<RegionSpec>& out, const ObstacleArtNames::PlanetObst
 
 bool RegisterPlanetAtlas(int planet, SpecialArt first, SpecialArt second) {
     RegisterAtlas({"stage" + std::to_string(planet), [planet, first, second] {
-                       const auto& names = ObstacleArtNames::kPlanetObstacles.at(planet - 1);
+                       const auto& names = AssetNames::obstacles::kPlanetObstacles.at(planet - 1);
                        std::vector<RegionSpec> out;
                        AddSpecial(out, names[0], first);
                        AddSpecial(out, names[1], second);
