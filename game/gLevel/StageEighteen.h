@@ -42,6 +42,8 @@ class StageEighteen final : public LevelDesign {
     void FastColumn(Piece last);
     void DogFishLineHead();
     void DogFishLine();
+    void PairsAt12To14(double a, double L);
+    void O6(Piece third);
     void PrisonBreak(double a);
 
     // Runs of steps that several missions share, with the speeds the later missions raise.
