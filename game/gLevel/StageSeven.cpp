@@ -51,25 +51,13 @@ void StageSeven::ClosingHead(double speed) {
 
 void StageSeven::RacoonZigzag(double x0) {
     const double speed = vs.speedXM();
-    Put({.x = To(x0),          .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({                      .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
-    Put({.x = By(vs.disXSS()), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({.x = To(x0), .y = To(H(0.1)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    Put({             .y = To(H(0.2)), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    // seventeen more, each disXSS on, alternating 0.1 H and 0.2 H from 0.1 H
+    for (int k = 0; k < 17; ++k) {
+        const double y = k % 2 == 0 ? H(0.1) : H(0.2);
+        Put({.x = By(vs.disXSS()), .y = To(y), .piece = Racoon(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_Drop()});
+    }
 }
 
 void StageSeven::BulbLattice(double speed) {
