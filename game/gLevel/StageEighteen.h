@@ -56,8 +56,6 @@ class StageEighteen final : public LevelDesign {
     void FridgeDiagonals();
     void CagesAndBoxes();
 
-    const double speedXMSS = vs.speedXM() + vs.speedXSS();
-    const double speedXLSS = vs.speedXL() + vs.speedXSS();
     const double speedXExLSS = vs.speedXExL() + vs.speedXSS();
     // The prison break and its Nimbet outrun everything else.
     const double speedBreak = vs.speedXExL() * 1.7;

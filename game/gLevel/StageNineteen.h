@@ -51,7 +51,6 @@ class StageNineteen final : public LevelDesign {
     void NimbetFridgePairs(double a);
     void NimbetFridgeBlock(double a);
 
-    const double speedXMSS = vs.speedXM() + vs.speedXSS();
     // Groups that several missions repeat, with the values that change as parameters.
     void SpecialWallPair(), SpecialWallsAndBoxes(), FarV(), C1ToC14(), C1ToC12();
     void O1ToO13(Piece spreadLast, std::initializer_list<double> snailSteps);

@@ -21,10 +21,6 @@ class StageSeventeen final : public LevelDesign {
     Piece IronPo() const { return Stage(os.obs_stage17_ironPo()); }
     Piece Rex() const { return Attack(os.obs_stage17_Rex()); }
 
-    // speedXM + speedXSS, the pace of most of the planet's placements, and speedXL + speedXSS,
-    // that of its universe debris from mission 3 on.
-    const double speedXMSS = vs.speedXM() + vs.speedXSS();
-    const double speedXLSS = vs.speedXL() + vs.speedXSS();
     // Groups that several missions repeat unchanged.
     void O1ToO3(), O1ToO9(), C1ToC2(), C4ToC5(), C1ToC7(), C6ToC7(), Run06HSetBack(),
         RexTrioFarAndVs();

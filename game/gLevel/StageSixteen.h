@@ -20,8 +20,6 @@ class StageSixteen final : public LevelDesign {
     Piece Car() const { return Attack(os.obs_stage16_car()); }
     Piece Robot() const { return Attack(os.obs_stage16_robot()); }
 
-    // speedXM + speedXSS, the pace of most of the planet's placements.
-    const double speedXMSS = vs.speedXM() + vs.speedXSS();
     // Groups that several missions repeat, with the values that change as parameters.
     void TvLine(Step firstX, Step firstY);
     void O1();
