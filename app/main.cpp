@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "AssetCheck.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
         }
     }
     if (!engine::App::Init(config)) return 1;
+    // Damaged art would leave screens without their buttons: refuse to start instead.
+    if (!AssetCheck::Report()) {
+        engine::App::Shutdown();
+        return 1;
+    }
     engine::KeyValueStore::UsePreferenceFolder("Quillfen", "Quillfen");
     {
         Quillfen entry;

@@ -19,6 +19,7 @@
 #include "Stage.h"
 #include "Timers.h"
 #include "backend/Backend.h"
+#include "backend/Display.h"
 #include "backend/RenderSupport.h"
 #include "backend/TextureData.h"
 
@@ -87,6 +88,9 @@ struct State {
     int windowedW = 0, windowedH = 0;  // to go back to from full screen, headless
     bool fullscreen = false;
     bool viewportChanged = true;
+    // Left for a process that ends without Shutdown (a library calling exit): the registries
+    // the tree would reach as it goes down may already be gone by then.
+    ~State() { (void)stage.release(); }
 };
 
 State& S() {
@@ -259,6 +263,7 @@ void ProcessEvents() {
                 SetActive(true);
                 break;
             case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) s.quit = true;
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReadWindowSize();
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
@@ -410,6 +415,11 @@ bool App::Init(const AppConfig& config) {
         std::fprintf(stderr, "app: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
+    if (!config.headless && !backend::HasDisplay()) {
+        SDL_Quit();
+        return false;
+    }
+    if (!config.headless) backend::WatchDisplayConnection();
     int w = config.width, h = config.height;
     if (config.headless) {
         s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -5,13 +5,30 @@
 
 namespace engine {
 
+struct PictureSize {
+    int width = 0, height = 0;
+};
+
 class Assets {
   public:
+    // Pictures wider or taller than the renderer's largest texture are refused, and never more
+    // than this whatever the renderer takes: the game's largest pictures are near 1500 a side,
+    // and one this size already holds 64 MB decoded.
+    static constexpr int kMaxPictureSide = 4096;
+
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
     static std::string PathOf(const std::string& fileName);
     static bool Exists(const std::string& fileName);
     static std::optional<std::string> ReadText(const std::string& fileName);
+
+    // The size a PNG file declares in its header (path: a full path). With whole set, the file
+    // must also end with the end chunk, which a file cut short or padded does not (only the
+    // first and last bytes are read). nullopt, and why in problem, otherwise.
+    static std::optional<PictureSize> ReadPngSize(const std::string& path, bool whole,
+                                                  std::string* problem = nullptr);
+    // The largest side a picture may have now (kMaxPictureSide before a renderer exists).
+    static int MaxPictureSide();
 };
 
 }  // namespace engine

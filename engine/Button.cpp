@@ -19,8 +19,7 @@ Button::Button(Texture upState, std::string text, Texture downState)
     background = &contents->AddChild(std::make_unique<Image>(_upState));
     AddChild(std::move(c));
     if (!text.empty()) SetText(std::move(text));
-    AddEventListener(Event::TOUCH, this,
-                     [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
+    AddEventListener<TouchEvent>(Event::TOUCH, this, [this](TouchEvent& e) { onTouch(e); });
 }
 
 Button::~Button() = default;

@@ -2,20 +2,11 @@
 
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "DisplayObjectContainer.h"
 #include "Stage.h"
 
 namespace engine {
-namespace {
-
-std::vector<std::unique_ptr<DisplayObject>>& Graveyard() {
-    static std::vector<std::unique_ptr<DisplayObject>> dead;
-    return dead;
-}
-
-}  // namespace
 
 DisplayObject::DisplayObject() = default;
 
@@ -135,7 +126,13 @@ Stage* DisplayObject::stage() const {
 
 void DisplayObject::Dispose() {
     if (disposed) return;
+    // A child of a live container leaves it first; the container's removal comes back here.
+    if (_parent && !_parent->IsDisposed()) {
+        _parent->RemoveChildAndDispose(*this);
+        return;
+    }
     disposed = true;
+    OnDispose();
     RemoveEventListeners();
     if (weak) *weak = nullptr;
 }
@@ -158,23 +155,6 @@ std::shared_ptr<DisplayObject*> DisplayObject::WeakHandle() const {
 
 EventDispatcher* DisplayObject::BubbleParent() const {
     return _parent;
-}
-
-void DeferDelete(std::unique_ptr<DisplayObject> object) {
-    if (object) Graveyard().push_back(std::move(object));
-}
-
-void FlushDeferred() {
-    // Destructors may defer more objects; keep going until none is left.
-    while (!Graveyard().empty()) {
-        std::vector<std::unique_ptr<DisplayObject>> batch;
-        batch.swap(Graveyard());
-        batch.clear();
-    }
-}
-
-int DeferredCount() {
-    return static_cast<int>(Graveyard().size());
 }
 
 }  // namespace engine

@@ -71,9 +71,10 @@ class DisplayObject : public EventDispatcher {
     Stage* stage() const;
     bool IsDisposed() const { return disposed; }
 
-    // Disposal is idempotent: listeners go, the subtree is disposed, and the object is marked
-    // so that weak references to it read as empty. The memory is freed by its owner.
-    virtual void Dispose();
+    // Disposal is idempotent: a child is first taken out of its container (which hands it to
+    // the deferred destruction), then listeners go, the subtree is disposed, and the object is
+    // marked so that weak references to it read as empty.
+    void Dispose();
 
     // Topmost object under a point in local coordinates (touch rules: visible and touchable).
     virtual DisplayObject* HitTest(Point local, bool forTouch);
@@ -86,6 +87,8 @@ class DisplayObject : public EventDispatcher {
 
   protected:
     EventDispatcher* BubbleParent() const override;
+    // What a kind of object lets go of when it is disposed (children, the clock).
+    virtual void OnDispose() {}
     // Something this object draws changed: if it is shown on the stage, the next frame redraws.
     void Changed() const;
     // The same for a change of this object's own visibility or opacity.
@@ -100,11 +103,5 @@ class DisplayObject : public EventDispatcher {
     DisplayObjectContainer* _parent = nullptr;
     mutable std::shared_ptr<DisplayObject*> weak;
 };
-
-// Destroys display objects only between events and frames, so that code still on the stack
-// inside a handler of a disposed object never touches freed memory.
-void DeferDelete(std::unique_ptr<DisplayObject> object);
-void FlushDeferred();
-int DeferredCount();
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 void BroadcastStageEvent(DisplayObject& root, std::string_view type) {
+    DispatchScope scope;
     // Collect first: a listener may change the subtree.
     std::vector<std::shared_ptr<DisplayObject*>> targets;
     std::vector<DisplayObject*> stack{&root};
@@ -39,13 +40,13 @@ void DisplayObjectContainer::AddChildAtImpl(std::unique_ptr<DisplayObject> child
     if (stage()) BroadcastStageEvent(*raw, Event::ADDED_TO_STAGE);
 }
 
-std::unique_ptr<DisplayObject> DisplayObjectContainer::RemoveChild(DisplayObject& child) {
+Owned<DisplayObject> DisplayObjectContainer::RemoveChild(DisplayObject& child) {
     int i = GetChildIndex(child);
     if (i < 0) return nullptr;
     return RemoveChildAt(i);
 }
 
-std::unique_ptr<DisplayObject> DisplayObjectContainer::RemoveChildAt(int index) {
+Owned<DisplayObject> DisplayObjectContainer::RemoveChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     bool onStage = stage() != nullptr;
     DisplayObject* raw = children[index].get();
@@ -55,17 +56,17 @@ std::unique_ptr<DisplayObject> DisplayObjectContainer::RemoveChildAt(int index) 
                            [&](const std::unique_ptr<DisplayObject>& c) { return c.get() == raw; });
     if (it == children.end()) return nullptr;
     raw->Changed();
-    std::unique_ptr<DisplayObject> out = std::move(*it);
+    Owned<DisplayObject> out(it->release());
     children.erase(it);
     out->_parent = nullptr;
     return out;
 }
 
+// One removal path: out of the tree (with its stage notice), disposed, destroyed once the
+// dispatch in progress is over.
 void DisplayObjectContainer::RemoveChildAndDispose(DisplayObject& child) {
-    std::unique_ptr<DisplayObject> out = RemoveChild(child);
-    if (!out) return;
-    out->Dispose();
-    DeferDelete(std::move(out));
+    Owned<DisplayObject> out = RemoveChild(child);
+    if (out) out->Dispose();
 }
 
 void DisplayObjectContainer::RemoveAndDisposeChildren() {
@@ -109,10 +110,9 @@ bool DisplayObjectContainer::Contains(const DisplayObject& object) const {
     return false;
 }
 
-void DisplayObjectContainer::Dispose() {
-    if (IsDisposed()) return;
+void DisplayObjectContainer::OnDispose() {
+    // The children stay with this container: it is disposed already, so none of them leaves.
     for (auto& c : children) c->Dispose();
-    DisplayObject::Dispose();
 }
 
 DisplayObject* DisplayObjectContainer::HitTest(Point local, bool forTouch) {

@@ -13,22 +13,21 @@ class DisplayObjectContainer : public DisplayObject {
     ~DisplayObjectContainer() override;
 
     // Adds on top and hands back the child.
-    template <class T>
-    T& AddChild(std::unique_ptr<T> child) {
-        T& ref = *child;
-        AddChildAtImpl(std::move(child), numChildren());
-        return ref;
+    template <class T, class D>
+    T& AddChild(std::unique_ptr<T, D> child) {
+        return AddChildAt(std::move(child), numChildren());
     }
-    template <class T>
-    T& AddChildAt(std::unique_ptr<T> child, int index) {
+    template <class T, class D>
+    T& AddChildAt(std::unique_ptr<T, D> child, int index) {
         T& ref = *child;
-        AddChildAtImpl(std::move(child), index);
+        AddChildAtImpl(std::unique_ptr<DisplayObject>(child.release()), index);
         return ref;
     }
 
     // Takes a child out without disposal and hands its ownership back; nullptr when not a child.
-    [[nodiscard]] std::unique_ptr<DisplayObject> RemoveChild(DisplayObject& child);
-    [[nodiscard]] std::unique_ptr<DisplayObject> RemoveChildAt(int index);
+    // Dropping the owner inside a dispatch destroys the child only once the dispatch is over.
+    [[nodiscard]] Owned<DisplayObject> RemoveChild(DisplayObject& child);
+    [[nodiscard]] Owned<DisplayObject> RemoveChildAt(int index);
     // Takes a child out and disposes it with its subtree; not a child: nothing.
     void RemoveChildAndDispose(DisplayObject& child);
     void RemoveAndDisposeChildren();
@@ -42,10 +41,12 @@ class DisplayObjectContainer : public DisplayObject {
     // True for this object and any descendant.
     bool Contains(const DisplayObject& object) const;
 
-    void Dispose() override;
     DisplayObject* HitTest(Point local, bool forTouch) override;
     Rect LocalBounds() const override;
     void Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+
+  protected:
+    void OnDispose() override;
 
   private:
     void AddChildAtImpl(std::unique_ptr<DisplayObject> child, int index);

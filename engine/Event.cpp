@@ -1,6 +1,7 @@
 #include "Event.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 namespace {
@@ -10,18 +11,55 @@ std::vector<EventDispatcher*>& EnterFrameRegistry() {
     return registry;
 }
 
+std::vector<std::unique_ptr<EventDispatcher>>& Graveyard() {
+    static std::vector<std::unique_ptr<EventDispatcher>> dead;
+    return dead;
+}
+
+int scopeDepth = 0;
+
 }  // namespace
+
+DispatchScope::DispatchScope() {
+    ++scopeDepth;
+}
+
+DispatchScope::~DispatchScope() {
+    if (--scopeDepth == 0) FlushDeferred();
+}
+
+void DeferDelete(std::unique_ptr<EventDispatcher> object) {
+    if (object) Graveyard().push_back(std::move(object));
+}
+
+void FlushDeferred() {
+    // Destructors may defer more objects; keep going until none is left.
+    while (!Graveyard().empty()) {
+        std::vector<std::unique_ptr<EventDispatcher>> batch;
+        batch.swap(Graveyard());
+        batch.clear();
+    }
+}
+
+int DeferredCount() {
+    return static_cast<int>(Graveyard().size());
+}
+
+void DeferredDelete::operator()(EventDispatcher* object) const {
+    DeferDelete(std::unique_ptr<EventDispatcher>(object));
+}
 
 Event::Event(std::string_view type, bool bubbles) : _type(type), _bubbles(bubbles) {
 }
 
 EventDispatcher::~EventDispatcher() {
+    assert(dispatching == 0 && "destroyed inside its own dispatch");
     for (auto& e : listeners) e->alive = false;
     listeners.clear();
     UpdateEnterFrameRegistry();
 }
 
-void EventDispatcher::AddEventListener(std::string_view type, const void* owner, Listener fn) {
+void EventDispatcher::AddListener(std::string_view type, const void* owner, Listener fn) {
     for (auto& e : listeners) {
         if (e->alive && e->owner == owner && e->type == type) {
             // Replace in a new entry so a dispatch in progress keeps calling the old one.
@@ -70,21 +108,26 @@ void EventDispatcher::InvokeListeners(Event& event) {
     for (auto& e : listeners)
         if (e->alive && e->type == event.type()) snapshot.push_back(e);
     event._currentTarget = this;
+    ++dispatching;
     for (auto& e : snapshot) {
         if (!e->alive) continue;
         Listener fn = e->fn;  // the entry may be replaced while it runs
         fn(event);
     }
+    --dispatching;
 }
 
 void EventDispatcher::DispatchEvent(Event& event) {
+    // Whatever a listener lets go of, this object and its ancestors included, outlives the
+    // dispatch.
+    DispatchScope scope;
     event._target = this;
     event.stopped = false;
-    InvokeListeners(event);
-    if (!event.bubbles()) return;
     // The chain is taken before any listener runs, so a take-down in a handler cannot cut it.
     std::vector<EventDispatcher*> chain;
-    for (EventDispatcher* p = BubbleParent(); p; p = p->BubbleParent()) chain.push_back(p);
+    if (event.bubbles())
+        for (EventDispatcher* p = BubbleParent(); p; p = p->BubbleParent()) chain.push_back(p);
+    InvokeListeners(event);
     for (EventDispatcher* p : chain) {
         if (event.stopped) break;
         p->InvokeListeners(event);

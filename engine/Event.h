@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -54,6 +56,31 @@ class EnterFrameEvent : public Event {
 
 using Listener = std::function<void(Event&)>;
 
+class EventDispatcher;
+
+// While one is open (every event dispatch and every clock tick opens one), dispatchers let go
+// of are kept aside and destroyed when the outermost one closes: code still on the stack of the
+// dispatch that let them go never meets freed memory.
+class DispatchScope {
+  public:
+    DispatchScope();
+    ~DispatchScope();
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+};
+
+// Destroys the object when the outermost dispatch scope closes, or at the next FlushDeferred.
+void DeferDelete(std::unique_ptr<EventDispatcher> object);
+void FlushDeferred();
+int DeferredCount();
+
+// The deleter of an owner handed back by the display tree: dropping it defers the destruction.
+struct DeferredDelete {
+    void operator()(EventDispatcher* object) const;
+};
+template <class T>
+using Owned = std::unique_ptr<T, DeferredDelete>;
+
 class EventDispatcher {
   public:
     EventDispatcher() = default;
@@ -61,8 +88,20 @@ class EventDispatcher {
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     virtual ~EventDispatcher();
 
-    // One listener per (type, owner): adding again replaces the earlier one.
-    void AddEventListener(std::string_view type, const void* owner, Listener fn);
+    // One listener per (type, owner): adding again replaces the earlier one. The listener takes
+    // the event as E (AddEventListener<TouchEvent>(...)); an event of another class under the
+    // same type does not reach it.
+    template <class E = Event, class F>
+    void AddEventListener(std::string_view type, const void* owner, F&& fn) {
+        static_assert(std::is_base_of_v<Event, E>);
+        if constexpr (std::is_same_v<E, Event>) {
+            AddListener(type, owner, Listener(std::forward<F>(fn)));
+        } else {
+            AddListener(type, owner, [fn = std::forward<F>(fn)](Event& e) mutable {
+                if (auto* typed = dynamic_cast<E*>(&e)) fn(*typed);
+            });
+        }
+    }
     // Safe while the listener is being called; removing an absent listener does nothing.
     void RemoveEventListener(std::string_view type, const void* owner);
     void RemoveEventListeners();
@@ -81,6 +120,7 @@ class EventDispatcher {
   protected:
     virtual EventDispatcher* BubbleParent() const { return nullptr; }
     void InvokeListeners(Event& event);
+    void AddListener(std::string_view type, const void* owner, Listener fn);
 
   private:
     struct Entry {
@@ -92,6 +132,7 @@ class EventDispatcher {
     void UpdateEnterFrameRegistry();
     std::vector<std::shared_ptr<Entry>> listeners;
     bool inEnterFrameRegistry = false;
+    int dispatching = 0;  // dispatches of this object's listeners on the stack
 };
 
 }  // namespace engine

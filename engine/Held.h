@@ -8,6 +8,11 @@
 
 namespace engine {
 
+namespace detail {
+// Stops the program with a message: the object behind a holder was used after it went.
+[[noreturn]] void HeldIsEmpty();
+}  // namespace detail
+
 template <class T>
 class Held {
   public:
@@ -36,41 +41,37 @@ class Held {
 
     // nullptr once the object was disposed (by this holder or by a container it was in).
     T* get() const { return (weak && *weak) ? raw : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // The object itself; using a holder whose object is gone stops the program.
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* obj = get();
+        if (!obj) detail::HeldIsEmpty();
+        return *obj;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool InTree() const { return get() && !owned; }
 
     // Moves the object into parent on top (or at index); already in a container: moved.
     T& AddTo(DisplayObjectContainer& parent) { return AddToAt(parent, -1); }
     T& AddToAt(DisplayObjectContainer& parent, int index) {
-        T* obj = get();
+        T& obj = **this;
         if (!owned) Detach();
         int at = index < 0 ? parent.numChildren() : index;
         parent.AddChildAt(std::move(owned), at);
-        return *obj;
+        return obj;
     }
     // Takes the object out of its container without disposal; this holder owns it again.
     void Detach() {
         T* obj = get();
         if (!obj || owned || !obj->parent()) return;
-        std::unique_ptr<DisplayObject> back = obj->parent()->RemoveChild(*obj);
+        Owned<DisplayObject> back = obj->parent()->RemoveChild(*obj);
         owned.reset(static_cast<T*>(back.release()));
     }
-    // Disposes the object now (freed between events), in the tree or not.
+    // Disposes the object now, in the tree or not (a container hands it to the deferred
+    // destruction); it is freed once the dispatch in progress is over.
     void Reset() {
-        T* obj = get();
-        if (obj) {
-            if (owned) {
-                owned->Dispose();
-                DeferDelete(std::move(owned));
-            } else if (obj->parent()) {
-                obj->parent()->RemoveChildAndDispose(*obj);
-            }
-        } else if (owned) {
-            DeferDelete(std::move(owned));
-        }
-        owned.reset();
+        if (T* obj = get()) obj->Dispose();
+        if (owned) DeferDelete(std::move(owned));
         weak.reset();
         raw = nullptr;
     }

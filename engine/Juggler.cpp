@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Event.h"
+
 namespace engine {
 
 Animatable::~Animatable() {
@@ -18,9 +20,9 @@ void Juggler::Add(Animatable& object) {
 }
 
 void Juggler::Remove(Animatable& object) {
-    // Marked, not erased: a pass may be running.
     for (auto& o : objects)
         if (o == &object) o = nullptr;
+    Sweep();
 }
 
 bool Juggler::Contains(const Animatable& object) const {
@@ -33,15 +35,23 @@ int Juggler::Count() const {
 }
 
 void Juggler::AdvanceTime(double seconds) {
-    size_t n = objects.size();  // objects added during the pass start next frame
+    if (advancing) return;
+    DispatchScope scope;
+    advancing = true;
+    const size_t n = objects.size();
     for (size_t i = 0; i < n; ++i)
         if (Animatable* a = objects[i]) a->AdvanceTime(seconds);
-    std::erase(objects, nullptr);
+    advancing = false;
+    Sweep();
 }
 
 void Juggler::Clear() {
     for (auto& o : objects) o = nullptr;
-    std::erase(objects, nullptr);
+    Sweep();
+}
+
+void Juggler::Sweep() {
+    if (!advancing) std::erase(objects, nullptr);
 }
 
 }  // namespace engine

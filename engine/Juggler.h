@@ -19,11 +19,16 @@ class Juggler {
     void Remove(Animatable& object);
     bool Contains(const Animatable& object) const;
     int Count() const;
+    // Objects added during a pass move from the next one; removed ones, or all of them after
+    // a Clear, are passed over at once.
     void AdvanceTime(double seconds);
     void Clear();
 
   private:
-    std::vector<Animatable*> objects;  // nullptr marks a removal during a pass
+    // Removal marks (nullptr); the marks are swept when no pass runs.
+    void Sweep();
+    std::vector<Animatable*> objects;
+    bool advancing = false;
 };
 
 }  // namespace engine

@@ -2,50 +2,214 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <set>
+#include <string_view>
 
 #include "Numbers.h"
 
 namespace engine {
 namespace {
 
-std::string& FolderRef() {
-    static std::string folder;
-    return folder;
+using Json = nlohmann::json;
+
+struct Shared {
+    std::string folder;
+    // Values of stores whose last flush failed, by store name: newer than their files.
+    std::map<std::string, Json> unsaved;
+    // Messages already on stderr, so that a cause that repeats at every save is said once.
+    std::set<std::string> said;
+    bool failing = false;
+    std::function<void()> hook;
+};
+
+Shared& G() {
+    static Shared g;
+    return g;
 }
 
-std::function<void()>& FlushHook() {
-    static std::function<void()> hook;
-    return hook;
+void Say(const std::string& message) {
+    if (G().said.insert(message).second) std::fprintf(stderr, "storage: %s\n", message.c_str());
 }
 
-std::optional<nlohmann::json> Parse(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    return j;
+std::string ErrorText(int err) {
+    return std::strerror(err);
+}
+
+// Reads a document as the flat object it should be: values at the top level are kept, a nested
+// value is skipped and its key dropped, and anything nested past kMaxDepth refuses the whole
+// document. The parser itself keeps no stack of its own values, so depth costs nothing here.
+class FlatReader final : public nlohmann::json_sax<Json> {
+  public:
+    Json doc = Json::object();
+    std::string problem;
+
+    bool null() override { return Plain(nullptr); }
+    bool boolean(bool v) override { return Plain(v); }
+    bool number_integer(number_integer_t v) override { return Plain(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Plain(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Plain(v); }
+    bool string(string_t& v) override { return Plain(std::move(v)); }
+    bool binary(binary_t&) override { return Refuse("not a JSON object"); }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool start_array(std::size_t) override {
+        return depth == 0 ? Refuse("not a JSON object") : Enter();
+    }
+    bool end_object() override { return Leave(); }
+    bool end_array() override { return Leave(); }
+    bool key(string_t& k) override {
+        if (depth == 1) current = k;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return Refuse("not a JSON object");
+    }
+
+  private:
+    bool Refuse(const char* why) {
+        if (problem.empty()) problem = why;
+        return false;
+    }
+    bool Enter() {
+        if (++depth > KeyValueStore::kMaxDepth) return Refuse("nested too deep");
+        if (depth == 2) doc.erase(current);  // the last value of a key wins, and it is dropped
+        return true;
+    }
+    bool Leave() {
+        --depth;
+        return true;
+    }
+    template <class T>
+    bool Plain(T&& v) {
+        if (depth == 0) return Refuse("not a JSON object");
+        if (depth == 1) doc[current] = std::forward<T>(v);
+        return true;
+    }
+    int depth = 0;
+    std::string current;
+};
+
+// A text read as a number: a decimal number with an optional sign, fraction and exponent,
+// blanks around it allowed; nothing else is one.
+std::optional<double> NumberIn(std::string_view t) {
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    // from_chars also reads "inf" and "nan"; a number starts with a digit or a point.
+    const size_t first = !t.empty() && t.front() == '-' ? 1 : 0;
+    if (t.size() <= first ||
+        !(std::isdigit(static_cast<unsigned char>(t[first])) || t[first] == '.'))
+        return std::nullopt;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+// A number as text: a whole one without a fraction, any other in its shortest exact form.
+std::string TextOf(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    if (v == 0) return "0";
+    char buf[64];
+    const bool whole = v == std::trunc(v) && std::fabs(v) < 1e21;
+    const auto r = whole ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0)
+                         : std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+struct Parsed {
+    std::optional<Json> doc;
+    std::string problem;
+};
+
+Parsed ParseFlat(const std::string& text) {
+    if (text.size() > KeyValueStore::kMaxFileBytes) return {std::nullopt, "larger than 64 KB"};
+    FlatReader reader;
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text, &reader, Json::input_format_t::json, true, false);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) return {std::nullopt, reader.problem.empty() ? "not a JSON object" : reader.problem};
+    return {std::move(reader.doc), ""};
+}
+
+struct Probe {
+    enum Kind { Absent, Read, Unreadable } kind;
+    std::string text;  // Read: the whole file
+    std::string problem;
+};
+
+// The file's bytes if it is a regular file within the bound; never opens anything else (a FIFO
+// would block, a device never ends) and never reads past the bound.
+Probe ReadBounded(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {Probe::Absent, "", ""};
+        return {Probe::Unreadable, "", ErrorText(errno)};
+    }
+    if (::stat(path.c_str(), &st) != 0) return {Probe::Unreadable, "", "a link to nothing"};
+    if (!S_ISREG(st.st_mode)) return {Probe::Unreadable, "", "not a regular file"};
+    if (st.st_size > off_t(KeyValueStore::kMaxFileBytes))
+        return {Probe::Unreadable, "", "larger than 64 KB"};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {Probe::Unreadable, "", ErrorText(errno)};
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino ||
+        opened.st_dev != st.st_dev) {
+        ::close(fd);
+        return {Probe::Unreadable, "", "not a regular file"};
+    }
+    std::string text(KeyValueStore::kMaxFileBytes + 1, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return {Probe::Unreadable, "", ErrorText(err)};
+        }
+        if (n == 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    if (got > KeyValueStore::kMaxFileBytes) return {Probe::Unreadable, "", "larger than 64 KB"};
+    text.resize(got);
+    return {Probe::Read, std::move(text), ""};
 }
 
 bool WriteAll(int fd, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        done += static_cast<size_t>(n);
+        done += size_t(n);
     }
     return true;
 }
 
-// A name under which nothing exists yet, so an earlier bad file is never overwritten.
+// A name under which nothing exists yet, not even a dangling link, so no earlier bad file is
+// ever replaced.
 std::string FreeBadName(const std::string& path) {
     std::string candidate = path + ".bad";
-    std::error_code ec;
-    for (int i = 1; std::filesystem::exists(candidate, ec); ++i)
+    struct stat st {};
+    for (int i = 1; ::lstat(candidate.c_str(), &st) == 0; ++i)
         candidate = path + ".bad." + std::to_string(i);
     return candidate;
 }
@@ -53,36 +217,118 @@ std::string FreeBadName(const std::string& path) {
 }  // namespace
 
 struct KeyValueStore::Impl {
+    std::string name;
     std::string path;
-    nlohmann::json doc = nlohmann::json::object();
+    Json doc = Json::object();
     bool open = false;
     std::string keptAside;
+    // The file could not be read nor moved aside: it must not be replaced until it is.
+    bool guarded = false;
+
+    void SetAside(const std::string& problem);
+    bool RetrySetAside(std::string& problem);
+    std::string Write();
 };
 
+void KeyValueStore::Impl::SetAside(const std::string& problem) {
+    const std::string bad = FreeBadName(path);
+    if (::rename(path.c_str(), bad.c_str()) == 0) {
+        keptAside = bad;
+        guarded = false;
+        Say(path + " could not be read (" + problem + "); kept as " + bad +
+            ", starting from defaults");
+        return;
+    }
+    guarded = true;
+    Say(path + " could not be read (" + problem + ") nor kept aside (" + ErrorText(errno) +
+        "); starting from defaults, and it will not be replaced");
+}
+
+// The values of a store go to disk only once an unreadable file there is out of the way.
+bool KeyValueStore::Impl::RetrySetAside(std::string& problem) {
+    if (!guarded) return true;
+    const std::string bad = FreeBadName(path);
+    if (::rename(path.c_str(), bad.c_str()) == 0) {
+        keptAside = bad;
+        guarded = false;
+        Say("the unreadable " + path + " is now kept as " + bad);
+        return true;
+    }
+    problem = "cannot keep the unreadable " + path + " aside: " + ErrorText(errno);
+    return false;
+}
+
+// "" when the values are on disk, else what stopped them.
+std::string KeyValueStore::Impl::Write() {
+    const std::filesystem::path target(path);
+    const std::string dir = target.parent_path().string();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "cannot make " + dir + ": " + ec.message();
+    std::string problem;
+    if (!RetrySetAside(problem)) return problem;
+    // Made fresh: whatever stands at the temporary name (a stale file, a link) goes first, and
+    // the exclusive create follows no link.
+    const std::string tmp = path + ".tmp";
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT)
+        return "cannot remove " + tmp + ": " + ErrorText(errno);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot create " + tmp + ": " + ErrorText(errno);
+    const std::string data = doc.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    if (!WriteAll(fd, data)) problem = "cannot write " + tmp + ": " + ErrorText(errno);
+    if (problem.empty() && ::fsync(fd) != 0)
+        problem = "cannot sync " + tmp + ": " + ErrorText(errno);
+    if (::close(fd) != 0 && problem.empty())
+        problem = "cannot write " + tmp + ": " + ErrorText(errno);
+    if (problem.empty() && G().hook) G().hook();
+    // The rename replaces a link at the real name; it never writes through one.
+    if (problem.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
+        problem = "cannot replace " + path + ": " + ErrorText(errno);
+    if (!problem.empty()) {
+        ::unlink(tmp.c_str());
+        return problem;
+    }
+    // The rename itself must reach the disk too.
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return "";
+}
+
 void KeyValueStore::SetFlushHook(std::function<void()> hook) {
-    FlushHook() = std::move(hook);
+    G().hook = std::move(hook);
 }
 
 void KeyValueStore::SetFolder(const std::string& path) {
-    FolderRef() = path;
+    G().folder = path;
+    G().unsaved.clear();
+    G().said.clear();
+    G().failing = false;
 }
 
-void KeyValueStore::UsePreferenceFolder(const std::string& org, const std::string& app) {
+bool KeyValueStore::UsePreferenceFolder(const std::string& org, const std::string& app) {
     char* p = SDL_GetPrefPath(org.c_str(), app.c_str());
-    if (p) {
-        FolderRef() = p;
-        SDL_free(p);
+    if (!p) {
+        SetFolder("");
+        Say(std::string("cannot make a folder for saved progress (") + SDL_GetError() +
+            "); progress is kept in memory only and is lost when the game closes");
+        return false;
     }
+    SetFolder(p);
+    SDL_free(p);
+    return true;
 }
 
-std::string KeyValueStore::Folder() {
-    if (FolderRef().empty()) FolderRef() = ".";
-    return FolderRef();
+const std::string& KeyValueStore::Folder() {
+    return G().folder;
 }
 
 std::string KeyValueStore::PathOf(const std::string& name) {
-    std::string f = Folder();
-    if (!f.empty() && f.back() != '/') f += '/';
+    std::string f = G().folder;
+    if (f.empty()) return "";
+    if (f.back() != '/') f += '/';
     return f + name + ".json";
 }
 
@@ -91,61 +337,55 @@ KeyValueStore::KeyValueStore() : impl(std::make_unique<Impl>()) {
 KeyValueStore::~KeyValueStore() = default;
 
 bool KeyValueStore::Open(const std::string& name) {
+    impl->name = name;
     impl->path = PathOf(name);
-    impl->doc = nlohmann::json::object();
+    impl->doc = Json::object();
     impl->open = true;
     impl->keptAside.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(impl->path, ec)) return true;
-    std::ifstream in(impl->path, std::ios::binary);
-    std::ostringstream ss;
-    if (in) ss << in.rdbuf();
-    if (in) {
-        if (auto j = Parse(ss.str())) {
-            impl->doc = std::move(*j);
-            return true;
+    impl->guarded = false;
+    bool ok = true;
+    if (!impl->path.empty()) {
+        Probe p = ReadBounded(impl->path);
+        if (p.kind == Probe::Read) {
+            Parsed parsed = ParseFlat(p.text);
+            if (parsed.doc)
+                impl->doc = std::move(*parsed.doc);
+            else
+                p = {Probe::Unreadable, "", parsed.problem};
+        }
+        if (p.kind == Probe::Unreadable) {
+            ok = false;
+            impl->SetAside(p.problem);
         }
     }
-    // Unreadable: keep it aside whole before a later flush replaces it.
-    std::string bad = FreeBadName(impl->path);
-    std::filesystem::rename(impl->path, bad, ec);
-    if (ec) std::filesystem::copy_file(impl->path, bad, ec);
-    impl->keptAside = bad;
-    std::fprintf(stderr, "storage: %s could not be read; kept as %s, starting from defaults\n",
-                 impl->path.c_str(), bad.c_str());
-    return false;
+    if (auto it = G().unsaved.find(name); it != G().unsaved.end()) impl->doc = it->second;
+    return ok;
 }
 
 bool KeyValueStore::Flush() {
     if (!impl->open) return false;
-    std::filesystem::path target(impl->path);
-    std::error_code ec;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    std::string tmp = impl->path + ".tmp";
-    std::string data =
-        impl->doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && FlushHook()) FlushHook()();
-    if (!ok || std::rename(tmp.c_str(), impl->path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
+    // Without a folder there is nothing to try; that was said when the folder was lost.
+    const std::string problem = impl->path.empty() ? "no folder" : impl->Write();
+    if (problem.empty()) {
+        G().unsaved.erase(impl->name);
+        if (G().failing) {
+            std::fprintf(stderr, "storage: progress saved again in %s\n", impl->path.c_str());
+            G().failing = false;
+            G().said.clear();
+        }
+        return true;
     }
-    // The rename itself must reach the disk too.
-    std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    G().unsaved[impl->name] = impl->doc;
+    if (impl->path.empty()) return false;
+    G().failing = true;
+    Say("progress not saved (" + problem +
+        "); the game goes on from memory and the next save tries again");
+    return false;
 }
 
 void KeyValueStore::Close() {
     impl->open = false;
-    impl->doc = nlohmann::json::object();
+    impl->doc = Json::object();
 }
 
 bool KeyValueStore::IsOpen() const {
@@ -158,21 +398,27 @@ const std::string& KeyValueStore::keptAside() const {
 std::optional<int32_t> KeyValueStore::GetInt(const std::string& key) const {
     if (!impl->open) return std::nullopt;
     auto it = impl->doc.find(key);
-    if (it == impl->doc.end() || !it->is_number()) return std::nullopt;
+    if (it == impl->doc.end() || it->is_null()) return std::nullopt;
     if (it->is_number_integer()) {
         int64_t v = it->is_number_unsigned()
                         ? static_cast<int64_t>(it->get<uint64_t>() & 0xffffffffu)
                         : it->get<int64_t>();
         return ToInt32(static_cast<double>(v));
     }
-    return ToInt32(it->get<double>());
+    if (it->is_number()) return ToInt32(it->get<double>());
+    if (it->is_string()) return ToInt32(NumberIn(it->get_ref<const std::string&>()).value_or(0));
+    return 0;
 }
 
 std::optional<std::string> KeyValueStore::GetText(const std::string& key) const {
     if (!impl->open) return std::nullopt;
     auto it = impl->doc.find(key);
-    if (it == impl->doc.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
+    if (it == impl->doc.end() || it->is_null()) return std::nullopt;
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_boolean()) return it->get<bool>() ? "true" : "false";
+    if (it->is_number_unsigned()) return std::to_string(it->get<uint64_t>());
+    if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
+    return TextOf(it->get<double>());
 }
 
 void KeyValueStore::SetInt(const std::string& key, int32_t value) {
@@ -184,7 +430,7 @@ void KeyValueStore::SetText(const std::string& key, const std::string& value) {
 }
 
 bool KeyValueStore::ParseDocument(const std::string& text) {
-    return Parse(text).has_value();
+    return ParseFlat(text).doc.has_value();
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
-// A named key-value object on disk (a small JSON document in the store's folder). Flush writes
-// atomically; a file that cannot be read is kept aside as <file>.bad and reads as empty.
+// A named key-value object on disk: a flat JSON object of plain values in the store's folder.
+// Reading is bounded and never blocks; a flush writes a fresh temporary file, syncs it and
+// renames it over the old one. A file that cannot be read is kept aside as <file>.bad and reads
+// as empty. A flush that fails is said once per cause on stderr, and the values stay in memory
+// for the next Open until a flush succeeds.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,11 +15,20 @@ namespace engine {
 
 class KeyValueStore {
   public:
-    // The folder that holds every store; tests point it at a folder of their own.
+    // Far above any real object; a larger file is not read but kept aside.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+    // Values are plain; a nested value is dropped, and one nested deeper than this makes the
+    // whole file unreadable.
+    static constexpr int kMaxDepth = 16;
+
+    // The folder that holds every store; empty keeps them in memory only. Also forgets the
+    // values held back by failed flushes and which failures were said.
     static void SetFolder(const std::string& path);
-    // The user's per-application preference folder, made when absent.
-    static void UsePreferenceFolder(const std::string& org, const std::string& app);
-    static std::string Folder();
+    // The user's per-application preference folder, made when absent. When it cannot be made
+    // it says so and keeps every store in memory only (never in the working directory); false.
+    static bool UsePreferenceFolder(const std::string& org, const std::string& app);
+    static const std::string& Folder();
+    // The store's file, or empty when stores live in memory only.
     static std::string PathOf(const std::string& name);
 
     KeyValueStore();
@@ -25,18 +38,21 @@ class KeyValueStore {
 
     // Reads the object, creating it empty when absent. True when the file was read or absent.
     bool Open(const std::string& name);
-    // Writes to a temporary file, syncs it and renames it over the old one.
+    // True when the values reached the disk.
     bool Flush();
     void Close();
     bool IsOpen() const;
 
-    // nullopt for an absent key, a null value or a value of another type.
+    // nullopt for an absent key or a null value. A value of another type is converted: as an
+    // int, a number is cut toward zero and wrapped to 32 bits, a text holding a decimal number
+    // gives that number so cut, anything else 0; as a text, a number or a truth value gives its
+    // text form ("520340", "2.5", "true").
     std::optional<int32_t> GetInt(const std::string& key) const;
     std::optional<std::string> GetText(const std::string& key) const;
     void SetInt(const std::string& key, int32_t value);
     void SetText(const std::string& key, const std::string& value);
 
-    // True when the text is a document the store can read (a JSON object). For fuzzing.
+    // True when the text is a document the store reads (a flat JSON object within the bounds).
     static bool ParseDocument(const std::string& text);
     // Runs between the temporary file's sync and its rename (a test kills the process there).
     static void SetFlushHook(std::function<void()> hook);

@@ -80,9 +80,8 @@ void MovieClip::AdvanceTime(double seconds) {
     if (finished) DispatchEventWith(Event::COMPLETE);
 }
 
-void MovieClip::Dispose() {
+void MovieClip::OnDispose() {
     Juggler::Shared().Remove(*this);
-    Image::Dispose();
 }
 
 }  // namespace engine

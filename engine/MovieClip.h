@@ -33,7 +33,9 @@ class MovieClip : public Image, public Animatable {
     double totalTime() const;
 
     void AdvanceTime(double seconds) override;
-    void Dispose() override;
+
+  protected:
+    void OnDispose() override;
 
   private:
     std::vector<Texture> frames;

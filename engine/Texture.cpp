@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "Assets.h"
 #include "backend/Backend.h"
@@ -77,6 +76,8 @@ SDL_Surface* LoadPng(const std::string& path) {
         IMG_Init(IMG_INIT_PNG);
         inited = true;
     }
+    int w = 0, h = 0;
+    if (!ReadPngSize(path, w, h)) return nullptr;
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(), IMG_GetError());
@@ -86,26 +87,20 @@ SDL_Surface* LoadPng(const std::string& path) {
 }
 
 bool ReadPngSize(const std::string& path, int& width, int& height) {
-    // Signature, then the first chunk, which must be IHDR: length, type, width, height.
-    unsigned char b[24];
-    std::ifstream in(path, std::ios::binary);
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!in.read(reinterpret_cast<char*>(b), sizeof b) || std::memcmp(b, sig, 8) != 0 ||
-        std::memcmp(b + 12, "IHDR", 4) != 0) {
-        std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(),
-                     in ? "not a PNG" : "missing or too short");
+    std::string problem;
+    const auto size = Assets::ReadPngSize(path, false, &problem);
+    if (!size) {
+        std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(), problem.c_str());
         return false;
     }
-    auto be32 = [](const unsigned char* p) {
-        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-    };
-    const uint32_t w = be32(b + 16), h = be32(b + 20);
-    if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) {
-        std::fprintf(stderr, "texture: cannot read %s: bad size\n", path.c_str());
+    // Refused before decoding: a picture the renderer cannot take would only cost memory.
+    if (const int side = Assets::MaxPictureSide(); size->width > side || size->height > side) {
+        std::fprintf(stderr, "texture: %s is %d x %d, larger than the %d x %d the renderer takes\n",
+                     path.c_str(), size->width, size->height, side, side);
         return false;
     }
-    width = int(w);
-    height = int(h);
+    width = size->width;
+    height = size->height;
     return true;
 }
 

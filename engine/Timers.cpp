@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "Event.h"
+
 namespace engine {
 namespace {
 
@@ -45,6 +47,7 @@ void Timers::Cancel(TimerId id) {
 }
 
 void Timers::Advance(double ms) {
+    DispatchScope scope;
     State& s = S();
     double target = s.now + ms;
     // A small tolerance keeps 15 frames of 1000/30 ms from falling short of 500 ms.
@@ -65,6 +68,19 @@ double Timers::Now() {
 }
 int Timers::Pending() {
     return static_cast<int>(S().queue.size());
+}
+
+void Timer::Start(double ms, std::function<void()> fn) {
+    Cancel();
+    id = Timers::After(ms, [this, fn = std::move(fn)] {
+        id = 0;
+        fn();
+    });
+}
+
+void Timer::Cancel() {
+    Timers::Cancel(id);
+    id = 0;
 }
 
 void Timers::Reset() {

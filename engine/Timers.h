@@ -19,4 +19,22 @@ class Timers {
     static void Reset();
 };
 
+// A one-shot timer that belongs to the object it calls back into: starting it again, cancelling
+// it or destroying it cancels what is pending, so the callback never outlives its owner.
+class Timer {
+  public:
+    Timer() = default;
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    ~Timer() { Cancel(); }
+
+    void Start(double ms, std::function<void()> fn);
+    // Nothing pending: nothing.
+    void Cancel();
+    bool pending() const { return id != 0; }
+
+  private:
+    TimerId id = 0;
+};
+
 }  // namespace engine

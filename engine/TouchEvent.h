@@ -11,10 +11,15 @@ class DisplayObject;
 
 enum class TouchPhase { Began, Moved, Ended };
 
-struct Touch {
+// Which touch, in which phase, where on the screen: safe to keep after its event.
+struct TouchPoint {
     int id = 0;
     TouchPhase phase = TouchPhase::Ended;
     double globalX = 0, globalY = 0;
+};
+
+// A touch as its event delivers it, with what it landed on; valid only during that event.
+struct Touch : TouchPoint {
     DisplayObject* target = nullptr;
     // The target and its ancestors as they stood when the touch was dispatched, so a handler
     // that rearranges the tree does not change what the touch landed on.
@@ -23,6 +28,7 @@ struct Touch {
     // True when the touch's target is object or lies inside it.
     bool IsOn(const DisplayObject& object) const;
     Point GetLocation(const DisplayObject& space) const;
+    TouchPoint point() const { return *this; }
 };
 
 class TouchEvent : public Event {

@@ -330,4 +330,14 @@ inline constexpr std::array all{SE_Btn,     SE_Alarm,     SE_Gun,   SE_Bomb,  SE
                                 SE_GNimbet, SE_Wood,      SE_Bell};
 }  // namespace effects
 
+// ---------------------------------------------------------------- fonts
+
+// The files behind the two typefaces, regular and bold, under the asset folder.
+namespace fonts {
+inline constexpr std::string_view arialRegular = "fonts/LiberationSans-Regular.ttf";
+inline constexpr std::string_view arialBold = "fonts/LiberationSans-Bold.ttf";
+inline constexpr std::string_view impact = "fonts/RobotoCondensed-Bold.ttf";
+inline constexpr std::array all{arialRegular, arialBold, impact};
+}  // namespace fonts
+
 }  // namespace AssetNames

@@ -35,8 +35,8 @@ Game::~Game() {
 
 void Game::onAddedToStage(engine::Event&) {
     RemoveEventListener(engine::Event::ADDED_TO_STAGE, this);
-    AddEventListener(NavigationEvent::CHANGE_SCREEN, this,
-                     [this](engine::Event& e) { onChangeScreen(e); });
+    AddEventListener<NavigationEvent>(NavigationEvent::CHANGE_SCREEN, this,
+                                      [this](NavigationEvent& e) { onChangeScreen(e); });
     splash = engine::Held<SplashScreen>::Make();
     splash.AddTo(*this);
     splash->AddScreen();
@@ -54,10 +54,8 @@ bool Game::TakeDown(engine::Held<T>& screen) {
     return true;
 }
 
-void Game::onChangeScreen(engine::Event& e) {
-    auto* nav = e.As<NavigationEvent>();
-    if (!nav) return;
-    const std::string& command = nav->param;
+void Game::onChangeScreen(NavigationEvent& e) {
+    const std::string& command = e.param;
     if (command == "SHOW_TOP") {
         TakeDown(menu);
         TakeDown(splash);

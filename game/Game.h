@@ -12,6 +12,7 @@ class GameMenu;
 class GamePlay;
 class MainMenu;
 class MissionFailed;
+class NavigationEvent;
 class SplashScreen;
 class Tutorial;
 
@@ -34,7 +35,7 @@ class Game : public engine::DisplayObjectContainer {
     void Jump(const std::string& command);
 
     void onAddedToStage(engine::Event& e);
-    void onChangeScreen(engine::Event& e);
+    void onChangeScreen(NavigationEvent& e);
 
   private:
     // Takes the screen out of the tree, cleans it up and disposes it.

@@ -31,10 +31,10 @@ Quillfen::Quillfen() {
     engine::App::OnDeactivate(this, [this] { onExit(); });
     engine::App::OnActivate(this, [this] { onStart(); });
 
-    engine::TextField::RegisterFont("Arial", "fonts/LiberationSans-Regular.ttf",
-                                    "fonts/LiberationSans-Bold.ttf");
-    engine::TextField::RegisterFont("Impact", "fonts/RobotoCondensed-Bold.ttf",
-                                    "fonts/RobotoCondensed-Bold.ttf");
+    engine::TextField::RegisterFont("Arial", std::string(AssetNames::fonts::arialRegular),
+                                    std::string(AssetNames::fonts::arialBold));
+    engine::TextField::RegisterFont("Impact", std::string(AssetNames::fonts::impact),
+                                    std::string(AssetNames::fonts::impact));
     engine::App::SetKeyboardTilt(kKeyboardTilt);
     engine::App::SetWindowIcon(std::string(AssetNames::desktop::windowIcon) + ".png");
     // Should the stage never report its full size, start anyway rather than stay black.

@@ -28,14 +28,18 @@ constexpr std::array<std::string_view, 40> kAtlasNames = {
     "stage20AtlasTexture",
 };
 
+}  // namespace
+
 // "itemAtlasTexture" -> "itemAtlasXml"
-std::string DescriptorName(std::string_view atlas) {
+std::string ResTexture::DescriptorName(std::string_view atlas) {
     std::string s(atlas);
     s.replace(s.size() - std::string_view("AtlasTexture").size(), std::string::npos, "AtlasXml");
     return s;
 }
 
-}  // namespace
+std::span<const std::string_view> ResTexture::AtlasNames() {
+    return kAtlasNames;
+}
 
 void ResTexture::Init() {
 }

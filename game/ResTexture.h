@@ -4,6 +4,7 @@
 // drops only the cache's entry and pictures still on screen stay valid.
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ class ResTexture {
     static void CleanAtlas(std::string_view name);
 
     static bool IsAtlasName(std::string_view name);
+    // The 40 atlas names, and the descriptor name of one ("itemAtlasTexture" -> "itemAtlasXml").
+    static std::span<const std::string_view> AtlasNames();
+    static std::string DescriptorName(std::string_view atlas);
     static bool HasTexture(std::string_view name);
     static bool HasAtlas(std::string_view name);
     static int CachedTextureCount();

@@ -1,6 +1,7 @@
 #pragma once
-// The saved progress "tarvek": open, read, write, flush, close; every getter falls back to its
-// key's default.
+// The saved progress "tarvek": open, read, write, flush, close. Every getter falls back to its
+// key's default for a missing value, converts a value of another type to its own, and holds the
+// result to what the game can use (planets 1..20, texts of six known characters).
 #include <cstdint>
 #include <string>
 

@@ -18,7 +18,8 @@ bool HeaderOnly();
 
 // Loads a PNG into a surface with straight alpha; nullptr (and one line on stderr) on failure.
 SDL_Surface* LoadPng(const std::string& path);
-// The size in a PNG's header; false (and one line on stderr) when it is missing or not a PNG.
+// The size in a PNG's header; false (and one line on stderr) when it is missing, not a PNG, or
+// larger than the renderer takes.
 bool ReadPngSize(const std::string& path, int& width, int& height);
 // True when no pixel of the surface lets anything behind it show.
 bool IsOpaque(SDL_Surface* surface);

@@ -1,5 +1,7 @@
 #include "GoodEndingScreen.h"
 
+#include <cstdint>
+
 #include "Game.h"
 #include "Quillfen.h"
 #include "ResSound.h"
@@ -15,6 +17,11 @@ constexpr const char* kGradeRegion[4] = {"end_score_s", "end_score_a", "end_scor
 // Grade 5..2 to its picture index 0..3; -1 for no picture.
 int PictureOf(int32_t grade) {
     return grade >= 2 && grade <= 5 ? 5 - grade : -1;
+}
+
+// A counter raised by one stays at its largest value instead of wrapping to a negative one.
+int32_t OneMore(int32_t counter) {
+    return counter < INT32_MAX ? counter + 1 : counter;
 }
 
 }  // namespace
@@ -196,11 +203,11 @@ void GoodEndingScreen::DetermineStat() {
                     next(s, 4);
                 } else if (s + 2 > SavedData::GetPlanet()) {
                     SavedData::SavePlanet(s + 2);
-                    SavedData::SaveItem(item + 1);
+                    SavedData::SaveItem(OneMore(item));
                     SavedData::SaveMission(s + 1, 0);
-                    bub.UnlockPITxt(item + 1);
+                    bub.UnlockPITxt(OneMore(item));
                     bub.AddBubble();
-                    SavedData::SaveCompletedPlanet(SavedData::GetCompletedPlanet() + 1);
+                    SavedData::SaveCompletedPlanet(OneMore(SavedData::GetCompletedPlanet()));
                     if (all(1, 3)) SavedData::SaveMission(s, 3);
                     next(s + 1, 1);
                 } else if (all(1, 3)) {
@@ -218,7 +225,7 @@ void GoodEndingScreen::DetermineStat() {
                         SavedData::SaveMission(s, 3);
                         newMissionMessage();
                     }
-                    SavedData::SaveCompletedPlanet(SavedData::GetCompletedPlanet() + 1);
+                    SavedData::SaveCompletedPlanet(OneMore(SavedData::GetCompletedPlanet()));
                     menuBt.Reset();
                     _completeID = 0;
                 }
@@ -247,7 +254,7 @@ void GoodEndingScreen::DetermineStat() {
             }
             break;
         default: {
-            const int32_t done = SavedData::GetCompletedMission() + 1;
+            const int32_t done = OneMore(SavedData::GetCompletedMission());
             SavedData::SaveCompletedMission(done);
             if (s <= 18) {
                 next(s + 1, 1);

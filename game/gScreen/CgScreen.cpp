@@ -31,13 +31,13 @@ void CgScreen::onEnterFrame(engine::Event&) {
         return;
     }
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
-    AddEventListener(engine::Event::TOUCH, this,
-                     [this](engine::Event& e) { onTouch(static_cast<engine::TouchEvent&>(e)); });
+    AddEventListener<engine::TouchEvent>(engine::Event::TOUCH, this,
+                                         [this](engine::TouchEvent& e) { onTouch(e); });
 }
 
 // inUse stays as the results screen left it.
 void CgScreen::onTouch(engine::TouchEvent& e) {
-    touch = e.touch();
+    touch = e.touch().point();
     if (alpha() < 1 || touch->phase != engine::TouchPhase::Ended) return;
     RemoveEventListener(engine::Event::TOUCH, this);
     NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, "START_GAME", true);

@@ -31,5 +31,5 @@ class CgScreen : public engine::DisplayObjectContainer {
     void onTouch(engine::TouchEvent& e);
 
     engine::Held<engine::Image> cg;
-    std::optional<engine::Touch> touch;
+    std::optional<engine::TouchPoint> touch;
 };

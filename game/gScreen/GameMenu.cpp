@@ -579,12 +579,12 @@ void GameMenu::PressGallery(int which) {
     cgView.AddTo(*this);
     cgView->AddCg(which);
     _cgClicked = true;
-    AddEventListener(engine::Event::TOUCH, this,
-                     [this](engine::Event& e) { onTouch(static_cast<engine::TouchEvent&>(e)); });
+    AddEventListener<engine::TouchEvent>(engine::Event::TOUCH, this,
+                                         [this](engine::TouchEvent& e) { onTouch(e); });
 }
 
 void GameMenu::onTouch(engine::TouchEvent& e) {
-    touch = e.touch();
+    touch = e.touch().point();
     if (!cgView || cgView->alpha() < 1 || touch->phase != engine::TouchPhase::Ended) return;
     cgView.Detach();
     cgView->RemoveCg();

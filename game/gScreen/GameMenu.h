@@ -187,7 +187,7 @@ class GameMenu : public engine::DisplayObjectContainer {
     bool shipSelected = false, weaponSelected = false;
     int32_t selectedShipSet = 0, selectedWeaponSet = 0;
     bool _popUpShowed = false;
-    std::optional<engine::Touch> touch;
+    std::optional<engine::TouchPoint> touch;
 
     bool _built = false;
     engine::TimerId buildTimer = 0;

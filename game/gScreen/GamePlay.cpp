@@ -157,8 +157,8 @@ void GamePlay::Initialize() {
     shipSpeedX = shipSpeedY = 0;
     ResSound::PlayBGM();
     SetVisible(true);
-    AddEventListener(engine::Event::TOUCH, this,
-                     [this](engine::Event& e) { fireWeapon(static_cast<engine::TouchEvent&>(e)); });
+    AddEventListener<engine::TouchEvent>(engine::Event::TOUCH, this,
+                                         [this](engine::TouchEvent& e) { fireWeapon(e); });
     weaponMoving = false;
     weaponCount = 0;
     engine::Accelerometer::AddListener(

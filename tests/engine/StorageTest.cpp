@@ -43,14 +43,63 @@ TEST_F(StorageTest, ValuesSurviveAFlushAndAReopen) {
     EXPECT_EQ(s.GetInt("missing"), std::nullopt);
 }
 
-TEST_F(StorageTest, WrongTypesAndNullReadAsAbsent) {
-    Write(R"({"i":"5","t":12,"n":null,"r":2.9})");
+TEST_F(StorageTest, ValuesOfAnotherTypeAreConverted) {
+    Write(R"({"int":7,"real":2.9,"negative":-2.9,"wide":4294967297,"huge":1e300,
+              "text":"3","padded":" 42 ","fraction":"3.7","signed":"-5","plus":"+5",
+              "exponent":"1e3","point":".5e1","wideText":"4294967297",
+              "word":"abc","empty":"","trailing":"3abc","hex":"0x10","endless":"Infinity",
+              "yes":true,"no":false,"nothing":null,"nested":[1],
+              "ranking":520340,"marks":110000,"half":5203.4,"wholeReal":520340.0,
+              "big":1e21,"less":-3,"name":"kept"})");
     KeyValueStore s;
     ASSERT_TRUE(s.Open("p"));
-    EXPECT_EQ(s.GetInt("i"), std::nullopt);
-    EXPECT_EQ(s.GetText("t"), std::nullopt);
-    EXPECT_EQ(s.GetInt("n"), std::nullopt);
-    EXPECT_EQ(s.GetInt("r"), 2);
+    const struct IntCase {
+        const char* key;
+        std::optional<int32_t> value;
+    } ints[] = {
+        {"int", 7},
+        {"real", 2},
+        {"negative", -2},
+        {"wide", 1},
+        {"huge", 0},
+        {"text", 3},
+        {"padded", 42},
+        {"fraction", 3},
+        {"signed", -5},
+        {"plus", 5},
+        {"exponent", 1000},
+        {"point", 5},
+        {"wideText", 1},
+        {"word", 0},
+        {"empty", 0},
+        {"trailing", 0},
+        {"hex", 0},
+        {"endless", 0},
+        {"yes", 0},
+        {"no", 0},
+        {"nothing", std::nullopt},
+        {"nested", std::nullopt},
+        {"absent", std::nullopt},
+    };
+    for (const IntCase& c : ints) EXPECT_EQ(s.GetInt(c.key), c.value) << c.key;
+    const struct TextCase {
+        const char* key;
+        std::optional<std::string> value;
+    } texts[] = {
+        {"name", "kept"},
+        {"text", "3"},
+        {"ranking", "520340"},
+        {"marks", "110000"},
+        {"half", "5203.4"},
+        {"wholeReal", "520340"},
+        {"less", "-3"},
+        {"big", "1e+21"},
+        {"yes", "true"},
+        {"no", "false"},
+        {"nothing", std::nullopt},
+        {"nested", std::nullopt},
+    };
+    for (const TextCase& c : texts) EXPECT_EQ(s.GetText(c.key), c.value) << c.key;
 }
 
 TEST_F(StorageTest, CorruptFileIsKeptAsideWhole) {
@@ -71,6 +120,52 @@ TEST_F(StorageTest, CorruptFileIsKeptAsideWhole) {
     EXPECT_FALSE(t.Open("p"));
     EXPECT_NE(t.keptAside(), s.keptAside());
     EXPECT_TRUE(std::filesystem::exists(s.keptAside()));
+}
+
+TEST_F(StorageTest, ReadsOnlyAFlatObjectWithinItsBounds) {
+    auto nested = [](size_t depth) {
+        return "{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    auto sized = [](size_t bytes) {
+        std::string t = "{\"a\":1}";
+        return t + std::string(bytes - t.size(), ' ');
+    };
+    const struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+    } cases[] = {
+        {"flat", R"({"a":1,"b":"x","c":null,"d":true})", true},
+        {"a nested value", R"({"a":[1,{"b":[2]}],"c":2})", true},
+        {"nested to the depth limit", nested(KeyValueStore::kMaxDepth - 1), true},
+        {"nested past it", nested(KeyValueStore::kMaxDepth), false},
+        {"an array", "[1]", false},
+        {"a number", "5", false},
+        {"empty", "", false},
+        {"bytes after the object", "{} x", false},
+        {"64 KB", sized(KeyValueStore::kMaxFileBytes), true},
+        {"a byte more", sized(KeyValueStore::kMaxFileBytes + 1), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyValueStore::ParseDocument(c.text), c.readable) << c.name;
+}
+
+TEST_F(StorageTest, NestedValuesAreDroppedPlainOnesKeptAndTheFileWrittenCompactly) {
+    Write(R"({
+  "a": [1, {"b": 2}],
+  "c": "kept",
+  "d": 3.5,
+  "a2": {"x": 1},
+  "n": null
+})");
+    KeyValueStore s;
+    ASSERT_TRUE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("a"), std::nullopt);
+    s.SetInt("e", 1);
+    ASSERT_TRUE(s.Flush());
+    std::ifstream in(dir / "p.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "{\"c\":\"kept\",\"d\":3.5,\"e\":1,\"n\":null}\n");
 }
 
 TEST_F(StorageTest, ClosedStoreReadsNothingAndWritesNothing) {

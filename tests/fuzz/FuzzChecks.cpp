@@ -111,8 +111,13 @@ std::string CheckSavedFile(std::string_view text, const std::string& folder) {
         WriteBack(first);
         SavedData::SaveFile();
         SavedData::CloseFile();
-        if (!engine::KeyValueStore::ParseDocument(ReadFile(file)))
+        const std::string written = ReadFile(file);
+        if (!engine::KeyValueStore::ParseDocument(written))
             broken = "a flush wrote a file the store cannot read";
+        // Compact: the values kept, each at most a few bytes longer than in the input (a number
+        // written as a real), and the 64 keys written back.
+        else if (written.size() > 2 * text.size() + 4096)
+            broken = "a flush wrote a file far larger than what it holds";
         SavedData::OpenFile();
         if (broken.empty() && !(ReadProgress() == first))
             broken = "values read back differ from those written";

@@ -13,7 +13,7 @@ std::string CheckAtlasDescriptor(std::string_view text);
 
 // The text as the saved-progress file in folder: opened through the store, every getter stays
 // in its range, an unreadable file is kept aside byte for byte, and what a flush writes back
-// reads again as the same values.
+// is compact and reads again as the same values.
 std::string CheckSavedFile(std::string_view text, const std::string& folder);
 
 }  // namespace fuzz

@@ -56,6 +56,7 @@ class GameMenuTest : public MenuFixture {
         return s;
     }
     const std::string& BubbleText() const { return menu->bubble()->label()->text(); }
+    void ExpectBadgesAndMarks();
     void ToSelectPage(int planetK = 1, int mission = 1) {
         Tap(menu->planetButton(planetK));
         ASSERT_EQ(menu->currentPage(), "mission");
@@ -74,6 +75,7 @@ struct LockCase {
     const char* missions;                // of planet index 0
     std::array<const char*, 3> items;    // per equipment set, in counter order
     const char* gallery;                 // all planets, all missions
+    const char* file = nullptr;          // the saved file as written by hand, instead of save
 };
 
 void PrintTo(const LockCase& c, std::ostream* os) {
@@ -84,6 +86,7 @@ class MenuLockRules : public GameMenuTest, public ::testing::WithParamInterface<
 
 TEST_P(MenuLockRules, ShowExactlyWhatTheSavedProgressOpens) {
     const LockCase& c = GetParam();
+    if (c.file) std::ofstream(engine::KeyValueStore::PathOf(SavedData::kStoreName)) << c.file;
     Open(c.save);
     for (int u = 0; u < 4; ++u) {
         SCOPED_TRACE("universe " + std::to_string(u + 1));
@@ -203,7 +206,37 @@ INSTANTIATE_TEST_SUITE_P(
         LockCase{"rewards_19", Counters(19, 19), kFirstPlanet, "100000", kFirstItems, "00"},
         LockCase{"reward_planets_20", Counters(20, 19), kFirstPlanet, "100000", kFirstItems, "10"},
         LockCase{"rewards_20", Counters(20, 25), kFirstPlanet, "100000", kFirstItems, "11"},
-        LockCase{"damaged_values", Damaged(), kFirstPlanet, "100000", kFirstItems, "00"}),
+        LockCase{"damaged_values", Damaged(), kFirstPlanet, "100000", kFirstItems, "00"},
+        // Values of another type are converted, then held to the same ranges.
+        LockCase{"planets_in_a_text",
+                 std::nullopt,
+                 {"11100", "00000", "00000", "00000"},
+                 "100000",
+                 kFirstItems,
+                 "00",
+                 R"({"unlockedPlanet":"3"})"},
+        LockCase{"planets_no_number", std::nullopt, kFirstPlanet, "100000", kFirstItems, "00",
+                 R"({"unlockedPlanet":"three"})"},
+        LockCase{"missions_in_a_text", std::nullopt, kFirstPlanet, "111000", kFirstItems, "00",
+                 R"({"unlockedMission0":" 2 "})"},
+        LockCase{"missions_no_number", std::nullopt, kFirstPlanet, "100000", kFirstItems, "00",
+                 R"({"unlockedMission0":"2b"})"},
+        LockCase{"item_in_a_text",
+                 std::nullopt,
+                 kFirstPlanet,
+                 "100000",
+                 {kAll, "1100000", "0000000"},
+                 "00",
+                 R"({"unlockedItem":"7"})"},
+        LockCase{"item_no_number_reads_as_2",
+                 std::nullopt,
+                 kFirstPlanet,
+                 "100000",
+                 {"1110000", "0000000", "0000000"},
+                 "00",
+                 R"({"unlockedItem":"seven"})"},
+        LockCase{"rewards_in_texts", std::nullopt, kFirstPlanet, "100000", kFirstItems, "11",
+                 R"({"completedPlanet":"20","completedMission":"25.5"})"}),
     [](const ::testing::TestParamInfo<LockCase>& i) { return std::string(i.param.name); });
 
 TEST_F(GameMenuTest, LockedButtonsAnswerWithoutLeavingThePage) {
@@ -255,6 +288,20 @@ TEST_F(GameMenuTest, BadgesAndMarksFollowTheSavedTexts) {
     s.accomp[1] = "100010";
     s.ranking[0] = "55";  // a damaged text reads as "550000"
     Open(s);
+    ExpectBadgesAndMarks();
+}
+
+TEST_F(GameMenuTest, BadgesAndMarksStoredAsNumbersShowTheirDigits) {
+    std::ofstream(engine::KeyValueStore::PathOf(SavedData::kStoreName))
+        << R"({"unlockedPlanet":2,"unlockedMission1":5,"ranking1":520340,"accompMission1":100010,
+              "ranking0":55})";
+    Open();
+    ExpectBadgesAndMarks();
+}
+
+// The badges and marks of the saves above: planet index 1 ranked "520340" and marked
+// "100010", planet index 0 ranked "55".
+void GameMenuTest::ExpectBadgesAndMarks() {
     Tap(menu->planetButton(2));
     ASSERT_EQ(menu->currentPage(), "mission");
     EXPECT_EQ(Game::stageNum, 1);

@@ -103,9 +103,10 @@ class MenuFixture : public ShellFixture {
     template <class T>
     T& Show(engine::Held<T>& screen) {
         T& s = screen.AddTo(*hostRaw);
-        takeDown = [&screen] {
+        // A test that sends nothing lets its holder go first; the screen is gone with it then.
+        takeDown = [&screen, alive = s.WeakHandle()] {
+            if (!*alive) return;
             T* raw = screen.get();
-            if (!raw) return;
             screen.Reset();
             raw->CleanUp();
         };

@@ -51,12 +51,54 @@ TEST_F(SavedDataTest, DefaultsBeforeOpenWithNoFileAndWithACorruptFile) {
     EXPECT_TRUE(std::filesystem::exists(root / "save" / "tarvek.json.bad"));
 }
 
-TEST_F(SavedDataTest, WrongTypesReadAsDefaults) {
-    WriteSave(R"({"unlockedPlanet":"3","unlockedItem":null,"completedPlanet":[1],
-                 "unlockedMission7":"2","accompMission7":110000,"ranking7":{"a":1}})");
+TEST_F(SavedDataTest, ValuesOfAnotherTypeAreConverted) {
+    WriteSave(R"({"unlockedPlanet":"3","unlockedItem":"seven","completedPlanet":"20",
+                 "completedMission":true,"unlockedMission0":" 2 ","unlockedMission1":"two",
+                 "unlockedMission2":4.9,"unlockedMission3":null,
+                 "ranking0":520340,"ranking1":52034,"ranking2":5.5,"ranking3":true,
+                 "ranking4":[5,5],"accompMission0":110000,"accompMission1":1,
+                 "accompMission2":"1"})");
     SavedData::OpenFile();
-    ExpectDefaults();
+    EXPECT_EQ(SavedData::GetPlanet(), 3);
+    EXPECT_EQ(SavedData::GetItem(), 0);  // no number: 0, which the menu reads as 2
+    EXPECT_EQ(SavedData::GetCompletedPlanet(), 20);
+    EXPECT_EQ(SavedData::GetCompletedMission(), 0);
+    EXPECT_EQ(SavedData::GetMission(0), 2);
+    EXPECT_EQ(SavedData::GetMission(1), 0);
+    EXPECT_EQ(SavedData::GetMission(2), 4);
+    EXPECT_EQ(SavedData::GetMission(3), 0);  // null: the default
+    // A number's text form, then the six grade digits or marks of any text.
+    const std::pair<std::string, std::string> texts[] = {
+        {SavedData::GetRanking(0), "520340"},
+        {SavedData::GetRanking(1), "520340"},  // five digits: the sixth mission not graded
+        {SavedData::GetRanking(2), "505000"},  // "5.5": the point is no grade
+        {SavedData::GetRanking(3), "000000"},  // "true"
+        {SavedData::GetRanking(4), "000000"},  // a list is no value: the default
+        {SavedData::GetAccompMission(0), "110000"},
+        {SavedData::GetAccompMission(1), "100000"},
+        {SavedData::GetAccompMission(2), "100000"},
+    };
+    for (const auto& [got, want] : texts) EXPECT_EQ(got, want);
     SavedData::CloseFile();
+}
+
+TEST_F(SavedDataTest, ConvertedCountsAreHeldToTheirRanges) {
+    const struct Case {
+        const char* file;
+        int32_t planet, item;
+    } cases[] = {
+        {R"({"unlockedPlanet":"99","unlockedItem":"-3"})", 20, 1},
+        {R"({"unlockedPlanet":"-3","unlockedItem":"0"})", 1, 0},
+        {R"({"unlockedPlanet":"none","unlockedItem":"26"})", 1, 26},
+        {R"({"unlockedPlanet":false,"unlockedItem":2.5})", 1, 2},
+    };
+    for (const Case& c : cases) {
+        WriteSave(c.file);
+        SavedData::OpenFile();
+        EXPECT_EQ(SavedData::GetPlanet(), c.planet) << c.file;
+        EXPECT_EQ(SavedData::GetItem(), c.item) << c.file;
+        SavedData::CloseFile();
+    }
 }
 
 TEST_F(SavedDataTest, DamagedValuesAreReadSafely) {

@@ -177,7 +177,7 @@ TEST_F(PowerLossTest, ASaveCutAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
         } else {
             ++(now == oldFile ? cutOld : cutNew);
         }
-        // A left-over temporary file stays: the next save must write over it.
+        // A left-over temporary file stays: the next save must replace it.
         if (now != oldFile) std::ofstream(File(), std::ios::binary) << oldFile;
     }
     std::printf("power loss: %d cut before the rename, %d after it, %d ran to the end\n", cutOld,

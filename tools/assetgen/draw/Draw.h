@@ -93,6 +93,11 @@ void DashedStrokePath(cairo_t* cr, std::initializer_list<double> dashes, double 
 // The path stroked with round joins and caps.
 void Stroke(cairo_t* cr, const PathFn& path, double width, Rgb colour = kOutline,
             double alpha = 1.0);
+// What `draw` draws with the origin moved to (x, y) and scaled by (sx, sy); the context's own
+// transformation holds again afterwards.
+void DrawAt(cairo_t* cr, double x, double y, const std::function<void()>& draw);
+void DrawAt(cairo_t* cr, double x, double y, double sx, double sy,
+            const std::function<void()>& draw);
 // Draws inside the path only (stripes, patterns, labels on a body).
 void ClipTo(cairo_t* cr, const PathFn& path, const std::function<void()>& inside);
 void Line(cairo_t* cr, Pt a, Pt b, double width, Rgb colour = kOutline, double alpha = 1.0);

@@ -115,6 +115,22 @@ void Stroke(cairo_t* cr, const PathFn& path, double width, Rgb colour, double al
     cairo_restore(cr);
 }
 
+void DrawAt(cairo_t* cr, double x, double y, const std::function<void()>& draw) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    draw();
+    cairo_restore(cr);
+}
+
+void DrawAt(cairo_t* cr, double x, double y, double sx, double sy,
+            const std::function<void()>& draw) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, sx, sy);
+    draw();
+    cairo_restore(cr);
+}
+
 void ClipTo(cairo_t* cr, const PathFn& path, const std::function<void()>& inside) {
     cairo_save(cr);
     cairo_new_path(cr);

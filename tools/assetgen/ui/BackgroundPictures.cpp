@@ -27,7 +27,7 @@ int PlanetPictureSide(double r) {
 // The menu frame's window, through which the menu background and its pages show.
 constexpr double kWinX = 24, kWinY = 84, kWinW = 912, kWinH = 450, kWinR = 36;
 
-void DrawTitleBackground(cairo_t* cr) {
+void DrawTitleBackground(cairo_t* cr, double, double) {
     DrawUniverseSky(cr, 0, 300, 1920, kW, kH);
     // A ringed candy planet and a small moon beyond the logo.
     DrawPlanet(cr, 2, 840, 110, 64);
@@ -91,7 +91,7 @@ void DrawTitleBackground(cairo_t* cr) {
     DrawGameLogo(cr, 480, 128, 600);
 }
 
-void DrawMenuBackground(cairo_t* cr) {
+void DrawMenuBackground(cairo_t* cr, double, double) {
     DrawUniverseSky(cr, 1, 700, 1920, kW, kH);
     SetColour(cr, Hex(0x0a1030), 0.35);
     cairo_paint(cr);
@@ -120,7 +120,7 @@ void DrawMenuBackground(cairo_t* cr) {
 }
 
 // The ship's console around the menu: a window in the middle, a top bar and a bottom desk.
-void DrawMenuFrame(cairo_t* cr) {
+void DrawMenuFrame(cairo_t* cr, double, double) {
     const Rgb metal = Hex(0x3a3170), metalLight = Hex(0x5a4fa8), desk = Hex(0x2a2356);
     // The frame is everything but the window.
     cairo_new_path(cr);
@@ -272,12 +272,9 @@ void RegisterBackgroundPictures() {
                              }});
         }
     }
-    RegisterPicture({std::string(pic::mainMenuBG), kW, kH,
-                     [](cairo_t* cr, double, double) { DrawTitleBackground(cr); }});
-    RegisterPicture({std::string(pic::gameMenuBG), kW, kH,
-                     [](cairo_t* cr, double, double) { DrawMenuBackground(cr); }});
-    RegisterPicture({std::string(pic::menuScreenBG), kW, kH,
-                     [](cairo_t* cr, double, double) { DrawMenuFrame(cr); }});
+    RegisterPicture({std::string(pic::mainMenuBG), kW, kH, DrawTitleBackground});
+    RegisterPicture({std::string(pic::gameMenuBG), kW, kH, DrawMenuBackground});
+    RegisterPicture({std::string(pic::menuScreenBG), kW, kH, DrawMenuFrame});
 }
 ASSETGEN_REGISTER(RegisterBackgroundPictures);
 

@@ -416,10 +416,7 @@ void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     const Rgb suit = male ? kSuitMale : kSuitFemale;
     const double lw = std::max(2.0, r * 0.055);
     if (!male) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        DrawBackHair(cr, r, lw);
-        cairo_restore(cr);
+        DrawAt(cr, cx, cy, [&] { DrawBackHair(cr, r, lw); });
     }
     // Shoulders and chest.
     cairo_new_path(cr);
@@ -453,25 +450,25 @@ void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, doub
     const Rgb skin = male ? kSkinMale : kSkinFemale;
     const double lw = std::max(2.0, r * 0.055);
     if (!male) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        DrawBackHair(cr, r, lw);
-        cairo_restore(cr);
+        DrawAt(cr, cx, cy, [&] { DrawBackHair(cr, r, lw); });
     }
     // The lowered arm, behind the body.
-    auto arm = [&](double side, double angle) {
+    // An arm from its shoulder at (x, y), turned by angle, length times r long, the hand of
+    // radius hand times r at handAt times r down it.
+    auto arm = [&](double x, double y, double angle, double length, double handAt, double hand) {
         cairo_save(cr);
-        cairo_translate(cr, cx + side * 1.25 * r, cy + 1.45 * r);
+        cairo_translate(cr, x, y);
         cairo_rotate(cr, angle);
         cairo_new_path(cr);
-        RoundedRect(cr, -0.28 * r, -0.2 * r, 0.56 * r, 1.55 * r, 0.28 * r);
+        RoundedRect(cr, -0.28 * r, -0.2 * r, 0.56 * r, length * r, 0.28 * r);
         CartoonFill(cr, {suit, lw, 0.3, 0.2});
         cairo_new_path(cr);
-        Circle(cr, 0, 1.45 * r, 0.27 * r);
+        Circle(cr, 0, handAt * r, hand * r);
         CartoonFill(cr, {skin, lw, 0.3, 0.15});
         cairo_restore(cr);
     };
-    arm(male ? -1 : 1, male ? 0.25 : -0.3);
+    const double lowered = male ? -1 : 1;
+    arm(cx + lowered * 1.25 * r, cy + 1.45 * r, male ? 0.25 : -0.3, 1.55, 1.45, 0.27);
     // Torso down to the bottom edge, with a belt.
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 1.5 * r, bottom + lw);
@@ -501,17 +498,8 @@ void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, doub
     Circle(cr, bx, by, 0.22 * r);
     CartoonFill(cr, {kNimbetGreen, lw * 0.8, 0.5, 0.1});
     // The raised arm, waving in front.
-    cairo_save(cr);
     const double side = male ? 1 : -1;
-    cairo_translate(cr, cx + side * 1.2 * r, cy + 1.4 * r);
-    cairo_rotate(cr, side * -2.5);
-    cairo_new_path(cr);
-    RoundedRect(cr, -0.28 * r, -0.2 * r, 0.56 * r, 1.4 * r, 0.28 * r);
-    CartoonFill(cr, {suit, lw, 0.3, 0.2});
-    cairo_new_path(cr);
-    Circle(cr, 0, 1.35 * r, 0.3 * r);
-    CartoonFill(cr, {skin, lw, 0.3, 0.15});
-    cairo_restore(cr);
+    arm(cx + side * 1.2 * r, cy + 1.4 * r, side * -2.5, 1.4, 1.35, 0.3);
     DrawCrewHead(cr, who, mood, cx, cy, r, false);
 }
 

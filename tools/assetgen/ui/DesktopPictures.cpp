@@ -116,10 +116,7 @@ void ShotScene(cairo_t* cr, double x, double y, double w, double h) {
     Scene(cr, x, y, w, h, 1, [&] {
         Ship(cr, x + w * 0.2, y + h * 0.5, 1.0);
         for (int i = 0; i < 3; ++i) {
-            cairo_save(cr);
-            cairo_translate(cr, x + w * 0.42 + i * 62, y + h * 0.5 - 9);
-            DrawBullet(cr, 40, 18);
-            cairo_restore(cr);
+            DrawAt(cr, x + w * 0.42 + i * 62, y + h * 0.5 - 9, [&] { DrawBullet(cr, 40, 18); });
         }
         DrawBlast(cr, {x + w * 0.9, y + h * 0.5, 32, FireColours(), 2, 8, false, true}, 0.3);
     });

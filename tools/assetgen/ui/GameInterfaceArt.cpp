@@ -20,13 +20,7 @@ constexpr int kBadge = 150;
 
 void DrawPauseTitle(cairo_t* cr, double w, double h) {
     DrawPanel(cr, 20, 14, w - 40, h - 28, 30);
-    const TextStyle s{.family = kCondensed,
-                      .size = 70,
-                      .fill = Hex(0xfff27a),
-                      .fillBottom = Hex(0xff9a2e),
-                      .outline = 5,
-                      .shadow = 4};
-    TextCentred(cr, "PAUSE", w / 2, h / 2, s);
+    TextCentred(cr, "PAUSE", w / 2, h / 2, HeadlineStyle(70, 5, 4));
     DrawIcon(cr, Icon::Pause, 62, h / 2, 40, Hex(0x9fd8ff));
     DrawIcon(cr, Icon::Pause, w - 62, h / 2, 40, Hex(0x9fd8ff));
 }

@@ -384,55 +384,48 @@ void PaintSurface(cairo_t* cr, const PlanetLook& l, double cx, double cy, double
     }
 }
 
-void Ring(cairo_t* cr, const PlanetLook& l, double cx, double cy, double r, bool front) {
+// Starts the ring's half in front of or behind the planet: the clip and a circle of radius rr
+// in the ring's plane, the path left in the caller's coordinates so line widths stay
+// unscaled. The caller strokes or fills, then restores.
+void RingHalf(cairo_t* cr, double cx, double cy, double r, double rr, bool front) {
+    cairo_matrix_t outer;
+    cairo_get_matrix(cr, &outer);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.3);
     cairo_scale(cr, 1, 0.28);
-    // Only the half in front of or behind the planet.
     cairo_rectangle(cr, -2 * r, front ? 0 : -2 * r / 0.28, 4 * r, 2 * r / 0.28);
     cairo_clip(cr);
     cairo_new_path(cr);
-    Circle(cr, 0, 0, r * 1.55);
+    Circle(cr, 0, 0, rr);
+    cairo_set_matrix(cr, &outer);
+}
+
+void Ring(cairo_t* cr, const PlanetLook& l, double cx, double cy, double r, bool front) {
+    RingHalf(cr, cx, cy, r, r * 1.55, front);
+    cairo_matrix_t outer;
+    cairo_get_matrix(cr, &outer);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.3);
+    cairo_scale(cr, 1, 0.28);
     Circle(cr, 0, 0, r * 1.22);
+    cairo_set_matrix(cr, &outer);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     SetColour(cr, l.ringColour, 0.9);
-    cairo_fill_preserve(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
     cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -0.3);
-    cairo_scale(cr, 1, 0.28);
-    cairo_rectangle(cr, -2 * r, front ? 0 : -2 * r / 0.28, 4 * r, 2 * r / 0.28);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    Circle(cr, 0, 0, r * 1.55);
-    cairo_restore(cr);
+    // The edges and the fine groove stay inside the same half as the band.
+    RingHalf(cr, cx, cy, r, r * 1.55, front);
     StrokePath(cr, std::max(1.5, r * 0.035));
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -0.3);
-    cairo_scale(cr, 1, 0.28);
-    cairo_rectangle(cr, -2 * r, front ? 0 : -2 * r / 0.28, 4 * r, 2 * r / 0.28);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    Circle(cr, 0, 0, r * 1.22);
     cairo_restore(cr);
+    RingHalf(cr, cx, cy, r, r * 1.22, front);
     StrokePath(cr, std::max(1.0, r * 0.025));
-    // A fine groove in the ring.
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -0.3);
-    cairo_scale(cr, 1, 0.28);
-    cairo_rectangle(cr, -2 * r, front ? 0 : -2 * r / 0.28, 4 * r, 2 * r / 0.28);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    Circle(cr, 0, 0, r * 1.4);
     cairo_restore(cr);
+    RingHalf(cr, cx, cy, r, r * 1.4, front);
     SetColour(cr, Darker(l.ringColour, 0.3), 0.8);
     cairo_set_line_width(cr, std::max(1.0, r * 0.03));
     cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -528,17 +521,10 @@ void DrawUniverseSky(cairo_t* cr, int universe, double offset, double period, do
         eachCopy(x, [&](double px) {
             if (px + 2.6 * r < 0 || px - 2.6 * r > w) return;
             for (const Puff& p : puffs) {
-                cairo_save(cr);
-                cairo_translate(cr, px + p.dx, y + p.dy);
-                cairo_scale(cr, 1.5, 0.75);
-                Glow(cr, 0, 0, p.r, c, p.a);
-                cairo_restore(cr);
+                DrawAt(cr, px + p.dx, y + p.dy, 1.5, 0.75, [&] { Glow(cr, 0, 0, p.r, c, p.a); });
             }
-            cairo_save(cr);
-            cairo_translate(cr, px, y);
-            cairo_scale(cr, 1.5, 0.75);
-            Glow(cr, 0, 0, r * 0.35, Lighter(c, 0.4), a * 0.9);
-            cairo_restore(cr);
+            DrawAt(cr, px, y, 1.5, 0.75,
+                   [&] { Glow(cr, 0, 0, r * 0.35, Lighter(c, 0.4), a * 0.9); });
         });
     }
     // A faint band of dust across the sky.

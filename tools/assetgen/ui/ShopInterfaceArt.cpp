@@ -33,37 +33,18 @@ void DrawWeaponButton(cairo_t* cr, double w, double h, Weapon weapon) {
         switch (weapon) {
             case Weapon::Bullet:
                 for (int i = 0; i < 3; ++i) {
-                    cairo_save(cr);
-                    cairo_translate(cr, 20 + i * 12, iy + 4 + i * 14);
-                    DrawBullet(cr, 56, 16);
-                    cairo_restore(cr);
+                    DrawAt(cr, 20 + i * 12, iy + 4 + i * 14, [&] { DrawBullet(cr, 56, 16); });
                 }
                 break;
             case Weapon::Bomb:
-                cairo_save(cr);
-                cairo_translate(cr, w / 2 - 29, iy + 1);
-                cairo_scale(cr, 1.45, 1.45);
-                DrawBomb(cr, 40, 34);
-                cairo_restore(cr);
+                DrawAt(cr, w / 2 - 29, iy + 1, 1.45, 1.45, [&] { DrawBomb(cr, 40, 34); });
                 break;
             case Weapon::Shield:
-                cairo_save(cr);
-                cairo_translate(cr, w / 2 - 16, iy + 2);
-                cairo_scale(cr, 0.7, 0.32);
-                DrawShieldWall(cr, 56, 150);
-                cairo_restore(cr);
+                DrawAt(cr, w / 2 - 16, iy + 2, 0.7, 0.32, [&] { DrawShieldWall(cr, 56, 150); });
                 break;
             case Weapon::Laser:
-                cairo_save(cr);
-                cairo_translate(cr, ix, iy + ih / 2 - 9);
-                cairo_scale(cr, iw / 32.0, 1.5);
-                DrawLaserTail(cr, 32, 12);
-                cairo_restore(cr);
-                cairo_save(cr);
-                cairo_translate(cr, ix - 6, iy + ih / 2 - 20);
-                cairo_scale(cr, 0.9, 0.9);
-                DrawLaserHead(cr, 60, 44);
-                cairo_restore(cr);
+                DrawAt(cr, ix, iy + ih / 2 - 9, iw / 32.0, 1.5, [&] { DrawLaserTail(cr, 32, 12); });
+                DrawAt(cr, ix - 6, iy + ih / 2 - 20, 0.9, 0.9, [&] { DrawLaserHead(cr, 60, 44); });
                 break;
         }
     });
@@ -151,13 +132,7 @@ void DrawCheck(cairo_t* cr, double w, double) {
 
 void DrawReadyPanel(cairo_t* cr, double w, double h) {
     DrawPanel(cr, 4, 4, w - 8, h - 8, 34);
-    const TextStyle title{.family = kCondensed,
-                          .size = 50,
-                          .fill = Hex(0xfff27a),
-                          .fillBottom = Hex(0xff9a2e),
-                          .outline = 4,
-                          .shadow = 3};
-    TextCentred(cr, "READY FOR TAKE-OFF?", w / 2, 64, title);
+    TextCentred(cr, "READY FOR TAKE-OFF?", w / 2, 64, HeadlineStyle(50, 4, 3));
     const TextStyle body{.size = 22, .fill = Hex(0xe8e4ff), .fillBottom = Hex(0xe8e4ff)};
     TextCentred(cr, "Your ship and weapon are set.", w / 2, 116, body);
     TextCentred(cr, "Launch the mission now?", w / 2, 146, body);

@@ -77,7 +77,7 @@ void Title(cairo_t* cr, std::string_view text, double cx, double cy, double size
 
 // ---------------------------------------------------------------- splash and loading
 
-void DrawSplash(cairo_t* cr) {
+void DrawSplash(cairo_t* cr, double, double) {
     cairo_pattern_t* p = cairo_pattern_create_radial(480, 300, 40, 480, 320, 620);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.32, 0.2, 0.55);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.06, 0.04, 0.16);
@@ -272,7 +272,7 @@ void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
     cairo_stroke(cr);
 }
 
-void DrawGoodEnding(cairo_t* cr) {
+void DrawGoodEnding(cairo_t* cr, double, double) {
     DrawUniverseSky(cr, 0, 1300, 1920, kW, kH);
     Rays(cr, 470, 300, 900, 16, 16);
     Confetti(cr, kW, 300, 70, 5);
@@ -340,7 +340,7 @@ void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
 
 // ---------------------------------------------------------------- failure
 
-void DrawBadEnding(cairo_t* cr) {
+void DrawBadEnding(cairo_t* cr, double, double) {
     DrawUniverseSky(cr, 3, 400, 1920, kW, kH);
     SetColour(cr, Hex(0xfd5754), 0.12);
     cairo_paint(cr);
@@ -401,7 +401,7 @@ void DrawBigBubble(cairo_t* cr, double w, double h) {
 
 // ---------------------------------------------------------------- rewards
 
-void DrawAllPlanets(cairo_t* cr) {
+void DrawAllPlanets(cairo_t* cr, double, double) {
     DrawUniverseSky(cr, 1, 900, 1920, kW, kH);
     for (int i = 0; i < 20; ++i) {
         cairo_new_path(cr);
@@ -443,7 +443,7 @@ void DrawAllPlanets(cairo_t* cr) {
     Confetti(cr, kW, kH, 90, 12);
 }
 
-void DrawAllMissions(cairo_t* cr) {
+void DrawAllMissions(cairo_t* cr, double, double) {
     // A souvenir photograph of the whole rescue team, pinned to the ship's wall.
     SetVerticalGradient(cr, 0, kH, Hex(0x3a3170), Hex(0x1d1640));
     cairo_paint(cr);
@@ -539,21 +539,16 @@ void DrawAllMissions(cairo_t* cr) {
 }
 
 void RegisterStoryPictures() {
-    RegisterPicture(
-        {std::string(pic::logo), kW, kH, [](cairo_t* cr, double, double) { DrawSplash(cr); }});
+    RegisterPicture({std::string(pic::logo), kW, kH, DrawSplash});
     RegisterPicture({std::string(pic::loadingIcon), 300, 96, DrawLoading});
     RegisterPicture({std::string(pic::warningSign), 440, 150, DrawWarningSign});
     RegisterPicture({std::string(pic::blackHole), 400, 400, DrawBlackHole});
-    RegisterPicture({std::string(pic::goodEnding), kW, kH,
-                     [](cairo_t* cr, double, double) { DrawGoodEnding(cr); }});
+    RegisterPicture({std::string(pic::goodEnding), kW, kH, DrawGoodEnding});
     RegisterPicture({std::string(pic::goodEndBubble), 350, 196, DrawGoodEndBubble});
-    RegisterPicture({std::string(pic::badEnding), kW, kH,
-                     [](cairo_t* cr, double, double) { DrawBadEnding(cr); }});
+    RegisterPicture({std::string(pic::badEnding), kW, kH, DrawBadEnding});
     RegisterPicture({std::string(pic::bigBubble), 480, 300, DrawBigBubble});
-    RegisterPicture({std::string(pic::allPlanetCG), kW, kH,
-                     [](cairo_t* cr, double, double) { DrawAllPlanets(cr); }});
-    RegisterPicture({std::string(pic::allStageCG), kW, kH,
-                     [](cairo_t* cr, double, double) { DrawAllMissions(cr); }});
+    RegisterPicture({std::string(pic::allPlanetCG), kW, kH, DrawAllPlanets});
+    RegisterPicture({std::string(pic::allStageCG), kW, kH, DrawAllMissions});
 }
 ASSETGEN_REGISTER(RegisterStoryPictures);
 

@@ -127,11 +127,8 @@ void Asteroid(cairo_t* cr, double cx, double cy, double r, uint64_t seed) {
 
 void Ship(cairo_t* cr, double cx, double cy, double scale, double phase) {
     const ShipModel& m = ShipOf(ShipClass::Light, 1);
-    cairo_save(cr);
-    cairo_translate(cr, cx - m.bodyW * scale / 2, cy - m.bodyH * scale / 2);
-    cairo_scale(cr, scale, scale);
-    DrawShipBody(cr, m, phase);
-    cairo_restore(cr);
+    DrawAt(cr, cx - m.bodyW * scale / 2, cy - m.bodyH * scale / 2, scale, scale,
+           [&] { DrawShipBody(cr, m, phase); });
 }
 
 // A dark rounded stage inside the card on which the scenes are drawn.
@@ -346,10 +343,7 @@ void LiftToFire(cairo_t* cr) {
     Scene(cr, 60, 120, 420, 300, 1, [&] {
         Ship(cr, 150, 300, 1.1);
         for (int i = 0; i < 3; ++i) {
-            cairo_save(cr);
-            cairo_translate(cr, 240 + i * 70, 291);
-            DrawBullet(cr, 40, 18);
-            cairo_restore(cr);
+            DrawAt(cr, 240 + i * 70, 291, [&] { DrawBullet(cr, 40, 18); });
         }
         DrawBlast(cr, {440, 300, 34, FireColours(), 2, 8, false, true}, 0.3);
         Finger(cr, 360, 220, 80);
@@ -440,37 +434,22 @@ void WeaponPanel(cairo_t* cr, double x, const char* name, Rgb colour, const char
     switch (weapon) {
         case 0:
             for (int i = 0; i < 4; ++i) {
-                cairo_save(cr);
-                cairo_translate(cr, x + 140 + i * 50, 206 + (i % 2 ? -22 : 18));
-                DrawBullet(cr, 40, 18);
-                cairo_restore(cr);
+                DrawAt(cr, x + 140 + i * 50, 206 + (i % 2 ? -22 : 18),
+                       [&] { DrawBullet(cr, 40, 18); });
             }
             break;
         case 1:
-            cairo_save(cr);
-            cairo_translate(cr, x + 150, 200);
-            DrawBomb(cr, 40, 34);
-            cairo_restore(cr);
+            DrawAt(cr, x + 150, 200, [&] { DrawBomb(cr, 40, 34); });
             NimbetAt(cr, x + 225, 225, 50, false, 1);
             DrawBlast(cr, {x + 320, 210, 56, FireColours(), 9, 10, false, true}, 0.35);
             break;
         case 2:
-            cairo_save(cr);
-            cairo_translate(cr, x + 130, 209);
-            cairo_scale(cr, 260 / 32.0, 1);
-            DrawLaserTail(cr, 32, 12);
-            cairo_restore(cr);
-            cairo_save(cr);
-            cairo_translate(cr, x + 100, 193);
-            DrawLaserHead(cr, 60, 44);
-            cairo_restore(cr);
+            DrawAt(cr, x + 130, 209, 260 / 32.0, 1, [&] { DrawLaserTail(cr, 32, 12); });
+            DrawAt(cr, x + 100, 193, [&] { DrawLaserHead(cr, 60, 44); });
             DrawVaporise(cr, x + 300, 215, 44, 0.25, 3);
             break;
         default:
-            cairo_save(cr);
-            cairo_translate(cr, x + 130, 140);
-            DrawShieldWall(cr, 56, 150);
-            cairo_restore(cr);
+            DrawAt(cr, x + 130, 140, [&] { DrawShieldWall(cr, 56, 150); });
             Asteroid(cr, x + 250, 200, 22, 11);
             cairo_new_path(cr);
             Circle(cr, x + 300, 250, 11);
@@ -528,11 +507,7 @@ void StatusBar(cairo_t* cr) {
     Asteroid(cr, sx + 440, sy + 150, 20, 13);
     // The bar along the bottom.
     const double by = sy + sh - 46;
-    cairo_save(cr);
-    cairo_translate(cr, sx + 120, by);
-    cairo_scale(cr, 0.7, 0.7);
-    DrawAmmoIcon(cr, 52, 52);
-    cairo_restore(cr);
+    DrawAt(cr, sx + 120, by, 0.7, 0.7, [&] { DrawAmmoIcon(cr, 52, 52); });
     TextLeft(cr, "X20", sx + 160, by + 18, label);
     cairo_save(cr);
     cairo_translate(cr, sx + 212, by + 5);
@@ -591,10 +566,7 @@ void ReminderControls(cairo_t* cr) {
                       } else if (i == 1) {
                           Scene(cr, x + 30, 150, 220, 150, 1);
                           Ship(cr, x + 90, 235, 0.6);
-                          cairo_save(cr);
-                          cairo_translate(cr, x + 150, 226);
-                          DrawBullet(cr, 40, 18);
-                          cairo_restore(cr);
+                          DrawAt(cr, x + 150, 226, [&] { DrawBullet(cr, 40, 18); });
                           Finger(cr, x + 190, 190, 56);
                           Arrow(cr, x + 230, 190, x + 230, 150, Hex(0xffd23f));
                       } else {

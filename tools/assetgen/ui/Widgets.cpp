@@ -186,6 +186,15 @@ void DrawWindow(cairo_t* cr, double x, double y, double w, double h, double radi
     StrokePath(cr, 2.5);
 }
 
+TextStyle HeadlineStyle(double size, double outline, double shadow) {
+    return {.family = kCondensed,
+            .size = size,
+            .fill = Hex(0xfff27a),
+            .fillBottom = Hex(0xff9a2e),
+            .outline = outline,
+            .shadow = shadow};
+}
+
 void DrawCaption(cairo_t* cr, std::string_view text, double cx, double cy, double size,
                  bool condensed) {
     const TextStyle s{.family = condensed ? kCondensed : kSans,

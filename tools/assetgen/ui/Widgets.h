@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Palette.h"
+#include "draw/Draw.h"
 
 namespace assetgen::ui {
 
@@ -42,6 +43,9 @@ void DrawWindow(cairo_t* cr, double x, double y, double w, double h, double radi
 // Button caption: white bold letters with an outline and shadow.
 void DrawCaption(cairo_t* cr, std::string_view text, double cx, double cy, double size,
                  bool condensed = false);
+
+// A panel's headline: condensed letters from yellow to orange, outlined, with a shadow.
+TextStyle HeadlineStyle(double size, double outline, double shadow);
 
 // Icons drawn white with an outline, fitting a square of side s around (cx, cy).
 enum class Icon { Menu, Retry, Play, Back, Next, Pause, Check, Cross, Lock, Home, Star };

@@ -1,0 +1,219 @@
+// The game itself, as a player starts it: without a display, with damaged art, and in a real
+// window (under a display server the test starts) closed in every way a desktop closes it.
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "ChildProcess.h"
+#include "shell/ShellFixture.h"
+
+#if QF_HAVE_X11
+#include <X11/Xlib.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr ChildProcess::Ms kDeadline{60000};
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (size_t at = 0; at <= dirs.size();) {
+        const size_t end = std::min(dirs.find(':', at), dirs.size());
+        if (::access((dirs.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec))
+        out.push_back(it->path().lexically_relative(dir).string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class GameProcessTest : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        fs::create_directories(root / "cwd");
+        fs::create_directories(root / "data");
+    }
+    // The environment of a player's desktop session, the test's own display choice removed.
+    std::vector<std::string> Env(const std::string& display) {
+        std::vector<std::string> env = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY",
+                                        "SDL_AUDIODRIVER=dummy",
+                                        "XDG_DATA_HOME=" + (root / "data").string(),
+                                        // The desktop's libraries keep memory to the end.
+                                        "ASAN_OPTIONS=detect_leaks=0"};
+        env.push_back(display.empty() ? "DISPLAY" : "DISPLAY=" + display);
+        return env;
+    }
+    // Nothing written but the empty save folder the game made for itself.
+    void ExpectNothingWritten() {
+        EXPECT_TRUE(fs::is_empty(root / "cwd"));
+        const auto data = Entries(root / "data");
+        for (const std::string& e : data)
+            EXPECT_TRUE(e == "Quillfen" || e == "Quillfen/Quillfen") << e;
+    }
+};
+
+}  // namespace
+
+TEST_F(GameProcessTest, WithoutADisplayItSaysSoAndEndsWithAnError) {
+    ChildProcess game({QF_GAME_EXE}, Env(""), (root / "cwd").string());
+    const auto status = game.Wait(kDeadline);
+    ASSERT_TRUE(status) << "still running with no display:\n" << game.text();
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_NE(WEXITSTATUS(*status), 0);
+    EXPECT_NE(game.text().find("no display"), std::string::npos) << game.text();
+    ExpectNothingWritten();
+}
+
+TEST_F(GameProcessTest, DamagedArtIsNamedBeforeTheSplashAndTheGameDoesNotStart) {
+    // The game next to a copy of its assets, two of them damaged.
+    const fs::path bin = root / "bin";
+    fs::create_directories(bin / "assets");
+    fs::copy_file(QF_GAME_EXE, bin / "quillfen");
+    for (const auto& e : fs::directory_iterator(fs::path(QF_BUILD_DIR) / "assets"))
+        fs::create_symlink(e.path(), bin / "assets" / e.path().filename());
+    fs::remove(bin / "assets" / "homeInterfaceAtlasXml.xml");
+    std::ofstream(bin / "assets" / "homeInterfaceAtlasXml.xml") << "<atlas><region name=";
+    const std::string logo = (fs::path(QF_BUILD_DIR) / "assets" / "logo.png").string();
+    std::string bytes;
+    {
+        std::ifstream in(logo, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::remove(bin / "assets" / "logo.png");
+    std::ofstream(bin / "assets" / "logo.png", std::ios::binary)
+        << bytes.substr(0, bytes.size() / 2);
+
+    // A named video driver is the user's choice: the game starts on it, invisible.
+    auto env = Env("");
+    env.push_back("SDL_VIDEODRIVER=offscreen");
+    ChildProcess game({(bin / "quillfen").string()}, env, (root / "cwd").string());
+    const auto status = game.Wait(kDeadline);
+    ASSERT_TRUE(status) << game.text();
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_NE(WEXITSTATUS(*status), 0);
+    const std::string& said = game.text();
+    EXPECT_NE(said.find("homeInterfaceAtlasXml.xml (not a region descriptor)"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("logo.png (not whole"), std::string::npos) << said;
+    EXPECT_NE(said.find("2 files"), std::string::npos) << said;
+    EXPECT_NE(said.find("scripts/build"), std::string::npos) << said;
+    ExpectNothingWritten();
+}
+
+#if QF_HAVE_X11
+TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb to stand in for a display";
+    struct Case {
+        const char* name;
+        // How the game is ended once its window is up; ours is the test's own connection, closed
+        // (and emptied) by a case that takes the server away.
+        void (*end)(Display*& ours, Window game, ChildProcess& server, ChildProcess& player);
+        const char* said;  // a line the game must print, or nullptr
+    };
+    const Case cases[] = {
+        {"the window closed",
+         [](Display*& d, Window w, ChildProcess&, ChildProcess&) {
+             XEvent e{};
+             e.xclient.type = ClientMessage;
+             e.xclient.window = w;
+             e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+             e.xclient.format = 32;
+             e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+             e.xclient.data.l[1] = CurrentTime;
+             XSendEvent(d, w, False, NoEventMask, &e);
+             XFlush(d);
+         },
+         nullptr},
+        {"the display server gone",
+         [](Display*& d, Window, ChildProcess& server, ChildProcess&) {
+             XCloseDisplay(d);
+             d = nullptr;
+             server.Signal(SIGKILL);
+         },
+         "connection to the display was lost"},
+        {"interrupted", [](Display*&, Window, ChildProcess&, ChildProcess& p) { p.Signal(SIGINT); },
+         nullptr},
+        {"terminated", [](Display*&, Window, ChildProcess&, ChildProcess& p) { p.Signal(SIGTERM); },
+         nullptr},
+    };
+    // A window gone before a message reaches it is no error of the test's.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int ready[2];
+        ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+        ChildProcess server(
+            {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, "",
+            ready[1]);
+        ::close(ready[1]);
+        std::string number;
+        for (char ch; ::read(ready[0], &ch, 1) == 1 && ch != '\n';) number += ch;
+        ::close(ready[0]);
+        ASSERT_FALSE(number.empty()) << server.text();
+        const std::string display = ":" + number;
+
+        // Watch the root before the game starts, so that its window's mapping is not missed.
+        Display* ours = XOpenDisplay(display.c_str());
+        ASSERT_NE(ours, nullptr);
+        XSelectInput(ours, DefaultRootWindow(ours), SubstructureNotifyMask);
+        XSync(ours, False);
+        ChildProcess player({QF_GAME_EXE}, Env(display), (root / "cwd").string());
+        // Every window mapped is pinged; the game's event loop answers on the root, so the
+        // answer says the game is running (its first window may be replaced by the renderer's).
+        const Atom protocols = XInternAtom(ours, "WM_PROTOCOLS", False);
+        const Atom ping = XInternAtom(ours, "_NET_WM_PING", False);
+        bool running = false;
+        const auto until = std::chrono::steady_clock::now() + kDeadline;
+        while (ours && !player.Ended() && std::chrono::steady_clock::now() < until) {
+            while (ours && XPending(ours)) {
+                XEvent e;
+                XNextEvent(ours, &e);
+                if (e.type == MapNotify) {
+                    XEvent q{};
+                    q.xclient.type = ClientMessage;
+                    q.xclient.window = e.xmap.window;
+                    q.xclient.message_type = protocols;
+                    q.xclient.format = 32;
+                    q.xclient.data.l[0] = long(ping);
+                    q.xclient.data.l[2] = long(e.xmap.window);
+                    XSendEvent(ours, e.xmap.window, False, NoEventMask, &q);
+                    XFlush(ours);
+                } else if (e.type == ClientMessage && !running &&
+                           e.xclient.message_type == protocols &&
+                           Atom(e.xclient.data.l[0]) == ping) {
+                    running = true;
+                    c.end(ours, Window(e.xclient.data.l[2]), server, player);
+                }
+            }
+            if (!ours) break;
+            pollfd p[2] = {{ConnectionNumber(ours), POLLIN, 0}, {player.endedFd(), POLLIN, 0}};
+            ::poll(p, player.endedFd() >= 0 ? 2 : 1, 1000);
+        }
+        if (ours) XCloseDisplay(ours);
+        ASSERT_TRUE(running) << "the game's window never answered:\n" << player.text();
+        const auto status = player.Wait(kDeadline);
+        server.Signal(SIGTERM);
+        server.Wait(kDeadline);
+        ASSERT_TRUE(status) << "the game did not end:\n" << player.text();
+        EXPECT_TRUE(WIFEXITED(*status)) << player.text();
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << player.text();
+        if (c.said) {
+            EXPECT_NE(player.text().find(c.said), std::string::npos) << player.text();
+        }
+        EXPECT_EQ(player.text().find("XIO"), std::string::npos) << player.text();
+        ExpectNothingWritten();
+    }
+}
+#endif

@@ -1,0 +1,517 @@
+// Saved progress under hostile conditions in its folder: odd things at the saved name or at the
+// temporary one, damaged contents, counters at their largest, a folder that cannot be written or
+// made. Each case lays out a fresh folder, wins a real mission, and checks that the mission
+// finishes, that the old progress is whole or the new one saved, and that nothing outside the
+// folder changes. A watchdog ends the run should anything wait forever.
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
+#include <map>
+
+#include "Autopilot.h"
+#include "SavedData.h"
+#include "engine/Random.h"
+#include "engine/Stage.h"
+#include "gObject/GoodEndingScreen.h"
+#include "gScreen/GamePlay.h"
+#include "shell/ShellFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kWatchdogSeconds = 300;
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What stands at a path, links not followed: its kind and, for a small file, its bytes.
+std::string Describe(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return "nothing";
+    if (S_ISLNK(st.st_mode)) return "link to " + fs::read_symlink(p).string();
+    if (S_ISFIFO(st.st_mode)) return "fifo";
+    if (S_ISDIR(st.st_mode)) return "folder";
+    if (!S_ISREG(st.st_mode)) return "special";
+    std::string d = "file of " + std::to_string(st.st_size);
+    if (st.st_size <= (1 << 20)) d += ": " + Slurp(p);
+    return d;
+}
+
+// Every entry under a folder, described; compared before and after a case.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec))
+        out[it->path().lexically_relative(dir).string()] = Describe(it->path());
+    return out;
+}
+
+// The entries that differ between two snapshots, for a readable failure.
+std::string Changes(const std::map<std::string, std::string>& before,
+                    const std::map<std::string, std::string>& after) {
+    std::string out;
+    auto clip = [](const std::string& d) { return d.substr(0, 80); };
+    for (const auto& [k, v] : before)
+        if (auto it = after.find(k); it == after.end() || it->second != v)
+            out += k + ": " + clip(v) + " -> " + (it == after.end() ? "gone" : clip(it->second)) +
+                   "\n";
+    for (const auto& [k, v] : after)
+        if (!before.contains(k)) out += k + ": new, " + clip(v) + "\n";
+    return out;
+}
+
+std::string FileOf(const std::string& text) {
+    return "file of " + std::to_string(text.size()) + ": " + text;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Collects what the game says on stderr while it lives, then passes it on.
+class StderrCapture {
+  public:
+    StderrCapture() {
+        std::fflush(stderr);
+        if (::pipe(fds) != 0) return;
+        ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
+        saved = ::dup(STDERR_FILENO);
+        ::dup2(fds[1], STDERR_FILENO);
+    }
+    ~StderrCapture() {
+        Take();
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        std::fputs(text.c_str(), stderr);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    const std::string& Take() {
+        std::fflush(stderr);
+        char buf[4096];
+        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+        return text;
+    }
+
+  private:
+    int fds[2] = {-1, -1};
+    int saved = -1;
+    std::string text;
+};
+
+// As root, file modes stop no write; while this lives they do (the capabilities that override
+// them are off in the effective set, and back on afterwards).
+class ModesApply {
+  public:
+    ModesApply() {
+        if (::geteuid() != 0) return;
+        if (::syscall(SYS_capget, &header, saved) != 0) return;
+        __user_cap_data_struct now[2] = {saved[0], saved[1]};
+        now[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        active = ::syscall(SYS_capset, &header, now) == 0;
+    }
+    ~ModesApply() {
+        if (active) ::syscall(SYS_capset, &header, saved);
+    }
+    ModesApply(const ModesApply&) = delete;
+    ModesApply& operator=(const ModesApply&) = delete;
+
+  private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+    bool active = false;
+};
+
+// Every value the menu reads of the first planet, and the counters.
+struct Progress {
+    int32_t planet, item, completedPlanet, completedMission, mission0;
+    std::string ranking0;
+};
+
+class SaveFolderTest : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        ::alarm(kWatchdogSeconds);
+        UseBuiltAssets();
+        WriteSounds();
+        folder = root / "save";
+        file = folder / "tarvek.json";
+        outside = root / "outside";
+        fs::create_directories(outside);
+        std::ofstream(outside / "victim.txt") << "not the game's\n";
+        fs::create_directories(root / "cwd");
+        oldCwd = fs::current_path();
+        fs::current_path(root / "cwd");
+        engine::Random::Seed(5);
+        entry = std::make_unique<Quillfen>();
+        Frames(1);
+    }
+    void TearDown() override {
+        fs::current_path(oldCwd);
+        entry.reset();
+        engine::Random::Reset();
+        std::error_code ec;
+        fs::permissions(folder, fs::perms::owner_all, ec);
+        ::alarm(0);
+        ShellFixture::TearDown();
+    }
+    Game& TheGame() { return *dynamic_cast<Game*>(engine::App::GetStage().GetChildAt(0)); }
+
+    // Earlier progress: mission 1 of the first planet won with a B.
+    void SaveOldProgress() {
+        SavedData::OpenFile();
+        SavedData::SaveMission(0, 1);
+        SavedData::SaveRanking(0, "300000");
+        SavedData::SaveFile();
+        SavedData::CloseFile();
+    }
+    Progress Read() {
+        SavedData::OpenFile();
+        Progress p{SavedData::GetPlanet(),          SavedData::GetItem(),
+                   SavedData::GetCompletedPlanet(), SavedData::GetCompletedMission(),
+                   SavedData::GetMission(0),        SavedData::GetRanking(0)};
+        SavedData::CloseFile();
+        return p;
+    }
+    // Everything but the save folder: the test's other folders and the working directory.
+    std::map<std::string, std::string> Elsewhere() {
+        auto all = Snapshot(root);
+        std::erase_if(all, [](const auto& e) { return e.first.starts_with("save"); });
+        return all;
+    }
+
+    // Plays planet index p, mission m from its start; true once its results have shown whole.
+    ::testing::AssertionResult Win(int32_t p, int32_t m) {
+        Game::stageNum = p;
+        Game::levelNum = m;
+        Game::shipName = "ship_lv1_b3";
+        Game::weaponID = 11;
+        ResTexture::inUse = false;
+        TheGame().Jump("START_MISSION");
+        return PlayOn();
+    }
+    // The results' restart button, and the mission played again.
+    ::testing::AssertionResult WinAgain() {
+        GamePlay* mission = TheGame().mission();
+        if (!mission || !mission->results()) return ::testing::AssertionFailure() << "no results";
+        mission->results()->restartButton()->DispatchEventWith(engine::Event::TRIGGERED, true);
+        return PlayOn();
+    }
+    ::testing::AssertionResult PlayOn() {
+        Autopilot pilot;
+        for (int f = 0; f < 20000; ++f) {
+            GamePlay* mission = TheGame().mission();
+            if (!mission) return ::testing::AssertionFailure() << "the mission was lost";
+            if (mission->results() && mission->results()->numChildren() > 0) {
+                Frames(70);  // the four result lines, two seconds on the clock
+                if (TheGame().mission() != mission || !mission->results()->restartButton())
+                    return ::testing::AssertionFailure() << "the results did not stay";
+                return ::testing::AssertionSuccess();
+            }
+            pilot.Drive(*mission);
+            Frames(1);
+        }
+        return ::testing::AssertionFailure() << "the mission never ended";
+    }
+
+    fs::path folder, file, outside, oldCwd;
+    std::unique_ptr<Quillfen> entry;
+};
+
+// The first planet's mission 2 won from a fresh start: its digit set, mission 3 open.
+void ExpectNewProgressFromDefaults(const Progress& p) {
+    EXPECT_EQ(p.mission0, 2);
+    EXPECT_EQ(p.ranking0[0], '0');
+    EXPECT_NE(p.ranking0[1], '0');
+}
+
+// The same win over the earlier progress: its B kept.
+void ExpectNewProgressOverTheOld(const Progress& p) {
+    EXPECT_EQ(p.mission0, 2);
+    EXPECT_EQ(p.ranking0[0], '3');
+    EXPECT_NE(p.ranking0[1], '0');
+}
+
+std::string Nested(const std::string& head, size_t depth) {
+    return head + "\"x\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+bool IsCompact(const std::string& text) {
+    return text.find('\n') == text.size() - 1 && text.find(": ") == std::string::npos;
+}
+
+}  // namespace
+
+TEST_F(SaveFolderTest, WhatCannotBeReadIsKeptAsideAndTheWinIsSaved) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> lay;
+        std::string kept;  // what the .bad must be, described
+    };
+    const std::string deep = Nested("{\"ranking0\":\"300000\",", 80000);
+    const std::string shallow = Nested("{\"unlockedMission0\":1,", 20000);
+    const std::string spaces = "{\"ranking0\":\"300000\"}" + std::string(64 * 1024, ' ');
+    const std::string cut = "{\"unlockedPlanet\": 4,";
+    auto write = [](const std::string& text) {
+        return [text](const fs::path& f) { std::ofstream(f, std::ios::binary) << text; };
+    };
+    const Case cases[] = {
+        {"nested 80000 deep under an unknown key, 160 KB", write(deep), FileOf(deep)},
+        {"nested 20000 deep, 40 KB", write(shallow), FileOf(shallow)},
+        {"a few spaces past 64 KB", write(spaces), FileOf(spaces)},
+        {"a 1 GB file",
+         [](const fs::path& f) {
+             std::ofstream{f};
+             fs::resize_file(f, 1 << 30);
+         },
+         "file of 1073741824"},
+        {"a link to an endless device",
+         [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "link to /dev/zero"},
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "fifo"},
+        {"a link to nothing", [](const fs::path& f) { fs::create_symlink("gone.json", f); },
+         "link to gone.json"},
+        {"cut short", write(cut), FileOf(cut)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        engine::KeyValueStore::SetFolder(folder.string());
+        c.lay(file);
+        const auto elsewhere = Elsewhere();
+        StderrCapture err;
+        ASSERT_TRUE(Win(0, 2));
+        ExpectNewProgressFromDefaults(Read());
+        EXPECT_TRUE(Describe(folder / "tarvek.json.bad") == c.kept) << "not kept aside whole";
+        EXPECT_EQ(Count(err.Take(), "kept as " + (folder / "tarvek.json.bad").string()), 1);
+        const std::string saved = Slurp(file);
+        EXPECT_TRUE(IsCompact(saved)) << saved;
+        EXPECT_LT(saved.size(), 200u);
+        EXPECT_EQ(Snapshot(folder).size(), 2u) << "only the new file and the one kept aside";
+        EXPECT_EQ(Changes(elsewhere, Elsewhere()), "");
+    }
+}
+
+TEST_F(SaveFolderTest, ReadableFilesKeepTheirProgressAndNoLinkIsWrittenThrough) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder, const fs::path& outside)> lay;
+        const char* keeps = nullptr;  // a text the new file must still hold
+    };
+    const Case cases[] = {
+        {"nested values within the limit and a plain unknown key",
+         [](const fs::path& dir, const fs::path&) {
+             std::ofstream(dir / "tarvek.json")
+                 << "{\n  \"unlockedMission0\": 1,\n  \"x\": [[1, {\"y\": [2]}]],\n"
+                    "  \"ranking0\": \"300000\",\n  \"note\": \"kept\"\n}\n";
+         },
+         "\"note\":\"kept\""},
+        {"a link at the temporary name to a file outside",
+         [](const fs::path& dir, const fs::path& out) {
+             fs::create_symlink(out / "victim.txt", dir / "tarvek.json.tmp");
+         }},
+        {"the saved name a link to a file outside",
+         [](const fs::path& dir, const fs::path& out) {
+             fs::rename(dir / "tarvek.json", out / "elsewhere.json");
+             fs::create_symlink(out / "elsewhere.json", dir / "tarvek.json");
+         }},
+        {"a temporary file left by a cut",
+         [](const fs::path& dir, const fs::path&) {
+             std::ofstream(dir / "tarvek.json.tmp") << "{\"unlockedPla";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (auto& e : fs::directory_iterator(outside))
+            if (e.path().filename() != "victim.txt") fs::remove(e.path());
+        SaveOldProgress();
+        c.lay(folder, outside);
+        const auto elsewhere = Elsewhere();
+        StderrCapture err;
+        ASSERT_TRUE(Win(0, 2));
+        ExpectNewProgressOverTheOld(Read());
+        EXPECT_EQ(Count(err.Take(), "storage:"), 0) << err.Take();
+        const std::string saved = Slurp(file);
+        EXPECT_EQ(Describe(file), FileOf(saved));
+        EXPECT_TRUE(IsCompact(saved)) << saved;
+        EXPECT_EQ(saved.find("\"x\""), std::string::npos) << "nested values are dropped";
+        if (c.keeps) {
+            EXPECT_NE(saved.find(c.keeps), std::string::npos) << saved;
+        }
+        EXPECT_EQ(Snapshot(folder).size(), 1u) << "no temporary file, nothing kept aside";
+        EXPECT_EQ(Changes(elsewhere, Elsewhere()), "");
+    }
+}
+
+TEST_F(SaveFolderTest, CountersStayAtTheirLargestValue) {
+    struct Case {
+        const char* name;
+        int32_t mission;
+        int32_t item, completedPlanet, completedMission;
+        int32_t planetAfter;
+    } cases[] = {
+        {"a planet opening", 3, INT_MAX, INT_MAX, 0, 2},
+        {"a sixth mission", 6, 2, 1, INT_MAX, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SavedData::OpenFile();
+        SavedData::SavePlanet(c.mission == 3 ? 1 : 2);
+        SavedData::SaveItem(c.item);
+        SavedData::SaveCompletedPlanet(c.completedPlanet);
+        SavedData::SaveCompletedMission(c.completedMission);
+        SavedData::SaveMission(0, c.mission == 3 ? 2 : 5);
+        SavedData::SaveFile();
+        SavedData::CloseFile();
+        ASSERT_TRUE(Win(0, c.mission));
+        const Progress p = Read();
+        EXPECT_EQ(p.planet, c.planetAfter);
+        EXPECT_EQ(p.item, c.item);
+        EXPECT_EQ(p.completedPlanet, c.completedPlanet);
+        EXPECT_EQ(p.completedMission, c.completedMission);
+        // The game goes on to the next planet.
+        TheGame().mission()->results()->nextButton()->DispatchEventWith(engine::Event::TRIGGERED,
+                                                                        true);
+        EXPECT_EQ(Game::stageNum, 1);
+        EXPECT_EQ(Game::levelNum, 1);
+    }
+}
+
+TEST_F(SaveFolderTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndPlaysOnFromMemory) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil, mend;
+        const char* cause;
+        bool oldReachable = true;  // the folder the store turns to still holds the old file
+    };
+    std::unique_ptr<ModesApply> modes;
+    rlimit limit{};
+    const fs::path plain = root / "plain";
+    const Case cases[] = {
+        {"read-only",
+         [&] {
+             modes = std::make_unique<ModesApply>();
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [&] {
+             fs::permissions(folder, fs::perms::owner_all);
+             modes.reset();
+         },
+         "Permission denied"},
+        {"full",
+         [&] {
+             ::signal(SIGXFSZ, SIG_IGN);
+             ::getrlimit(RLIMIT_FSIZE, &limit);
+             rlimit small = limit;
+             small.rlim_cur = 16;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [&] {
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+             ::signal(SIGXFSZ, SIG_DFL);
+         },
+         "File too large"},
+        {"no folder",
+         [&] {
+             std::ofstream(plain) << "a file where a folder should be";
+             engine::KeyValueStore::SetFolder((plain / "save").string());
+         },
+         [&] { fs::remove(plain); }, "Not a directory", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::KeyValueStore::SetFolder(folder.string());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SaveOldProgress();
+        const std::string old = Slurp(file);
+        StderrCapture err;
+        c.spoil();
+        const auto before = Snapshot(root);
+        auto expectWin =
+            c.oldReachable ? ExpectNewProgressOverTheOld : ExpectNewProgressFromDefaults;
+        ASSERT_TRUE(Win(0, 2));
+        // The menu sees the win; the disk still has the old progress whole.
+        expectWin(Read());
+        ASSERT_TRUE(WinAgain());
+        const std::string said = err.Take();
+        EXPECT_EQ(Changes(before, Snapshot(root)), "");
+        c.mend();
+        EXPECT_EQ(Count(said, "progress not saved"), 1) << said;
+        EXPECT_EQ(Count(said, c.cause), 1) << said;
+        // Once the folder takes writes again, the next save holds all the progress made.
+        ASSERT_TRUE(WinAgain());
+        EXPECT_EQ(Count(err.Take(), "progress saved again"), 1);
+        const fs::path saved = engine::KeyValueStore::PathOf(SavedData::kStoreName);
+        EXPECT_NE(Slurp(saved), old);
+        engine::KeyValueStore::SetFolder(fs::path(saved).parent_path().string());
+        expectWin(Read());
+        fs::remove_all(plain);
+    }
+}
+
+TEST_F(SaveFolderTest, AnUnreadableFileThatCannotBeKeptAsideIsNeitherReplacedNorSaidToBeKept) {
+    const std::string junk = "{\"unlockedPlanet\": 4,";
+    std::ofstream(file) << junk;
+    const auto before = Snapshot(root);
+    StderrCapture err;
+    {
+        ModesApply modes;
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        ASSERT_TRUE(Win(0, 2));
+        ExpectNewProgressFromDefaults(Read());
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+    std::string said = err.Take();
+    EXPECT_EQ(Count(said, "nor kept aside"), 1) << said;
+    EXPECT_EQ(Count(said, "kept as /"), 0) << said;
+    EXPECT_EQ(Changes(before, Snapshot(root)), "");
+    // Writable again: the damaged file goes aside first, then the progress is saved.
+    ASSERT_TRUE(WinAgain());
+    said = err.Take();
+    EXPECT_EQ(Count(said, "kept as " + (folder / "tarvek.json.bad").string()), 1) << said;
+    EXPECT_EQ(Slurp(folder / "tarvek.json.bad"), junk);
+    ExpectNewProgressFromDefaults(Read());
+}
+
+TEST_F(SaveFolderTest, APreferenceFolderThatCannotBeMadeKeepsProgressInMemoryOnly) {
+    std::ofstream(root / "plain") << "a file where the data folder should be";
+    const char* was = std::getenv("XDG_DATA_HOME");
+    const std::string wasValue = was ? was : "";
+    ::setenv("XDG_DATA_HOME", (root / "plain").c_str(), 1);
+    StderrCapture err;
+    const bool made = engine::KeyValueStore::UsePreferenceFolder("Quillfen", "Quillfen");
+    was ? ::setenv("XDG_DATA_HOME", wasValue.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    EXPECT_FALSE(made);
+    EXPECT_EQ(engine::KeyValueStore::PathOf(SavedData::kStoreName), "");
+    const auto before = Snapshot(root);
+    ASSERT_TRUE(Win(0, 2));
+    ExpectNewProgressFromDefaults(Read());
+    ASSERT_TRUE(WinAgain());
+    EXPECT_EQ(Changes(before, Snapshot(root)), "") << "not in the working directory either";
+    EXPECT_TRUE(fs::is_empty(root / "cwd"));
+    const std::string said = err.Take();
+    EXPECT_EQ(Count(said, "kept in memory only"), 1) << said;
+    EXPECT_EQ(Count(said, "progress not saved"), 0) << said;
+}
