@@ -175,6 +175,9 @@ class LevelDesign {
     int32_t _alienCount = 0;
     const int32_t stageNum;
     const double screenWidth;
+    // Two sums of the value table's speeds that several planets place at.
+    const double speedXMSS = vs.speedXM() + vs.speedXSS();
+    const double speedXLSS = vs.speedXL() + vs.speedXSS();
 
   private:
     // The cursor coordinate after a step, and the value a placement takes from it.

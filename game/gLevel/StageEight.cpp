@@ -25,6 +25,28 @@ void StageEight::C2ToC4(double dx, Formation formation, Formation formation2) {
     Form({.x = By(vs.disXExL()), .formation = PatVDown, .speed = vs.speedXM()});
 }
 
+// Missions 5 and 6: a weaving row at mid-height, then a fast row at 0.4 H holding a Nimbet and a
+// prison alien.
+void StageEight::MidRowAndFastRow() {
+    Put({.x = By(vs.disXL()), .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXL(), .rotation = vs.rotateL(),  .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(5 * vs.disXExL()), .y = To(H(0.4)), .piece = FrozenMan(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Nimbet(),    .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Prison(),    .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Snowwoman(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+}
+
+// Four pencils and two colas, as missions 5 and 6 place them from their own step.
+void StageEight::PencilsAndColas(Step x) {
+    Put({.x = x,                .y = To(H(0.4)),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXM()),  .y = To(H(0.6)),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXSS()),  .y = To(H(0.25)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXSS()), .y = To(H(0.75)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),   .y = To(H(0.1)),  .piece = Cola(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXSS()), .y = To(H(0.9)),  .piece = Cola(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
 void StageEight::Level1() {
     MissionHeader(0.4, 0.45, vs.screenHHalf());
     // O1: a slow still frozen man, then a snowwoman
@@ -234,17 +256,8 @@ void StageEight::Level3() {
     Put({.x = By(-2 * vs.disXExL()), .y = To(H(0.5)),  .piece = Asteroid(), .speed = vs.speedXM(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
     Put({                            .y = To(H(0.25)), .piece = Traffic(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                            .y = To(H(0.75)), .piece = Traffic(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C10: two logs
-    Put({.x = By(vs.disXExL()), .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),   .y = To(H(0.5)), .piece = Log(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C11: a cluster of pencils
-    Put({.x = By(vs.disXM()),    .y = To(H(0.5)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),   .y = To(H(0.4)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),   .y = To(H(0.6)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),    .y = To(H(0.3)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()),   .y = To(H(0.7)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXExL()), .y = To(H(0.2)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),   .y = To(H(0.8)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    // C10, C11: two logs and a cluster of pencils
+    C13(vs.disXExL());
     MissionEnd();
 }
 
@@ -356,15 +369,9 @@ void StageEight::Level5() {
     Put({                     .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({                     .y = To(H(0.6)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O3: a weaving row at mid-height
-    Put({.x = By(vs.disXL()), .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXL(), .rotation = vs.rotateL(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O4: a fast row at 0.4 H holding a Nimbet and a prison alien
-    Put({.x = By(5 * vs.disXExL()), .y = To(H(0.4)), .piece = FrozenMan(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Nimbet(),    .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Prison(),    .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Snowwoman(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    // O3, O4: a weaving row at mid-height, then a fast row at 0.4 H holding a Nimbet and a
+    // prison alien
+    MidRowAndFastRow();
     // O5, O6: far back, a cola in the gap of a hole column
     Put({.x = By(-5 * vs.disXExL()), .y = To(H(0.3)), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Form({.formation = PatNoAFullHHoleTop, .speed = vs.speedXM()});
@@ -377,12 +384,7 @@ void StageEight::Level5() {
     Put({                            .y = To(H(0.5)), .piece = Tv(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXM()),       .y = To(H(0.8)), .piece = Tv(), .speed = vs.speedXM(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     // O11: four pencils and two colas
-    Put({.x = By(2 * vs.disXExL()), .y = To(H(0.4)),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),      .y = To(H(0.6)),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),      .y = To(H(0.25)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXSS()),     .y = To(H(0.75)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),       .y = To(H(0.1)),  .piece = Cola(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXSS()),     .y = To(H(0.9)),  .piece = Cola(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    PencilsAndColas(By(2 * vs.disXExL()));
     // O12: a lone fast asteroid far ahead
     Put({.x = By(8 * vs.disXExL()), .y = To(H(0.5)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     // O13: far back, a block of two fridges and two wheels
@@ -484,15 +486,9 @@ void StageEight::Level6() {
     Put({.x = To(W(1.5)),     .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.2)), .piece = FrozenMan(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_Snake()});
     Put({                     .y = To(H(0.6)), .piece = FrozenMan(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_Snake()});
-    // O2: a weaving row at mid-height
-    Put({.x = By(vs.disXL()), .y = To(H(0.5)), .piece = FrozenMan(), .speed = vs.speedXL(), .rotation = vs.rotateL(),  .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)), .piece = Snowwoman(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    // O3: a fast row at 0.4 H holding a Nimbet and a prison alien
-    Put({.x = By(5 * vs.disXExL()), .y = To(H(0.4)), .piece = FrozenMan(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Nimbet(),    .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Prison(),    .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(vs.disXM()),       .y = To(H(0.4)), .piece = Snowwoman(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    // O2, O3: a weaving row at mid-height, then a fast row at 0.4 H holding a Nimbet and a
+    // prison alien
+    MidRowAndFastRow();
     // O4: far back, a weaving cola and a hole column at its x
     Put({.x = By(-5 * vs.disXExL()), .y = To(H(0.65)), .piece = Cola(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM()});
@@ -507,12 +503,7 @@ void StageEight::Level6() {
     // O9: prison formation, result dropped
     Form({.formation = PatNoAPBreak, .speed = vs.speedXM(), .drop = true});
     // O10: back, four pencils and two colas
-    Put({.x = By(-3 * vs.disXExL()), .y = To(H(0.4)),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),       .y = To(H(0.6)),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),       .y = To(H(0.25)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXSS()),      .y = To(H(0.75)), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),        .y = To(H(0.1)),  .piece = Cola(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXSS()),      .y = To(H(0.9)),  .piece = Cola(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    PencilsAndColas(By(-3 * vs.disXExL()));
     // O11: a lone fast asteroid far ahead
     Put({.x = By(8 * vs.disXExL()), .y = To(H(0.5)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     // O12: far back, two traffic signs, a washing machine and a TV, all weaving

@@ -22,4 +22,7 @@ class StageEight final : public LevelDesign {
     // Groups that several missions repeat with some values changed.
     void C13(double dx);
     void C2ToC4(double dx, Formation formation, Formation formation2);
+    void PencilsAndColas(Step x);
+    // Groups that several missions repeat unchanged.
+    void MidRowAndFastRow();
 };

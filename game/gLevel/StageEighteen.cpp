@@ -132,15 +132,21 @@ void StageEighteen::DogFishLine() {
     Put({.x = To(a + 9 * L),  .y = To(H(0.4)), .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(a + 10 * L), .y = To(H(0.4)), .piece = Nimbet(),  .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = To(a + 11 * L), .y = To(H(0.4)), .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    PairsAt12To14(a, L);
+    Put({.x = To(a + 15 * L), .y = To(H(0.6)), .piece = Nimbet(),  .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = To(a + 16 * L), .y = To(H(0.6)), .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(a + 17 * L), .y = To(H(0.6)), .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+}
+
+// The dogFish line's pairs at a + 12, 13 and 14 L: a slower regular entry and a dogFish or
+// Nimbet on each point.
+void StageEighteen::PairsAt12To14(double a, double L) {
     Put({.x = To(a + 12 * L), .y = To(H(0.4)), .piece = Fridge(),  .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = To(a + 12 * L), .y = To(H(0.4)), .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = To(a + 13 * L), .y = To(H(0.5)), .piece = Tv(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = To(a + 13 * L), .y = To(H(0.5)), .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(a + 14 * L), .y = To(H(0.6)), .piece = Sofa(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = To(a + 14 * L), .y = To(H(0.6)), .piece = Nimbet(),  .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = To(a + 15 * L), .y = To(H(0.6)), .piece = Nimbet(),  .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(a + 16 * L), .y = To(H(0.6)), .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = To(a + 17 * L), .y = To(H(0.6)), .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
 }
 
 // Two irAliens, a Nimbet and a prison alien packed on one line.
@@ -353,6 +359,15 @@ void StageEighteen::CagesAndBoxes() {
     Form({.x = To(W(2.5)), .formation = PatBoxDown, .speed = speedXLSS, .drop = true});
 }
 
+// O6 of missions 1 and 2: a tv and a sofa on one point, then `third` and an irAlien going right.
+void StageEighteen::O6(Piece third) {
+    const double a = W(1.7);
+    Put({.x = To(a),          .y = To(H(0.24)), .piece = Tv(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a),          .y = To(H(0.24)), .piece = Sofa(),    .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = To(a + W(0.2)), .y = To(H(0.24)), .piece = third,     .speed = speedXLSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    Put({.x = To(a + W(0.4)), .y = To(H(0.24)), .piece = IrAlien(), .speed = speedXLSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+}
+
 // ---- missions ----
 
 // Kept unchanged by missions 1 and 2.
@@ -394,11 +409,7 @@ void StageEighteen::Level1() {
     double a = 0;
     O1ToO4();
     // O6: tv and sofa on one point, two irAliens
-    a = W(1.7);
-    Put({.x = To(a),          .y = To(H(0.24)), .piece = Tv(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),          .y = To(H(0.24)), .piece = Sofa(),    .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + W(0.2)), .y = To(H(0.24)), .piece = IrAlien(), .speed = speedXLSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = To(a + W(0.4)), .y = To(H(0.24)), .piece = IrAlien(), .speed = speedXLSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    O6(IrAlien());
     // O7: tv and two irAliens on one point, the sofa right of them
     a = W(2.2);
     Put({.x = To(a),          .y = To(H(0.77)), .piece = Tv(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -450,11 +461,7 @@ void StageEighteen::Level2() {
     double a = 0;
     O1ToO4();
     // O6: tv and sofa on one point, a Nimbet and an irAlien
-    a = W(1.7);
-    Put({.x = To(a),          .y = To(H(0.24)), .piece = Tv(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a),          .y = To(H(0.24)), .piece = Sofa(),    .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + W(0.2)), .y = To(H(0.24)), .piece = Nimbet(),  .speed = speedXLSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
-    Put({.x = To(a + W(0.4)), .y = To(H(0.24)), .piece = IrAlien(), .speed = speedXLSS, .rotation = vs.rotateM(),  .movement = vs.movementY_Snake()});
+    O6(Nimbet());
     // O7: sofa and Nimbet chosen before their values, so the sofa takes the first set and weaves
     a = W(2.2);
     Put({.x = To(a),          .y = To(H(0.77)), .piece = Tv(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -646,12 +653,7 @@ void StageEighteen::Level6() {
     Put({.x = To(a + 10 * L), .y = To(H(0.6)),  .piece = Nimbet(),  .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = To(a + 10 * L), .y = To(H(0.7)),  .piece = Tv(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = To(a + 11 * L), .y = To(H(0.7)),  .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(a + 12 * L), .y = To(H(0.4)),  .piece = Fridge(),  .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + 12 * L), .y = To(H(0.4)),  .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = To(a + 13 * L), .y = To(H(0.5)),  .piece = Tv(),      .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + 13 * L), .y = To(H(0.5)),  .piece = DogFish(), .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = To(a + 14 * L), .y = To(H(0.6)),  .piece = Sofa(),    .speed = speedXMSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(a + 14 * L), .y = To(H(0.6)),  .piece = Nimbet(),  .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    PairsAt12To14(a, L);
     Put({.x = To(a + 14 * L), .y = To(H(0.2)),  .piece = Fridge(),  .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = To(a + 15 * L), .y = To(H(0.2)),  .piece = Nimbet(),  .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = To(a + 15 * L), .y = To(H(0.5)),  .piece = Tv(),      .speed = speedXLSS, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});

@@ -42,6 +42,8 @@ class StageEighteen final : public LevelDesign {
     void FastColumn(Piece last);
     void DogFishLineHead();
     void DogFishLine();
+    void PairsAt12To14(double a, double L);
+    void O6(Piece third);
     void PrisonBreak(double a);
 
     // Runs of steps that several missions share, with the speeds the later missions raise.
@@ -54,8 +56,6 @@ class StageEighteen final : public LevelDesign {
     void FridgeDiagonals();
     void CagesAndBoxes();
 
-    const double speedXMSS = vs.speedXM() + vs.speedXSS();
-    const double speedXLSS = vs.speedXL() + vs.speedXSS();
     const double speedXExLSS = vs.speedXExL() + vs.speedXSS();
     // The prison break and its Nimbet outrun everything else.
     const double speedBreak = vs.speedXExL() * 1.7;

@@ -2,23 +2,18 @@
 
 // clang-format off
 
-// Kept unchanged by missions 5 and 6.
-void StageEleven::O1ToO8() {
+// Kept by missions 4, 5 and 6 but for the fourth of the fridge column.
+void StageEleven::O1ToO8(Piece fourth) {
     O1ToO4();
-    // O5: a Nimbet inside the prison's columns; furniture at 2 W between two formations
+    // O5: a Nimbet inside the prison's columns; furniture at 2 W, then two fridges each on the
+    // first entry of a formation
     Put({.x = By(-2 * vs.disXExL()), .y = To(H(0.64)), .piece = Nimbet(),     .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(2)),              .y = To(H(0.8)),  .piece = WashingMac(), .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),        .y = To(H(0.1)),  .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),       .y = To(H(0.47)), .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),        .y = To(H(0.1)),  .piece = Fridge(),     .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHDiag2M, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
-    Put({.x = By(-vs.disXM()), .y = To(H(0.1)), .piece = Fridge(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    FurnitureAndFridges(To(W(2)));
     // O6: a turning refill Nimbet at 2 W
     Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     O7();
-    // O8: a weaving fridge column from 1.8 W, the fourth a Nimbet
-    O8(Nimbet());
+    // O8: a weaving fridge column from 1.8 W
+    O8(fourth);
 }
 
 // Kept unchanged by missions 4, 5 and 6.
@@ -34,25 +29,7 @@ void StageEleven::O1ToO4() {
 
 // Kept unchanged by missions 5 and 6.
 void StageEleven::C1ToC4() {
-    // C1: checker and snake-shoot grid
-    Form({.formation = PatStageChecker,  .speed = vs.speedXM() + vs.speedXSS()});
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM() + vs.speedXSS()});
-    // C2: three pairs on one point each, a fast eggPlant or refill Nimbet with a slower Nimbet
-    Put({.x = By(vs.disXM()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.9)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = Refill(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                     .y = To(H(0.5)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.08)), .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // C3: an arrow, then back to five hole columns on one x
-    Form({                  .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
-    Form({.x = By(-W(1.8)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    C1ToC3(Refill(), W(1.8));
     // C4: S on, a sixth hole column, an arrow, a hole column and a diagonal from one x; an arrow L back
     Form({.x = By(vs.disXS()),  .formation = PatNoAFullHHoleMid,  .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
     Form({                      .formation = PatArrowLeft,        .speed = vs.speedXL(),                 .drop = true});
@@ -85,27 +62,28 @@ void StageEleven::O1ToO3() {
     Put({                     .y = To(H(0.65)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
-// Kept unchanged by missions 3 and 4.
-void StageEleven::C1ToC3() {
+// As missions 3 to 6 place it, the hole columns back from the arrow.
+void StageEleven::C1ToC3(Piece third, double back) {
     // C1: checker and snake-shoot grid
     Form({.formation = PatStageChecker,  .speed = vs.speedXM() + vs.speedXSS()});
     Form({.formation = PatNoASnakeShoot, .speed = vs.speedXM() + vs.speedXSS()});
-    // C2: the closing eggPlant line, two snaking, three slower Nimbets starting on its eggPlants
+    // C2: the closing eggPlant line, two snaking, three slower Nimbets starting on its eggPlants;
+    // from mission 5 on a refill Nimbet for its second eggPlant
     Put({.x = By(vs.disXM()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.9)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXM()), .y = To(H(0.5)),  .piece = third,      .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({                     .y = To(H(0.5)),  .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.57)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(vs.disXM()), .y = To(H(0.08)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.08)), .piece = Nimbet(),   .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXM()), .y = To(H(0.97)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C3: an arrow, then back to five hole columns on one x
-    Form({                  .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
-    Form({.x = By(-W(1.5)), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
-    Form({                  .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
+    Form({.x = By(-back),   .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
+    Form({                .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS()});
 }
 
 // Kept unchanged by missions 1 and 2.
@@ -166,6 +144,67 @@ void StageEleven::O10() {
     Put({.x = By(vs.disXS()), .y = To(H(0.54)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXS()), .y = To(H(0.9)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.62)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
+}
+
+// The fast run's first wave: five eggPlants S apart, two of them snaking (missions 5 and 6).
+void StageEleven::Wave() {
+    Put({.x = By(vs.disXS()), .y = To(H(0.2)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.43)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.77)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.86)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// A fire ball, two turning asteroids and a Nimbet (missions 5 and 6).
+void StageEleven::FireBallAsteroidsNimbet() {
+    Put({.x = By(vs.disXS()), .y = To(H(0.33)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()), .y = To(H(0.76)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.32)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// The tail of fire balls and asteroids, its first asteroid stepping by firstAsteroid (missions 5
+// and 6).
+void StageEleven::Tail(Step firstAsteroid) {
+    Put({.x = By(vs.disXS()),  .y = To(H(0.54)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = firstAsteroid,   .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),  .y = To(H(0.76)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),  .y = To(H(0.44)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),  .y = To(H(0.78)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),  .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),  .y = To(H(0.65)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXS()),  .y = To(H(0.33)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+}
+
+// Three whisky columns of five, L apart (missions 5 and 6).
+void StageEleven::WhiskyColumns(double speed) {
+    Put({.x = By(vs.disXL()), .y = To(H(0.15)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.25)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.35)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.45)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.55)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(H(0.55)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.65)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.75)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.85)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.95)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXL()), .y = To(H(0.35)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.45)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.65)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.75)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({                     .y = To(H(0.85)), .piece = Whisky(), .speed = speed, .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+}
+
+// A washing machine and two sofas, then two fridges M apart, each on the first entry of a
+// formation (missions 3 to 6, the washing machine from its own step).
+void StageEleven::FurnitureAndFridges(Step washingX) {
+    Put({.x = washingX,        .y = To(H(0.8)),  .piece = WashingMac(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),  .y = To(H(0.1)),  .piece = Sofa(),       .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(-vs.disXM()), .y = To(H(0.47)), .piece = Sofa(),       .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Put({.x = By(vs.disXM()),  .y = To(H(0.1)),  .piece = Fridge(),     .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Form({.formation = PatNoAFullHDiag2M, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
+    Put({.x = By(-vs.disXM()), .y = To(H(0.1)),  .piece = Fridge(),     .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
 }
 
 void StageEleven::Level1() {
@@ -254,21 +293,15 @@ void StageEleven::Level3() {
     Form({.x = By(-vs.disXM()),   .formation = PatNoAPBreak,  .speed = vs.speedXM() + vs.speedXSS()});
     // O5: a Nimbet after the prison, a washing machine and two sofas
     Put({.x = By(vs.disXExL()), .y = To(H(0.64)), .piece = Nimbet(),     .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(2)),        .y = To(H(0.8)),  .piece = WashingMac(), .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),   .y = To(H(0.1)),  .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),  .y = To(H(0.47)), .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O6: two fridges M apart, each on the first entry of a formation, and a refill Nimbet
-    Put({.x = By(vs.disXM()), .y = To(H(0.1)), .piece = Fridge(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHDiag2M, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
-    Put({.x = By(-vs.disXM()), .y = To(H(0.1)), .piece = Fridge(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
+    FurnitureAndFridges(By(-W(2)));
     Put({.y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     // O7: ten eggPlants stacked at mid-height, weaving by turns
     O7();
 
     RandomStep(30);
 
-    C1ToC3();
+    C1ToC3(EggPlant(), W(1.5));
     // C4: S on, a sixth hole column, and two arrows around a fast planet diagonal, all from one x
     Form({.x = By(vs.disXS()), .formation = PatNoAFullHHoleMid, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
     Form({                     .formation = PatArrowLeft,       .speed = vs.speedXL(),                 .drop = true});
@@ -279,25 +312,12 @@ void StageEleven::Level3() {
 
 void StageEleven::Level4() {
     MissionHeader(0.35, 0.4);
-    O1ToO4();
-    // O5: a Nimbet inside the prison's columns; a washing machine and two sofas at 2 W
-    Put({.x = By(-2 * vs.disXExL()), .y = To(H(0.64)), .piece = Nimbet(),     .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = To(W(2)),              .y = To(H(0.8)),  .piece = WashingMac(), .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),        .y = To(H(0.1)),  .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXM()),       .y = To(H(0.47)), .piece = Sofa(),       .speed = vs.speedXExL(),               .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O6: two fridges M apart, each on the first entry of a formation, and a refill Nimbet at 2 W
-    Put({.x = By(vs.disXM()), .y = To(H(0.1)), .piece = Fridge(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHDiag2M, .speed = vs.speedXL() + vs.speedXSS(), .drop = true});
-    Put({.x = By(-vs.disXM()), .y = To(H(0.1)), .piece = Fridge(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Form({.formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
-    Put({.x = To(W(2)), .y = To(H(0.5)), .piece = Refill(), .speed = vs.speedXL() + vs.speedXSS(), .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    O7();
     // O8: a zigzag of seven fridges from 1.8 W
-    O8(Fridge());
+    O1ToO8(Fridge());
 
     RandomStep(35);
 
-    C1ToC3();
+    C1ToC3(EggPlant(), W(1.5));
     // C4: S on, a sixth hole column, two arrows, a hole column and a fast planet diagonal, all from one x
     Form({.x = By(vs.disXS()), .formation = PatNoAFullHHoleMid,  .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
     Form({                     .formation = PatArrowLeft,        .speed = vs.speedXL(),                 .drop = true});
@@ -309,52 +329,25 @@ void StageEleven::Level4() {
 
 void StageEleven::Level5() {
     MissionHeader(0.3, 0.35);
-    O1ToO8();
+    // O8: the fourth of the fridge column a Nimbet
+    O1ToO8(Nimbet());
     // O9: the fast run: a wave of five eggPlants and its Nimbet
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.43)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.77)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.86)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Wave();
     Put({                     .y = To(H(0.32)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // O10: a second wave and its turning Nimbet
     O10();
     // O11: a fire ball, two turning asteroids and a Nimbet
-    Put({.x = By(vs.disXS()), .y = To(H(0.33)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.76)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.32)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    FireBallAsteroidsNimbet();
     // O12: a third wave and its turning Nimbet
     O10();
     // O13: the tail of fire balls and asteroids
-    Put({.x = By(vs.disXS()), .y = To(H(0.54)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.76)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.44)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.78)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.65)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.33)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Tail(By(vs.disXS()));
 
     RandomStep(35);
 
     C1ToC4();
     // C5: three whisky columns of five, L apart
-    Put({.x = By(vs.disXL()), .y = To(H(0.15)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.25)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.35)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.45)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.55)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.55)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.65)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.75)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.85)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.95)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.35)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.45)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.65)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.75)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.85)), .piece = Whisky(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    WhiskyColumns(vs.speedXL());
     // C6: the last Nimbet, the fastest entry
     Put({.x = By(vs.disXL()), .y = To(H(0.85)), .piece = Nimbet(), .speed = 2.5 * vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     MissionEnd();
@@ -362,13 +355,10 @@ void StageEleven::Level5() {
 
 void StageEleven::Level6() {
     MissionHeader(0.3, 0.33);
-    O1ToO8();
+    // O8: the fourth of the fridge column a Nimbet
+    O1ToO8(Nimbet());
     // O9: the fast run: a wave of five eggPlants
-    Put({.x = By(vs.disXS()), .y = To(H(0.2)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.43)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.77)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.5)),  .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.86)), .piece = EggPlant(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Wave();
     // O10: the fridge column again from 1.8 W, slower and all fridges; the wave's Nimbet at its end
     Put({.x = To(W(1.8)),     .y = To(H(0.8)),  .piece = Fridge(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(vs.disXS()), .y = To(H(0.2)),  .piece = Fridge(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
@@ -381,41 +371,17 @@ void StageEleven::Level6() {
     // O11: a second wave and its turning Nimbet
     O10();
     // O12: a fire ball, two turning asteroids and a Nimbet
-    Put({.x = By(vs.disXS()), .y = To(H(0.33)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = To(H(0.76)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.32)), .piece = Nimbet(),   .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    FireBallAsteroidsNimbet();
     // O13: a third wave and its turning Nimbet
     O10();
     // O14: the tail of fire balls and asteroids, its first asteroid a step back
-    Put({.x = By(vs.disXS()),  .y = To(H(0.54)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()), .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.76)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.44)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.78)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.13)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.65)), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.33)), .piece = Asteroid(), .speed = vs.speedXExL(), .rotation = vs.rotateL(),  .movement = vs.movementY_None()});
+    Tail(By(-vs.disXS()));
 
     RandomStep(35);
 
     C1ToC4();
     // C5: five slower whisky columns of five, L apart
-    Put({.x = By(vs.disXL()), .y = To(H(0.15)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.25)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.35)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.45)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.55)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.55)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.65)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.75)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.85)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.95)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()), .y = To(H(0.35)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.45)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.65)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.75)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                     .y = To(H(0.85)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    WhiskyColumns(vs.speedXM() + vs.speedXSS());
     Put({.x = By(vs.disXL()), .y = To(H(0.15)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.35)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({                     .y = To(H(0.55)), .piece = Whisky(), .speed = vs.speedXM() + vs.speedXSS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});

@@ -21,7 +21,13 @@ class StageEleven final : public LevelDesign {
     Piece EggPlant() const { return StageSpecial(os.obs_stage11_eggPlant()); }
     Piece Whisky() const { return StageSpecial(os.obs_stage11_whisky()); }
     // Groups that several missions repeat unchanged.
-    void O1ToO8(), O1ToO4(), C1ToC4(), O1ToO3(), C1ToC3(), O1(), O3(), O7(), O10();
+    void O1ToO4(), C1ToC4(), O1ToO3(), O1(), O3(), O7(), O10(), Wave(),
+        FireBallAsteroidsNimbet();
     // Groups that several missions repeat with some values changed.
+    void O1ToO8(Piece fourth);
     void O8(Piece piece);
+    void C1ToC3(Piece third, double back);
+    void Tail(Step firstAsteroid);
+    void FurnitureAndFridges(Step washingX);
+    void WhiskyColumns(double speed);
 };

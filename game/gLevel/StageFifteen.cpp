@@ -27,14 +27,8 @@ void StageFifteen::O1ToO9() {
     O1ToO6();
     // O7: cluster, back and on
     O7(W(2.5), W(0.05));
-    // O8: stack at 0.73 H
-    Put({.x = To(W(2.6)),   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.35)), .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.05)),  .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O9: weaving specials
-    Form({.formation = PatNoASnakeShoot, .speed = vs.speedXL(), .drop = true});
+    // O8, O9: stack at 0.73 H, then weaving specials
+    O8();
 }
 
 // Kept unchanged by missions 3 and 4.
@@ -122,8 +116,8 @@ void StageFifteen::C9ToC10() {
     Put({.x = By(W(0.13)), .y = To(H(0.8)),  .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});
 }
 
-// Kept unchanged by missions 3 and 4.
-void StageFifteen::O11ToO12() {
+// A gem cluster stepping back round a Nimbet, then a weaving washing machine (missions 3 to 5).
+void StageFifteen::ClusterAndWashingMac() {
     // O11: cluster stepping back
     Put({.x = To(W(2.5)),   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-W(0.27)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -134,7 +128,7 @@ void StageFifteen::O11ToO12() {
     Put({.x = To(W(3)), .y = To(H(0.8)), .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
 }
 
-// Kept unchanged by missions 5 and 6.
+// Kept unchanged by missions 3, 4, 5 and 6.
 void StageFifteen::O8() {
     // O8: stack at 0.73 H, then weaving specials
     Put({.x = To(W(2.6)),   .y = To(H(0.73)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -252,6 +246,20 @@ void StageFifteen::C3(double x) {
     C4ToC11();
 }
 
+// Four fire balls W/25 apart at one height.
+void StageFifteen::FireBallLine(double x, double y, int32_t movement) {
+    Put({.x = To(x),       .y = To(y), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(W(0.04)), .y = To(y), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(W(0.04)), .y = To(y), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+    Put({.x = By(W(0.04)), .y = To(y), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+}
+
+// Five fire balls W/25 apart at 0.6 H.
+void StageFifteen::FiveFireBalls(double x, int32_t movement) {
+    FireBallLine(x, H(0.6), movement);
+    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = movement});
+}
+
 void StageFifteen::Level1() {
     MissionHeader(0.35, 0.4, vs.disYM());
     O1ToO5();
@@ -310,11 +318,7 @@ void StageFifteen::Level2() {
     // O11: washing machine
     Put({.x = To(W(3)), .y = To(H(0.8)), .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O12: five fireballs
-    Put({.x = To(W(2.5)),  .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    FiveFireBalls(W(2.5), vs.movementY_SnakeBigAlt());
     O13ToO14();
     // O15: traffic lights near the top
     Put({.x = To(W(2.6)), .y = To(H(0.05)), .piece = Traffic(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -338,17 +342,11 @@ void StageFifteen::Level3() {
     MissionHeader(0.3, 0.34, vs.disYM());
     O1ToO9();
     // O10: four fireballs
-    Put({.x = To(W(2.5)),  .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    O11ToO12();
+    FireBallLine(W(2.5), H(0.5), vs.movementY_None());
+    // O11, O12: cluster stepping back, and the washing machine
+    ClusterAndWashingMac();
     // O13: five fireballs
-    Put({.x = To(W(2.5)),  .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeAlt()});
+    FiveFireBalls(W(2.5), vs.movementY_SnakeAlt());
     O14ToO16();
     // O17: volcano diagonal, the box at its end
     Form({.x = To(W(3)), .formation = PatNoAFullHDiag2L, .speed = vs.speedXL()});
@@ -365,17 +363,11 @@ void StageFifteen::Level4() {
     MissionHeader(0.3, 0.34, vs.disYM());
     O1ToO9();
     // O10: four weaving fireballs
-    Put({.x = To(W(2.5)),  .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    O11ToO12();
+    FireBallLine(W(2.5), H(0.5), vs.movementY_SnakeBigAlt());
+    // O11, O12: cluster stepping back, and the washing machine
+    ClusterAndWashingMac();
     // O13: five fireballs
-    Put({.x = To(W(2.5)),  .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    FiveFireBalls(W(2.5), vs.movementY_SnakeBigAlt());
     O14ToO16();
     // O17: weaving specials at the second light, then the volcano diagonal with the box on its start
     Form({               .formation = PatNoASnakeShoot,  .speed = vs.speedXL(), .drop = true});
@@ -402,24 +394,11 @@ void StageFifteen::Level5() {
     Put({                   .y = To(H(0.85)), .piece = Tv(),     .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     O8();
     // O9: four weaving fireballs
-    Put({.x = To(W(2.5)),  .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    // O10: cluster stepping back
-    Put({.x = To(W(2.5)),   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.27)), .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-W(0.27)), .y = To(H(0.29)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateM(),  .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.31)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({                   .y = To(H(0.28)), .piece = Gem(),    .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    // O11: washing machine
-    Put({.x = To(W(3)), .y = To(H(0.8)), .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
+    FireBallLine(W(2.5), H(0.5), vs.movementY_SnakeBigAlt());
+    // O10, O11: cluster stepping back, and the washing machine
+    ClusterAndWashingMac();
     // O12: five weaving fireballs
-    Put({.x = To(W(2.5)),  .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    FiveFireBalls(W(2.5), vs.movementY_SnakeBigAlt());
     O13ToO14();
     O15ToO16(W(2.6), W(1.6));
     // O17: volcano diagonal with the box on its start
@@ -451,10 +430,7 @@ void StageFifteen::Level6() {
     Put({                   .y = To(H(0.85)), .piece = Tv(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     O8();
     // O9: four weaving fireballs
-    Put({.x = To(W(1.7)),  .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.5)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    FireBallLine(W(1.7), H(0.5), vs.movementY_SnakeBigAlt());
     // O10: weaving gems stepping back, one of them turning
     Put({.x = To(W(1.8)),   .y = To(H(0.31)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({.x = By(-W(0.27)), .y = To(H(0.28)), .piece = Gem(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
@@ -464,11 +440,7 @@ void StageFifteen::Level6() {
     // O11: washing machine
     Put({.x = To(W(2)), .y = To(H(0.8)), .piece = WashingMac(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O12: five weaving fireballs
-    Put({.x = To(W(1.7)),  .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(W(0.04)), .y = To(H(0.6)), .piece = FireBall(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    FiveFireBalls(W(1.7), vs.movementY_SnakeBigAlt());
     O13(W(1.8));
     // O14: volcanoes and a refill Nimbet
     Put({.x = To(W(2)),   .y = To(H(0.95)), .piece = Volcano(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Up()});

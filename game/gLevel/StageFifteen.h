@@ -22,7 +22,7 @@ class StageFifteen final : public LevelDesign {
     Piece Volcano() const { return Attack(os.obs_stage15_volcano()); }
     // Groups that several missions repeat unchanged.
     void C1ToC11(), O1ToO9(), C4ToC11(), O1ToO6(), O1ToO5(), C4ToC8(), O13ToO14(), O14ToO16(),
-        C9ToC10(), O11ToO12(), O8(), C4ToC6();
+        C9ToC10(), ClusterAndWashingMac(), O8(), C4ToC6();
     // Groups that several missions repeat with some values changed.
     void O15ToO16(double x, double x2);
     void C1(int32_t movement);
@@ -34,4 +34,6 @@ class StageFifteen final : public LevelDesign {
     void C2(double x, double y);
     void O8Of1(double x);
     void C3(double x);
+    void FireBallLine(double x, double y, int32_t movement);
+    void FiveFireBalls(double x, int32_t movement);
 };

@@ -19,13 +19,17 @@ class StageNine final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece AtkBird() const { return Attack(os.obs_stage9_atkBird()); }
     Piece Yatti() const { return Stage(os.obs_stage9_yatti()); }
-    // Groups that several missions repeat unchanged.
-    void O1ToO10(), O1ToO8(), C1ToC10(), O6ToO8(), C6ToC10(), O4(), C1ToC2(), O1ToO2();
-    // Groups that several missions repeat with some values changed.
+    // Groups that several missions repeat, with the values that change as parameters.
+    void O1ToO2();
+    void O3(bool fourMore);
+    void O4();
+    void O5ToO8(Step stairStart);
+    void O1ToO10(double gridStep);
     void O11ToO12(double dx, double speed);
-    void C8ToC10(double speed);
     void O13ToO15(double speed);
-    void O5(double dx);
-    void O11(double speed);
-    void O21(double speed);
+    void O16ToO18(double tvSpeed, double wallX, double wallSpeed);
+    void C1ToC5(double secondPairStep);
+    void C6ToC10();
+    void C8ToC10(double speed);
+    void C6ToC17(double speed, double checkerSpeed);
 };

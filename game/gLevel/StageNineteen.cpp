@@ -275,29 +275,33 @@ void StageNineteen::NimbetFridgeBlock(double a) {
 
 // ---- missions ----
 
-// Kept unchanged by missions 3 and 4.
-void StageNineteen::O7ToO11() {
-    // O7: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
-    // O8-O9: two stacks of grandMas, snail stacks
-    GrandMaStack(vs.disXM());
-    SnailPairs({0, 1, 2, 1, 0, 0});
-    // O10: row along the middle
-    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
-    // O11-O13: three planet walls
+// Mission 4's O29-O32, missions 5 and 6's groups 12-15: two sofa rows, each with a diamond of
+// Nimbets; the second row's last sofa `highRowLastBack` behind the fourth, the second diamond at
+// `secondDiamondX` with its fourth Nimbet `secondLastStep` right of the third.
+void StageNineteen::SofaRowsAndDiamonds(double highRowLastBack, double secondDiamondX, double secondLastStep) {
+    MiddleSofaRow();
+    Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), vs.screenHHalf(), vs.disXS());
+    HighSofaRow(highRowLastBack);
+    Diamond(secondDiamondX, H(0.35), secondLastStep);
+}
+
+// Mission 4's O33-O34, missions 5 and 6's group 16: two walls of specials on one x, the second's
+// end taken.
+void StageNineteen::SpecialWallPair() {
+    Form({.x = To(4 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
+    Form({                           .formation = PatNoASnakeShoot, .speed = vs.speedXM()});
 }
 
 // Kept unchanged by missions 5 and 6.
-void StageNineteen::TwoSpecialWalls() {
-    // group 16: two walls of specials on one x, the second's end taken
-    Form({.x = To(4 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    Form({                           .formation = PatNoASnakeShoot, .speed = vs.speedXM()});
+void StageNineteen::SpecialWallsAndBoxes() {
+    // group 16: two walls of specials on one x
+    SpecialWallPair();
     // groups 17-18: two boxes
     Form({.x = To(4 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
     Form({.x = To(5 * vs.disXExL()), .formation = PatUpBox, .speed = vs.speedXL(), .drop = true});
 }
 
-// Kept unchanged by missions 5 and 6.
+// Mission 4's C13-C16, kept unchanged by missions 5 and 6 as groups 29-30.
 void StageNineteen::FarV() {
     // group 29: V far out
     Form({.x = To(18 * vs.disXExL()), .formation = PatVDown, .speed = vs.speedXExL()});
@@ -308,36 +312,74 @@ void StageNineteen::FarV() {
 }
 
 // Kept unchanged by missions 2 and 3.
-void StageNineteen::C1ToC13() {
-    C1ToC9();
+void StageNineteen::C1ToC14() {
+    C1ToC12();
     // C13-C14: V and inverted V
     VPair(16 * vs.disXExL());
 }
 
 // Kept unchanged by missions 2, 3 and 4.
-void StageNineteen::C1ToC9() {
+void StageNineteen::C1ToC12() {
+    // C1-C8: rows, walls, low cluster, light-bulb column, high cluster with a prison alien
+    C1ToC8({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
+    // C9-C12: four fast clusters
+    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
+}
+
+// Missions 2 to 4's C1-C8, missions 5 and 6's groups 19-24; the high cluster's pieces change.
+void StageNineteen::C1ToC8(const Five& highCluster) {
     // C1-C3: rows along the middle, the top and the bottom
     RowTrio();
     // C4-C5: planet wall, wall of specials
     Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
     Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // C6-C8: low cluster, light-bulb column, high cluster with a prison alien
+    // C6-C8: low cluster, light-bulb column, high cluster
     LowCluster();
     LightBulbColumn();
-    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
-    // C9-C12: four fast clusters
-    FastClusters({Sofa(), Sofa(), Sofa(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
+    HighCluster(highCluster);
 }
 
-// Kept unchanged by missions 3 and 4.
-void StageNineteen::O1ToO5() {
+// Mission 4's C19-C22, missions 5 and 6's group 32: a snail column split by `split`, then a V.
+void StageNineteen::SplitSnailColumn(Formation split) {
+    SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4});
+    Form({.formation = split, .speed = vs.speedXExL()});
+    SnailColumn(currentObsX, {5, 4, 3, 2, 2, 2, 2});
+    Form({.formation = PatVDown, .speed = vs.speedXExL()});
+}
+
+// Missions 3 and 4's last three steps: Nimbet and fridge pairs from `pairsX`, a low Nimbet,
+// zigzag low on the screen.
+void StageNineteen::PairsAndLowZigzag(double pairsX) {
+    NimbetFridgePairs(pairsX);
+    Put({.x = To(8 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Zigzag(7 * vs.disXExL(), H(0.75));
+}
+
+// Kept unchanged by missions 5 and 6: groups 33-35, Nimbets among weaving fridges, a low Nimbet,
+// zigzag low on the screen.
+void StageNineteen::BlockAndLowZigzag() {
+    NimbetFridgeBlock(4 * vs.disXExL());
+    Put({.x = To(7 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    Zigzag(6 * vs.disXExL(), H(0.75));
+}
+
+// Missions 2 to 5's O1-O13 (groups 1-8 of mission 5); the spread cluster's last entry and the
+// snails' steps change.
+void StageNineteen::O1ToO13(Piece spreadLast, std::initializer_list<double> snailSteps) {
     // O1-O4: three diagonals disXS apart, sofa column
     DiagonalChain(vs.disXS());
     SofaColumn(Sofa(), Sofa());
-    // O5-O6: six-Nimbet column, spread cluster ending in a refill Nimbet
+    // O5-O6: six-Nimbet column, spread cluster
     NimbetColumn();
-    SpreadCluster(Refill());
-    O7ToO11();
+    SpreadCluster(spreadLast);
+    // O7: zigzag high on the screen
+    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
+    // O8-O9: two stacks of grandMas, snails
+    GrandMaStack(vs.disXM());
+    SnailPairs(snailSteps);
+    // O10: row along the middle
+    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
+    // O11-O13: three planet walls
     ThreeWalls();
 }
 
@@ -381,27 +423,15 @@ void StageNineteen::Level1() {
 
 void StageNineteen::Level2() {
     MissionHeader(0.25, 0.3);
-    // O1-O4: three diagonals disXS apart, sofa column
-    DiagonalChain(vs.disXS());
-    SofaColumn(Sofa(), Sofa());
-    // O5-O6: six-Nimbet column, spread cluster ending in a fridge
-    NimbetColumn();
-    SpreadCluster(Fridge());
-    // O7: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
-    // O8-O9: two stacks of grandMas, snail pairs
-    GrandMaStack(vs.disXM());
-    SnailPairs({0, 1, 1, 0, -1, -1});
-    // O10: row along the middle
-    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
-    // O11-O13: three planet walls
-    ThreeWalls();
+    // O1-O13: diagonals, sofa column, Nimbet column, spread cluster ending in a fridge, zigzag,
+    // grandMa stacks, snail pairs, row along the middle, three planet walls
+    O1ToO13(Fridge(), {0, 1, 1, 0, -1, -1});
     // O14-O26: thirteen hole columns on one x
     HoleColumns(0, 0, 0);
 
     RandomStep(30);
 
-    C1ToC13();
+    C1ToC14();
     // C15: grandMa line
     GrandMaLine(5 * vs.disXExL(), {0, 1, 2, 3, 4, 4, 5, 6});
     // C16-C19: V chain
@@ -414,7 +444,8 @@ void StageNineteen::Level2() {
 
 void StageNineteen::Level3() {
     MissionHeader(0.25, 0.25);
-    O1ToO5();
+    // O1-O13: as mission 2's, the spread cluster ending in a refill Nimbet, the snails in stacks
+    O1ToO13(Refill(), {0, 1, 2, 1, 0, 0});
     // O14-O26: hole columns on three x
     HoleColumns(vs.disXL(), vs.disXL(), 0);
     // O27-O28: weaving columns above and below the screen
@@ -423,7 +454,7 @@ void StageNineteen::Level3() {
 
     RandomStep(35);
 
-    C1ToC13();
+    C1ToC14();
     // C15: grandMa line of ten
     GrandMaLine(5 * vs.disXExL(), {0, 1, 2, 3, 4, 4, 5, 5, 6, 7});
     // C16-C19: V chain, nearer
@@ -432,107 +463,68 @@ void StageNineteen::Level3() {
     // C20: snail column with three more on the ninth
     SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4, 5, 4, 3, 2, 2, 2, 2});
     // C21-C23: Nimbet and fridge pairs, a low Nimbet, zigzag low on the screen
-    NimbetFridgePairs(6 * vs.disXExL());
-    Put({.x = To(8 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Zigzag(7 * vs.disXExL(), H(0.75));
+    PairsAndLowZigzag(6 * vs.disXExL());
     MissionEnd();
 }
 
 void StageNineteen::Level4() {
     MissionHeader(0.25, 0.25);
-    const double diamond = 8 * vs.disXExL() - 1.8 * vs.disXExL();
-    O1ToO5();
+    // O1-O13: as mission 3's
+    O1ToO13(Refill(), {0, 1, 2, 1, 0, 0});
     // O14-O26: hole columns on four x
     HoleColumns(vs.disXL(), vs.disXL(), vs.disXS());
     // O27-O28: weaving columns above and below the screen
     HighColumn({Nimbet(), Prison(), Nimbet(), Prison(), Nimbet(), Prison(), Prison(), Nimbet(), Prison(), Nimbet(), Prison()});
     LowColumn();
     // O29-O32: two sofa rows, each with a diamond of Nimbets
-    MiddleSofaRow();
-    Diamond(diamond, vs.screenHHalf(), vs.disXS());
-    HighSofaRow(0);
-    Diamond(diamond, H(0.35), vs.disXS());
+    SofaRowsAndDiamonds(0, 8 * vs.disXExL() - 1.8 * vs.disXExL(), vs.disXS());
     // O33-O34: two walls of specials on one x, the second's end taken
-    Form({.x = To(4 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    Form({                           .formation = PatNoASnakeShoot, .speed = vs.speedXM()});
+    SpecialWallPair();
 
     RandomStep(35);
 
-    C1ToC9();
-    // C13: V far out
-    Form({.x = To(18 * vs.disXExL()), .formation = PatVDown, .speed = vs.speedXExL()});
-    // C14-C16: grandMa line split by an inverted V
-    GrandMaLine(6 * vs.disXExL(), {0, 1, 2, 3, 4, 4});
-    Form({.formation = PatVUp, .speed = vs.speedXExL()});
-    GrandMaLine(currentObsX, {1, 1, 2, 3});
+    C1ToC12();
+    // C13-C16: V far out, grandMa line split by an inverted V
+    FarV();
     // C17-C18: V and inverted V
     VPair(13 * vs.disXExL());
     // C19-C22: snail column split by an inverted V, then a V
-    SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4});
-    Form({.formation = PatVUp, .speed = vs.speedXExL()});
-    SnailColumn(currentObsX, {5, 4, 3, 2, 2, 2, 2});
-    Form({.formation = PatVDown, .speed = vs.speedXExL()});
+    SplitSnailColumn(PatVUp);
     // C23-C25: Nimbet and fridge pairs, a low Nimbet, zigzag low on the screen
-    NimbetFridgePairs(5 * vs.disXExL());
-    Put({.x = To(8 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Zigzag(7 * vs.disXExL(), H(0.75));
+    PairsAndLowZigzag(5 * vs.disXExL());
     MissionEnd();
 }
 
 void StageNineteen::Level5() {
     MissionHeader(0.25, 0.2);
-    const double diamond = 8 * vs.disXExL() - 1.8 * vs.disXExL();
-    // group 1: three diagonals disXS apart, sofa column
-    DiagonalChain(vs.disXS());
-    SofaColumn(Sofa(), Sofa());
-    // groups 2-3: six-Nimbet column, spread cluster ending in a refill Nimbet
-    NimbetColumn();
-    SpreadCluster(Refill());
-    // group 4: zigzag high on the screen
-    Zigzag(7 * vs.disXExL(), vs.screenHHalf() - vs.disYL());
-    // groups 5-6: two stacks of grandMas, snail stacks
-    GrandMaStack(vs.disXM());
-    SnailPairs({0, 1, 2, 1, 0, 0});
-    // group 7: row along the middle
-    Form({.x = To(4 * vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
-    // groups 8-9: three planet walls, hole columns on four x
-    ThreeWalls();
+    // groups 1-8: diagonals, sofa column, Nimbet column, spread cluster ending in a refill Nimbet,
+    // zigzag, grandMa stacks, snail stacks, row along the middle, three planet walls (missions 3
+    // and 4's O1-O13)
+    O1ToO13(Refill(), {0, 1, 2, 1, 0, 0});
+    // group 9: hole columns on four x
     HoleColumns(vs.disXL(), vs.disXL(), vs.disXS());
     // groups 10-11: weaving columns above and below the screen
     HighColumn({Nimbet(), Prison(), Nimbet(), Prison(), Nimbet(), Prison(), Prison(), Nimbet(), Prison(), Nimbet(), Prison()});
     LowColumn();
     // groups 12-15: two sofa rows, each with a diamond of Nimbets
-    MiddleSofaRow();
-    Diamond(diamond, vs.screenHHalf(), vs.disXS());
-    HighSofaRow(0);
-    Diamond(diamond, H(0.35), vs.disXS());
-    TwoSpecialWalls();
+    SofaRowsAndDiamonds(0, 8 * vs.disXExL() - 1.8 * vs.disXExL(), vs.disXS());
+    // groups 16-18: two walls of specials on one x, two boxes
+    SpecialWallsAndBoxes();
 
     RandomStep(50);
 
-    // group 19: rows along the middle, the top and the bottom
-    RowTrio();
-    // groups 20-21: planet wall, wall of specials
-    Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
-    Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // groups 22-24: low cluster, light-bulb column, high cluster with a prison alien
-    LowCluster();
-    LightBulbColumn();
-    HighCluster({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
+    // groups 19-24: rows, walls, low cluster, light-bulb column, high cluster with a prison alien
+    C1ToC8({Sofa(), Sofa(), Sofa(), Prison(), Fridge()});
     // groups 25-28: four fast clusters, Nimbets in three of them
     FastClusters({Sofa(), Sofa(), Nimbet(), Tv(), Fridge()}, {Sofa(), Sofa(), Sofa(), Tv(), Fridge()});
+    // groups 29-30: V far out, grandMa line split by an inverted V
     FarV();
     // group 31: V and inverted V
     VPair(13 * vs.disXExL());
     // group 32: snail column split by an inverted V, then a V
-    SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4});
-    Form({.formation = PatVUp, .speed = vs.speedXExL()});
-    SnailColumn(currentObsX, {5, 4, 3, 2, 2, 2, 2});
-    Form({.formation = PatVDown, .speed = vs.speedXExL()});
+    SplitSnailColumn(PatVUp);
     // groups 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
-    NimbetFridgeBlock(4 * vs.disXExL());
-    Put({.x = To(7 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Zigzag(6 * vs.disXExL(), H(0.75));
+    BlockAndLowZigzag();
     MissionEnd();
 }
 
@@ -566,12 +558,11 @@ void StageNineteen::Level6() {
     // groups 10-11: weaving columns, tissue boxes in the high one's Nimbet places
     HighColumn({Nimbet(), Prison(), TissueBox(), Prison(), TissueBox(), Prison(), Prison(), TissueBox(), Prison(), TissueBox(), Nimbet()});
     LowColumn();
-    // groups 12-15: two sofa rows, each with a diamond of Nimbets; the second diamond wider
-    MiddleSofaRow();
-    Diamond(8 * vs.disXExL() - 1.8 * vs.disXExL(), vs.screenHHalf(), vs.disXS());
-    HighSofaRow(SS);
-    Diamond(8 * vs.disXExL() - 2.3 * vs.disXExL(), H(0.35), vs.disXL());
-    TwoSpecialWalls();
+    // groups 12-15: two sofa rows, each with a diamond of Nimbets; the second row's last sofa
+    // disXSS further back, the second diamond further left and wider
+    SofaRowsAndDiamonds(SS, 8 * vs.disXExL() - 2.3 * vs.disXExL(), vs.disXL());
+    // groups 16-18: two walls of specials on one x, two boxes
+    SpecialWallsAndBoxes();
     // group 36: two rows of planet obstacles and colas, twice stepping back to the anchor
     a = 4 * vs.disXExL();
     const double U = vs.screenHHalf() + vs.disYM() - vs.disYS(), D = vs.screenHHalf() + vs.disYM() + vs.disYS();
@@ -592,30 +583,19 @@ void StageNineteen::Level6() {
 
     RandomStep(50);
 
-    // group 19: rows along the middle, the top and the bottom
-    RowTrio();
-    // groups 20-21: planet wall, wall of specials
-    Form({.x = To(4.7 * vs.disXExL()), .formation = Pat7WallStage,    .speed = vs.speedXM(), .drop = true});
-    Form({.x = To(3.5 * vs.disXExL()), .formation = PatNoASnakeShoot, .speed = vs.speedXM(), .drop = true});
-    // groups 22-23: low cluster, light-bulb column
-    LowCluster();
-    LightBulbColumn();
+    // groups 19-23: rows, walls, low cluster, light-bulb column
     // groups 24-28: high cluster and fast clusters with fridges and sofas swapped
-    HighCluster({Fridge(), Sofa(), Fridge(), Prison(), Sofa()});
+    C1ToC8({Fridge(), Sofa(), Fridge(), Prison(), Sofa()});
     FastClusters({Fridge(), Fridge(), Nimbet(), Tv(), Sofa()}, {Fridge(), Fridge(), Fridge(), Nimbet(), Sofa()});
+    // groups 29-30: V far out, grandMa line split by an inverted V
     FarV();
     // group 31: V and a wall of five from its end
     Form({.x = To(13 * vs.disXExL()), .formation = PatVDown,  .speed = vs.speedXExL()});
     Form({                            .formation = Pat5WallF, .speed = vs.speedXExL()});
     // group 32: snail column split by a wall of five, then a V
-    SnailColumn(3.5 * vs.disXExL(), {0, 1, 2, 3, 4});
-    Form({.formation = Pat5WallF, .speed = vs.speedXExL()});
-    SnailColumn(currentObsX, {5, 4, 3, 2, 2, 2, 2});
-    Form({.formation = PatVDown, .speed = vs.speedXExL()});
+    SplitSnailColumn(Pat5WallF);
     // groups 33-35: Nimbets among weaving fridges, a low Nimbet, zigzag low on the screen
-    NimbetFridgeBlock(4 * vs.disXExL());
-    Put({.x = To(7 * vs.disXExL()), .y = To(H(0.8)), .piece = Nimbet(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Zigzag(6 * vs.disXExL(), H(0.75));
+    BlockAndLowZigzag();
     // group 37: arrow, checker just right of its start
     a = 6 * vs.disXExL();
     Form({.x = To(a),     .formation = PatArrowLeft,    .speed = vs.speedXM(), .drop = true});

@@ -51,7 +51,11 @@ class StageNineteen final : public LevelDesign {
     void NimbetFridgePairs(double a);
     void NimbetFridgeBlock(double a);
 
-    const double speedXMSS = vs.speedXM() + vs.speedXSS();
-    // Groups that several missions repeat unchanged.
-    void O7ToO11(), TwoSpecialWalls(), FarV(), C1ToC13(), C1ToC9(), O1ToO5();
+    // Groups that several missions repeat, with the values that change as parameters.
+    void SpecialWallPair(), SpecialWallsAndBoxes(), FarV(), C1ToC14(), C1ToC12();
+    void O1ToO13(Piece spreadLast, std::initializer_list<double> snailSteps);
+    void SofaRowsAndDiamonds(double highRowLastBack, double secondDiamondX, double secondLastStep);
+    void C1ToC8(const Five& highCluster);
+    void SplitSnailColumn(Formation split);
+    void PairsAndLowZigzag(double pairsX), BlockAndLowZigzag();
 };

@@ -31,12 +31,7 @@ void StageOne::O1ToO13() {
 void StageOne::C8ToC11() {
     C8ToC10();
     // C11: cluster of six pencils at mixed speeds, from the Nimbet's x
-    Put({                       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),   .y = To(vs.disYS()),   .piece = Pencil(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+    PencilCluster(Keep);
 }
 
 // Kept unchanged by missions 4, 5 and 6.
@@ -79,10 +74,10 @@ void StageOne::C8ToC10() {
     Put({                      .piece = Nimbet(),    .speed = vs.speedXM(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
 }
 
-// Kept unchanged by missions 4 and 5.
-void StageOne::C3ToC4() {
+// As missions 4 to 6 place it, the first diagonal from its own step.
+void StageOne::C3ToC4(Step first) {
     // C3: three diagonals
-    Form({                     .formation = PatDiagR, .speed = vs.speedXM()});
+    Form({.x = first,          .formation = PatDiagR, .speed = vs.speedXM()});
     Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
     Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
     // C4: zig-zag of four fire balls, the last above the top edge
@@ -102,9 +97,10 @@ void StageOne::O1ToO3() {
     Form({.x = By(vs.screenWHalf()), .formation = Pat3WallF, .speed = vs.speedXM()});
 }
 
-// Kept unchanged by missions 5 and 6.
-void StageOne::O14() {
-    Put({.x = To(W(1.5)),       .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
+// The cluster of six pencils at mixed speeds (missions 5 and 6, in the opening and again in the
+// closing).
+void StageOne::PencilCluster(Step x) {
+    Put({.x = x,                .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXL()),   .y = To(vs.disYL()),   .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXSS()),  .y = To(vs.disYExL()), .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     Put({.x = By(-vs.disXS()),  .y = To(vs.disYM()),   .piece = Pencil(), .speed = vs.speedXS(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -112,11 +108,11 @@ void StageOne::O14() {
     Put({.x = By(-vs.disXSS()), .y = To(vs.disYSS()),  .piece = Pencil(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
 }
 
-// As missions 5 and 6 place it, with the values that change between them.
-void StageOne::C5ToC6(double x) {
+// As missions 4 to 6 place it, the wall from its own step.
+void StageOne::C5ToC6(Step x) {
     // C5: wall of three, then middle row
-    Form({.x = To(x), .formation = Pat3WallF,      .speed = vs.speedXM()});
-    Form({            .formation = PatStraightMid, .speed = vs.speedXM()});
+    Form({.x = x, .formation = Pat3WallF,      .speed = vs.speedXM()});
+    Form({        .formation = PatStraightMid, .speed = vs.speedXM()});
     // C6: a fridge, a traffic sign and a television
     Put({                     .y = By(vs.disYExL() + vs.disYS()), .piece = Fridge(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = By(vs.disYS()),                .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
@@ -236,14 +232,10 @@ void StageOne::Level4() {
     Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
     Put({.x = By(vs.screenWHalf()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
-    C3ToC4();
-    // C5: back to the second fire ball: wall of three, then middle row
-    Form({.x = By(-vs.disXExL()), .formation = Pat3WallF,      .speed = vs.speedXM()});
-    Form({                        .formation = PatStraightMid, .speed = vs.speedXM()});
-    // C6: a fridge, a traffic sign and a television
-    Put({                     .y = By(vs.disYExL() + vs.disYS()), .piece = Fridge(),  .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = By(vs.disYS()),                .piece = Traffic(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()),             .piece = Tv(),      .speed = vs.speedXM(), .rotation = vs.rotateS(),  .movement = vs.movementY_Snake()});
+    C3ToC4(Keep);
+    // C5, C6: back to the second fire ball: wall of three, middle row, and a fridge, a traffic sign
+    // and a television
+    C5ToC6(By(-vs.disXExL()));
     // C7: a slow stop sign
     Put({.x = To(W(1.2)), .piece = StopSign(), .speed = vs.speedXS(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     C8ToC10();
@@ -254,7 +246,7 @@ void StageOne::Level5() {
     MissionHeader(0.4, 0.45);
     O1ToO13();
     // O14: cluster of six pencils at mixed speeds
-    O14();
+    PencilCluster(To(W(1.5)));
 
     RandomStep(25);
 
@@ -262,8 +254,8 @@ void StageOne::Level5() {
     Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
     Put({.x = By(vs.screenWFull()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
-    C3ToC4();
-    C5ToC6(W(1.5));
+    C3ToC4(Keep);
+    C5ToC6(To(W(1.5)));
     // C7: a slow stop sign
     Put({.x = To(W(2)), .piece = StopSign(), .speed = vs.speedXS(), .rotation = vs.rotateL(), .movement = vs.movementY_None()});
     C8ToC11();
@@ -277,7 +269,7 @@ void StageOne::Level6() {
     Put({.x = By(vs.disXM()), .y = To(vs.disYL()),   .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     Put({.x = By(vs.disXM()), .y = To(vs.disYExL()), .piece = Sofa(), .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_Snake()});
     // O15: cluster of six pencils at mixed speeds
-    O14();
+    PencilCluster(To(W(1.5)));
 
     RandomStep(35);
 
@@ -285,16 +277,8 @@ void StageOne::Level6() {
     Put({.y = To(vs.disYM()), .piece = Coconut(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     // C2: a refill Nimbet
     Put({.x = By(vs.screenWFull()), .y = By(vs.disYL()), .piece = Refill(), .speed = vs.speedXL(), .rotation = vs.rotateL(), .movement = vs.movementY_Snake()});
-    // C3: three diagonals
-    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagR, .speed = vs.speedXM()});
-    // C4: zig-zag of four fire balls, the last above the top edge
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXS()), .y = By(vs.disYM()),    .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYM()),   .piece = FireBall(), .speed = vs.speedXL(),   .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()), .y = By(-vs.disYExL()), .piece = FireBall(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
-    C5ToC6(W(1.2));
+    C3ToC4(By(vs.disXM()));
+    C5ToC6(To(W(1.2)));
     // C7: two stop-sign boxes, then a slow stop sign
     Form({.x = To(W(2)),                    .formation = PatBoxUp,   .speed = vs.speedXM(), .drop = true});
     Form({.x = By(vs.disXM() + vs.disXS()), .formation = PatBoxDown, .speed = vs.speedXM()});

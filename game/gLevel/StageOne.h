@@ -17,7 +17,9 @@ class StageOne final : public LevelDesign {
     // The planet's obstacles, each with the kind it is placed as.
     Piece Coconut() const { return Stage(os.obs_stage1_coconut()); }
     // Groups that several missions repeat unchanged.
-    void O1ToO13(), C8ToC11(), O1ToO8(), C8ToC10(), C3ToC4(), O1ToO3(), O14();
+    void O1ToO13(), C8ToC11(), O1ToO8(), C8ToC10(), O1ToO3();
     // Groups that several missions repeat with some values changed.
-    void C5ToC6(double x);
+    void C3ToC4(Step first);
+    void C5ToC6(Step x);
+    void PencilCluster(Step x);
 };

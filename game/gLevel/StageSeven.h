@@ -36,8 +36,14 @@ class StageSeven final : public LevelDesign {
     void BulbLattice(double speed);
     // Eleven fridges and traffic lights, the first `lead` left of the cursor.
     void RowOfEleven(double lead);
-    // Two columns of sofas and televisions, at the cursor and 0.1 W right of it.
+    // Two columns of sofas and televisions, at the cursor and 0.1 W right of it; the block adds
+    // three entries to the second column.
+    void FurnitureColumns();
     void FurnitureBlock();
+    // Ten entries in two triples of columns, faster to the right.
+    void TwoTriples(double left, double middle, double right, int32_t trafficMovement);
+    // The closing of missions 5 and 6 up to the first furniture block.
+    void C1ToC8(double speedC3, double speedHoles);
     // Groups that several missions repeat unchanged.
-    void C7(), O1ToO4(), C1ToC4(), O7ToO9();
+    void C7(), O1ToO5(), C1ToC4(), O7ToO9();
 };

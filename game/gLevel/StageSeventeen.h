@@ -21,16 +21,21 @@ class StageSeventeen final : public LevelDesign {
     Piece IronPo() const { return Stage(os.obs_stage17_ironPo()); }
     Piece Rex() const { return Attack(os.obs_stage17_Rex()); }
 
-    // speedXM + speedXSS, the pace of most of the planet's placements, and speedXL + speedXSS,
-    // that of its universe debris from mission 3 on.
-    const double speedXMSS = vs.speedXM() + vs.speedXSS();
-    const double speedXLSS = vs.speedXL() + vs.speedXSS();
     // Groups that several missions repeat unchanged.
-    void O2ToO9(), C1ToC7(), O1ToO3(), C4ToC5(), C1ToC2(), O1(), O4(), C4(), C6ToC7();
+    void O1ToO3(), O1ToO9(), C1ToC2(), C4ToC5(), C1ToC7(), C6ToC7(), Run06HSetBack(),
+        RexTrioFarAndVs();
     // Groups that several missions repeat with some values changed.
-    void O5(Piece piece);
-    void O4Of4(Piece piece, Piece piece2);
-    void C5(double speed);
-    void C2(Piece piece);
-    void O3(double x);
+    void FastWave(int32_t first, int32_t second, Piece third);
+    void RexTrioAndWall(double x);
+    void Run02H(Step x, Piece third);
+    void Run04H(Step x, Step third);
+    void Run08H(Step x, Piece second);
+    void Run06HTight(Piece third, Piece trioMiddle);
+    void FireBallTrio(double y1, double y2, double y3);
+    void Lattice(Piece bottom);
+    void WallAndLogs(Step wallX, double back);
+    void WallAndLogColumn(double wallX);
+    void TriosAndChevron(Piece fourth);
+    void DebrisChain(double speed, Piece first, Piece seventh);
+    void RexStairRun(Step x, double y);
 };

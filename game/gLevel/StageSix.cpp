@@ -59,42 +59,44 @@ void StageSix::O2ToO5(double speed) {
     Put({.x = By(vs.disXSS()), .y = To(H(0.7)),                        .piece = Refill(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
 }
 
-// Kept unchanged by missions 1, 2, 3 and 4.
-void StageSix::O1(double speed) {
+// As missions 1 to 5 place it, the pairs dx apart after the tree's partner.
+void StageSix::O1(double dx, double speed) {
     // O1: nine tree pairs
     TreePair(0, vs.disYM(), Nimbet(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYL(), Nimbet(), speed);
-    TreePair(vs.disXL(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    TreePair(dx, vs.screenHHalf(), Nimbet(), speed);
+    TreePair(dx, vs.screenHHalf() + vs.disYL(), Nimbet(), speed);
+    TreePair(dx, vs.screenHFull() - vs.disYS(), Nimbet(), speed);
+    PairsFiveToNine(dx, speed);
 }
 
-// Kept unchanged by missions 3, 4 and 5.
-void StageSix::C5ToC7(double speed) {
+// The opening's pairs 5 to 9, which the closing's tree pairs repeat.
+void StageSix::PairsFiveToNine(double dx, double speed) {
+    TreePair(dx, vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
+    TreePair(dx, vs.disYS(), Santa(), speed);
+    TreePair(dx, vs.screenHFull() - vs.disYExL(), Santa(), speed);
+    TreePair(dx, vs.screenHHalf() - vs.disYS(), Santa(), speed);
+    TreePair(dx, vs.screenHHalf(), Nimbet(), speed);
+}
+
+// As missions 3 to 6 place it, the column's last Nimbet at lastY.
+void StageSix::C5ToC7(double speed, double lastY) {
     // C5: column of five left of the V's end
     Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     Put({                      .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     Put({                      .y = To(H(0.5)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     Put({                      .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.2)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    Put({                      .y = To(lastY),  .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     C6ToC7(speed);
 }
 
-// Kept unchanged by missions 3, 4 and 5.
-void StageSix::C3(double speed) {
+// The closing's tree pairs, as missions 2 to 6 place them: what stands with the sixth tree, and
+// the height of the last pair.
+void StageSix::C3(double speed, Piece sixth, double lastY) {
     // C3: eight tree pairs
-    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
-    TreePair(vs.disXL(), H(0.8), Refill(), speed);
+    PairsFiveToNine(vs.disXL(), speed);
+    TreePair(vs.disXL(), H(0.8), sixth, speed);
     TreePair(vs.disXL(), H(0.3), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
+    TreePair(vs.disXL(), lastY, Nimbet(), speed);
 }
 
 // Kept unchanged by missions 3, 4, 5 and 6.
@@ -150,10 +152,35 @@ void StageSix::O2(double y, double speed) {
     Put({.x = By(vs.disXS()),               .y = To(H(0.2)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_Snake()});
 }
 
+// Kept by missions 4, 5 and 6 but for the heights of the last tree pair and of the column's last
+// Nimbet.
+void StageSix::C1ToC7(double lastPairY, double lastY) {
+    const double speed = vs.speedXL();
+    // C1: diagonal rising from the bottom
+    Form({.formation = PatStageDiagL, .speed = speed});
+    // C2: row along the middle
+    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
+    C3(speed, Refill(), lastPairY);
+    // C4: V pointing down
+    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
+    C5ToC7(speed, lastY);
+}
+
+// As missions 5 and 6 place them, the sofa at its own speed.
+void StageSix::C8ToC9(double sofaSpeed) {
+    // C8: four diagonals in a row from 1.2 W
+    Form({.x = To(W(1.2)), .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
+    // C9: a sofa at the last diagonal's end
+    Put({.y = To(vs.screenHHalf()), .piece = Sofa(), .speed = sofaSpeed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+}
+
 void StageSix::Level1() {
     MissionHeader(0.4, 0.45, vs.disYM());
     double speed = vs.speedXM();
-    O1(speed);
+    O1(vs.disXL(), speed);
 
     RandomStep(15);
 
@@ -163,18 +190,14 @@ void StageSix::Level1() {
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
     // C3: five tree pairs
     speed = vs.speedXL();
-    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
+    PairsFiveToNine(vs.disXL(), speed);
     MissionEnd();
 }
 
 void StageSix::Level2() {
     MissionHeader(0.4, 0.45, vs.disYM());
     double speed = vs.speedXM();
-    O1(speed);
+    O1(vs.disXL(), speed);
     // O2: a run of singles
     Put({.x = By(vs.disXM()),               .y = To(vs.screenHFull() - vs.disYM()), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = By(vs.disXS()),               .y = To(H(0.4)),                        .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
@@ -213,14 +236,7 @@ void StageSix::Level2() {
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = vs.speedXL()});
     // C3: eight slower tree pairs
     speed = vs.speedXM() + vs.speedXSS();
-    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
-    TreePair(vs.disXL(), H(0.8), Santa(), speed);
-    TreePair(vs.disXL(), H(0.3), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
+    C3(speed, Santa(), vs.screenHFull() - vs.disYS());
     // C4: V pointing down
     Form({.x = To(W(2.5) + vs.disXM()), .formation = PatVDown, .speed = speed});
     // C5: block of two columns left of the V's end
@@ -240,7 +256,7 @@ void StageSix::Level2() {
 void StageSix::Level3() {
     MissionHeader(0.4, 0.45, vs.disYM());
     double speed = vs.speedXM();
-    O1(speed);
+    O1(vs.disXL(), speed);
     O2(H(0.6), speed);
     // O3: stacked cluster of seven columns going leftwards, from 2 W back; its first Nimbet
     // starts below the bottom edge
@@ -253,17 +269,17 @@ void StageSix::Level3() {
     // C2: row along the middle
     speed = vs.speedXM() + vs.speedXSS();
     Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
-    C3(speed);
+    C3(speed, Refill(), vs.screenHFull() - vs.disYS());
     // C4: V pointing down
     Form({.x = To(W(2.5) + vs.disXM()), .formation = PatVDown, .speed = speed});
-    C5ToC7(speed);
+    C5ToC7(speed, H(0.2));
     MissionEnd();
 }
 
 void StageSix::Level4() {
     MissionHeader(0.3, 0.4, vs.disYM());
     double speed = vs.speedXM() + vs.speedXSS();
-    O1(speed);
+    O1(vs.disXL(), speed);
     O2(H(0.7), speed);
     // O3: stacked cluster of seven columns going leftwards, from 2.5 W back
     O3(-W(2.5), vs.screenHFull() - vs.disYM(), speed);
@@ -273,15 +289,7 @@ void StageSix::Level4() {
 
     RandomStep(25);
 
-    // C1: diagonal rising from the bottom
-    speed = vs.speedXL();
-    Form({.formation = PatStageDiagL, .speed = speed});
-    // C2: row along the middle
-    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
-    C3(speed);
-    // C4: V pointing down
-    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
-    C5ToC7(speed);
+    C1ToC7(vs.screenHFull() - vs.disYS(), H(0.2));
     MissionEnd();
 }
 
@@ -289,15 +297,7 @@ void StageSix::Level5() {
     MissionHeader(0.3, 0.37, vs.disYM());
     double speed = vs.speedXM() + vs.speedXSS();
     // O1: nine tree pairs, 2 disXM apart
-    TreePair(0, vs.disYM(), Nimbet(), speed);
-    TreePair(vs.disXM(), vs.screenHHalf(), Nimbet(), speed);
-    TreePair(vs.disXM(), vs.screenHHalf() + vs.disYL(), Nimbet(), speed);
-    TreePair(vs.disXM(), vs.screenHFull() - vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXM(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXM(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXM(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXM(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXM(), vs.screenHHalf(), Nimbet(), speed);
+    O1(vs.disXM(), speed);
     O2ToO5(speed);
     // O6: wall of snaking specials, two grids from 1.2 W left of the cluster's end
     Form({.x = By(-W(1.2)), .formation = PatNoASnakeShoot, .speed = vs.speedXL() + vs.speedXSS()});
@@ -305,22 +305,8 @@ void StageSix::Level5() {
 
     RandomStep(40);
 
-    // C1: diagonal rising from the bottom
-    speed = vs.speedXL();
-    Form({.formation = PatStageDiagL, .speed = speed});
-    // C2: row along the middle
-    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
-    C3(speed);
-    // C4: V pointing down
-    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
-    C5ToC7(speed);
-    // C8: four diagonals in a row from 1.2 W
-    Form({.x = To(W(1.2)), .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
-    // C9: a sofa at the last diagonal's end
-    Put({.y = To(vs.screenHHalf()), .piece = Sofa(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    C1ToC7(vs.screenHFull() - vs.disYS(), H(0.2));
+    C8ToC9(vs.speedXL());
     MissionEnd();
 }
 
@@ -354,36 +340,11 @@ void StageSix::Level6() {
 
     RandomStep(50);
 
-    // C1: diagonal rising from the bottom
-    Form({.formation = PatStageDiagL, .speed = speed});
-    // C2: row along the middle
-    Form({.x = By(vs.disXExL()), .formation = PatStraightMid, .speed = speed});
-    // C3: eight tree pairs, the last along the middle
-    TreePair(vs.disXL(), vs.screenHHalf() + vs.disYS(), Nimbet(), speed);
-    TreePair(vs.disXL(), vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHFull() - vs.disYExL(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf() - vs.disYS(), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
-    TreePair(vs.disXL(), H(0.8), Refill(), speed);
-    TreePair(vs.disXL(), H(0.3), Santa(), speed);
-    TreePair(vs.disXL(), vs.screenHHalf(), Nimbet(), speed);
-    // C4: V pointing down
-    Form({.x = To(W(2.2) + vs.disXM()), .formation = PatVDown, .speed = speed});
-    // C5: column of five left of the V's end
-    Put({.x = By(-vs.disXS()), .y = To(H(0.7)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.6)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.5)), .piece = Santa(),  .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.7)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                      .y = To(H(0.3)), .piece = Nimbet(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
-    C6ToC7(speed);
-    // C8: four diagonals in a row from 1.2 W
-    Form({.x = To(W(1.2)), .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({                 .formation = PatStageDiagL, .speed = vs.speedXM()});
-    // C9: a fast sofa at the last diagonal's end
+    // C3's last pair along the middle, C5's last Nimbet higher
+    C1ToC7(vs.screenHHalf(), H(0.3));
+    // C9: the sofa faster
     speed = vs.speedXExL();
-    Put({.y = To(vs.screenHHalf()), .piece = Sofa(), .speed = speed, .rotation = vs.rotateM(), .movement = vs.movementY_None()});
+    C8ToC9(speed);
     // C10: volley of fifteen sofas around 2.5 W
     const Piece sofa = Regular(os.obs_sofa());
     Put({.x = To(W(2.5)),      .y = To(vs.screenHHalf()),              .piece = sofa, .speed = speed, .rotation = vs.rotateL() * 2, .movement = vs.movementY_None()});

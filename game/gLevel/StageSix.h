@@ -25,11 +25,14 @@ class StageSix final : public LevelDesign {
     // cursor ends on the partner.
     void TreePair(double dx, double y, Piece partner, double speed);
     // Groups that several missions repeat with some values changed.
-    void O2ToO5(double speed);
-    void O1(double speed);
-    void C5ToC7(double speed);
-    void C3(double speed);
-    void C6ToC7(double speed);
-    void O3(double dx, double y, double speed);
+    void O1(double dx, double speed);
+    void PairsFiveToNine(double dx, double speed);
     void O2(double y, double speed);
+    void O3(double dx, double y, double speed);
+    void O2ToO5(double speed);
+    void C1ToC7(double lastPairY, double lastY);
+    void C3(double speed, Piece sixth, double lastY);
+    void C5ToC7(double speed, double lastY);
+    void C6ToC7(double speed);
+    void C8ToC9(double sofaSpeed);
 };

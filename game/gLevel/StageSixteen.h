@@ -20,15 +20,21 @@ class StageSixteen final : public LevelDesign {
     Piece Car() const { return Attack(os.obs_stage16_car()); }
     Piece Robot() const { return Attack(os.obs_stage16_robot()); }
 
-    // speedXM + speedXSS, the pace of most of the planet's placements.
-    const double speedXMSS = vs.speedXM() + vs.speedXSS();
-    // Groups that several missions repeat unchanged.
-    void O1ToO7(), O2ToO7(), O2ToO6(), C1ToC4(), C2ToC4(), C1ToC3(), O1ToO2(), O7(), C7(), O4(),
-        O1(), O1Of1();
-    // Groups that several missions repeat with some values changed.
-    void C5ToC6(double x, double y);
+    // Groups that several missions repeat, with the values that change as parameters.
+    void TvLine(Step firstX, Step firstY);
+    void O1();
+    void WallAndGrid();
+    void O2ToO6(Formation firstTwoColumns, int fastRobots);
+    void O4(Formation firstTwoColumns);
     void O5(double x, double x2, double x3);
-    void C4(Piece piece, Piece piece2);
+    void FastLine(double x, int robots);
+    void O7(bool washingMacs = false);
     void O8(double x, Piece piece, Piece piece2);
+    void O9(double speed, Piece sixth, Step lastX);
     void O10(Piece piece, Piece piece2, double y);
+    void C1ToC3();
+    void C2ToC4();
+    void C4(Piece second, Piece third, Piece last);
+    void C5ToC6(double x, double y);
+    void WallsAndArrow(bool pencils);
 };

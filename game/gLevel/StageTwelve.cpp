@@ -2,6 +2,73 @@
 
 // clang-format off
 
+// Four walls from the closing's start, at one speed.
+void StageTwelve::Walls(double speed) {
+    Form({                     .formation = Pat7WallStage, .speed = speed});
+    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = speed});
+    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = speed});
+    Form({.x = By(vs.disXM()), .formation = Pat5WallF,     .speed = speed});
+}
+
+// Four diagonals climbing from the bottom, M apart, at one speed.
+void StageTwelve::Diagonals(double speed) {
+    Form({                     .formation = PatStageDiagL, .speed = speed});
+    Form({.x = By(vs.disXM()), .formation = PatDiagL,      .speed = speed});
+    Form({.x = By(vs.disXM()), .formation = PatStageDiagL, .speed = speed});
+    Form({.x = By(vs.disXM()), .formation = PatDiagL,      .speed = speed});
+}
+
+// C2 as missions 2 to 6 place it: a turning tv, then a run of fireBirds at mid-height from
+// runStart, jumping to jumpX and going back over their own points; each caller places the
+// run's last entry.
+void StageTwelve::C2(double tvSpeed, Step runStart, double jumpX) {
+    Put({.x = By(vs.disXM()),    .y = To(H(0.3)),           .piece = Tv(),       .speed = tvSpeed,        .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
+    Put({.x = runStart,          .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = To(jumpX),         .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(-vs.disXExL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(-vs.disXM()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(-vs.disXExL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(-vs.disXS()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(-vs.disXS()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+}
+
+// Five fireOcts, three in one column, and knots of five fireBirds at .9 and .7 H (missions 5
+// and 6).
+void StageTwelve::FireOctsAndKnots() {
+    Put({.x = By(vs.disXS()),  .y = To(H(0.1)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                      .y = To(H(0.5)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                      .y = To(H(0.9)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXL()),  .y = To(H(0.3)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({.x = By(vs.disXS()),  .y = To(H(0.7)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
+    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({.x = By(-vs.disXM()), .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+}
+
+// A run of eight SnakeBig fireBirds at mid-height built leftwards from `first`, the last three
+// in a knot.
+void StageTwelve::FireBirdRun(Step first) {
+    Put({.x = first,           .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(-vs.disXL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+}
+
 // Kept unchanged by missions 5 and 6.
 void StageTwelve::O1ToO9() {
     O1ToO7();
@@ -20,23 +87,9 @@ void StageTwelve::O1ToO9() {
 // Kept unchanged by missions 4 and 5.
 void StageTwelve::C1ToC5() {
     // C1: the walls
-    Form({                     .formation = Pat7WallStage, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = vs.speedXL()});
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = vs.speedXL()});
-    Form({.x = By(vs.disXM()), .formation = Pat5WallF,     .speed = vs.speedXL()});
+    Walls(vs.speedXL());
     // C2: a turning tv, and fireBirds at mid-height going back over their own points
-    Put({.x = By(vs.disXM()),    .y = To(H(0.3)),           .piece = Tv(),       .speed = vs.speedXExL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                        .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = To(W(2.4)),        .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXExL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXM()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXExL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    C2(vs.speedXExL(), Keep, W(2.4));
     Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     C3ToC5();
 }
@@ -44,24 +97,14 @@ void StageTwelve::C1ToC5() {
 // Kept unchanged by missions 4, 5 and 6.
 void StageTwelve::O1ToO7() {
     // O1: four diagonals climbing from the bottom
-    Form({                     .formation = PatStageDiagL, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagL,      .speed = vs.speedXL()});
-    Form({.x = By(vs.disXM()), .formation = PatStageDiagL, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagL,      .speed = vs.speedXL()});
+    Diagonals(vs.speedXL());
     // O2: a turning washing machine high up at the last diagonal's end
     Put({.y = To(H(0.2)), .piece = WashingMac(), .speed = vs.speedXExL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     // O3: two identical columns of signs at 2 W
     Form({.x = To(W(2)), .formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS()});
     Form({               .formation = PatNoAFullHHoleDown, .speed = vs.speedXM() + vs.speedXSS(), .drop = true});
     // O4: a run of eight fireBirds built leftwards from 2.8 W, the last three in a knot
-    Put({.x = To(W(2.8)),      .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    FireBirdRun(To(W(2.8)));
     // O5: a zigzag of five wheels, turning by turns
     O5();
     // O6: three Nimbets and two refill Nimbets built leftwards, a column of colas at the last
@@ -97,20 +140,10 @@ void StageTwelve::C3ToC5() {
 // Kept unchanged by missions 2 and 3.
 void StageTwelve::O1ToO4() {
     // O1: four diagonals climbing from the bottom
-    Form({                     .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagL,      .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagL,      .speed = vs.speedXM()});
+    Diagonals(vs.speedXM());
     // O2: a turning washing machine high up, and a run of eight fireBirds built leftwards
     Put({.x = By(vs.disXM()),  .y = To(H(0.2)),           .piece = WashingMac(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXL()),  .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXL()), .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()), .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({                      .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    FireBirdRun(By(vs.disXL()));
     // O3: a zigzag of five wheels, turning by turns
     O5();
     // O4: a fast trio of Nimbets
@@ -150,23 +183,9 @@ void StageTwelve::C4ToC5() {
 // Kept unchanged by missions 2 and 3.
 void StageTwelve::C1ToC2() {
     // C1: the walls
-    Form({                     .formation = Pat7WallStage, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = Pat5WallF,     .speed = vs.speedXM()});
+    Walls(vs.speedXM());
     // C2: a turning tv, and fireBirds at mid-height going back over their own points
-    Put({.x = By(vs.disXM()),    .y = To(H(0.3)),           .piece = Tv(),       .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({.x = By(vs.disXM()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = To(W(2.7)),        .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXExL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXM()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXExL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    C2(vs.speedXL(), By(vs.disXM()), W(2.7));
     Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
 }
 
@@ -182,10 +201,7 @@ void StageTwelve::O5() {
 void StageTwelve::Level1() {
     MissionHeader(0.4, 0.45);
     // O1: four diagonals climbing from the bottom
-    Form({                     .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagL,      .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatStageDiagL, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = PatDiagL,      .speed = vs.speedXM()});
+    Diagonals(vs.speedXM());
     // O2: a turning washing machine high up, and a knot of three fireBirds at its x
     Put({.x = By(vs.disXM()), .y = To(H(0.2)),           .piece = WashingMac(), .speed = vs.speedXL(), .rotation = -vs.rotateL(), .movement = vs.movementY_None()});
     Put({                     .y = To(vs.screenHHalf()), .piece = FireBird(),   .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
@@ -195,10 +211,7 @@ void StageTwelve::Level1() {
     RandomStep(15);
 
     // C1: the walls
-    Form({                     .formation = Pat7WallStage, .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = vs.speedXM()});
-    Form({.x = By(vs.disXM()), .formation = Pat5WallF,     .speed = vs.speedXM()});
+    Walls(vs.speedXM());
     // C2: a turning tv, and three fireBirds right of it, the last one back
     Put({.x = By(vs.disXM()),      .y = To(H(0.3)),           .piece = Tv(),       .speed = vs.speedXL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
     Put({.x = By(2 * vs.disXM()),  .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
@@ -253,21 +266,7 @@ void StageTwelve::Level5() {
 
     C1ToC5();
     // C6: five fireOcts, three in one column; knots of five fireBirds at .9, .7 and .5
-    Put({.x = By(vs.disXS()),  .y = To(H(0.1)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                      .y = To(H(0.5)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                      .y = To(H(0.9)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXL()),  .y = To(H(0.3)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.7)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXM()), .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    FireOctsAndKnots();
     Put({.x = By(-vs.disXM()), .y = To(H(0.5)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({                      .y = To(H(0.5)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({                      .y = To(H(0.5)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
@@ -298,23 +297,9 @@ void StageTwelve::Level6() {
     RandomStep(35);
 
     // C1: the walls
-    Form({                     .formation = Pat7WallStage, .speed = vs.speedXL()});
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = vs.speedXL()});
-    Form({.x = By(vs.disXM()), .formation = Pat3WallF,     .speed = vs.speedXL()});
-    Form({.x = By(vs.disXM()), .formation = Pat5WallF,     .speed = vs.speedXL()});
+    Walls(vs.speedXL());
     // C2: a turning tv, and fireBirds at mid-height going back over their own points
-    Put({.x = By(vs.disXM()),    .y = To(H(0.3)),           .piece = Tv(),       .speed = vs.speedXExL(), .rotation = -vs.rotateM(), .movement = vs.movementY_None()});
-    Put({                        .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = To(W(2.4)),        .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXExL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXM()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXExL()), .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(-vs.disXS()),   .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
-    Put({.x = By(vs.disXS()),    .y = To(vs.screenHHalf()), .piece = FireBird(), .speed = vs.speedXM(),   .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
+    C2(vs.speedXExL(), Keep, W(2.4));
     // C3: a refill Nimbet and a Nimbet on the first fireBird of the run, a wheel, a Nimbet
     Put({.x = By(vs.disXS()), .y = To(vs.screenHHalf()), .piece = Refill(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBig()});
     Put({                     .y = To(H(0.5)),           .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
@@ -322,21 +307,7 @@ void StageTwelve::Level6() {
     Put({.x = By(vs.disXM()), .y = To(H(0.5)),           .piece = Nimbet(), .speed = vs.speedXExL(), .rotation = vs.rotateNo(), .movement = vs.movementY_None()});
     C4ToC5();
     // C6: five fireOcts, three in one column; knots of five fireBirds at .9 and .7, a run at .5
-    Put({.x = By(vs.disXS()),  .y = To(H(0.1)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                      .y = To(H(0.5)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                      .y = To(H(0.9)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXL()),  .y = To(H(0.3)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({.x = By(vs.disXS()),  .y = To(H(0.7)), .piece = FireOct(),  .speed = vs.speedXL(), .rotation = vs.rotateNo(), .movement = vs.movementY_XAtk()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.9)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({.x = By(-vs.disXM()), .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
-    Put({                      .y = To(H(0.7)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
+    FireOctsAndKnots();
     Put({.x = By(-vs.disXM()), .y = To(H(0.5)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXSS()), .y = To(H(0.5)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});
     Put({.x = By(vs.disXSS()), .y = To(H(0.5)), .piece = FireBird(), .speed = vs.speedXM(), .rotation = vs.rotateNo(), .movement = vs.movementY_SnakeBigAlt()});

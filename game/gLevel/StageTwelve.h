@@ -21,5 +21,11 @@ class StageTwelve final : public LevelDesign {
     Piece FireBird() const { return StageSpecial(os.obs_stage12_fireBird()); }
     Piece FireOct() const { return Attack(os.obs_stage12_fireOct()); }
     // Groups that several missions repeat unchanged.
-    void O1ToO9(), C1ToC5(), O1ToO7(), C3ToC5(), O1ToO4(), C4ToC5(), C1ToC2(), O5();
+    void O1ToO9(), C1ToC5(), O1ToO7(), C3ToC5(), O1ToO4(), C4ToC5(), C1ToC2(), O5(),
+        FireOctsAndKnots();
+    // Groups that several missions repeat with some values changed.
+    void Walls(double speed);
+    void Diagonals(double speed);
+    void C2(double tvSpeed, Step runStart, double jumpX);
+    void FireBirdRun(Step first);
 };

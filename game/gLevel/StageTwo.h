@@ -18,7 +18,10 @@ class StageTwo final : public LevelDesign {
     Piece Native() const { return Stage(os.obs_stage2_native()); }
     Piece Skull() const { return Stage(os.obs_stage2_skull()); }
     // Groups that several missions repeat unchanged.
-    void O1ToO21(), C1ToC9(), O1ToO9(), C1ToC3(), O5ToO9(), O1ToO3(), O5ToO7(), C4ToC6();
+    void O1ToO21(), C1ToC9(), O1ToO9(), C1ToC3(), O5ToO9(), O1ToO3(), O5ToO7(), O11ToO19(),
+        DiagonalsWallAndBox(), NativesArrowAndSkull();
     // Groups that several missions repeat with some values changed.
     void O2ToO4(double dx);
+    void SkullColumn(Step x);
+    void ColumnRowAndDiagonal(Step x, Piece top);
 };
