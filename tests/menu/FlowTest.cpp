@@ -261,6 +261,30 @@ TEST_F(FlowTest, FailureScreenRetriesTheSameMissionOrLeadsToTheMenu) {
     EXPECT_EQ(TheGame().numChildren(), 1);
 }
 
+TEST_F(FlowTest, AnUnknownCommandChangesNothingAndIsReportedOnceInADebugBuild) {
+    GameMenu& menu = ToMenu();
+    const int children = TheGame().numChildren();
+    const bool reported = Game::reportUnknownCommands;
+    for (bool report : {true, false}) {
+        Game::reportUnknownCommands = report;
+        testing::internal::CaptureStderr();
+        for (const char* command : {"SHOW_MENU", "SHOW_MENU", "show_top", ""}) Send(command);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Screen(), "GameMenu");
+        EXPECT_EQ(Current<GameMenu>(), &menu);
+        EXPECT_EQ(TheGame().numChildren(), children);
+        if (report) {
+            EXPECT_EQ(said,
+                      "Game: \"SHOW_MENU\" is not a navigation command; nothing changes\n"
+                      "Game: \"show_top\" is not a navigation command; nothing changes\n"
+                      "Game: \"\" is not a navigation command; nothing changes\n");
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+    Game::reportUnknownCommands = reported;
+}
+
 TEST_F(FlowTest, ResultsNextAfterTheFirstMissionShowsTheShortTutorial) {
     OpenAll();
     ToMenu();
