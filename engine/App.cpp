@@ -237,6 +237,14 @@ void HandleKey(SDL_Keycode key, Uint16 mod, bool down, bool repeat) {
     }
 }
 
+// Headless: the size input is mapped from, as a window of that size would give it.
+void SetHeadlessSize(int w, int h) {
+    State& s = S();
+    s.windowW = s.outputW = w;
+    s.windowH = s.outputH = h;
+    s.viewportChanged = true;
+}
+
 void ReadWindowSize() {
     State& s = S();
     if (!s.window) return;
@@ -331,9 +339,7 @@ void ProcessEvents() {
                     SDL_SetWindowSize(s.window, in.id, int(in.x));
                     ReadWindowSize();
                 } else {
-                    s.windowW = s.outputW = in.id;
-                    s.windowH = s.outputH = int(in.x);
-                    s.viewportChanged = true;
+                    SetHeadlessSize(in.id, int(in.x));
                 }
                 break;
         }
@@ -459,8 +465,7 @@ bool App::Init(const AppConfig& config) {
     if (s.window) {
         ReadWindowSize();
     } else {
-        s.windowW = s.outputW = w;
-        s.windowH = s.outputH = h;
+        SetHeadlessSize(w, h);
         if (config.fullscreen) ApplyFullscreen(true);
     }
     s.viewportChanged = true;
@@ -760,11 +765,9 @@ void ApplyFullscreen(bool on) {
     if (on && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         s.windowedW = s.windowW;
         s.windowedH = s.windowH;
-        s.windowW = s.outputW = mode.w;
-        s.windowH = s.outputH = mode.h;
+        SetHeadlessSize(mode.w, mode.h);
     } else if (!on) {
-        s.windowW = s.outputW = s.windowedW;
-        s.windowH = s.outputH = s.windowedH;
+        SetHeadlessSize(s.windowedW, s.windowedH);
     }
     s.viewportChanged = true;
 }
