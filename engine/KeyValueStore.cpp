@@ -227,15 +227,22 @@ struct KeyValueStore::Impl {
 
     void SetAside(const std::string& problem);
     bool RetrySetAside(std::string& problem);
+    bool MoveAside();
     std::string Write();
 };
 
-void KeyValueStore::Impl::SetAside(const std::string& problem) {
+// The unreadable file renamed to a free .bad name; false, with errno set, when it cannot be.
+bool KeyValueStore::Impl::MoveAside() {
     const std::string bad = FreeBadName(path);
-    if (::rename(path.c_str(), bad.c_str()) == 0) {
-        keptAside = bad;
-        guarded = false;
-        Say(path + " could not be read (" + problem + "); kept as " + bad +
+    if (::rename(path.c_str(), bad.c_str()) != 0) return false;
+    keptAside = bad;
+    guarded = false;
+    return true;
+}
+
+void KeyValueStore::Impl::SetAside(const std::string& problem) {
+    if (MoveAside()) {
+        Say(path + " could not be read (" + problem + "); kept as " + keptAside +
             ", starting from defaults");
         return;
     }
@@ -247,11 +254,8 @@ void KeyValueStore::Impl::SetAside(const std::string& problem) {
 // The values of a store go to disk only once an unreadable file there is out of the way.
 bool KeyValueStore::Impl::RetrySetAside(std::string& problem) {
     if (!guarded) return true;
-    const std::string bad = FreeBadName(path);
-    if (::rename(path.c_str(), bad.c_str()) == 0) {
-        keptAside = bad;
-        guarded = false;
-        Say("the unreadable " + path + " is now kept as " + bad);
+    if (MoveAside()) {
+        Say("the unreadable " + path + " is now kept as " + keptAside);
         return true;
     }
     problem = "cannot keep the unreadable " + path + " aside: " + ErrorText(errno);
