@@ -1,0 +1,96 @@
+#pragma once
+// Internal to the engine: what the parts of App share (the window, the stage, input waiting to
+// be handled, the handlers the game registered).
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../App.h"
+#include "../Geometry.h"
+#include "../Stage.h"
+#include "../TouchEvent.h"
+
+namespace engine::backend {
+
+struct PendingInput {
+    enum Kind { TouchIn, Activation, KeyIn, MouseIn, WindowSize } kind;
+    double x = 0, y = 0;
+    TouchPhase phase = TouchPhase::Ended;
+    int id = 0;
+    bool active = false;
+    SDL_Keycode key = SDLK_UNKNOWN;
+    Uint16 mod = 0;
+};
+
+// One tilt axis driven by a pair of keys.
+struct KeyAxis {
+    bool minus = false, plus = false;              // held now
+    bool minusTapped = false, plusTapped = false;  // pressed since the last frame
+    double level = 0;                              // -1 .. 1
+};
+
+struct EndWatch {
+    int id;
+    std::shared_ptr<DisplayObject*> who;
+    std::function<void()> fn;
+};
+
+struct AppState {
+    bool initialised = false;
+    AppConfig config;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // headless drawing target
+    SDL_Sensor* sensor = nullptr;
+    std::unique_ptr<Stage> stage;
+    std::vector<std::pair<const void*, std::function<void(int, int)>>> onResize;
+    std::vector<std::pair<const void*, std::function<void()>>> onActivate, onDeactivate;
+    bool resizePending = true;
+    bool quit = false;
+    bool active = true;
+    int64_t frames = 0;
+    std::deque<PendingInput> injected;
+    std::vector<EndWatch> endWatches;
+    KeyboardTilt tilt;
+    KeyAxis keyX, keyY;
+    std::vector<std::pair<const void*, std::function<void(Key)>>> onKey;
+    bool renderedOnce = false;
+    bool redraw = true;  // the system asked for the window to be drawn again
+    int64_t framesDrawn = 0;
+    // The window in its own units, and its drawable size in pixels (they differ on high-DPI
+    // screens); headless, both are the size input is mapped from.
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    int windowedW = 0, windowedH = 0;  // to go back to from full screen, headless
+    bool fullscreen = false;
+    bool viewportChanged = true;
+    // Left for a process that ends without Shutdown (a library calling exit): the registries
+    // the tree would reach as it goes down may already be gone by then.
+    ~AppState() { (void)stage.release(); }
+};
+
+AppState& TheApp();
+
+// App.cpp: the loop.
+void SetActive(bool active);
+// AppWindow.cpp: the window's size and the stage's place in it.
+void SetHeadlessSize(int w, int h);
+void ReadWindowSize();
+void ApplyFullscreen(bool on);
+Point WindowToStage(double x, double y);
+// AppInput.cpp: events from the system and from drive and tests.
+void ProcessEvents();
+// KeyboardTilt.cpp: keys held in place of tilting the device.
+void SetKeyboardReading();
+void AdvanceKeyboardTilt();
+void SetHeld(KeyAxis& a, bool plus, bool down);
+// AppDraw.cpp: drawing the stage into the window.
+void ApplyViewport();
+void Render(bool force = false, bool present = true);
+
+}  // namespace engine::backend
