@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Event.h"
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,7 @@ void Accelerometer::GetReading(double& x, double& y, double& z) {
 
 void Accelerometer::Advance(double ms) {
     State& s = S();
+    DispatchScope scope;
     // Copy: a listener may remove itself or others.
     std::vector<const void*> owners;
     for (auto& e : s.listeners) owners.push_back(e.owner);

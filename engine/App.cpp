@@ -34,9 +34,8 @@ void SetActive(bool active) {
     AppState& s = TheApp();
     if (s.active == active) return;
     s.active = active;
-    auto list = active ? s.onActivate : s.onDeactivate;  // a handler may remove itself
-    for (auto& [owner, fn] : list) fn();
-    FlushDeferred();
+    DispatchScope scope;
+    (active ? s.onActivate : s.onDeactivate).Call();
 }
 
 }  // namespace backend
@@ -175,10 +174,10 @@ void App::Shutdown() {
     s.renderer = nullptr;
     s.surface = nullptr;
     s.window = nullptr;
-    s.onResize.clear();
-    s.onActivate.clear();
-    s.onDeactivate.clear();
-    s.onKey.clear();
+    s.onResize.Clear();
+    s.onActivate.Clear();
+    s.onDeactivate.Clear();
+    s.onKey.Clear();
     s.injected.clear();
     s.endWatches.clear();
     s.initialised = false;
@@ -199,47 +198,45 @@ int App::ScreenHeight() {
 }
 
 void App::OnResize(const void* owner, std::function<void(int, int)> fn) {
-    TheApp().onResize.emplace_back(owner, std::move(fn));
+    TheApp().onResize.Add(owner, std::move(fn));
 }
 void App::OnActivate(const void* owner, std::function<void()> fn) {
-    TheApp().onActivate.emplace_back(owner, std::move(fn));
+    TheApp().onActivate.Add(owner, std::move(fn));
 }
 void App::OnDeactivate(const void* owner, std::function<void()> fn) {
-    TheApp().onDeactivate.emplace_back(owner, std::move(fn));
+    TheApp().onDeactivate.Add(owner, std::move(fn));
 }
 void App::OnKey(const void* owner, std::function<void(Key)> fn) {
-    TheApp().onKey.emplace_back(owner, std::move(fn));
+    TheApp().onKey.Add(owner, std::move(fn));
 }
 
 void App::RemoveHandlers(const void* owner) {
     AppState& s = TheApp();
-    std::erase_if(s.onResize, [&](const auto& h) { return h.first == owner; });
-    std::erase_if(s.onActivate, [&](const auto& h) { return h.first == owner; });
-    std::erase_if(s.onDeactivate, [&](const auto& h) { return h.first == owner; });
-    std::erase_if(s.onKey, [&](const auto& h) { return h.first == owner; });
+    s.onResize.Remove(owner);
+    s.onActivate.Remove(owner);
+    s.onDeactivate.Remove(owner);
+    s.onKey.Remove(owner);
 }
 
 void App::Step() {
     AppState& s = TheApp();
     if (!s.initialised) return;
     Audio::Update();
-    if (s.resizePending) {
-        s.resizePending = false;
-        auto handlers = s.onResize;
-        for (auto& [owner, fn] : handlers) fn(s.stage->stageWidthPx(), s.stage->stageHeightPx());
-        FlushDeferred();
+    {
+        // One scope for the frame's handlers: whatever they let go of is freed when all of
+        // them have run, never under one still on the stack.
+        DispatchScope scope;
+        if (s.resizePending) {
+            s.resizePending = false;
+            s.onResize.Call(s.stage->stageWidthPx(), s.stage->stageHeightPx());
+        }
+        ProcessEvents();
+        AdvanceKeyboardTilt();
+        Accelerometer::Advance(kFrameMs);
+        Timers::Advance(kFrameMs);
+        BroadcastEnterFrame();
+        Juggler::Shared().AdvanceTime(1.0 / kFps);
     }
-    ProcessEvents();
-    FlushDeferred();
-    AdvanceKeyboardTilt();
-    Accelerometer::Advance(kFrameMs);
-    FlushDeferred();
-    Timers::Advance(kFrameMs);
-    FlushDeferred();
-    BroadcastEnterFrame();
-    FlushDeferred();
-    Juggler::Shared().AdvanceTime(1.0 / kFps);
-    FlushDeferred();
     if (s.config.draw) Render();
     ++s.frames;
 }

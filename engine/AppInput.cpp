@@ -35,6 +35,7 @@ DisplayObject* HitOutsideButtons(DisplayObject& o, Point local) {
 void DispatchTouch(double x, double y, TouchPhase phase, int id, bool outsideButtons = false) {
     AppState& s = TheApp();
     if (!s.stage) return;
+    DispatchScope scope;  // the touch and the watches of its end
     Touch t;
     t.id = id;
     t.phase = phase;
@@ -45,7 +46,6 @@ void DispatchTouch(double x, double y, TouchPhase phase, int id, bool outsideBut
     for (const DisplayObject* o = t.target; o; o = o->parent()) t.chain.push_back(o);
     TouchEvent e(t);
     t.target->DispatchEvent(e);
-    FlushDeferred();
     if (phase != TouchPhase::Ended) return;
     std::vector<EndWatch> due;
     for (auto it = s.endWatches.begin(); it != s.endWatches.end();) {
@@ -58,7 +58,6 @@ void DispatchTouch(double x, double y, TouchPhase phase, int id, bool outsideBut
     }
     for (auto& w : due)
         if (*w.who) w.fn();
-    FlushDeferred();
 }
 
 void MouseTouch(double x, double y, bool down) {
@@ -98,9 +97,8 @@ void HandleKey(SDL_Keycode key, Uint16 mod, bool down, bool repeat) {
     }
     if (key == SDLK_ESCAPE || key == SDLK_p) {
         const Key k = key == SDLK_ESCAPE ? Key::Escape : Key::P;
-        auto list = s.onKey;  // a handler may remove itself
-        for (auto& [owner, fn] : list) fn(k);
-        FlushDeferred();
+        DispatchScope scope;
+        s.onKey.Call(k);
     }
 }
 

@@ -125,16 +125,22 @@ Stage* DisplayObject::stage() const {
 }
 
 void DisplayObject::Dispose() {
-    if (disposed) return;
-    // A child of a live container leaves it first; the container's removal comes back here.
+    if (disposed || disposing) return;
+    disposing = true;
+    // A child of a live container leaves it first. Its removal notice may run listeners that
+    // dispose it again (they find it disposing) or drop it (then it is gone once the notice is
+    // over). Otherwise the owner handed back goes to the deferred destruction at the end here.
+    Owned<DisplayObject> out;
     if (_parent && !_parent->IsDisposed()) {
-        _parent->RemoveChildAndDispose(*this);
-        return;
+        auto self = WeakHandle();
+        out = _parent->RemoveChild(*this);
+        if (!*self) return;
     }
     disposed = true;
     OnDispose();
     RemoveEventListeners();
     if (weak) *weak = nullptr;
+    disposing = false;
 }
 
 DisplayObject* DisplayObject::HitTest(Point local, bool forTouch) {

@@ -99,6 +99,8 @@ class DisplayObject : public EventDispatcher {
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true, _touchable = true;
     bool disposed = false;
+    bool disposing = false;  // Dispose is on the stack: a listener it runs cannot re-enter it
+    bool leaving = false;    // its removal's stage notice is being sent
     std::string _name;
     DisplayObjectContainer* _parent = nullptr;
     mutable std::shared_ptr<DisplayObject*> weak;

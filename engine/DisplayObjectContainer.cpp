@@ -48,9 +48,17 @@ Owned<DisplayObject> DisplayObjectContainer::RemoveChild(DisplayObject& child) {
 
 Owned<DisplayObject> DisplayObjectContainer::RemoveChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
-    bool onStage = stage() != nullptr;
+    DispatchScope scope;  // what the notice's listeners let go of outlives this call
     DisplayObject* raw = children[index].get();
-    if (onStage) BroadcastStageEvent(*raw, Event::REMOVED_FROM_STAGE);
+    // A listener of the notice may remove it again (disposing it, moving it): that removal
+    // sends no second notice; nor does one out of a container whose own notice reached it.
+    bool noticed = raw->leaving;
+    for (const DisplayObject* o = this; o && !noticed; o = o->parent()) noticed = o->leaving;
+    if (!noticed && stage()) {
+        raw->leaving = true;
+        BroadcastStageEvent(*raw, Event::REMOVED_FROM_STAGE);
+        raw->leaving = false;
+    }
     // The listener may have moved it; find it again.
     auto it = std::find_if(children.begin(), children.end(),
                            [&](const std::unique_ptr<DisplayObject>& c) { return c.get() == raw; });

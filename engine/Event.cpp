@@ -17,6 +17,7 @@ std::vector<std::unique_ptr<EventDispatcher>>& Graveyard() {
 }
 
 int scopeDepth = 0;
+bool flushing = false;
 
 }  // namespace
 
@@ -33,12 +34,17 @@ void DeferDelete(std::unique_ptr<EventDispatcher> object) {
 }
 
 void FlushDeferred() {
+    // Inside a scope the code that let the objects go may still be on the stack: the outermost
+    // scope flushes when it closes. A destructor that flushes again finds the loop running.
+    if (scopeDepth > 0 || flushing) return;
+    flushing = true;
     // Destructors may defer more objects; keep going until none is left.
     while (!Graveyard().empty()) {
         std::vector<std::unique_ptr<EventDispatcher>> batch;
         batch.swap(Graveyard());
         batch.clear();
     }
+    flushing = false;
 }
 
 int DeferredCount() {

@@ -71,6 +71,7 @@ class DispatchScope {
 
 // Destroys the object when the outermost dispatch scope closes, or at the next FlushDeferred.
 void DeferDelete(std::unique_ptr<EventDispatcher> object);
+// Destroys what was let go of; inside a scope it does nothing (the outermost scope's end will).
 void FlushDeferred();
 int DeferredCount();
 

@@ -51,11 +51,14 @@ class Held {
     explicit operator bool() const { return get() != nullptr; }
     bool InTree() const { return get() && !owned; }
 
-    // Moves the object into parent on top (or at index); already in a container: moved.
+    // Moves the object into parent on top (or at index); already in a container: moved. A
+    // listener of its removal notice that puts it somewhere else has the last word: it stays
+    // there.
     T& AddTo(DisplayObjectContainer& parent) { return AddToAt(parent, -1); }
     T& AddToAt(DisplayObjectContainer& parent, int index) {
         T& obj = **this;
         if (!owned) Detach();
+        if (!owned) return obj;
         int at = index < 0 ? parent.numChildren() : index;
         parent.AddChildAt(std::move(owned), at);
         return obj;

@@ -49,11 +49,18 @@ void Timers::Cancel(TimerId id) {
 void Timers::Advance(double ms) {
     DispatchScope scope;
     State& s = S();
-    double target = s.now + ms;
-    // A small tolerance keeps 15 frames of 1000/30 ms from falling short of 500 ms.
-    while (!s.queue.empty() && s.queue.begin()->first.first <= target + 1e-9) {
+    const double target = s.now + ms;
+    // Only timers set before this pass fire in it: one set by a callback, even with no delay,
+    // waits for the next pass instead of firing again and again in this one.
+    const TimerId setBefore = s.next;
+    for (;;) {
         auto it = s.queue.begin();
-        TimerId id = it->first.second;
+        // A small tolerance keeps 15 frames of 1000/30 ms from falling short of 500 ms.
+        while (it != s.queue.end() && it->first.first <= target + 1e-9 &&
+               it->first.second >= setBefore)
+            ++it;
+        if (it == s.queue.end() || it->first.first > target + 1e-9) break;
+        const TimerId id = it->first.second;
         s.now = std::max(s.now, it->first.first);
         std::function<void()> fn = std::move(it->second);
         s.queue.erase(it);

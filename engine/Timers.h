@@ -12,7 +12,8 @@ class Timers {
     static TimerId After(double ms, std::function<void()> fn);
     // A timer that has fired, was cancelled or never existed: nothing.
     static void Cancel(TimerId id);
-    // Moves the clock on and fires the due timers in the order they fall due.
+    // Moves the clock on and fires the due timers in the order they fall due; one set during
+    // the pass fires in a later pass, however short its delay.
     static void Advance(double ms);
     static double Now();
     static int Pending();

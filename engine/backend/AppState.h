@@ -35,6 +35,41 @@ struct KeyAxis {
     double level = 0;                              // -1 .. 1
 };
 
+// Handlers the game registered, per owner. A pass calls those registered when it began and
+// still registered when their turn comes: one removed during the pass does not run.
+template <class... Args>
+class Handlers {
+  public:
+    void Add(const void* owner, std::function<void(Args...)> fn) {
+        list.push_back(std::make_shared<Entry>(Entry{owner, std::move(fn)}));
+    }
+    void Remove(const void* owner) {
+        for (auto& e : list)
+            if (e->owner == owner) e->alive = false;
+        std::erase_if(list, [](const std::shared_ptr<Entry>& e) { return !e->alive; });
+    }
+    void Clear() {
+        for (auto& e : list) e->alive = false;
+        list.clear();
+    }
+    void Call(Args... args) {
+        const std::vector<std::shared_ptr<Entry>> snapshot = list;
+        for (const auto& e : snapshot) {
+            if (!e->alive) continue;
+            std::function<void(Args...)> fn = e->fn;  // the handler may remove itself
+            fn(args...);
+        }
+    }
+
+  private:
+    struct Entry {
+        const void* owner;
+        std::function<void(Args...)> fn;
+        bool alive = true;
+    };
+    std::vector<std::shared_ptr<Entry>> list;
+};
+
 struct EndWatch {
     int id;
     std::shared_ptr<DisplayObject*> who;
@@ -49,8 +84,8 @@ struct AppState {
     SDL_Surface* surface = nullptr;  // headless drawing target
     SDL_Sensor* sensor = nullptr;
     std::unique_ptr<Stage> stage;
-    std::vector<std::pair<const void*, std::function<void(int, int)>>> onResize;
-    std::vector<std::pair<const void*, std::function<void()>>> onActivate, onDeactivate;
+    Handlers<int, int> onResize;
+    Handlers<> onActivate, onDeactivate;
     bool resizePending = true;
     bool quit = false;
     bool active = true;
@@ -59,7 +94,7 @@ struct AppState {
     std::vector<EndWatch> endWatches;
     KeyboardTilt tilt;
     KeyAxis keyX, keyY;
-    std::vector<std::pair<const void*, std::function<void(Key)>>> onKey;
+    Handlers<Key> onKey;
     bool renderedOnce = false;
     bool redraw = true;  // the system asked for the window to be drawn again
     int64_t framesDrawn = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Accelerometer.h"
+#include "engine/App.h"
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Held.h"
 #include "engine/Juggler.h"
@@ -16,6 +18,10 @@
 #include "engine/TouchEvent.h"
 
 using namespace engine;
+
+namespace engine::backend {
+void OnTouchEnd(int id, std::shared_ptr<DisplayObject*> who, std::function<void()> fn);
+}
 
 namespace {
 
@@ -292,6 +298,280 @@ TEST(TypedListener, TakesItsOwnClassOnly) {
     box.DispatchEvent(touch);
     box.DispatchEventWith(Event::TOUCH);  // the same type, another class
     EXPECT_EQ(phases, std::vector<TouchPhase>{TouchPhase::Began});
+}
+
+// ---- a removal notice whose listener disposes the object being removed
+
+enum class Start { Dispose, RemoveAndDispose, ResetTheHolder, DisposeTheParent };
+enum class Reaction { Dispose, ResetTheHolder };
+
+struct NoticeCase {
+    Start start;
+    Reaction reaction;
+};
+
+std::string Name(const NoticeCase& c) {
+    const char* start[] = {"Dispose", "RemoveAndDispose", "ResetTheHolder", "DisposeTheParent"};
+    const char* reaction[] = {"Dispose", "ResetTheHolder"};
+    return std::string(start[int(c.start)]) + "ThenTheListener" + reaction[int(c.reaction)];
+}
+
+class RemovalNoticeDisposes : public ::testing::TestWithParam<NoticeCase> {};
+
+// The clean-up idiom: an object disposes itself when it leaves the stage. Whatever started
+// the removal, the notice reaches it once and the removal ends.
+TEST_P(RemovalNoticeDisposes, TheObjectOnceAndTheRemovalEnds) {
+    const NoticeCase c = GetParam();
+    Stage stage(960, 640);
+    Held<DisplayObjectContainer> parentHeld = Held<DisplayObjectContainer>::Make();
+    DisplayObjectContainer& parent = parentHeld.AddTo(stage);
+    Held<Box> held = Held<Box>::Make();
+    Box& box = held.AddTo(parent);
+    auto handle = box.WeakHandle();
+    int notices = 0;
+    box.AddEventListener(Event::REMOVED_FROM_STAGE, &box, [&](Event&) {
+        ++notices;
+        if (c.reaction == Reaction::Dispose)
+            box.Dispose();
+        else
+            held.Reset();
+    });
+    switch (c.start) {
+        case Start::Dispose:
+            box.Dispose();
+            break;
+        case Start::RemoveAndDispose:
+            parent.RemoveChildAndDispose(box);
+            break;
+        case Start::ResetTheHolder:
+            held.Reset();
+            break;
+        case Start::DisposeTheParent:
+            parentHeld.Reset();
+            break;
+    }
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(*handle, nullptr);
+    EXPECT_FALSE(held);
+    FlushDeferred();
+    EXPECT_EQ(DeferredCount(), 0);
+    EXPECT_EQ(stage.numChildren(), c.start == Start::DisposeTheParent ? 0 : 1);
+    if (c.start != Start::DisposeTheParent) {
+        EXPECT_EQ(parent.numChildren(), 0);
+    }
+}
+
+std::vector<NoticeCase> AllNoticeCases() {
+    std::vector<NoticeCase> out;
+    for (Start s :
+         {Start::Dispose, Start::RemoveAndDispose, Start::ResetTheHolder, Start::DisposeTheParent})
+        for (Reaction r : {Reaction::Dispose, Reaction::ResetTheHolder}) out.push_back({s, r});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemovalNoticeDisposes, ::testing::ValuesIn(AllNoticeCases()),
+                         [](const auto& info) { return Name(info.param); });
+
+// A listener of the removal notice that moves the object elsewhere: the holder that asked for
+// the move leaves it where the listener put it.
+TEST(Removal, ANoticeThatMovesTheObjectHasTheLastWord) {
+    Stage stage(960, 640);
+    auto& from = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+    auto& to = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+    auto& elsewhere = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+    Held<Box> held = Held<Box>::Make();
+    Box& box = held.AddTo(from);
+    box.AddEventListener(Event::REMOVED_FROM_STAGE, &box, [&](Event&) {
+        box.RemoveEventListener(Event::REMOVED_FROM_STAGE, &box);
+        Owned<DisplayObject> out = from.RemoveChild(box);
+        ASSERT_NE(out, nullptr);
+        elsewhere.AddChild(std::move(out));
+    });
+    EXPECT_EQ(&held.AddTo(to), &box);
+    EXPECT_EQ(box.parent(), &elsewhere);
+    EXPECT_EQ(to.numChildren(), 0);
+    EXPECT_TRUE(held.InTree());
+    held.Reset();
+    FlushDeferred();
+}
+
+// ---- every pass of the frame loop that runs handlers
+
+enum class Pass { Accelerometer, AccelerometerAlone, Key, Activation, Resize, TouchEnd, Timer };
+
+struct PassCase {
+    std::string name;
+    Pass pass;
+};
+
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandlerLetsGoInAPass : public ::testing::TestWithParam<PassCase> {
+  protected:
+    void SetUp() override {
+        AppConfig config;
+        config.headless = true;
+        config.draw = false;
+        ASSERT_TRUE(App::Init(config));
+        Timers::Reset();
+    }
+    void TearDown() override {
+        Accelerometer::RemoveListener(this);
+        App::RemoveHandlers(this);
+        App::Shutdown();
+    }
+};
+
+// The handler lets an object in the tree go, sends an event, then reads the object: it is
+// freed only when the pass (or the frame) is over, never under the handler.
+TEST_P(HandlerLetsGoInAPass, TheObjectOutlivesTheHandler) {
+    Stage& stage = App::GetStage();
+    Held<Box> held = Held<Box>::Make();
+    Box& box = held.AddTo(stage);
+    box.SetX(7);
+    auto handle = box.WeakHandle();
+    int calls = 0;
+    double readBack = 0;
+    int deferredInside = 0;
+    auto handler = [&] {
+        if (calls++) return;
+        held.Reset();
+        stage.DispatchEventWith("probe", true);
+        readBack = box.x();
+        deferredInside = DeferredCount();
+    };
+    const Pass pass = GetParam().pass;
+    switch (pass) {
+        case Pass::Accelerometer:
+        case Pass::AccelerometerAlone:
+            Accelerometer::AddListener(this, 1, [&](double, double, double) { handler(); });
+            break;
+        case Pass::Key:
+            App::OnKey(this, [&](Key) { handler(); });
+            ASSERT_TRUE(App::InjectKey("escape", true));
+            break;
+        case Pass::Activation:
+            App::OnDeactivate(this, handler);
+            App::InjectActivation(false);
+            break;
+        case Pass::Resize:
+            App::OnResize(this, [&](int, int) { handler(); });
+            break;
+        case Pass::TouchEnd:
+            backend::OnTouchEnd(5, stage.WeakHandle(), handler);
+            App::InjectTouch(10, 10, TouchPhase::Ended, 5);
+            break;
+        case Pass::Timer:
+            Timers::After(0, handler);
+            break;
+    }
+    if (pass == Pass::AccelerometerAlone)
+        Accelerometer::Advance(App::kFrameMs);
+    else
+        App::Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(readBack, 7);
+    EXPECT_GE(deferredInside, 1) << "freed under the handler";
+    EXPECT_EQ(DeferredCount(), 0) << "freed once the pass is over";
+    EXPECT_EQ(*handle, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, HandlerLetsGoInAPass,
+    ::testing::Values(PassCase{"Accelerometer", Pass::Accelerometer},
+                      PassCase{"AccelerometerOutsideTheLoop", Pass::AccelerometerAlone},
+                      PassCase{"Key", Pass::Key}, PassCase{"Activation", Pass::Activation},
+                      PassCase{"Resize", Pass::Resize}, PassCase{"TouchEnd", Pass::TouchEnd},
+                      PassCase{"Timer", Pass::Timer}),
+    [](const auto& info) { return info.param.name; });
+
+// A handler that takes another one back during a pass: the other does not run in it.
+struct RemovalPassCase {
+    std::string name;
+    std::function<void(const void* owner, std::function<void()> fn)> add;
+    std::function<void()> trigger;
+};
+
+void PrintTo(const RemovalPassCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandlerRemovedInAPass : public ::testing::TestWithParam<RemovalPassCase> {
+  protected:
+    void SetUp() override {
+        AppConfig config;
+        config.headless = true;
+        config.draw = false;
+        ASSERT_TRUE(App::Init(config));
+    }
+    void TearDown() override { App::Shutdown(); }
+};
+
+TEST_P(HandlerRemovedInAPass, DoesNotRun) {
+    const RemovalPassCase& c = GetParam();
+    int first = 0, second = 0;
+    int owners[2];
+    c.add(&owners[0], [&] {
+        ++first;
+        App::RemoveHandlers(&owners[1]);
+    });
+    c.add(&owners[1], [&] { ++second; });
+    c.trigger();
+    App::Step();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    App::RemoveHandlers(&owners[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, HandlerRemovedInAPass,
+    ::testing::Values(
+        RemovalPassCase{
+            "Key",
+            [](const void* o, std::function<void()> fn) { App::OnKey(o, [fn](Key) { fn(); }); },
+            [] { App::InjectKey("p", true); }},
+        RemovalPassCase{"Deactivate",
+                        [](const void* o, std::function<void()> fn) { App::OnDeactivate(o, fn); },
+                        [] { App::InjectActivation(false); }},
+        RemovalPassCase{"Activate",
+                        [](const void* o, std::function<void()> fn) { App::OnActivate(o, fn); },
+                        [] {
+                            App::InjectActivation(false);
+                            App::Step();
+                            App::InjectActivation(true);
+                        }},
+        RemovalPassCase{"Resize",
+                        [](const void* o, std::function<void()> fn) {
+                            App::OnResize(o, [fn](int, int) { fn(); });
+                        },
+                        [] {}}),
+    [](const auto& info) { return info.param.name; });
+
+// A timer set from a callback, even with no delay, fires in the next pass, never again in this.
+TEST(Timer, SetFromItsOwnCallbackFiresInTheNextPass) {
+    Timers::Reset();
+    int fired = 0;
+    std::function<void()> again = [&] {
+        ++fired;
+        Timers::After(0, again);
+    };
+    Timers::After(0, again);
+    Timer owned;
+    int ownedFired = 0;
+    std::function<void()> restart = [&] {
+        ++ownedFired;
+        owned.Start(0, restart);
+    };
+    owned.Start(0, restart);
+    for (int pass = 1; pass <= 3; ++pass) {
+        Timers::Advance(1000.0 / 30);
+        EXPECT_EQ(fired, pass);
+        EXPECT_EQ(ownedFired, pass);
+    }
+    owned.Cancel();
+    Timers::Reset();
 }
 
 }  // namespace
