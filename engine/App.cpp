@@ -30,11 +30,19 @@ AppState& TheApp() {
     return s;
 }
 
-void SetActive(bool active) {
+void UpdateActive() {
     AppState& s = TheApp();
+    const bool active = s.focused && !s.minimised && !s.background;
     if (s.active == active) return;
     s.active = active;
     DispatchScope scope;
+    // A touch in progress is cancelled: its end will not come to the game.
+    if (!active) {
+        std::vector<EndWatch> watches;
+        watches.swap(s.endWatches);
+        for (auto& w : watches)
+            if (*w.who) w.fn();
+    }
     (active ? s.onActivate : s.onDeactivate).Call();
 }
 
@@ -140,7 +148,8 @@ bool App::Init(const AppConfig& config) {
     s.resizePending = true;
     s.redraw = true;
     s.quit = false;
-    s.active = true;
+    s.active = s.focused = true;
+    s.minimised = s.background = false;
     s.frames = 0;
     s.initialised = true;
     s.tilt = KeyboardTilt{};
@@ -170,7 +179,7 @@ void App::Shutdown() {
     ++TextureData::generation;
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.surface) SDL_FreeSurface(s.surface);
-    if (s.window) SDL_DestroyWindow(s.window);
+    if (s.window) backend::DestroyWindow(s.window);
     s.renderer = nullptr;
     s.surface = nullptr;
     s.window = nullptr;
@@ -231,14 +240,18 @@ void App::Step() {
             s.onResize.Call(s.stage->stageWidthPx(), s.stage->stageHeightPx());
         }
         ProcessEvents();
-        AdvanceKeyboardTilt();
-        Accelerometer::Advance(kFrameMs);
-        Timers::Advance(kFrameMs);
-        BroadcastEnterFrame();
-        Juggler::Shared().AdvanceTime(1.0 / kFps);
+        // In the background nothing moves on: no tilt, no timer, no frame, no clip.
+        if (s.active) {
+            AdvanceKeyboardTilt();
+            Accelerometer::Advance(kFrameMs);
+            Timers::Advance(kFrameMs);
+            BroadcastEnterFrame();
+            Juggler::Shared().AdvanceTime(1.0 / kFps);
+        }
     }
-    if (s.config.draw) Render();
-    ++s.frames;
+    // In the background the window is only repaired when the system asks.
+    if (s.config.draw && (s.active || s.redraw || s.viewportChanged)) Render();
+    if (s.active) ++s.frames;
 }
 
 void App::Run() {
@@ -248,6 +261,12 @@ void App::Run() {
     double next = double(SDL_GetPerformanceCounter());
     while (!s.quit) {
         Step();
+        if (!s.active) {
+            // Asleep until something happens to the window (or a signal's flag is due a look).
+            SDL_WaitEventTimeout(nullptr, 100);
+            next = double(SDL_GetPerformanceCounter());
+            continue;
+        }
         next += frameTicks;
         double now = double(SDL_GetPerformanceCounter());
         if (next > now) {

@@ -8,6 +8,7 @@
 #include "Button.h"
 #include "DisplayObjectContainer.h"
 #include "backend/AppState.h"
+#include "backend/Display.h"
 
 namespace engine {
 
@@ -34,7 +35,8 @@ DisplayObject* HitOutsideButtons(DisplayObject& o, Point local) {
 
 void DispatchTouch(double x, double y, TouchPhase phase, int id, bool outsideButtons = false) {
     AppState& s = TheApp();
-    if (!s.stage) return;
+    // In the background no touch reaches the game.
+    if (!s.stage || !s.active) return;
     DispatchScope scope;  // the touch and the watches of its end
     Touch t;
     t.id = id;
@@ -67,6 +69,8 @@ void MouseTouch(double x, double y, bool down) {
 
 void HandleKey(SDL_Keycode key, Uint16 mod, bool down, bool repeat) {
     AppState& s = TheApp();
+    // In the background a key only lets go of the tilt it held.
+    if (!s.active && down) return;
     switch (key) {
         case SDLK_LEFT:
         case SDLK_a:
@@ -83,7 +87,7 @@ void HandleKey(SDL_Keycode key, Uint16 mod, bool down, bool repeat) {
         default:
             break;
     }
-    if (repeat) return;
+    if (repeat || !s.active) return;
     if (key == SDLK_SPACE && s.stage) {
         // A finger put down and lifted at the middle of the stage, on no button.
         DispatchTouch(s.stage->stageWidthPx() / 2.0, s.stage->stageHeightPx() / 2.0,
@@ -106,6 +110,7 @@ void HandleKey(SDL_Keycode key, Uint16 mod, bool down, bool repeat) {
 
 void ProcessEvents() {
     AppState& s = TheApp();
+    if (CloseAsked()) s.quit = true;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
@@ -113,20 +118,32 @@ void ProcessEvents() {
                 s.quit = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                SetActive(false);
-                break;
             case SDL_APP_DIDENTERFOREGROUND:
-                SetActive(true);
+                s.background = ev.type == SDL_APP_WILLENTERBACKGROUND;
+                UpdateActive();
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) s.quit = true;
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReadWindowSize();
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                    ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    SetActive(false);
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                         ev.window.event == SDL_WINDOWEVENT_RESTORED)
-                    SetActive(true);
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        s.quit = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        ReadWindowSize();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        s.focused = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                        UpdateActive();
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        s.minimised = ev.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                        UpdateActive();
+                        break;
+                    default:
+                        break;
+                }
                 if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     ev.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -175,7 +192,9 @@ void ProcessEvents() {
                 DispatchTouch(in.x, in.y, in.phase, in.id);
                 break;
             case PendingInput::Activation:
-                SetActive(in.active);
+                // As the window's focus would come and go.
+                s.focused = in.active;
+                UpdateActive();
                 break;
             case PendingInput::KeyIn:
                 HandleKey(in.key, in.mod, in.active, false);

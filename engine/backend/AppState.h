@@ -88,7 +88,10 @@ struct AppState {
     Handlers<> onActivate, onDeactivate;
     bool resizePending = true;
     bool quit = false;
+    // The game stands still unless its window has the focus and is not minimised (and, on a
+    // phone, the app is in the foreground), as a phone suspends an app in the background.
     bool active = true;
+    bool focused = true, minimised = false, background = false;
     int64_t frames = 0;
     std::deque<PendingInput> injected;
     std::vector<EndWatch> endWatches;
@@ -111,8 +114,8 @@ struct AppState {
 
 AppState& TheApp();
 
-// App.cpp: the loop.
-void SetActive(bool active);
+// App.cpp: the loop. Activation follows the focus, minimising and the app's place.
+void UpdateActive();
 // AppWindow.cpp: the window's size and the stage's place in it.
 void SetHeadlessSize(int w, int h);
 void ReadWindowSize();

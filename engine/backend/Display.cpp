@@ -1,8 +1,10 @@
 #include "Display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -13,6 +15,13 @@
 namespace engine::backend {
 namespace {
 
+volatile std::sig_atomic_t closeAsked = 0;
+
+// A hang-up (the terminal that started the game closed) ends it as an interrupt does.
+void OnHangUp(int) {
+    closeAsked = 1;
+}
+
 #if QF_HAVE_X11
 // The X library ends the process once this returns, running every static destructor over a
 // tree whose display is gone. Nothing needs saving: progress reaches the disk whole at the
@@ -22,6 +31,24 @@ int OnDisplayLost(Display*) {
     ssize_t n = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
     (void)n;
     ::_exit(0);
+}
+
+// The X library's own handler prints the error and exits with status 1. A request the server
+// refuses (the window destroyed by another program, most often) closes the game the normal
+// way instead; what SDL is still asked to do with the window meanwhile is refused quietly.
+int OnDisplayError(Display* display, XErrorEvent* error) {
+    if (closeAsked) return 0;
+    closeAsked = 1;
+    char text[160] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    // GLX names its own kind of the second (GLXBadDrawable).
+    if (error->error_code == BadWindow || error->error_code == BadDrawable ||
+        std::strstr(text, "BadDrawable")) {
+        std::fputs("app: the game's window was destroyed from outside; closing\n", stderr);
+    } else {
+        std::fprintf(stderr, "app: the display refused a request (%s); closing\n", text);
+    }
+    return 0;
 }
 #endif
 
@@ -41,10 +68,37 @@ bool HasDisplay() {
 }
 
 void WatchDisplayConnection() {
+    struct sigaction hangUp {};
+    hangUp.sa_handler = OnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    ::sigaction(SIGHUP, &hangUp, nullptr);
 #if QF_HAVE_X11
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "x11") == 0) XSetIOErrorHandler(OnDisplayLost);
+    if (driver && std::strcmp(driver, "x11") == 0) {
+        XSetIOErrorHandler(OnDisplayLost);
+        XSetErrorHandler(OnDisplayError);
+    }
 #endif
+}
+
+void DestroyWindow(SDL_Window* window) {
+#if QF_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    Display* x = SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11
+                     ? info.info.x11.display
+                     : nullptr;
+    SDL_DestroyWindow(window);
+    // The server's answers to the last requests reach the handler above before SDL puts the X
+    // library's own back as it quits.
+    if (x) XSync(x, False);
+#else
+    SDL_DestroyWindow(window);
+#endif
+}
+
+bool CloseAsked() {
+    return closeAsked != 0;
 }
 
 }  // namespace engine::backend

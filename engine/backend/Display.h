@@ -1,5 +1,6 @@
 #pragma once
 // Internal to the engine: the display a window goes to.
+struct SDL_Window;
 
 namespace engine::backend {
 
@@ -8,7 +9,13 @@ namespace engine::backend {
 bool HasDisplay();
 
 // Once the display is open: a lost display connection closes the game at once with status 0,
-// instead of the display library ending the process with an error under the running tree.
+// instead of the display library ending the process with an error under the running tree. A
+// request the display refuses (the window destroyed from outside) and a hang-up ask the game to
+// close the normal way.
 void WatchDisplayConnection();
+// Destroys the window; whatever the display refuses of it is handled before SDL quits.
+void DestroyWindow(SDL_Window* window);
+// Whether the display or a hang-up asked the game to close.
+bool CloseAsked();
 
 }  // namespace engine::backend

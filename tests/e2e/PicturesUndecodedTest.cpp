@@ -2,11 +2,11 @@
 // their pixels; a mission played that way must be the same, frame by frame, as one that
 // decodes and draws every picture.
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Autopilot.h"
+#include "TreeDigest.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
@@ -23,32 +23,6 @@ struct Outcome {
     int score = 0, rescued = 0, destroyed = 0, hp = 0, grade = -1;
     bool won = false;
     int decoded = 0, undecoded = 0;  // textures alive at the end, with and without pixels
-};
-
-// Folds what the display tree shows into one number: every object's transform, opacity and
-// visibility, and each picture's texture region and size.
-class Digest {
-  public:
-    void Add(double v) {
-        uint64_t bits;
-        static_assert(sizeof bits == sizeof v);
-        std::memcpy(&bits, &v, sizeof bits);
-        h = (h ^ bits) * 1099511628211ull;
-    }
-    void Walk(const engine::DisplayObject& o) {
-        for (double v : {o.x(), o.y(), o.scaleX(), o.scaleY(), o.rotation(), o.alpha(),
-                         o.visible() ? 1.0 : 0.0})
-            Add(v);
-        if (const auto* img = dynamic_cast<const engine::Image*>(&o)) {
-            const engine::Rect& r = img->texture().region();
-            for (double v : {r.x, r.y, r.width, r.height, img->texture().width()}) Add(v);
-        }
-        if (const auto* c = dynamic_cast<const engine::DisplayObjectContainer*>(&o)) {
-            Add(c->numChildren());
-            for (int i = 0; i < c->numChildren(); ++i) Walk(*c->GetChildAt(i));
-        }
-    }
-    uint64_t h = 1469598103934665603ull;
 };
 
 class PicturesUndecodedTest : public ShellFixture,
@@ -102,7 +76,7 @@ class PicturesUndecodedTest : public ShellFixture,
                 }
                 pilot.Drive(*m);
                 Frames(1);
-                Digest d;
+                TreeDigest d;
                 d.Walk(engine::App::GetStage());
                 out.frames.push_back(d.h);
             }
@@ -114,8 +88,7 @@ class PicturesUndecodedTest : public ShellFixture,
         return out;
     }
     static void CountTextures(const engine::DisplayObject& o, Outcome& out) {
-        if (const auto* img = dynamic_cast<const engine::Image*>(&o);
-            img && img->texture().data())
+        if (const auto* img = dynamic_cast<const engine::Image*>(&o); img && img->texture().data())
             (img->texture().data()->decoded() ? out.decoded : out.undecoded)++;
         if (const auto* c = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
             for (int i = 0; i < c->numChildren(); ++i) CountTextures(*c->GetChildAt(i), out);
@@ -149,5 +122,4 @@ TEST_P(PicturesUndecodedTest, SameFramesScoreAndGradeAsADrawnRun) {
 
 // The first mission (with its intro and dialog), a won one and a lost one further on.
 INSTANTIATE_TEST_SUITE_P(Missions, PicturesUndecodedTest,
-                         ::testing::Values(std::tuple{0, 1}, std::tuple{8, 2},
-                                           std::tuple{17, 5}));
+                         ::testing::Values(std::tuple{0, 1}, std::tuple{8, 2}, std::tuple{17, 5}));

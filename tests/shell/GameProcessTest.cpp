@@ -143,9 +143,17 @@ TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
              server.Signal(SIGKILL);
          },
          "connection to the display was lost"},
+        {"the window destroyed by another program",
+         [](Display*& d, Window w, ChildProcess&, ChildProcess&) {
+             XDestroyWindow(d, w);
+             XFlush(d);
+         },
+         "window was destroyed from outside"},
         {"interrupted", [](Display*&, Window, ChildProcess&, ChildProcess& p) { p.Signal(SIGINT); },
          nullptr},
         {"terminated", [](Display*&, Window, ChildProcess&, ChildProcess& p) { p.Signal(SIGTERM); },
+         nullptr},
+        {"hung up", [](Display*&, Window, ChildProcess&, ChildProcess& p) { p.Signal(SIGHUP); },
          nullptr},
     };
     // A window gone before a message reaches it is no error of the test's.
@@ -213,6 +221,10 @@ TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
             EXPECT_NE(player.text().find(c.said), std::string::npos) << player.text();
         }
         EXPECT_EQ(player.text().find("XIO"), std::string::npos) << player.text();
+        EXPECT_EQ(player.text().find("X Error"), std::string::npos) << player.text();
+        // One line of ours at most.
+        const std::string said = player.text();
+        EXPECT_LE(std::count(said.begin(), said.end(), '\n'), c.said ? 1 : 0) << said;
         ExpectNothingWritten();
     }
 }
