@@ -88,6 +88,16 @@ void DestroyWindow(SDL_Window* window) {
     Display* x = SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11
                      ? info.info.x11.display
                      : nullptr;
+    XWindowAttributes attributes;
+    if (x && !XGetWindowAttributes(x, info.info.x11.window, &attributes)) {
+        // Destroyed from outside: SDL hides a window before destroying it and waits for the
+        // server to say it is unmapped, which it never will now. Say it in the server's place.
+        XEvent unmapped{};
+        unmapped.xunmap.type = UnmapNotify;
+        unmapped.xunmap.display = x;
+        unmapped.xunmap.event = unmapped.xunmap.window = info.info.x11.window;
+        XPutBackEvent(x, &unmapped);
+    }
     SDL_DestroyWindow(window);
     // The server's answers to the last requests reach the handler above before SDL puts the X
     // library's own back as it quits.
