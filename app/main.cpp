@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Damaged art would leave screens without their buttons: refuse to start instead. The files
+    // are read while the window opens.
+    AssetCheck::Start();
     if (!engine::App::Init(config)) return 1;
-    // Damaged art would leave screens without their buttons: refuse to start instead.
     if (!AssetCheck::Report()) {
         engine::App::Shutdown();
         return 1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -45,7 +46,67 @@ TTF_Font* OpenFont(const std::string& file, int px) {
     return f;
 }
 
+uint32_t BigEndian32(const std::string& b, size_t at) {
+    auto u = [&](size_t i) { return uint32_t(static_cast<unsigned char>(b[at + i])); };
+    return u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3);
+}
+
+// "" when every table the font's directory names lies within the file and sums to its checksum.
+std::string TablesProblem(const std::string& font) {
+    if (font.size() < 12) return "not the kind of file its name says";
+    const uint32_t version = BigEndian32(font, 0);
+    if (version != 0x00010000u && version != 0x74727565u /* true */ &&
+        version != 0x4f54544fu /* OTTO */)
+        return "not the kind of file its name says";
+    const size_t tables =
+        size_t(static_cast<unsigned char>(font[4])) << 8 | static_cast<unsigned char>(font[5]);
+    if (12 + 16 * tables > font.size()) return "not whole: its table directory is cut short";
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t entry = 12 + 16 * i;
+        const std::string tag = font.substr(entry, 4);
+        const uint32_t sum = BigEndian32(font, entry + 4);
+        const size_t at = BigEndian32(font, entry + 8), length = BigEndian32(font, entry + 12);
+        if (at > font.size() || length > font.size() - at)
+            return "not whole: its " + tag + " table runs past the end of the file";
+        // The sum of the table's big-endian words, zero-padded; the head table counts its
+        // whole-file adjustment (bytes 8 to 11) as zero.
+        uint32_t got = 0;
+        for (size_t w = 0; w < length; w += 4) {
+            uint32_t word = 0;
+            for (size_t k = 0; k < 4; ++k)
+                word =
+                    word << 8 | (w + k < length ? static_cast<unsigned char>(font[at + w + k]) : 0);
+            if (tag == "head" && w == 8) word = 0;
+            got += word;
+        }
+        if (got != sum) return "damaged inside: its " + tag + " table fails its checksum";
+    }
+    return "";
+}
+
 }  // namespace
+
+bool TextField::CanOpenFont(const std::string& file, std::string* problem) {
+    // Every printable ASCII character and the ellipsis: all that the labels write.
+    static constexpr const char* kSample =
+        " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+        "abcdefghijklmnopqrstuvwxyz{|}~\u2026";
+    auto fail = [&](const std::string& why) {
+        if (problem) *problem = why;
+        return false;
+    };
+    const std::optional<std::string> bytes = Assets::ReadText(file);
+    if (!bytes) return fail("cannot be read");
+    if (std::string why = TablesProblem(*bytes); !why.empty()) return fail(why);
+    if (!TTF_WasInit() && TTF_Init() != 0) return fail(TTF_GetError());
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, 24);
+    if (!font) return fail(std::string("cannot be opened: ") + TTF_GetError());
+    int w = 0, h = 0;
+    const bool sized = TTF_SizeUTF8(font, kSample, &w, &h) == 0 && w > 0 && h > 0;
+    const std::string why = sized ? "" : std::string("cannot set text: ") + TTF_GetError();
+    TTF_CloseFont(font);
+    return why.empty() || fail(why);
+}
 
 namespace backend {
 void CloseFonts() {

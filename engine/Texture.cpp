@@ -94,9 +94,8 @@ bool ReadPngSize(const std::string& path, int& width, int& height) {
         return false;
     }
     // Refused before decoding: a picture the renderer cannot take would only cost memory.
-    if (const int side = Assets::MaxPictureSide(); size->width > side || size->height > side) {
-        std::fprintf(stderr, "texture: %s is %d x %d, larger than the %d x %d the renderer takes\n",
-                     path.c_str(), size->width, size->height, side, side);
+    if (std::string tooLarge = Assets::SizeProblem(*size); !tooLarge.empty()) {
+        std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(), tooLarge.c_str());
         return false;
     }
     width = size->width;

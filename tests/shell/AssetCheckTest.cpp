@@ -29,7 +29,36 @@ class AssetCheckTest : public ShellFixture {
         Unlink(file);
         std::ofstream(At(file), std::ios::binary) << bytes;
     }
+    // The file with its bytes changed by damage.
+    void Damage(const std::string& file, const std::function<void(std::string&)>& damage) {
+        std::string bytes = Unlink(file);
+        damage(bytes);
+        std::ofstream(At(file), std::ios::binary) << bytes;
+    }
+    // The fonts folder is one link: made a real folder of links to each font, so that one of
+    // them can be changed or taken away.
+    void OwnFonts() {
+        const fs::path built = fs::read_symlink(At("fonts"));
+        fs::remove(At("fonts"));
+        fs::create_directories(At("fonts"));
+        for (const auto& f : fs::directory_iterator(built))
+            fs::create_symlink(f.path(), At("fonts") / f.path().filename());
+    }
 };
+
+// Sixteen bytes in the middle of the file turned over, both ends kept.
+void FlipMiddle(std::string& bytes) {
+    for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 16; ++i) bytes[i] ^= 0x55;
+}
+
+// The descriptor without the regions whose names begin with one of the given names.
+std::function<void(std::string&)> WithoutRegions(std::vector<std::string> names) {
+    return [names](std::string& xml) {
+        for (const std::string& n : names)
+            for (size_t at; (at = xml.find("<region name=\"" + n)) != std::string::npos;)
+                xml.erase(at, xml.find("/>", at) + 2 - at);
+    };
+}
 
 }  // namespace
 
@@ -41,22 +70,19 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
     struct Case {
         const char* name;
         std::function<void()> damage;
-        const char* line;
+        std::string line;  // the one line said, or how it begins where the place varies
     };
     const Case cases[] = {
         {"a missing picture", [this] { Unlink("logo.png"); }, "logo.png (missing)"},
         {"a picture cut short",
-         [this] {
-             const std::string b = Unlink("goodEnding.png");
-             std::ofstream(At("goodEnding.png"), std::ios::binary) << b.substr(0, b.size() / 2);
-         },
+         [this] { Damage("goodEnding.png", [](std::string& b) { b.resize(b.size() / 2); }); },
          "goodEnding.png (not whole: it does not end where a picture ends)"},
         {"a picture with bytes after its end",
-         [this] {
-             const std::string b = Unlink("bigBubble.png");
-             std::ofstream(At("bigBubble.png"), std::ios::binary) << b << "junk";
-         },
+         [this] { Damage("bigBubble.png", [](std::string& b) { b += "junk"; }); },
          "bigBubble.png (not whole: it does not end where a picture ends)"},
+        {"a picture damaged in its middle",
+         [this] { Damage("homeInterfaceAtlasTexture.png", FlipMiddle); },
+         "homeInterfaceAtlasTexture.png (damaged inside: the IDAT chunk at byte "},
         {"no picture at all", [this] { Replace("mainMenuBG.png", "GIF89a....."); },
          "mainMenuBG.png (not a PNG picture)"},
         {"a picture larger than the renderer takes",
@@ -84,24 +110,60 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
                      "height=\"4\"/></atlas>");
          },
          "laserAtlasXml.xml (region wp_atk_laser_head lies outside its picture)"},
+        {"a descriptor without a region the title asks for",
+         [this] {
+             Damage("homeInterfaceAtlasXml.xml", WithoutRegions({"inter_front_btn_start_001"}));
+         },
+         "homeInterfaceAtlasXml.xml (lacks regions the game asks for: inter_front_btn_start_001)"},
+        {"a descriptor without a frame run, and one short of the frames a bullet waits for",
+         [this] {
+             Damage("stage5AtlasXml.xml",
+                    WithoutRegions({"st5_obs_special_1_", "st5_obs_special_2_006"}));
+         },
+         "stage5AtlasXml.xml (lacks regions the game asks for: st5_obs_special_1_001.., "
+         "st5_obs_special_2_001..006)"},
         {"a missing sound", [this] { Unlink("stage3BGM.ogg"); }, "stage3BGM.ogg (missing)"},
         {"a sound that is none", [this] { Replace("SE_Btn.ogg", "RIFF....WAVE"); },
          "SE_Btn.ogg (not the kind of file its name says)"},
+        {"a sound cut short",
+         [this] { Damage("SE_Bell.ogg", [](std::string& b) { b.resize(200); }); },
+         "SE_Bell.ogg (not whole: it does not end where a sound ends)"},
+        {"a sound with bytes after its end",
+         [this] { Damage("SE_Gun.ogg", [](std::string& b) { b += "junk"; }); },
+         "SE_Gun.ogg (not whole: it does not end where a sound ends)"},
+        {"a sound damaged in its middle", [this] { Damage("stage1BGM.ogg", FlipMiddle); },
+         "stage1BGM.ogg (damaged inside: the page at byte "},
         {"a missing font",
          [this] {
-             // The fonts folder is one link: made a real folder holding two of the three.
-             const fs::path built = fs::read_symlink(At("fonts"));
-             fs::remove(At("fonts"));
-             fs::create_directories(At("fonts"));
-             for (const char* f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
-                 fs::create_symlink(built / f, At("fonts") / f);
+             OwnFonts();
+             fs::remove(At("fonts/RobotoCondensed-Bold.ttf"));
          },
          "fonts/RobotoCondensed-Bold.ttf (missing)"},
+        {"a font cut short",
+         [this] {
+             OwnFonts();
+             Damage("fonts/LiberationSans-Regular.ttf", [](std::string& b) { b.resize(1000); });
+         },
+         "fonts/LiberationSans-Regular.ttf (not whole: its "},
+        {"a font damaged in its middle",
+         [this] {
+             OwnFonts();
+             Damage("fonts/LiberationSans-Bold.ttf", FlipMiddle);
+         },
+         "fonts/LiberationSans-Bold.ttf (damaged inside: its "},
+        {"no font at all",
+         [this] {
+             OwnFonts();
+             Replace("fonts/RobotoCondensed-Bold.ttf", "<html>not found</html>");
+         },
+         "fonts/RobotoCondensed-Bold.ttf (not the kind of file its name says)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.damage();
-        EXPECT_EQ(AssetCheck::Damaged(), std::vector<std::string>{c.line});
+        const std::vector<std::string> damaged = AssetCheck::Damaged();
+        ASSERT_EQ(damaged.size(), 1u) << testing::PrintToString(damaged);
+        EXPECT_TRUE(damaged[0].starts_with(c.line)) << damaged[0];
         // The next case starts from the whole set again.
         fs::remove_all(root / "assets");
         fs::create_directories(root / "assets");
