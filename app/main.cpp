@@ -31,12 +31,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::KeyValueStore::UsePreferenceFolder("Quillfen", "Quillfen");
+    // A picture changed since the check ends the loop instead of showing a screen without it.
+    AssetCheck::WatchPictures();
     {
         Quillfen entry;
         engine::App::Run();
     }
+    AssetCheck::ReportLate();
+    const int status = engine::App::ExitStatus();
     ResSound::Reset();
     ResTexture::Reset();
     engine::App::Shutdown();
-    return 0;
+    return status;
 }

@@ -45,6 +45,8 @@ using namespace backend;
 
 namespace {
 
+int gExitStatus = 0;
+
 void BroadcastEnterFrame() {
     AppState& s = TheApp();
     // Snapshot: listeners may come and go during the pass; only those still listening get it.
@@ -141,6 +143,7 @@ bool App::Init(const AppConfig& config) {
     s.resizePending = true;
     s.redraw = true;
     s.quit = false;
+    gExitStatus = 0;
     s.active = true;
     s.frames = 0;
     s.initialised = true;
@@ -240,7 +243,8 @@ void App::Step() {
     FlushDeferred();
     Juggler::Shared().AdvanceTime(1.0 / kFps);
     FlushDeferred();
-    if (s.config.draw) Render();
+    // A frame after a failure would show a screen without what failed.
+    if (s.config.draw && gExitStatus == 0) Render();
     ++s.frames;
 }
 
@@ -265,8 +269,12 @@ int64_t App::FrameCount() {
     return TheApp().frames;
 }
 
-void App::RequestQuit() {
+void App::RequestQuit(int status) {
     TheApp().quit = true;
+    if (status != 0) gExitStatus = status;
+}
+int App::ExitStatus() {
+    return gExitStatus;
 }
 bool App::QuitRequested() {
     return TheApp().quit;

@@ -11,8 +11,10 @@
 #include <utility>
 
 #include "AssetNames.h"
+#include "engine/App.h"
 #include "engine/Assets.h"
 #include "engine/TextField.h"
+#include "engine/Texture.h"
 #include "engine/TextureAtlas.h"
 
 namespace {
@@ -189,6 +191,12 @@ bool Say(const std::vector<std::string>& damaged) {
     return false;
 }
 
+// The pictures found unreadable since WatchPictures, each once.
+std::vector<std::string>& Late() {
+    static std::vector<std::string> late;
+    return late;
+}
+
 }  // namespace
 
 std::vector<std::string> AssetCheck::Damaged() {
@@ -203,4 +211,19 @@ void AssetCheck::Start() {
 bool AssetCheck::Report() {
     if (!Started().valid()) return Say(Damaged());
     return Say(Started().get().Finish());
+}
+
+void AssetCheck::WatchPictures() {
+    Late().clear();
+    engine::Texture::OnUnreadable([](const std::string& file, const std::string& why) {
+        const std::string named = file + " (";
+        if (std::none_of(Late().begin(), Late().end(),
+                         [&](const std::string& l) { return l.starts_with(named); }))
+            Late().push_back(named + why + ")");
+        engine::App::RequestQuit(1);
+    });
+}
+
+bool AssetCheck::ReportLate() {
+    return Say(Late());
 }

@@ -19,4 +19,11 @@ class AssetCheck {
     // Names every damaged file on stderr and how to make them again (waiting for the check
     // Start began, or checking now); false when there was one.
     static bool Report();
+
+    // From now on a picture that cannot be read or decoded when the game asks for it (changed
+    // since the check) ends the game: that frame is not drawn and the loop ends with status 1.
+    static void WatchPictures();
+    // After the loop: names each picture found unreadable since WatchPictures, as Report does;
+    // false when there was one.
+    static bool ReportLate();
 };

@@ -1,21 +1,55 @@
 // The start-up check of the art, sounds and fonts: the built set passes, and each kind of damage
-// is named by its file.
+// is named by its file; a picture that still fails to decode later ends the game once, with
+// status 1, without drawing a screen that lacks it.
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <functional>
+#include <memory>
 
 #include "AssetCheck.h"
+#include "ChildProcess.h"
+#include "engine/Image.h"
+#include "engine/Stage.h"
+#include "engine/Timers.h"
 #include "shell/ShellFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A PNG of w x h whose chunks are all whole (right lengths and checksums) but whose pixels
+// cannot be decoded: one row names a filter that does not exist.
+std::string UndecodablePng(uint32_t w, uint32_t h) {
+    auto be = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
+        return be(uint32_t(data.size())) + body + be(uint32_t(crc));
+    };
+    std::string rows;
+    for (uint32_t y = 0; y < h; ++y) rows += char(y == h / 2 ? 5 : 0) + std::string(4 * w, '\0');
+    std::string packed(compressBound(uLong(rows.size())), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
+    packed.resize(size);
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", be(w) + be(h) + std::string("\x08\x06\x00\x00\x00", 5)) +
+           chunk("IDAT", packed) + chunk("IEND", "");
+}
+
 class AssetCheckTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
         UseBuiltAssets();
+    }
+    void TearDown() override {
+        engine::Texture::OnUnreadable({});
+        ShellFixture::TearDown();
     }
     fs::path At(const std::string& file) { return root / "assets" / file; }
     // The file's own bytes, its link to the build's copy taken away first.
@@ -44,6 +78,16 @@ class AssetCheckTest : public ShellFixture {
         for (const auto& f : fs::directory_iterator(built))
             fs::create_symlink(f.path(), At("fonts") / f.path().filename());
     }
+    // The engine started again, drawing or not.
+    void Restart(bool draw) {
+        ResTexture::Reset();
+        engine::App::Shutdown();
+        engine::AppConfig config;
+        config.headless = true;
+        config.draw = draw;
+        config.assetRoot = (root / "assets").string();
+        ASSERT_TRUE(engine::App::Init(config));
+    }
 };
 
 // Sixteen bytes in the middle of the file turned over, both ends kept.
@@ -58,6 +102,12 @@ std::function<void(std::string&)> WithoutRegions(std::vector<std::string> names)
             for (size_t at; (at = xml.find("<region name=\"" + n)) != std::string::npos;)
                 xml.erase(at, xml.find("/>", at) + 2 - at);
     };
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
 }
 
 }  // namespace
@@ -183,4 +233,74 @@ TEST_F(AssetCheckTest, APictureLargerThanTheRendererTakesIsRefusedBeforeItIsDeco
     WritePng("fits", engine::Assets::kMaxPictureSide, 2);
     EXPECT_TRUE(ResTexture::GetTexture("huge").IsEmpty());
     EXPECT_FALSE(ResTexture::GetTexture("fits").IsEmpty());
+}
+
+TEST_F(AssetCheckTest, APictureThatFailsToDecodeLaterIsSaidOnceAndEndsTheLoopWithStatusOne) {
+    // Whole to the check, so only decoding finds it out: as a picture changed after the check.
+    Replace("undecodable.png", UndecodablePng(64, 64));
+    ASSERT_TRUE(engine::Assets::ReadPngSize(At("undecodable.png"), true));
+    for (bool draw : {true, false}) {
+        SCOPED_TRACE(draw ? "decoded when asked for" : "from its header, decoded when drawn");
+        Restart(draw);
+        AssetCheck::WatchPictures();
+        engine::App::Step();
+        const int64_t drawn = engine::App::FramesDrawn();
+        testing::internal::CaptureStderr();
+        // Two pictures of it on a screen built in a frame; the run that does not draw draws
+        // them twice afterwards, as screenshots would.
+        engine::Timers::After(0, [] {
+            for (int i = 0; i < 2; ++i)
+                engine::App::GetStage().AddChild(
+                    std::make_unique<engine::Image>(ResTexture::GetTexture("undecodable")));
+        });
+        engine::App::Step();
+        if (!draw) {
+            EXPECT_FALSE(engine::App::QuitRequested()) << "decoded before it was drawn";
+            engine::App::RenderNow();
+            engine::App::RenderNow();
+        }
+        EXPECT_FALSE(AssetCheck::ReportLate());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(engine::App::QuitRequested());
+        EXPECT_EQ(engine::App::ExitStatus(), 1);
+        if (draw) {
+            EXPECT_EQ(engine::App::FramesDrawn(), drawn) << "a screen drawn without it";
+        }
+        EXPECT_EQ(Count(said, "undecodable.png ("), 1u) << said;
+        EXPECT_EQ(Count(said, "run scripts/build"), 1u) << said;
+    }
+}
+
+TEST_F(AssetCheckTest, TheGameWhoseTitlePictureFailsToDecodeEndsWithStatusOneAndSaysSoOnce) {
+    // The game next to a copy of its assets, the title's atlas whole to the check but not
+    // decodable.
+    const fs::path bin = root / "bin";
+    fs::create_directories(bin / "assets");
+    fs::copy_file(QF_GAME_EXE, bin / "quillfen");
+    for (const auto& e : fs::directory_iterator(fs::path(QF_BUILD_DIR) / "assets"))
+        fs::create_symlink(e.path(), bin / "assets" / e.path().filename());
+    const auto size = engine::Assets::ReadPngSize(At("homeInterfaceAtlasTexture.png"), false);
+    ASSERT_TRUE(size);
+    fs::remove(bin / "assets" / "homeInterfaceAtlasTexture.png");
+    std::ofstream(bin / "assets" / "homeInterfaceAtlasTexture.png", std::ios::binary)
+        << UndecodablePng(uint32_t(size->width), uint32_t(size->height));
+
+    fs::create_directories(root / "data");
+    ChildProcess game(
+        {(bin / "quillfen").string()},
+        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "DISPLAY", "WAYLAND_DISPLAY",
+         "XDG_DATA_HOME=" + (root / "data").string(), "ASAN_OPTIONS=detect_leaks=0"},
+        root.string());
+    const auto status = game.Wait(ChildProcess::Ms{60000});
+    ASSERT_TRUE(status) << "still running:\n" << game.text();
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    const std::string& said = game.text();
+    EXPECT_EQ(Count(said,
+                    "assets: damaged or missing: homeInterfaceAtlasTexture.png (cannot be "
+                    "decoded"),
+              1u)
+        << said;
+    EXPECT_EQ(Count(said, "1 file in"), 1u) << said;
+    EXPECT_EQ(Count(said, "run scripts/build"), 1u) << said;
 }
