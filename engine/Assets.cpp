@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -76,7 +77,7 @@ class Forward {
         while (n > 0) {
             if (at == end && !Fill()) return false;
             const size_t k = std::min(n, end - at);
-            fn(block.data() + at, k);
+            fn(block.get() + at, k);
             at += k;
             passed += off_t(k);
             n -= k;
@@ -85,7 +86,7 @@ class Forward {
     }
     bool Fill() {
         for (;;) {
-            const ssize_t r = ::read(fd, block.data(), block.size());
+            const ssize_t r = ::read(fd, block.get(), kBlock);
             if (r < 0 && errno == EINTR) continue;
             if (r <= 0) return false;
             at = 0;
@@ -93,8 +94,10 @@ class Forward {
             return true;
         }
     }
+    static constexpr size_t kBlock = 256 << 10;
     int fd;
-    std::vector<unsigned char> block = std::vector<unsigned char>(256 << 10);
+    std::unique_ptr<unsigned char[]> block =
+        std::make_unique_for_overwrite<unsigned char[]>(kBlock);
     size_t at = 0, end = 0;
     off_t passed = 0;
 };

@@ -70,15 +70,11 @@ std::string TablesProblem(const std::string& font) {
             return "not whole: its " + tag + " table runs past the end of the file";
         // The sum of the table's big-endian words, zero-padded; the head table counts its
         // whole-file adjustment (bytes 8 to 11) as zero.
+        std::string table = font.substr(at, length);
+        table.resize((length + 3) / 4 * 4, '\0');
+        if (tag == "head" && table.size() >= 12) table.replace(8, 4, 4, '\0');
         uint32_t got = 0;
-        for (size_t w = 0; w < length; w += 4) {
-            uint32_t word = 0;
-            for (size_t k = 0; k < 4; ++k)
-                word =
-                    word << 8 | (w + k < length ? static_cast<unsigned char>(font[at + w + k]) : 0);
-            if (tag == "head" && w == 8) word = 0;
-            got += word;
-        }
+        for (size_t w = 0; w < table.size(); w += 4) got += BigEndian32(table, w);
         if (got != sum) return "damaged inside: its " + tag + " table fails its checksum";
     }
     return "";
