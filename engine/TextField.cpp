@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -51,7 +52,16 @@ uint32_t BigEndian32(const std::string& b, size_t at) {
     return u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3);
 }
 
-// "" when every table the font's directory names lies within the file and sums to its checksum.
+// The sum of the bytes as big-endian words, the last one padded with zeros.
+uint32_t WordSum(std::string bytes) {
+    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+    uint32_t sum = 0;
+    for (size_t w = 0; w < bytes.size(); w += 4) sum += BigEndian32(bytes, w);
+    return sum;
+}
+
+// "" when every table the font's directory names lies within the file and sums to its checksum,
+// and the whole file to its own.
 std::string TablesProblem(const std::string& font) {
     if (font.size() < 12) return "not the kind of file its name says";
     const uint32_t version = BigEndian32(font, 0);
@@ -61,6 +71,7 @@ std::string TablesProblem(const std::string& font) {
     const size_t tables =
         size_t(static_cast<unsigned char>(font[4])) << 8 | static_cast<unsigned char>(font[5]);
     if (12 + 16 * tables > font.size()) return "not whole: its table directory is cut short";
+    size_t end = 12 + 16 * tables;
     for (size_t i = 0; i < tables; ++i) {
         const size_t entry = 12 + 16 * i;
         const std::string tag = font.substr(entry, 4);
@@ -68,15 +79,16 @@ std::string TablesProblem(const std::string& font) {
         const size_t at = BigEndian32(font, entry + 8), length = BigEndian32(font, entry + 12);
         if (at > font.size() || length > font.size() - at)
             return "not whole: its " + tag + " table runs past the end of the file";
-        // The sum of the table's big-endian words, zero-padded; the head table counts its
-        // whole-file adjustment (bytes 8 to 11) as zero.
+        end = std::max(end, at + length);
+        // The head table counts its whole-file adjustment (bytes 8 to 11) as zero.
         std::string table = font.substr(at, length);
-        table.resize((length + 3) / 4 * 4, '\0');
-        if (tag == "head" && table.size() >= 12) table.replace(8, 4, 4, '\0');
-        uint32_t got = 0;
-        for (size_t w = 0; w < table.size(); w += 4) got += BigEndian32(table, w);
-        if (got != sum) return "damaged inside: its " + tag + " table fails its checksum";
+        if (tag == "head" && length >= 12) table.replace(8, 4, 4, '\0');
+        if (WordSum(std::move(table)) != sum)
+            return "damaged inside: its " + tag + " table fails its checksum";
     }
+    if ((end + 3) / 4 * 4 < font.size()) return "not whole: it does not end where its tables end";
+    // The whole file, directory and padding too, sums to a fixed value through that adjustment.
+    if (WordSum(font) != 0xb1b0afbau) return "damaged inside: it fails its whole-file checksum";
     return "";
 }
 

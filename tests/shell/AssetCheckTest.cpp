@@ -11,6 +11,7 @@
 #include "ChildProcess.h"
 #include "engine/Image.h"
 #include "engine/Stage.h"
+#include "engine/TextField.h"
 #include "engine/Timers.h"
 #include "shell/ShellFixture.h"
 
@@ -218,6 +219,47 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
         fs::remove_all(root / "assets");
         fs::create_directories(root / "assets");
         UseBuiltAssets();
+    }
+}
+
+TEST_F(AssetCheckTest, EveryByteTurnedAndEveryCutIsFoundInEachKindOfFile) {
+    struct Kind {
+        const char* name;
+        std::string file;
+        size_t step;  // every step-th byte is tried, in a large file
+        bool (*whole)(const std::string& file);
+    };
+    WritePng("small", 3, 2);
+    OwnFonts();
+    const Kind kinds[] = {
+        {"a picture", "small.png", 1,
+         [](const std::string& f) {
+             return engine::Assets::ReadPngSize(engine::Assets::PathOf(f), true).has_value();
+         }},
+        {"a sound", "SE_Btn.ogg", 3,
+         [](const std::string& f) {
+             return engine::Assets::CheckOggVorbis(engine::Assets::PathOf(f));
+         }},
+        {"a font", "fonts/RobotoCondensed-Bold.ttf", 4001,
+         [](const std::string& f) { return engine::TextField::CanOpenFont(f); }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const std::string bytes = Unlink(k.file);
+        auto holding = [&](const std::string& b) {
+            std::ofstream(At(k.file), std::ios::binary | std::ios::trunc) << b;
+            return k.whole(k.file);
+        };
+        ASSERT_TRUE(holding(bytes));
+        std::vector<size_t> turnedUnseen, cutUnseen;
+        for (size_t at = 0; at < bytes.size(); at += k.step) {
+            std::string turned = bytes;
+            turned[at] ^= 0x10;
+            if (holding(turned)) turnedUnseen.push_back(at);
+            if (holding(bytes.substr(0, at))) cutUnseen.push_back(at);
+        }
+        EXPECT_EQ(turnedUnseen, std::vector<size_t>{}) << "a byte turned at each of these";
+        EXPECT_EQ(cutUnseen, std::vector<size_t>{}) << "cut at each of these";
     }
 }
 
