@@ -22,19 +22,25 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Damaged art would leave screens without their buttons: refuse to start instead. The files
+    // are read while the window opens.
+    AssetCheck::Start();
     if (!engine::App::Init(config)) return 1;
-    // Damaged art would leave screens without their buttons: refuse to start instead.
     if (!AssetCheck::Report()) {
         engine::App::Shutdown();
         return 1;
     }
     engine::KeyValueStore::UsePreferenceFolder("Quillfen", "Quillfen");
+    // A picture changed since the check ends the loop instead of showing a screen without it.
+    AssetCheck::WatchPictures();
     {
         Quillfen entry;
         engine::App::Run();
     }
+    AssetCheck::ReportLate();
+    const int status = engine::App::ExitStatus();
     ResSound::Reset();
     ResTexture::Reset();
     engine::App::Shutdown();
-    return 0;
+    return status;
 }

@@ -148,6 +148,7 @@ bool App::Init(const AppConfig& config) {
     s.resizePending = true;
     s.redraw = true;
     s.quit = false;
+    s.exitStatus = 0;
     s.active = s.focused = true;
     s.minimised = s.background = false;
     s.frames = 0;
@@ -249,8 +250,10 @@ void App::Step() {
             Juggler::Shared().AdvanceTime(1.0 / kFps);
         }
     }
-    // In the background the window is only repaired when the system asks.
-    if (s.config.draw && (s.active || s.redraw || s.viewportChanged)) Render();
+    // In the background the window is only repaired when the system asks; after a failure no
+    // frame is drawn: it would show a screen without what failed.
+    if (s.config.draw && s.exitStatus == 0 && (s.active || s.redraw || s.viewportChanged))
+        Render();
     if (s.active) ++s.frames;
 }
 
@@ -281,8 +284,12 @@ int64_t App::FrameCount() {
     return TheApp().frames;
 }
 
-void App::RequestQuit() {
+void App::RequestQuit(int status) {
     TheApp().quit = true;
+    if (status != 0) TheApp().exitStatus = status;
+}
+int App::ExitStatus() {
+    return TheApp().exitStatus;
 }
 bool App::QuitRequested() {
     return TheApp().quit;

@@ -99,8 +99,12 @@ class App {
     static int64_t FramesDrawn();
     // The picture in the drawing buffer now, ARGB row by row, without drawing anything.
     static bool ReadScreen(std::vector<uint32_t>& argb);
-    static void RequestQuit();
+    // Run returns after this frame. A status other than 0 means the game cannot go on: the
+    // frame is not drawn, and the status is what the process should end with.
+    static void RequestQuit(int status = 0);
     static bool QuitRequested();
+    // The last status other than 0 given to RequestQuit since Init; 0 when none was.
+    static int ExitStatus();
 
     static bool SaveScreenshot(const std::string& pngPath);
     static void KeepAwake(bool on);

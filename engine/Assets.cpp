@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <ogg/ogg.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vorbis/codec.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "backend/Backend.h"
@@ -49,6 +53,153 @@ bool ReadAt(int fd, unsigned char* out, size_t n, off_t at) {
     return true;
 }
 
+// Reads a file front to back in large blocks, for walks that only go forward.
+class Forward {
+  public:
+    explicit Forward(int fd) : fd(fd) {}
+    // The next n bytes into out; false when the file ends first.
+    bool Read(unsigned char* out, size_t n) {
+        return Take(n, [&](const unsigned char* p, size_t k) {
+            std::memcpy(out, p, k);
+            out += k;
+        });
+    }
+    // The next n bytes folded into a running CRC-32.
+    bool Crc(size_t n, uLong& crc) {
+        return Take(n, [&](const unsigned char* p, size_t k) { crc = crc32(crc, p, uInt(k)); });
+    }
+    off_t offset() const { return passed; }
+
+  private:
+    template <class Fn>
+    bool Take(size_t n, Fn&& fn) {
+        while (n > 0) {
+            if (at == end && !Fill()) return false;
+            const size_t k = std::min(n, end - at);
+            fn(block.get() + at, k);
+            at += k;
+            passed += off_t(k);
+            n -= k;
+        }
+        return true;
+    }
+    bool Fill() {
+        for (;;) {
+            const ssize_t r = ::read(fd, block.get(), kBlock);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return false;
+            at = 0;
+            end = size_t(r);
+            return true;
+        }
+    }
+    static constexpr size_t kBlock = 256 << 10;
+    int fd;
+    std::unique_ptr<unsigned char[]> block =
+        std::make_unique_for_overwrite<unsigned char[]>(kBlock);
+    size_t at = 0, end = 0;
+    off_t passed = 0;
+};
+
+constexpr const char* kNotWholePicture = "not whole: it does not end where a picture ends";
+
+// "" when the chunks after the signature run whole to the end chunk and the file ends there.
+std::string WalkPngChunks(int fd, off_t size) {
+    Forward in(fd);
+    unsigned char signature[8];
+    if (!in.Read(signature, sizeof signature)) return kNotWholePicture;
+    bool data = false;
+    for (;;) {
+        const off_t at = in.offset();
+        unsigned char head[8];
+        if (!in.Read(head, sizeof head)) return kNotWholePicture;
+        const uint32_t length = BigEndian(head);
+        // A length the file cannot hold (or past PNG's own limit) means it was cut short.
+        if (length > 0x7fffffffu || off_t(length) + 4 > size - in.offset()) return kNotWholePicture;
+        uLong crc = crc32(0, head + 4, 4);
+        unsigned char stored[4];
+        if (!in.Crc(length, crc) || !in.Read(stored, sizeof stored)) return kNotWholePicture;
+        const std::string type(reinterpret_cast<const char*>(head + 4), 4);
+        if (crc != BigEndian(stored))
+            return "damaged inside: the " + type + " chunk at byte " + std::to_string(at) +
+                   " fails its checksum";
+        if (type == "IDAT") data = true;
+        if (type == "IEND") {
+            if (in.offset() != size) return kNotWholePicture;
+            return data ? "" : "damaged inside: no picture data";
+        }
+    }
+}
+
+// "" when the Ogg stream read from fd is one whole Vorbis stream, its pages all read.
+std::string WalkOggVorbis(int fd) {
+    unsigned char magic[4];
+    if (!ReadAt(fd, magic, sizeof magic, 0) || std::memcmp(magic, "OggS", 4) != 0)
+        return "not the kind of file its name says";
+    struct Walk {
+        Walk() {
+            ogg_sync_init(&sync);
+            vorbis_info_init(&info);
+            vorbis_comment_init(&comment);
+        }
+        ~Walk() {
+            if (started) ogg_stream_clear(&stream);
+            vorbis_comment_clear(&comment);
+            vorbis_info_clear(&info);
+            ogg_sync_clear(&sync);
+        }
+        ogg_sync_state sync;
+        ogg_stream_state stream;
+        vorbis_info info;
+        vorbis_comment comment;
+        bool started = false;
+    } w;
+    constexpr long kBlock = 64 << 10;
+    int headers = 0;
+    bool ended = false;
+    long long at = 0;  // where the next page starts
+    for (bool more = true; more;) {
+        char* buffer = ogg_sync_buffer(&w.sync, kBlock);
+        if (!buffer) return "cannot be read";
+        ssize_t got;
+        do got = ::read(fd, buffer, size_t(kBlock));
+        while (got < 0 && errno == EINTR);
+        if (got < 0) return std::strerror(errno);
+        more = got > 0;
+        ogg_sync_wrote(&w.sync, long(got));
+        ogg_page page;
+        for (int r; (r = ogg_sync_pageout(&w.sync, &page)) != 0;) {
+            // libogg skips what is not a page whose checksum holds.
+            if (r < 0 && ended) return "not whole: it does not end where a sound ends";
+            if (r < 0)
+                return "damaged inside: the page at byte " + std::to_string(at) +
+                       " fails its checksum";
+            if (ended) return "not whole: it does not end where a sound ends";
+            if (!w.started) {
+                if (!ogg_page_bos(&page)) return "not the kind of file its name says";
+                ogg_stream_init(&w.stream, ogg_page_serialno(&page));
+                w.started = true;
+            }
+            if (ogg_stream_pagein(&w.stream, &page) != 0)
+                return "damaged inside: the page at byte " + std::to_string(at) +
+                       " belongs to another stream";
+            at += page.header_len + page.body_len;
+            ogg_packet packet;
+            for (int p; (p = ogg_stream_packetout(&w.stream, &packet)) != 0;) {
+                if (p < 0)
+                    return "damaged inside: pages are missing before byte " + std::to_string(at);
+                if (headers < 3 && vorbis_synthesis_headerin(&w.info, &w.comment, &packet) != 0)
+                    return headers == 0 ? "not a Vorbis sound" : "its Vorbis headers are damaged";
+                if (headers < 3) ++headers;
+            }
+            ended = ogg_page_eos(&page) != 0;
+        }
+    }
+    if (!ended || headers < 3 || w.sync.fill > w.sync.returned)
+        return "not whole: it does not end where a sound ends";
+    return "";
+}
+
 }  // namespace
 
 void Assets::SetRoot(const std::string& dir) {
@@ -85,7 +236,7 @@ std::optional<std::string> Assets::ReadText(const std::string& fileName) {
 
 std::optional<PictureSize> Assets::ReadPngSize(const std::string& path, bool whole,
                                                std::string* problem) {
-    auto fail = [&](const char* why) -> std::optional<PictureSize> {
+    auto fail = [&](const std::string& why) -> std::optional<PictureSize> {
         if (problem) *problem = why;
         return std::nullopt;
     };
@@ -100,15 +251,24 @@ std::optional<PictureSize> Assets::ReadPngSize(const std::string& path, bool who
         return fail("not a PNG picture");
     const uint32_t w = BigEndian(head + 16), h = BigEndian(head + 20);
     if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return fail("no picture size");
-    // Every whole PNG ends with the same empty end chunk; a file cut short or padded does not.
-    static constexpr unsigned char kEnd[12] = {0,   0,   0,    0,    'I',  'E',
-                                               'N', 'D', 0xae, 0x42, 0x60, 0x82};
-    unsigned char tail[12];
-    if (whole && (st.st_size < off_t(sizeof head + sizeof tail) ||
-                  !ReadAt(f.fd, tail, sizeof tail, st.st_size - off_t(sizeof tail)) ||
-                  std::memcmp(tail, kEnd, sizeof tail) != 0))
-        return fail("not whole: it does not end where a picture ends");
+    if (whole) {
+        if (std::string why = WalkPngChunks(f.fd, st.st_size); !why.empty()) return fail(why);
+    }
     return PictureSize{int(w), int(h)};
+}
+
+bool Assets::CheckOggVorbis(const std::string& path, std::string* problem) {
+    File f(path);
+    struct stat st {};
+    std::string why;
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = "not a regular file";
+    else
+        why = WalkOggVorbis(f.fd);
+    if (problem) *problem = why;
+    return why.empty();
 }
 
 int Assets::MaxPictureSide() {
@@ -120,6 +280,13 @@ int Assets::MaxPictureSide() {
         if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
     }
     return side;
+}
+
+std::string Assets::SizeProblem(const PictureSize& size) {
+    const int side = MaxPictureSide();
+    if (size.width <= side && size.height <= side) return "";
+    return std::to_string(size.width) + " x " + std::to_string(size.height) + ", larger than the " +
+           std::to_string(side) + " x " + std::to_string(side) + " the renderer takes";
 }
 
 }  // namespace engine

@@ -22,13 +22,20 @@ class Assets {
     static bool Exists(const std::string& fileName);
     static std::optional<std::string> ReadText(const std::string& fileName);
 
-    // The size a PNG file declares in its header (path: a full path). With whole set, the file
-    // must also end with the end chunk, which a file cut short or padded does not (only the
-    // first and last bytes are read). nullopt, and why in problem, otherwise.
+    // The size a PNG file declares in its header (path: a full path). With whole set, the whole
+    // file is walked too (not decoded): every chunk from the signature to the end chunk, each
+    // length within the file and each checksum right, picture data among them, nothing after
+    // the end. nullopt, and why in problem, otherwise.
     static std::optional<PictureSize> ReadPngSize(const std::string& path, bool whole,
                                                   std::string* problem = nullptr);
+    // True when the file at path is one whole Ogg Vorbis stream: every page read to the last,
+    // each with its checksum right and none missing, and its three Vorbis headers sound (the
+    // sound itself is not decoded). False, and why in problem, otherwise.
+    static bool CheckOggVorbis(const std::string& path, std::string* problem = nullptr);
     // The largest side a picture may have now (kMaxPictureSide before a renderer exists).
     static int MaxPictureSide();
+    // "" when a picture of this size fits that side; otherwise what is wrong with it.
+    static std::string SizeProblem(const PictureSize& size);
 };
 
 }  // namespace engine

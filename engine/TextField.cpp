@@ -2,10 +2,12 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -45,7 +47,74 @@ TTF_Font* OpenFont(const std::string& file, int px) {
     return f;
 }
 
+uint32_t BigEndian32(const std::string& b, size_t at) {
+    auto u = [&](size_t i) { return uint32_t(static_cast<unsigned char>(b[at + i])); };
+    return u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3);
+}
+
+// The sum of the bytes as big-endian words, the last one padded with zeros.
+uint32_t WordSum(std::string bytes) {
+    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+    uint32_t sum = 0;
+    for (size_t w = 0; w < bytes.size(); w += 4) sum += BigEndian32(bytes, w);
+    return sum;
+}
+
+// "" when every table the font's directory names lies within the file and sums to its checksum,
+// and the whole file to its own.
+std::string TablesProblem(const std::string& font) {
+    if (font.size() < 12) return "not the kind of file its name says";
+    const uint32_t version = BigEndian32(font, 0);
+    if (version != 0x00010000u && version != 0x74727565u /* true */ &&
+        version != 0x4f54544fu /* OTTO */)
+        return "not the kind of file its name says";
+    const size_t tables =
+        size_t(static_cast<unsigned char>(font[4])) << 8 | static_cast<unsigned char>(font[5]);
+    if (12 + 16 * tables > font.size()) return "not whole: its table directory is cut short";
+    size_t end = 12 + 16 * tables;
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t entry = 12 + 16 * i;
+        const std::string tag = font.substr(entry, 4);
+        const uint32_t sum = BigEndian32(font, entry + 4);
+        const size_t at = BigEndian32(font, entry + 8), length = BigEndian32(font, entry + 12);
+        if (at > font.size() || length > font.size() - at)
+            return "not whole: its " + tag + " table runs past the end of the file";
+        end = std::max(end, at + length);
+        // The head table counts its whole-file adjustment (bytes 8 to 11) as zero.
+        std::string table = font.substr(at, length);
+        if (tag == "head" && length >= 12) table.replace(8, 4, 4, '\0');
+        if (WordSum(std::move(table)) != sum)
+            return "damaged inside: its " + tag + " table fails its checksum";
+    }
+    if ((end + 3) / 4 * 4 < font.size()) return "not whole: it does not end where its tables end";
+    // The whole file, directory and padding too, sums to a fixed value through that adjustment.
+    if (WordSum(font) != 0xb1b0afbau) return "damaged inside: it fails its whole-file checksum";
+    return "";
+}
+
 }  // namespace
+
+bool TextField::CanOpenFont(const std::string& file, std::string* problem) {
+    // Every printable ASCII character and the ellipsis: all that the labels write.
+    static constexpr const char* kSample =
+        " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+        "abcdefghijklmnopqrstuvwxyz{|}~\u2026";
+    auto fail = [&](const std::string& why) {
+        if (problem) *problem = why;
+        return false;
+    };
+    const std::optional<std::string> bytes = Assets::ReadText(file);
+    if (!bytes) return fail("cannot be read");
+    if (std::string why = TablesProblem(*bytes); !why.empty()) return fail(why);
+    if (!TTF_WasInit() && TTF_Init() != 0) return fail(TTF_GetError());
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, 24);
+    if (!font) return fail(std::string("cannot be opened: ") + TTF_GetError());
+    int w = 0, h = 0;
+    const bool sized = TTF_SizeUTF8(font, kSample, &w, &h) == 0 && w > 0 && h > 0;
+    const std::string why = sized ? "" : std::string("cannot set text: ") + TTF_GetError();
+    TTF_CloseFont(font);
+    return why.empty() || fail(why);
+}
 
 namespace backend {
 void CloseFonts() {

@@ -21,6 +21,10 @@ class TextField : public DisplayObject {
     // Typefaces by name; a name without a file falls back to the first registered one.
     static void RegisterFont(const std::string& name, const std::string& regularFile,
                              const std::string& boldFile);
+    // True when the font file under the asset folder is whole (every table within the file and
+    // matching its checksum), opens, and sets every character the game writes; false, and why
+    // in problem, otherwise.
+    static bool CanOpenFont(const std::string& file, std::string* problem = nullptr);
 
     const std::string& text() const { return _text; }
     void SetText(std::string v);

@@ -55,6 +55,20 @@ namespace backend {
 namespace {
 SDL_Renderer* gRenderer = nullptr;
 bool gHeaderOnly = false;
+
+Texture::UnreadableHandler& Handler() {
+    static Texture::UnreadableHandler handler;
+    return handler;
+}
+
+void Unreadable(const std::string& path, const std::string& why) {
+    if (const auto& handler = Handler()) {
+        const std::string& root = Assets::Root();
+        handler(path.starts_with(root) ? path.substr(root.size()) : path, why);
+        return;
+    }
+    std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(), why.c_str());
+}
 }  // namespace
 
 SDL_Renderer* Renderer() {
@@ -80,7 +94,11 @@ SDL_Surface* LoadPng(const std::string& path) {
     if (!ReadPngSize(path, w, h)) return nullptr;
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
-        std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(), IMG_GetError());
+        const std::string decoder = IMG_GetError();
+        // The walk over the file's chunks says better what is wrong, where it finds it.
+        std::string problem;
+        if (Assets::ReadPngSize(path, true, &problem)) problem = "cannot be decoded: " + decoder;
+        Unreadable(path, problem);
         return nullptr;
     }
     return s;
@@ -90,13 +108,12 @@ bool ReadPngSize(const std::string& path, int& width, int& height) {
     std::string problem;
     const auto size = Assets::ReadPngSize(path, false, &problem);
     if (!size) {
-        std::fprintf(stderr, "texture: cannot read %s: %s\n", path.c_str(), problem.c_str());
+        Unreadable(path, problem);
         return false;
     }
     // Refused before decoding: a picture the renderer cannot take would only cost memory.
-    if (const int side = Assets::MaxPictureSide(); size->width > side || size->height > side) {
-        std::fprintf(stderr, "texture: %s is %d x %d, larger than the %d x %d the renderer takes\n",
-                     path.c_str(), size->width, size->height, side, side);
+    if (std::string tooLarge = Assets::SizeProblem(*size); !tooLarge.empty()) {
+        Unreadable(path, tooLarge);
         return false;
     }
     width = size->width;
@@ -225,6 +242,10 @@ Texture Texture::Region(const Rect& r) const {
     t._width = r.width;
     t._height = r.height;
     return t;
+}
+
+void Texture::OnUnreadable(UnreadableHandler handler) {
+    backend::Handler() = std::move(handler);
 }
 
 int Texture::LiveCount() {

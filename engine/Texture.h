@@ -2,6 +2,7 @@
 // A shared handle to a GPU texture, or to a region of one. Copies share the texture; it is freed
 // when the last handle goes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,8 @@ class Texture {
     Texture() = default;
 
     // Decodes assets/<name>.png; the decoded pixels are freed once the texture exists.
-    // A missing or undecodable file gives an empty texture and one line on stderr.
+    // A missing or undecodable file gives an empty texture and one line on stderr (or a call of
+    // the unreadable handler).
     static Texture FromAsset(const std::string& name);
     static Texture FromFile(const std::string& path);
     // Straight-alpha ARGB pixels, row by row.
@@ -33,6 +35,11 @@ class Texture {
     bool SameBase(const Texture& other) const { return base == other.base; }
     const Rect& region() const { return _region; }
     TextureData* data() const { return base.get(); }
+
+    // Told, instead of the line on stderr, of each picture that cannot be read or decoded when
+    // it is made or first drawn: its file under the asset folder and why. Empty: the line.
+    using UnreadableHandler = std::function<void(const std::string& file, const std::string& why)>;
+    static void OnUnreadable(UnreadableHandler handler);
 
     // GPU textures alive in the process.
     static int LiveCount();

@@ -1,43 +1,99 @@
 #include "AssetCheck.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <future>
+#include <map>
 #include <span>
+#include <utility>
 
 #include "AssetNames.h"
-#include "ResTexture.h"
+#include "engine/App.h"
 #include "engine/Assets.h"
+#include "engine/TextField.h"
+#include "engine/Texture.h"
 #include "engine/TextureAtlas.h"
 
 namespace {
 
-// The file's first bytes, or "" when it cannot be read.
-std::string Head(const std::string& file, size_t n) {
-    std::ifstream in(engine::Assets::PathOf(file), std::ios::binary);
-    std::string bytes(n, '\0');
-    if (!in.read(bytes.data(), std::streamsize(n))) return "";
-    return bytes;
+namespace N = AssetNames;
+using N::obstacles::Request;
+
+template <class Regions, class Runs>
+std::vector<Request> Asked(const Regions& regions, const Runs& runs) {
+    std::vector<Request> out;
+    for (std::string_view r : regions) out.push_back({std::string(r), false, 1});
+    for (std::string_view r : runs) out.push_back({std::string(r), true, 1});
+    return out;
 }
 
+// Every region and frame run the game asks of each atlas, by atlas name.
+std::map<std::string_view, std::vector<Request>> AtlasRequests() {
+    std::map<std::string_view, std::vector<Request>> out{
+        {N::gameInterface::atlas, Asked(N::gameInterface::regions, N::gameInterface::prefixes)},
+        {N::homeInterface::atlas, Asked(N::homeInterface::regions, N::homeInterface::prefixes)},
+        {N::commonInterface::atlas,
+         Asked(N::commonInterface::regions, N::commonInterface::prefixes)},
+        {N::shopInterface::atlas, Asked(N::shopInterface::regions, N::shopInterface::prefixes)},
+        {N::missionInterface::atlas,
+         Asked(N::missionInterface::regions, N::missionInterface::prefixes)},
+        {N::bullet::atlas, Asked(N::bullet::regions, N::bullet::prefixes)},
+        {N::bomb::atlas, Asked(N::bomb::regions, N::bomb::prefixes)},
+        {N::shield::atlas, Asked(N::shield::regions, N::shield::prefixes)},
+        {N::laser::atlas, Asked(N::laser::regions, N::laser::prefixes)},
+        {N::shipHit::atlas, Asked(N::shipHit::regions, N::shipHit::prefixes)},
+        {N::item::atlas, N::obstacles::ItemAtlasRequests()},
+    };
+    for (const N::Ship& s : N::ships)
+        out[s.atlas] = Asked(std::array<std::string_view, 0>{}, std::array{s.prefix});
+    for (int p = 1; p <= N::obstacles::kPlanets; ++p)
+        out[N::planets[size_t(p - 1)].atlas] = N::obstacles::PlanetAtlasRequests(p);
+    return out;
+}
+
+// What of the requests the regions (sorted by name) lack, "" when nothing.
+std::string Lacking(const std::vector<engine::AtlasRegion>& regions,
+                    const std::vector<Request>& requests) {
+    std::string lacking;
+    for (const Request& q : requests) {
+        auto first =
+            std::lower_bound(regions.begin(), regions.end(), q.name,
+                             [](const auto& r, const std::string& n) { return r.name < n; });
+        int found = 0;
+        for (auto it = first; it != regions.end() && found < q.minFrames; ++it, ++found)
+            if (q.run ? !it->name.starts_with(q.name) : it->name != q.name) break;
+        if (found >= q.minFrames) continue;
+        lacking += lacking.empty() ? "" : ", ";
+        if (!q.run) {
+            lacking += q.name;
+            continue;
+        }
+        // A run by its first frame, and by the last it needs where that is a later one.
+        std::string last = q.minFrames > 1 ? std::to_string(q.minFrames) : "";
+        if (!last.empty() && last.size() < 3) last.insert(0, 3 - last.size(), '0');
+        lacking += N::obstacles::StillName(q.name) + ".." + last;
+    }
+    return lacking;
+}
+
+// Reads the files, and nothing else: it may run while the window and its renderer start.
 class Checker {
   public:
-    // "" when the picture is whole and within the renderer's limit; its size in size.
+    // "" when the picture is whole; its size in size.
     std::string Picture(const std::string& file, engine::PictureSize& size) {
         if (std::string absent = Presence(file); !absent.empty()) return absent;
         std::string problem;
         auto got = engine::Assets::ReadPngSize(engine::Assets::PathOf(file), true, &problem);
         if (!got) return problem;
         size = *got;
-        if (size.width > side || size.height > side)
-            return std::to_string(size.width) + " x " + std::to_string(size.height) +
-                   ", larger than the " + std::to_string(side) + " x " + std::to_string(side) +
-                   " the renderer takes";
+        pictures.emplace_back(file, size);
         return "";
     }
-    std::string Descriptor(const std::string& file, const engine::PictureSize& picture) {
+    std::string Descriptor(const std::string& file, const engine::PictureSize& picture,
+                           const std::vector<Request>& requests) {
         if (std::string absent = Presence(file); !absent.empty()) return absent;
         std::error_code ec;
         if (std::filesystem::file_size(engine::Assets::PathOf(file), ec) > kMaxDescriptorBytes)
@@ -51,19 +107,32 @@ class Checker {
             if (picture.width > 0 && (r.x + int64_t(r.width) > picture.width ||
                                       r.y + int64_t(r.height) > picture.height))
                 return "region " + r.name + " lies outside its picture";
+        if (std::string lacking = Lacking(*regions, requests); !lacking.empty())
+            return "lacks regions the game asks for: " + lacking;
         return "";
     }
-    std::string Header(const std::string& file, std::initializer_list<const char*> magics) {
+    std::string Sound(const std::string& file) {
         if (std::string absent = Presence(file); !absent.empty()) return absent;
-        const std::string head = Head(file, 4);
-        for (const char* m : magics)
-            if (head.size() == 4 && std::memcmp(head.data(), m, 4) == 0) return "";
-        return "not the kind of file its name says";
+        std::string problem;
+        engine::Assets::CheckOggVorbis(engine::Assets::PathOf(file), &problem);
+        return problem;
+    }
+    std::string Font(const std::string& file) {
+        if (std::string absent = Presence(file); !absent.empty()) return absent;
+        std::string problem;
+        engine::TextField::CanOpenFont(file, &problem);
+        return problem;
     }
     void Note(const std::string& file, const std::string& problem) {
         if (!problem.empty()) damaged.push_back(file + " (" + problem + ")");
     }
-    std::vector<std::string> damaged;
+    // Once the renderer is there: the whole pictures larger than it takes, and all that is
+    // damaged.
+    std::vector<std::string> Finish() {
+        for (const auto& [file, size] : pictures) Note(file, engine::Assets::SizeProblem(size));
+        pictures.clear();
+        return std::move(damaged);
+    }
 
   private:
     static constexpr uintmax_t kMaxDescriptorBytes = 4 << 20;
@@ -75,40 +144,44 @@ class Checker {
         if (!std::filesystem::is_regular_file(st)) return "not a regular file";
         return "";
     }
-    const int side = engine::Assets::MaxPictureSide();
+    std::vector<std::string> damaged;
+    std::vector<std::pair<std::string, engine::PictureSize>> pictures;
 };
 
-}  // namespace
-
-std::vector<std::string> AssetCheck::Damaged() {
+Checker ReadAll() {
     Checker c;
     engine::PictureSize size;
-    for (const auto& list : {std::span<const std::string_view>(AssetNames::pictures::all),
-                             std::span<const std::string_view>(AssetNames::desktop::all)})
+    for (const auto& list : {std::span<const std::string_view>(N::pictures::all),
+                             std::span<const std::string_view>(N::desktop::all)})
         for (std::string_view p : list) {
             const std::string file = std::string(p) + ".png";
             c.Note(file, c.Picture(file, size));
         }
-    for (std::string_view a : ResTexture::AtlasNames()) {
-        const std::string picture = std::string(a) + ".png";
+    const auto requests = AtlasRequests();
+    for (const N::Atlas& a : N::atlases) {
+        const std::string picture = std::string(a.atlas) + ".png";
         size = {};
         c.Note(picture, c.Picture(picture, size));
-        const std::string descriptor = ResTexture::DescriptorName(a) + ".xml";
-        c.Note(descriptor, c.Descriptor(descriptor, size));
+        const std::string descriptor = std::string(a.descriptor) + ".xml";
+        c.Note(descriptor, c.Descriptor(descriptor, size, requests.at(a.atlas)));
     }
-    for (const auto& list : {std::span<const std::string_view>(AssetNames::music::all),
-                             std::span<const std::string_view>(AssetNames::effects::all)})
+    for (const auto& list : {std::span<const std::string_view>(N::music::all),
+                             std::span<const std::string_view>(N::effects::all)})
         for (std::string_view s : list) {
             const std::string file = std::string(s) + ".ogg";
-            c.Note(file, c.Header(file, {"OggS"}));
+            c.Note(file, c.Sound(file));
         }
-    for (std::string_view f : AssetNames::fonts::all)
-        c.Note(std::string(f), c.Header(std::string(f), {"\x00\x01\x00\x00", "true", "OTTO"}));
-    return c.damaged;
+    for (std::string_view f : N::fonts::all) c.Note(std::string(f), c.Font(std::string(f)));
+    return c;
 }
 
-bool AssetCheck::Report() {
-    const std::vector<std::string> damaged = Damaged();
+std::future<Checker>& Started() {
+    static std::future<Checker> started;
+    return started;
+}
+
+// Names the damaged files on stderr and how to make them again; false when there was one.
+bool Say(const std::vector<std::string>& damaged) {
     if (damaged.empty()) return true;
     for (const std::string& d : damaged)
         std::fprintf(stderr, "assets: damaged or missing: %s\n", d.c_str());
@@ -116,4 +189,41 @@ bool AssetCheck::Report() {
                  "assets: %zu file%s in %s cannot be used; run scripts/build to make them again\n",
                  damaged.size(), damaged.size() == 1 ? "" : "s", engine::Assets::Root().c_str());
     return false;
+}
+
+// The pictures found unreadable since WatchPictures, each once.
+std::vector<std::string>& Late() {
+    static std::vector<std::string> late;
+    return late;
+}
+
+}  // namespace
+
+std::vector<std::string> AssetCheck::Damaged() {
+    return ReadAll().Finish();
+}
+
+void AssetCheck::Start() {
+    engine::Assets::Root();  // settled here: the thread only reads it
+    Started() = std::async(std::launch::async, ReadAll);
+}
+
+bool AssetCheck::Report() {
+    if (!Started().valid()) return Say(Damaged());
+    return Say(Started().get().Finish());
+}
+
+void AssetCheck::WatchPictures() {
+    Late().clear();
+    engine::Texture::OnUnreadable([](const std::string& file, const std::string& why) {
+        const std::string named = file + " (";
+        if (std::none_of(Late().begin(), Late().end(),
+                         [&](const std::string& l) { return l.starts_with(named); }))
+            Late().push_back(named + why + ")");
+        engine::App::RequestQuit(1);
+    });
+}
+
+bool AssetCheck::ReportLate() {
+    return Say(Late());
 }

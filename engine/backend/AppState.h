@@ -88,6 +88,7 @@ struct AppState {
     Handlers<> onActivate, onDeactivate;
     bool resizePending = true;
     bool quit = false;
+    int exitStatus = 0;  // what the program ends with: a failure after start-up sets it
     // The game stands still unless its window has the focus and is not minimised (and, on a
     // phone, the app is in the foreground), as a phone suspends an app in the background.
     bool active = true;

@@ -1,21 +1,56 @@
 // The start-up check of the art, sounds and fonts: the built set passes, and each kind of damage
-// is named by its file.
+// is named by its file; a picture that still fails to decode later ends the game once, with
+// status 1, without drawing a screen that lacks it.
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <functional>
+#include <memory>
 
 #include "AssetCheck.h"
+#include "ChildProcess.h"
+#include "engine/Image.h"
+#include "engine/Stage.h"
+#include "engine/TextField.h"
+#include "engine/Timers.h"
 #include "shell/ShellFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A PNG of w x h whose chunks are all whole (right lengths and checksums) but whose pixels
+// cannot be decoded: one row names a filter that does not exist.
+std::string UndecodablePng(uint32_t w, uint32_t h) {
+    auto be = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
+        return be(uint32_t(data.size())) + body + be(uint32_t(crc));
+    };
+    std::string rows;
+    for (uint32_t y = 0; y < h; ++y) rows += char(y == h / 2 ? 5 : 0) + std::string(4 * w, '\0');
+    std::string packed(compressBound(uLong(rows.size())), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
+    packed.resize(size);
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", be(w) + be(h) + std::string("\x08\x06\x00\x00\x00", 5)) +
+           chunk("IDAT", packed) + chunk("IEND", "");
+}
+
 class AssetCheckTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
         UseBuiltAssets();
+    }
+    void TearDown() override {
+        engine::Texture::OnUnreadable({});
+        ShellFixture::TearDown();
     }
     fs::path At(const std::string& file) { return root / "assets" / file; }
     // The file's own bytes, its link to the build's copy taken away first.
@@ -29,7 +64,52 @@ class AssetCheckTest : public ShellFixture {
         Unlink(file);
         std::ofstream(At(file), std::ios::binary) << bytes;
     }
+    // The file with its bytes changed by damage.
+    void Damage(const std::string& file, const std::function<void(std::string&)>& damage) {
+        std::string bytes = Unlink(file);
+        damage(bytes);
+        std::ofstream(At(file), std::ios::binary) << bytes;
+    }
+    // The fonts folder is one link: made a real folder of links to each font, so that one of
+    // them can be changed or taken away.
+    void OwnFonts() {
+        const fs::path built = fs::read_symlink(At("fonts"));
+        fs::remove(At("fonts"));
+        fs::create_directories(At("fonts"));
+        for (const auto& f : fs::directory_iterator(built))
+            fs::create_symlink(f.path(), At("fonts") / f.path().filename());
+    }
+    // The engine started again, drawing or not.
+    void Restart(bool draw) {
+        ResTexture::Reset();
+        engine::App::Shutdown();
+        engine::AppConfig config;
+        config.headless = true;
+        config.draw = draw;
+        config.assetRoot = (root / "assets").string();
+        ASSERT_TRUE(engine::App::Init(config));
+    }
 };
+
+// Sixteen bytes in the middle of the file turned over, both ends kept.
+void FlipMiddle(std::string& bytes) {
+    for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 16; ++i) bytes[i] ^= 0x55;
+}
+
+// The descriptor without the regions whose names begin with one of the given names.
+std::function<void(std::string&)> WithoutRegions(std::vector<std::string> names) {
+    return [names](std::string& xml) {
+        for (const std::string& n : names)
+            for (size_t at; (at = xml.find("<region name=\"" + n)) != std::string::npos;)
+                xml.erase(at, xml.find("/>", at) + 2 - at);
+    };
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
 
 }  // namespace
 
@@ -41,22 +121,19 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
     struct Case {
         const char* name;
         std::function<void()> damage;
-        const char* line;
+        std::string line;  // the one line said, or how it begins where the place varies
     };
     const Case cases[] = {
         {"a missing picture", [this] { Unlink("logo.png"); }, "logo.png (missing)"},
         {"a picture cut short",
-         [this] {
-             const std::string b = Unlink("goodEnding.png");
-             std::ofstream(At("goodEnding.png"), std::ios::binary) << b.substr(0, b.size() / 2);
-         },
+         [this] { Damage("goodEnding.png", [](std::string& b) { b.resize(b.size() / 2); }); },
          "goodEnding.png (not whole: it does not end where a picture ends)"},
         {"a picture with bytes after its end",
-         [this] {
-             const std::string b = Unlink("bigBubble.png");
-             std::ofstream(At("bigBubble.png"), std::ios::binary) << b << "junk";
-         },
+         [this] { Damage("bigBubble.png", [](std::string& b) { b += "junk"; }); },
          "bigBubble.png (not whole: it does not end where a picture ends)"},
+        {"a picture damaged in its middle",
+         [this] { Damage("homeInterfaceAtlasTexture.png", FlipMiddle); },
+         "homeInterfaceAtlasTexture.png (damaged inside: the IDAT chunk at byte "},
         {"no picture at all", [this] { Replace("mainMenuBG.png", "GIF89a....."); },
          "mainMenuBG.png (not a PNG picture)"},
         {"a picture larger than the renderer takes",
@@ -84,28 +161,105 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
                      "height=\"4\"/></atlas>");
          },
          "laserAtlasXml.xml (region wp_atk_laser_head lies outside its picture)"},
+        {"a descriptor without a region the title asks for",
+         [this] {
+             Damage("homeInterfaceAtlasXml.xml", WithoutRegions({"inter_front_btn_start_001"}));
+         },
+         "homeInterfaceAtlasXml.xml (lacks regions the game asks for: inter_front_btn_start_001)"},
+        {"a descriptor without a frame run, and one short of the frames a bullet waits for",
+         [this] {
+             Damage("stage5AtlasXml.xml",
+                    WithoutRegions({"st5_obs_special_1_", "st5_obs_special_2_006"}));
+         },
+         "stage5AtlasXml.xml (lacks regions the game asks for: st5_obs_special_1_001.., "
+         "st5_obs_special_2_001..006)"},
         {"a missing sound", [this] { Unlink("stage3BGM.ogg"); }, "stage3BGM.ogg (missing)"},
         {"a sound that is none", [this] { Replace("SE_Btn.ogg", "RIFF....WAVE"); },
          "SE_Btn.ogg (not the kind of file its name says)"},
+        {"a sound cut short",
+         [this] { Damage("SE_Bell.ogg", [](std::string& b) { b.resize(200); }); },
+         "SE_Bell.ogg (not whole: it does not end where a sound ends)"},
+        {"a sound with bytes after its end",
+         [this] { Damage("SE_Gun.ogg", [](std::string& b) { b += "junk"; }); },
+         "SE_Gun.ogg (not whole: it does not end where a sound ends)"},
+        {"a sound damaged in its middle", [this] { Damage("stage1BGM.ogg", FlipMiddle); },
+         "stage1BGM.ogg (damaged inside: the page at byte "},
         {"a missing font",
          [this] {
-             // The fonts folder is one link: made a real folder holding two of the three.
-             const fs::path built = fs::read_symlink(At("fonts"));
-             fs::remove(At("fonts"));
-             fs::create_directories(At("fonts"));
-             for (const char* f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
-                 fs::create_symlink(built / f, At("fonts") / f);
+             OwnFonts();
+             fs::remove(At("fonts/RobotoCondensed-Bold.ttf"));
          },
          "fonts/RobotoCondensed-Bold.ttf (missing)"},
+        {"a font cut short",
+         [this] {
+             OwnFonts();
+             Damage("fonts/LiberationSans-Regular.ttf", [](std::string& b) { b.resize(1000); });
+         },
+         "fonts/LiberationSans-Regular.ttf (not whole: its "},
+        {"a font damaged in its middle",
+         [this] {
+             OwnFonts();
+             Damage("fonts/LiberationSans-Bold.ttf", FlipMiddle);
+         },
+         "fonts/LiberationSans-Bold.ttf (damaged inside: its "},
+        {"no font at all",
+         [this] {
+             OwnFonts();
+             Replace("fonts/RobotoCondensed-Bold.ttf", "<html>not found</html>");
+         },
+         "fonts/RobotoCondensed-Bold.ttf (not the kind of file its name says)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.damage();
-        EXPECT_EQ(AssetCheck::Damaged(), std::vector<std::string>{c.line});
+        const std::vector<std::string> damaged = AssetCheck::Damaged();
+        ASSERT_EQ(damaged.size(), 1u) << testing::PrintToString(damaged);
+        EXPECT_TRUE(damaged[0].starts_with(c.line)) << damaged[0];
         // The next case starts from the whole set again.
         fs::remove_all(root / "assets");
         fs::create_directories(root / "assets");
         UseBuiltAssets();
+    }
+}
+
+TEST_F(AssetCheckTest, EveryByteTurnedAndEveryCutIsFoundInEachKindOfFile) {
+    struct Kind {
+        const char* name;
+        std::string file;
+        size_t step;  // every step-th byte is tried, in a large file
+        bool (*whole)(const std::string& file);
+    };
+    WritePng("small", 3, 2);
+    OwnFonts();
+    const Kind kinds[] = {
+        {"a picture", "small.png", 1,
+         [](const std::string& f) {
+             return engine::Assets::ReadPngSize(engine::Assets::PathOf(f), true).has_value();
+         }},
+        {"a sound", "SE_Btn.ogg", 3,
+         [](const std::string& f) {
+             return engine::Assets::CheckOggVorbis(engine::Assets::PathOf(f));
+         }},
+        {"a font", "fonts/RobotoCondensed-Bold.ttf", 4001,
+         [](const std::string& f) { return engine::TextField::CanOpenFont(f); }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const std::string bytes = Unlink(k.file);
+        auto holding = [&](const std::string& b) {
+            std::ofstream(At(k.file), std::ios::binary | std::ios::trunc) << b;
+            return k.whole(k.file);
+        };
+        ASSERT_TRUE(holding(bytes));
+        std::vector<size_t> turnedUnseen, cutUnseen;
+        for (size_t at = 0; at < bytes.size(); at += k.step) {
+            std::string turned = bytes;
+            turned[at] ^= 0x10;
+            if (holding(turned)) turnedUnseen.push_back(at);
+            if (holding(bytes.substr(0, at))) cutUnseen.push_back(at);
+        }
+        EXPECT_EQ(turnedUnseen, std::vector<size_t>{}) << "a byte turned at each of these";
+        EXPECT_EQ(cutUnseen, std::vector<size_t>{}) << "cut at each of these";
     }
 }
 
@@ -121,4 +275,74 @@ TEST_F(AssetCheckTest, APictureLargerThanTheRendererTakesIsRefusedBeforeItIsDeco
     WritePng("fits", engine::Assets::kMaxPictureSide, 2);
     EXPECT_TRUE(ResTexture::GetTexture("huge").IsEmpty());
     EXPECT_FALSE(ResTexture::GetTexture("fits").IsEmpty());
+}
+
+TEST_F(AssetCheckTest, APictureThatFailsToDecodeLaterIsSaidOnceAndEndsTheLoopWithStatusOne) {
+    // Whole to the check, so only decoding finds it out: as a picture changed after the check.
+    Replace("undecodable.png", UndecodablePng(64, 64));
+    ASSERT_TRUE(engine::Assets::ReadPngSize(At("undecodable.png"), true));
+    for (bool draw : {true, false}) {
+        SCOPED_TRACE(draw ? "decoded when asked for" : "from its header, decoded when drawn");
+        Restart(draw);
+        AssetCheck::WatchPictures();
+        engine::App::Step();
+        const int64_t drawn = engine::App::FramesDrawn();
+        testing::internal::CaptureStderr();
+        // Two pictures of it on a screen built in a frame; the run that does not draw draws
+        // them twice afterwards, as screenshots would.
+        engine::Timers::After(0, [] {
+            for (int i = 0; i < 2; ++i)
+                engine::App::GetStage().AddChild(
+                    std::make_unique<engine::Image>(ResTexture::GetTexture("undecodable")));
+        });
+        engine::App::Step();
+        if (!draw) {
+            EXPECT_FALSE(engine::App::QuitRequested()) << "decoded before it was drawn";
+            engine::App::RenderNow();
+            engine::App::RenderNow();
+        }
+        EXPECT_FALSE(AssetCheck::ReportLate());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(engine::App::QuitRequested());
+        EXPECT_EQ(engine::App::ExitStatus(), 1);
+        if (draw) {
+            EXPECT_EQ(engine::App::FramesDrawn(), drawn) << "a screen drawn without it";
+        }
+        EXPECT_EQ(Count(said, "undecodable.png ("), 1u) << said;
+        EXPECT_EQ(Count(said, "run scripts/build"), 1u) << said;
+    }
+}
+
+TEST_F(AssetCheckTest, TheGameWhoseTitlePictureFailsToDecodeEndsWithStatusOneAndSaysSoOnce) {
+    // The game next to a copy of its assets, the title's atlas whole to the check but not
+    // decodable.
+    const fs::path bin = root / "bin";
+    fs::create_directories(bin / "assets");
+    fs::copy_file(QF_GAME_EXE, bin / "quillfen");
+    for (const auto& e : fs::directory_iterator(fs::path(QF_BUILD_DIR) / "assets"))
+        fs::create_symlink(e.path(), bin / "assets" / e.path().filename());
+    const auto size = engine::Assets::ReadPngSize(At("homeInterfaceAtlasTexture.png"), false);
+    ASSERT_TRUE(size);
+    fs::remove(bin / "assets" / "homeInterfaceAtlasTexture.png");
+    std::ofstream(bin / "assets" / "homeInterfaceAtlasTexture.png", std::ios::binary)
+        << UndecodablePng(uint32_t(size->width), uint32_t(size->height));
+
+    fs::create_directories(root / "data");
+    ChildProcess game(
+        {(bin / "quillfen").string()},
+        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "DISPLAY", "WAYLAND_DISPLAY",
+         "XDG_DATA_HOME=" + (root / "data").string(), "ASAN_OPTIONS=detect_leaks=0"},
+        root.string());
+    const auto status = game.Wait(ChildProcess::Ms{60000});
+    ASSERT_TRUE(status) << "still running:\n" << game.text();
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    const std::string& said = game.text();
+    EXPECT_EQ(Count(said,
+                    "assets: damaged or missing: homeInterfaceAtlasTexture.png (cannot be "
+                    "decoded"),
+              1u)
+        << said;
+    EXPECT_EQ(Count(said, "1 file in"), 1u) << said;
+    EXPECT_EQ(Count(said, "run scripts/build"), 1u) << said;
 }
