@@ -362,6 +362,45 @@ TEST_F(SaveFolderTest, ReadableFilesKeepTheirProgressAndNoLinkIsWrittenThrough) 
     }
 }
 
+TEST_F(SaveFolderTest, AFileNearTheBoundStillReadsAfterTheWinThatWouldGrowItPast) {
+    struct Case {
+        const char* name;
+        const char* longKey;  // its text fills the file to 65,526 bytes
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a long text the game does not use", "note",
+         "left out 1 value the game does not use (\"note\")"},
+        {"a long text under one of the game's keys", "ranking5",
+         "left out 1 of the game's own values, far longer than any it writes (\"ranking5\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        // The win adds "unlockedMission0":2, 21 bytes, 11 past the 65,536 the reader takes;
+        // leaving out the short value would not be enough.
+        const std::string head =
+            "{\"ranking0\":\"300000\",\"t\":\"k\",\"" + std::string(c.longKey) + "\":\"";
+        const std::string tail = "\"}\n";
+        std::ofstream(file, std::ios::binary)
+            << head << std::string(65526 - head.size() - tail.size(), 'x') << tail;
+        ASSERT_EQ(fs::file_size(file), 65526u);
+        StderrCapture err;
+        ASSERT_TRUE(Win(0, 2));
+        const std::string saved = Slurp(file);
+        EXPECT_LE(saved.size(), engine::KeyValueStore::kMaxFileBytes);
+        EXPECT_EQ(saved.find(c.longKey), std::string::npos);
+        EXPECT_NE(saved.find("\"t\":\"k\""), std::string::npos) << "short values stay";
+        // The start after that reads it all.
+        ExpectNewProgressOverTheOld(Read());
+        EXPECT_EQ(Describe(folder / "tarvek.json.bad"), "nothing");
+        const std::string said = err.Take();
+        EXPECT_EQ(Count(said, c.said), 1) << said;
+        EXPECT_EQ(Count(said, "storage:"), 1) << said;
+    }
+}
+
 TEST_F(SaveFolderTest, CountersStayAtTheirLargestValue) {
     struct Case {
         const char* name;
