@@ -43,8 +43,12 @@ Shared& G() {
     return g;
 }
 
+// Said once per key: messages that tell of the same state share one.
+void Say(const std::string& message, const std::string& key) {
+    if (G().said.insert(key).second) std::fprintf(stderr, "storage: %s\n", message.c_str());
+}
 void Say(const std::string& message) {
-    if (G().said.insert(message).second) std::fprintf(stderr, "storage: %s\n", message.c_str());
+    Say(message, message);
 }
 
 std::string ErrorText(int err) {
@@ -307,10 +311,11 @@ struct KeyValueStore::Impl {
     // The file could not be read nor moved aside: it must not be replaced until it is.
     bool guarded = false;
 
-    void SetAside(const std::string& problem);
-    bool RetrySetAside(std::string& problem);
+    void SetAside(const std::string& problem, bool fromMemory);
+    bool RetrySetAside(std::string& problem, bool& movedNow);
     bool MoveAside();
     std::string Write();
+    std::string Replace(const std::string& dir);
 };
 
 // The unreadable file renamed to a free .bad name; false, with errno set, when it cannot be.
@@ -322,22 +327,31 @@ bool KeyValueStore::Impl::MoveAside() {
     return true;
 }
 
-void KeyValueStore::Impl::SetAside(const std::string& problem) {
+// fromMemory: a failed flush left values newer than the file, and the store goes on from them.
+void KeyValueStore::Impl::SetAside(const std::string& problem, bool fromMemory) {
+    const std::string unread = path + " could not be read (" + problem + ")";
     if (MoveAside()) {
-        Say(path + " could not be read (" + problem + "); kept as " + keptAside +
-            ", starting from defaults");
+        Say(unread + "; kept as " + keptAside +
+            (fromMemory ? ", going on from the progress in memory, which the next save writes"
+                        : ", starting from defaults"));
         return;
     }
     guarded = true;
-    Say(path + " could not be read (" + problem + ") nor kept aside (" + ErrorText(errno) +
-        "); starting from defaults, and it will not be replaced");
+    const std::string cause = ErrorText(errno);
+    // Said once for the file and its cause, whichever start it came from.
+    Say(unread + " nor kept aside (" + cause + "); " +
+            (fromMemory ? "the game goes on from the progress in memory"
+                        : "starting from defaults") +
+            ", and it will not be replaced",
+        path + " nor kept aside: " + problem + ", " + cause);
 }
 
 // The values of a store go to disk only once an unreadable file there is out of the way.
-bool KeyValueStore::Impl::RetrySetAside(std::string& problem) {
+bool KeyValueStore::Impl::RetrySetAside(std::string& problem, bool& movedNow) {
+    movedNow = false;
     if (!guarded) return true;
     if (MoveAside()) {
-        Say("the unreadable " + path + " is now kept as " + keptAside);
+        movedNow = true;
         return true;
     }
     problem = "cannot keep the unreadable " + path + " aside: " + ErrorText(errno);
@@ -352,7 +366,17 @@ std::string KeyValueStore::Impl::Write() {
     std::filesystem::create_directories(dir, ec);
     if (ec) return "cannot make " + dir + ": " + ec.message();
     std::string problem;
-    if (!RetrySetAside(problem)) return problem;
+    bool movedNow = false;
+    if (!RetrySetAside(problem, movedNow)) return problem;
+    problem = Replace(dir);
+    if (movedNow)
+        Say("the unreadable " + path + " is now kept as " + keptAside +
+            (problem.empty() ? ", and the progress played since is saved in its place" : ""));
+    return problem;
+}
+
+// The file replaced by one holding the values: "" when they are on disk.
+std::string KeyValueStore::Impl::Replace(const std::string& dir) {
     // Made fresh: whatever stands at the temporary name (a stale file, a link) goes first, and
     // the exclusive create follows no link.
     const std::string tmp = path + ".tmp";
@@ -360,6 +384,7 @@ std::string KeyValueStore::Impl::Write() {
         return "cannot remove " + tmp + ": " + ErrorText(errno);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return "cannot create " + tmp + ": " + ErrorText(errno);
+    std::string problem;
     const Compact data = Compacted(doc, ownKeys);
     if (!WriteAll(fd, data.text)) problem = "cannot write " + tmp + ": " + ErrorText(errno);
     if (problem.empty() && ::fsync(fd) != 0)
@@ -451,7 +476,7 @@ bool KeyValueStore::Open(const std::string& name) {
         }
         if (p.kind == Probe::Unreadable) {
             ok = false;
-            impl->SetAside(p.problem);
+            impl->SetAside(p.problem, G().unsaved.contains(name));
         }
     }
     if (auto it = G().unsaved.find(name); it != G().unsaved.end()) impl->doc = it->second;

@@ -524,14 +524,51 @@ TEST_F(SaveFolderTest, AnUnreadableFileThatCannotBeKeptAsideIsNeitherReplacedNor
     }
     std::string said = err.Take();
     EXPECT_EQ(Count(said, "nor kept aside"), 1) << said;
+    EXPECT_EQ(Count(said, "starting from defaults"), 1) << said;
+    EXPECT_EQ(Count(said, "progress not saved"), 1) << said;
     EXPECT_EQ(Count(said, "kept as /"), 0) << said;
     EXPECT_EQ(Changes(before, Snapshot(root)), "");
-    // Writable again: the damaged file goes aside first, then the progress is saved.
-    ASSERT_TRUE(WinAgain());
+    // Writable again: the damaged file goes aside first, then the progress played since is
+    // saved, not a fresh start: mission 2 won while the folder was read-only, then mission 3,
+    // which opens the next planet.
+    ASSERT_TRUE(Win(0, 3));
     said = err.Take();
-    EXPECT_EQ(Count(said, "kept as " + (folder / "tarvek.json.bad").string()), 1) << said;
+    const std::string bad = (folder / "tarvek.json.bad").string();
+    EXPECT_EQ(Count(said, "kept as " + bad + ", going on from the progress in memory"), 1) << said;
+    EXPECT_EQ(Count(said, "starting from defaults"), 1) << "said once, at the first start:\n"
+                                                        << said;
+    EXPECT_EQ(Count(said, "progress saved again"), 1) << said;
     EXPECT_EQ(Slurp(folder / "tarvek.json.bad"), junk);
-    ExpectNewProgressFromDefaults(Read());
+    const Progress p = Read();
+    EXPECT_EQ(p.planet, 2);
+    EXPECT_EQ(p.mission0, 2);
+    EXPECT_EQ(p.ranking0[0], '0');
+    EXPECT_NE(p.ranking0[1], '0');
+    EXPECT_NE(p.ranking0[2], '0');
+}
+
+TEST_F(SaveFolderTest, AnUnreadableFileGoesAsideAtTheSaveWhenTheFolderTakesWritesByThen) {
+    const std::string junk = "{\"unlockedPlanet\": 4,";
+    std::ofstream(file) << junk;
+    StderrCapture err;
+    {
+        ModesApply modes;
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        SavedData::OpenFile();
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+    SavedData::SaveRanking(0, "300000");
+    SavedData::SaveFile();
+    SavedData::CloseFile();
+    const std::string said = err.Take();
+    EXPECT_EQ(Count(said, "nor kept aside"), 1) << said;
+    EXPECT_EQ(Count(said, "is now kept as " + (folder / "tarvek.json.bad").string() +
+                              ", and the progress played since is saved in its place"),
+              1)
+        << said;
+    EXPECT_EQ(Count(said, "progress not saved"), 0) << said;
+    EXPECT_EQ(Slurp(folder / "tarvek.json.bad"), junk);
+    EXPECT_EQ(Read().ranking0, "300000");
 }
 
 TEST_F(SaveFolderTest, APreferenceFolderThatCannotBeMadeKeepsProgressInMemoryOnly) {
