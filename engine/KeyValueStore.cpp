@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -16,6 +18,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "Numbers.h"
 
@@ -39,8 +43,12 @@ Shared& G() {
     return g;
 }
 
+// Said once per key: messages that tell of the same state share one.
+void Say(const std::string& message, const std::string& key) {
+    if (G().said.insert(key).second) std::fprintf(stderr, "storage: %s\n", message.c_str());
+}
 void Say(const std::string& message) {
-    if (G().said.insert(message).second) std::fprintf(stderr, "storage: %s\n", message.c_str());
+    Say(message, message);
 }
 
 std::string ErrorText(int err) {
@@ -193,6 +201,83 @@ Probe ReadBounded(const std::string& path) {
     return {Probe::Read, std::move(text), ""};
 }
 
+std::string Dumped(const Json& j, bool ascii = false) {
+    return j.dump(-1, ' ', ascii, Json::error_handler_t::replace);
+}
+
+// The document as a flush writes it, within the reader's bound: when the whole would pass it,
+// values are left out, other keys before the owner's and the largest value first.
+struct Compact {
+    std::string text;
+    std::vector<std::string> leftOther, leftOwn;
+};
+
+Compact Compacted(const Json& doc, const std::set<std::string>& own) {
+    Compact out{Dumped(doc) + "\n", {}, {}};
+    if (out.text.size() <= KeyValueStore::kMaxFileBytes) return out;
+    struct Entry {
+        bool own;
+        size_t bytes;  // "key":value
+        std::string key;
+    };
+    std::vector<Entry> order;
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        order.push_back({own.contains(it.key()),
+                         Dumped(Json(it.key())).size() + 1 + Dumped(it.value()).size(), it.key()});
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.own, b.bytes, a.key) < std::tie(b.own, a.bytes, b.key);
+    });
+    Json kept = doc;
+    size_t size = out.text.size();
+    std::vector<const Entry*> left;
+    for (const Entry& e : order) {
+        if (size <= KeyValueStore::kMaxFileBytes) break;
+        size -= e.bytes + (kept.size() > 1 ? 1 : 0);  // and the comma beside it
+        kept.erase(e.key);
+        left.push_back(&e);
+    }
+    // A value that fits again once larger ones have gone comes back: the owner's first, then
+    // the others, each the smallest first.
+    for (auto it = left.rbegin(); it != left.rend(); ++it) {
+        const size_t more = (*it)->bytes + (kept.empty() ? 0 : 1);
+        if (size + more > KeyValueStore::kMaxFileBytes) continue;
+        size += more;
+        kept[(*it)->key] = doc.at((*it)->key);
+        *it = nullptr;
+    }
+    for (const Entry* e : left)
+        if (e) (e->own ? out.leftOwn : out.leftOther).push_back(e->key);
+    out.text = Dumped(kept) + "\n";
+    assert(out.text.size() == size);
+    return out;
+}
+
+// The first few keys as the file spells them, for a message.
+std::string Listed(const std::vector<std::string>& keys) {
+    constexpr size_t kShown = 3, kLongest = 40;
+    std::string out;
+    for (size_t i = 0; i < keys.size() && i < kShown; ++i) {
+        std::string k = Dumped(Json(keys[i]), true);
+        if (k.size() > kLongest) k = k.substr(0, kLongest - 4) + "...\"";
+        out += (i ? ", " : "") + k;
+    }
+    if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
+    return out;
+}
+
+std::string LeftOutMessage(const std::string& path, const Compact& c) {
+    const size_t others = c.leftOther.size(), own = c.leftOwn.size();
+    std::string m = path + " would have grown past the 64 KB a start reads; left out ";
+    if (others > 0)
+        m += std::to_string(others) + (others == 1 ? " value" : " values") +
+             " the game does not use (" + Listed(c.leftOther) + ")";
+    if (others > 0 && own > 0) m += " and ";
+    if (own > 0)
+        m += std::to_string(own) + " of the game's own values, far longer than any it writes (" +
+             Listed(c.leftOwn) + ")";
+    return m;
+}
+
 bool WriteAll(int fd, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
@@ -219,16 +304,18 @@ std::string FreeBadName(const std::string& path) {
 struct KeyValueStore::Impl {
     std::string name;
     std::string path;
+    std::set<std::string> ownKeys;
     Json doc = Json::object();
     bool open = false;
     std::string keptAside;
     // The file could not be read nor moved aside: it must not be replaced until it is.
     bool guarded = false;
 
-    void SetAside(const std::string& problem);
-    bool RetrySetAside(std::string& problem);
+    void SetAside(const std::string& problem, bool fromMemory);
+    bool RetrySetAside(std::string& problem, bool& movedNow);
     bool MoveAside();
     std::string Write();
+    std::string Replace(const std::string& dir);
 };
 
 // The unreadable file renamed to a free .bad name; false, with errno set, when it cannot be.
@@ -240,22 +327,31 @@ bool KeyValueStore::Impl::MoveAside() {
     return true;
 }
 
-void KeyValueStore::Impl::SetAside(const std::string& problem) {
+// fromMemory: a failed flush left values newer than the file, and the store goes on from them.
+void KeyValueStore::Impl::SetAside(const std::string& problem, bool fromMemory) {
+    const std::string unread = path + " could not be read (" + problem + ")";
     if (MoveAside()) {
-        Say(path + " could not be read (" + problem + "); kept as " + keptAside +
-            ", starting from defaults");
+        Say(unread + "; kept as " + keptAside +
+            (fromMemory ? ", going on from the progress in memory, which the next save writes"
+                        : ", starting from defaults"));
         return;
     }
     guarded = true;
-    Say(path + " could not be read (" + problem + ") nor kept aside (" + ErrorText(errno) +
-        "); starting from defaults, and it will not be replaced");
+    const std::string cause = ErrorText(errno);
+    // Said once for the file and its cause, whichever start it came from.
+    Say(unread + " nor kept aside (" + cause + "); " +
+            (fromMemory ? "the game goes on from the progress in memory"
+                        : "starting from defaults") +
+            ", and it will not be replaced",
+        path + " nor kept aside: " + problem + ", " + cause);
 }
 
 // The values of a store go to disk only once an unreadable file there is out of the way.
-bool KeyValueStore::Impl::RetrySetAside(std::string& problem) {
+bool KeyValueStore::Impl::RetrySetAside(std::string& problem, bool& movedNow) {
+    movedNow = false;
     if (!guarded) return true;
     if (MoveAside()) {
-        Say("the unreadable " + path + " is now kept as " + keptAside);
+        movedNow = true;
         return true;
     }
     problem = "cannot keep the unreadable " + path + " aside: " + ErrorText(errno);
@@ -270,7 +366,17 @@ std::string KeyValueStore::Impl::Write() {
     std::filesystem::create_directories(dir, ec);
     if (ec) return "cannot make " + dir + ": " + ec.message();
     std::string problem;
-    if (!RetrySetAside(problem)) return problem;
+    bool movedNow = false;
+    if (!RetrySetAside(problem, movedNow)) return problem;
+    problem = Replace(dir);
+    if (movedNow)
+        Say("the unreadable " + path + " is now kept as " + keptAside +
+            (problem.empty() ? ", and the progress played since is saved in its place" : ""));
+    return problem;
+}
+
+// The file replaced by one holding the values: "" when they are on disk.
+std::string KeyValueStore::Impl::Replace(const std::string& dir) {
     // Made fresh: whatever stands at the temporary name (a stale file, a link) goes first, and
     // the exclusive create follows no link.
     const std::string tmp = path + ".tmp";
@@ -278,8 +384,9 @@ std::string KeyValueStore::Impl::Write() {
         return "cannot remove " + tmp + ": " + ErrorText(errno);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return "cannot create " + tmp + ": " + ErrorText(errno);
-    const std::string data = doc.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-    if (!WriteAll(fd, data)) problem = "cannot write " + tmp + ": " + ErrorText(errno);
+    std::string problem;
+    const Compact data = Compacted(doc, ownKeys);
+    if (!WriteAll(fd, data.text)) problem = "cannot write " + tmp + ": " + ErrorText(errno);
     if (problem.empty() && ::fsync(fd) != 0)
         problem = "cannot sync " + tmp + ": " + ErrorText(errno);
     if (::close(fd) != 0 && problem.empty())
@@ -297,6 +404,12 @@ std::string KeyValueStore::Impl::Write() {
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
+    }
+    if (!data.leftOther.empty() || !data.leftOwn.empty()) {
+        // Memory holds what the disk holds.
+        for (const auto* left : {&data.leftOther, &data.leftOwn})
+            for (const std::string& key : *left) doc.erase(key);
+        Say(LeftOutMessage(path, data));
     }
     return "";
 }
@@ -340,6 +453,10 @@ KeyValueStore::KeyValueStore() : impl(std::make_unique<Impl>()) {
 }
 KeyValueStore::~KeyValueStore() = default;
 
+void KeyValueStore::SetOwnKeys(std::set<std::string> keys) {
+    impl->ownKeys = std::move(keys);
+}
+
 bool KeyValueStore::Open(const std::string& name) {
     impl->name = name;
     impl->path = PathOf(name);
@@ -359,7 +476,7 @@ bool KeyValueStore::Open(const std::string& name) {
         }
         if (p.kind == Probe::Unreadable) {
             ok = false;
-            impl->SetAside(p.problem);
+            impl->SetAside(p.problem, G().unsaved.contains(name));
         }
     }
     if (auto it = G().unsaved.find(name); it != G().unsaved.end()) impl->doc = it->second;

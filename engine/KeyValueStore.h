@@ -1,21 +1,23 @@
 #pragma once
 // A named key-value object on disk: a flat JSON object of plain values in the store's folder.
 // Reading is bounded and never blocks; a flush writes a fresh temporary file, syncs it and
-// renames it over the old one. A file that cannot be read is kept aside as <file>.bad and reads
-// as empty. A flush that fails is said once per cause on stderr, and the values stay in memory
-// for the next Open until a flush succeeds.
+// renames it over the old one, never larger than its reader takes. A file that cannot be read is
+// kept aside as <file>.bad and reads as empty. A flush that fails is said once per cause on
+// stderr, and the values stay in memory for the next Open until a flush succeeds.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
 
 class KeyValueStore {
   public:
-    // Far above any real object; a larger file is not read but kept aside.
+    // Far above any real object; a larger file is not read but kept aside, and a flush never
+    // writes one.
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
     // Values are plain; a nested value is dropped, and one nested deeper than this makes the
     // whole file unreadable.
@@ -36,9 +38,14 @@ class KeyValueStore {
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
+    // The keys its owner reads. A flush whose file would pass kMaxFileBytes leaves out values
+    // of other keys first, then of these, the largest first and only as many as it takes, and
+    // says which; kept across Open.
+    void SetOwnKeys(std::set<std::string> keys);
     // Reads the object, creating it empty when absent. True when the file was read or absent.
     bool Open(const std::string& name);
-    // True when the values reached the disk.
+    // True when the values reached the disk; the values left out to keep the file within its
+    // bound are then gone from memory too.
     bool Flush();
     void Close();
     bool IsOpen() const;

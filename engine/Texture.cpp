@@ -248,6 +248,20 @@ void Texture::OnUnreadable(UnreadableHandler handler) {
     backend::Handler() = std::move(handler);
 }
 
+Texture::Weak::Weak(const Texture& t)
+    : base(t.base), _region(t._region), _width(t._width), _height(t._height) {
+}
+
+Texture Texture::Weak::Lock() const {
+    Texture t;
+    t.base = base.lock();
+    if (!t.base) return {};
+    t._region = _region;
+    t._width = _width;
+    t._height = _height;
+    return t;
+}
+
 int Texture::LiveCount() {
     return TextureData::live;
 }

@@ -14,6 +14,21 @@ class TextureData;
 
 class Texture {
   public:
+    // A handle that does not keep the texture alive.
+    class Weak {
+      public:
+        Weak() = default;
+        explicit Weak(const Texture& t);
+        // The texture while any Texture still holds it, else an empty one.
+        Texture Lock() const;
+        bool Expired() const { return base.expired(); }
+
+      private:
+        std::weak_ptr<TextureData> base;
+        Rect _region;
+        double _width = 0, _height = 0;
+    };
+
     Texture() = default;
 
     // Decodes assets/<name>.png; the decoded pixels are freed once the texture exists.

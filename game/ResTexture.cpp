@@ -9,6 +9,9 @@
 bool ResTexture::inUse = false;
 std::map<std::string, engine::Texture, std::less<>> ResTexture::gameTexture;
 std::map<std::string, std::shared_ptr<engine::TextureAtlas>, std::less<>> ResTexture::atlasSlots;
+std::map<std::string, engine::Texture::Weak, std::less<>> ResTexture::releasedTextures;
+std::map<std::string, std::weak_ptr<engine::TextureAtlas>, std::less<>> ResTexture::releasedAtlases;
+std::map<std::string, int, std::less<>> ResTexture::made;
 
 namespace {
 
@@ -18,6 +21,23 @@ constexpr std::array<std::string_view, 40> kAtlasNames = [] {
     for (size_t i = 0; i < out.size(); ++i) out[i] = AssetNames::atlases[i].atlas;
     return out;
 }();
+
+engine::Texture Alive(const engine::Texture::Weak& released) {
+    return released.Lock();
+}
+std::shared_ptr<engine::TextureAtlas> Alive(const std::weak_ptr<engine::TextureAtlas>& released) {
+    return released.lock();
+}
+
+// A released entry taken out of its list: what it refers to while that still lives, else empty.
+template <class Map>
+auto TakeReleased(Map& released, std::string_view name) {
+    auto it = released.find(name);
+    if (it == released.end()) return decltype(Alive(it->second)){};
+    auto alive = Alive(it->second);
+    released.erase(it);
+    return alive;
+}
 
 }  // namespace
 
@@ -42,7 +62,11 @@ bool ResTexture::IsAtlasName(std::string_view name) {
 
 engine::Texture ResTexture::GetTexture(std::string_view name) {
     if (auto it = gameTexture.find(name); it != gameTexture.end()) return it->second;
-    engine::Texture t = engine::Texture::FromAsset(std::string(name));
+    engine::Texture t = TakeReleased(releasedTextures, name);
+    if (t.IsEmpty()) {
+        t = engine::Texture::FromAsset(std::string(name));
+        if (!t.IsEmpty()) ++made[std::string(name)];
+    }
     if (!t.IsEmpty()) gameTexture.emplace(std::string(name), t);
     return t;
 }
@@ -50,7 +74,12 @@ engine::Texture ResTexture::GetTexture(std::string_view name) {
 std::shared_ptr<engine::TextureAtlas> ResTexture::GetAtlas(std::string_view name) {
     if (!IsAtlasName(name)) return nullptr;
     if (auto it = atlasSlots.find(name); it != atlasSlots.end()) return it->second;
+    // The picture first: it lives while the released atlas or any region of it does.
     engine::Texture picture = GetTexture(name);
+    if (auto atlas = TakeReleased(releasedAtlases, name)) {
+        atlasSlots.emplace(std::string(name), atlas);
+        return atlas;
+    }
     std::string descriptor = DescriptorName(name);
     std::vector<engine::AtlasRegion> regions;
     if (auto text = engine::Assets::ReadText(descriptor + ".xml")) {
@@ -69,13 +98,21 @@ std::shared_ptr<engine::TextureAtlas> ResTexture::GetAtlas(std::string_view name
 
 void ResTexture::CleanTexture(std::string_view name) {
     if (inUse) return;
-    if (auto it = gameTexture.find(name); it != gameTexture.end()) gameTexture.erase(it);
+    std::erase_if(releasedTextures, [](const auto& e) { return e.second.Expired(); });
+    if (auto it = gameTexture.find(name); it != gameTexture.end()) {
+        releasedTextures.insert_or_assign(it->first, engine::Texture::Weak(it->second));
+        gameTexture.erase(it);
+    }
 }
 
 void ResTexture::CleanAtlas(std::string_view name) {
     if (inUse) return;
-    if (auto it = gameTexture.find(name); it != gameTexture.end()) gameTexture.erase(it);
-    if (auto it = atlasSlots.find(name); it != atlasSlots.end()) atlasSlots.erase(it);
+    CleanTexture(name);
+    std::erase_if(releasedAtlases, [](const auto& e) { return e.second.expired(); });
+    if (auto it = atlasSlots.find(name); it != atlasSlots.end()) {
+        releasedAtlases.insert_or_assign(it->first, it->second);
+        atlasSlots.erase(it);
+    }
 }
 
 bool ResTexture::HasTexture(std::string_view name) {
@@ -90,9 +127,16 @@ int ResTexture::CachedTextureCount() {
 int ResTexture::CachedAtlasCount() {
     return static_cast<int>(atlasSlots.size());
 }
+int ResTexture::MadeCount(std::string_view name) {
+    auto it = made.find(name);
+    return it == made.end() ? 0 : it->second;
+}
 
 void ResTexture::Reset() {
     gameTexture.clear();
     atlasSlots.clear();
+    releasedTextures.clear();
+    releasedAtlases.clear();
+    made.clear();
     inUse = false;
 }

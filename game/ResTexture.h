@@ -1,7 +1,8 @@
 #pragma once
 // The one source of art: single pictures and atlases by name, made on first request and kept
 // until a release of that name while inUse is false. Pictures hold shared handles, so a release
-// drops only the cache's entry and pictures still on screen stay valid.
+// drops only the cache's entry and pictures still on screen stay valid; asked for again while
+// they live, the same texture comes back instead of a second one made from the file.
 #include <map>
 #include <memory>
 #include <span>
@@ -62,6 +63,8 @@ class ResTexture {
     static bool HasAtlas(std::string_view name);
     static int CachedTextureCount();
     static int CachedAtlasCount();
+    // Times the picture of this name was made from its file since the last Reset.
+    static int MadeCount(std::string_view name);
     // Empties the cache and clears inUse (tests, and the app before it shuts down).
     static void Reset();
 
@@ -69,4 +72,8 @@ class ResTexture {
     static std::map<std::string, engine::Texture, std::less<>> gameTexture;
     // The 40 atlas slots, keyed by atlas name.
     static std::map<std::string, std::shared_ptr<engine::TextureAtlas>, std::less<>> atlasSlots;
+    // Released entries, without keeping them alive: handed back while something still holds them.
+    static std::map<std::string, engine::Texture::Weak, std::less<>> releasedTextures;
+    static std::map<std::string, std::weak_ptr<engine::TextureAtlas>, std::less<>> releasedAtlases;
+    static std::map<std::string, int, std::less<>> made;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 engine::KeyValueStore SavedData::store;
 int32_t SavedData::intValue = 0;
@@ -17,9 +18,21 @@ std::string Key(const char* family, int32_t planet) {
     return family + std::to_string(planet);
 }
 
+// The 64 keys of the saved progress.
+std::set<std::string> OwnKeys() {
+    std::set<std::string> keys = {"unlockedPlanet", "unlockedItem", "completedPlanet",
+                                  "completedMission"};
+    for (int32_t p = 0; p < 20; ++p)
+        for (const char* family : {"unlockedMission", "accompMission", "ranking"})
+            keys.insert(Key(family, p));
+    return keys;
+}
+
 }  // namespace
 
 void SavedData::OpenFile() {
+    static const std::set<std::string> own = OwnKeys();
+    store.SetOwnKeys(own);
     store.Open(kStoreName);
 }
 void SavedData::SaveFile() {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "engine/KeyValueStore.h"
 #include "engine/Numbers.h"
@@ -166,6 +169,88 @@ TEST_F(StorageTest, NestedValuesAreDroppedPlainOnesKeptAndTheFileWrittenCompactl
     std::ifstream in(dir / "p.json");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
               "{\"c\":\"kept\",\"d\":3.5,\"e\":1,\"n\":null}\n");
+}
+
+TEST_F(StorageTest, AFlushLeavesOutWhatWouldTakeTheFilePastWhatItReads) {
+    const size_t kMax = KeyValueStore::kMaxFileBytes;
+    // The file read holds "a":1, a text "note" and the extra texts; the flush sets "b" to a text
+    // of bLength. The note's length makes the whole document, with nothing left out, `written`
+    // bytes long.
+    struct Case {
+        const char* name;
+        size_t written;
+        size_t bLength;
+        std::map<std::string, size_t> extra;  // key -> length of its text
+        std::set<std::string> own;
+        std::vector<std::string> left;  // in the order they go
+    };
+    const std::set<std::string> ab = {"a", "b"}, abNote = {"a", "b", "note"};
+    const Case cases[] = {
+        {"just at the bound", kMax, 1, {}, ab, {}},
+        {"a byte past it", kMax + 1, 1, {}, ab, {"note"}},
+        {"the largest unknown value first", kMax + 1, 1, {{"tag", 4}}, ab, {"note"}},
+        {"unknown values before the owner's", kMax + 1, 1, {{"junk", 30000}}, abNote, {"junk"}},
+        {"the owner's last", kMax + 1, 1, {}, abNote, {"note"}},
+        {"what fits beside them stays", kMax + 100, 100, {{"tag", 4}}, abNote, {"note"}},
+        // The note, 10,000 long, is not enough.
+        {"as many as it takes",
+         kMax + 11505,
+         50000,
+         {{"x1", 9000}, {"x2", 8000}},
+         ab,
+         {"note", "x1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        KeyValueStore::SetFolder(dir.string());
+        std::map<std::string, size_t> texts = c.extra;
+        texts["b"] = c.bLength;
+        texts["note"] = 0;
+        // {}, the newline, "a":1, each "key":"text" and the commas between them.
+        size_t bytes = 3 + 5 + texts.size();
+        for (const auto& [k, n] : texts) bytes += k.size() + n + 5;
+        ASSERT_LT(bytes, c.written);
+        texts["note"] = c.written - bytes;
+        std::string file = "{\"a\":1";
+        for (const auto& [k, n] : texts)
+            if (k != "b") file += ",\"" + k + "\":\"" + std::string(n, 'x') + "\"";
+        Write(file + "}");
+        KeyValueStore s;
+        s.SetOwnKeys(c.own);
+        ASSERT_TRUE(s.Open("p"));
+        s.SetText("b", std::string(c.bLength, 'x'));
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(s.Flush());
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::ifstream in(dir / "p.json");
+        const std::string written(std::istreambuf_iterator<char>(in), {});
+        EXPECT_LE(written.size(), kMax);
+        EXPECT_TRUE(KeyValueStore::ParseDocument(written));
+        if (c.left.empty()) {
+            EXPECT_EQ(written.size(), c.written);
+            EXPECT_EQ(said, "");
+        } else {
+            const bool own = c.own.contains(c.left[0]);
+            const std::string n = std::to_string(c.left.size());
+            EXPECT_NE(said.find(own ? n + " of the game's own value" : n + " value"),
+                      std::string::npos)
+                << said;
+        }
+        for (const std::string& k : c.left) {
+            texts.erase(k);
+            EXPECT_EQ(written.find("\"" + k + "\""), std::string::npos) << k;
+            EXPECT_EQ(s.GetText(k), std::nullopt) << "memory holds what the disk holds: " << k;
+            EXPECT_NE(said.find("\"" + k + "\""), std::string::npos) << said;
+        }
+        for (const auto& [k, n] : texts) EXPECT_EQ(s.GetText(k), std::string(n, 'x')) << k;
+        s.Close();
+        KeyValueStore again;
+        EXPECT_TRUE(again.Open("p"));
+        EXPECT_EQ(again.GetInt("a"), 1);
+        EXPECT_EQ(again.GetText("b"), std::string(c.bLength, 'x'));
+    }
 }
 
 TEST_F(StorageTest, ClosedStoreReadsNothingAndWritesNothing) {

@@ -362,6 +362,45 @@ TEST_F(SaveFolderTest, ReadableFilesKeepTheirProgressAndNoLinkIsWrittenThrough) 
     }
 }
 
+TEST_F(SaveFolderTest, AFileNearTheBoundStillReadsAfterTheWinThatWouldGrowItPast) {
+    struct Case {
+        const char* name;
+        const char* longKey;  // its text fills the file to 65,526 bytes
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a long text the game does not use", "note",
+         "left out 1 value the game does not use (\"note\")"},
+        {"a long text under one of the game's keys", "ranking5",
+         "left out 1 of the game's own values, far longer than any it writes (\"ranking5\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        // The win adds "unlockedMission0":2, 21 bytes, 11 past the 65,536 the reader takes;
+        // leaving out the short value would not be enough.
+        const std::string head =
+            "{\"ranking0\":\"300000\",\"t\":\"k\",\"" + std::string(c.longKey) + "\":\"";
+        const std::string tail = "\"}\n";
+        std::ofstream(file, std::ios::binary)
+            << head << std::string(65526 - head.size() - tail.size(), 'x') << tail;
+        ASSERT_EQ(fs::file_size(file), 65526u);
+        StderrCapture err;
+        ASSERT_TRUE(Win(0, 2));
+        const std::string saved = Slurp(file);
+        EXPECT_LE(saved.size(), engine::KeyValueStore::kMaxFileBytes);
+        EXPECT_EQ(saved.find(c.longKey), std::string::npos);
+        EXPECT_NE(saved.find("\"t\":\"k\""), std::string::npos) << "short values stay";
+        // The start after that reads it all.
+        ExpectNewProgressOverTheOld(Read());
+        EXPECT_EQ(Describe(folder / "tarvek.json.bad"), "nothing");
+        const std::string said = err.Take();
+        EXPECT_EQ(Count(said, c.said), 1) << said;
+        EXPECT_EQ(Count(said, "storage:"), 1) << said;
+    }
+}
+
 TEST_F(SaveFolderTest, CountersStayAtTheirLargestValue) {
     struct Case {
         const char* name;
@@ -485,14 +524,51 @@ TEST_F(SaveFolderTest, AnUnreadableFileThatCannotBeKeptAsideIsNeitherReplacedNor
     }
     std::string said = err.Take();
     EXPECT_EQ(Count(said, "nor kept aside"), 1) << said;
+    EXPECT_EQ(Count(said, "starting from defaults"), 1) << said;
+    EXPECT_EQ(Count(said, "progress not saved"), 1) << said;
     EXPECT_EQ(Count(said, "kept as /"), 0) << said;
     EXPECT_EQ(Changes(before, Snapshot(root)), "");
-    // Writable again: the damaged file goes aside first, then the progress is saved.
-    ASSERT_TRUE(WinAgain());
+    // Writable again: the damaged file goes aside first, then the progress played since is
+    // saved, not a fresh start: mission 2 won while the folder was read-only, then mission 3,
+    // which opens the next planet.
+    ASSERT_TRUE(Win(0, 3));
     said = err.Take();
-    EXPECT_EQ(Count(said, "kept as " + (folder / "tarvek.json.bad").string()), 1) << said;
+    const std::string bad = (folder / "tarvek.json.bad").string();
+    EXPECT_EQ(Count(said, "kept as " + bad + ", going on from the progress in memory"), 1) << said;
+    EXPECT_EQ(Count(said, "starting from defaults"), 1) << "said once, at the first start:\n"
+                                                        << said;
+    EXPECT_EQ(Count(said, "progress saved again"), 1) << said;
     EXPECT_EQ(Slurp(folder / "tarvek.json.bad"), junk);
-    ExpectNewProgressFromDefaults(Read());
+    const Progress p = Read();
+    EXPECT_EQ(p.planet, 2);
+    EXPECT_EQ(p.mission0, 2);
+    EXPECT_EQ(p.ranking0[0], '0');
+    EXPECT_NE(p.ranking0[1], '0');
+    EXPECT_NE(p.ranking0[2], '0');
+}
+
+TEST_F(SaveFolderTest, AnUnreadableFileGoesAsideAtTheSaveWhenTheFolderTakesWritesByThen) {
+    const std::string junk = "{\"unlockedPlanet\": 4,";
+    std::ofstream(file) << junk;
+    StderrCapture err;
+    {
+        ModesApply modes;
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        SavedData::OpenFile();
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+    SavedData::SaveRanking(0, "300000");
+    SavedData::SaveFile();
+    SavedData::CloseFile();
+    const std::string said = err.Take();
+    EXPECT_EQ(Count(said, "nor kept aside"), 1) << said;
+    EXPECT_EQ(Count(said, "is now kept as " + (folder / "tarvek.json.bad").string() +
+                              ", and the progress played since is saved in its place"),
+              1)
+        << said;
+    EXPECT_EQ(Count(said, "progress not saved"), 0) << said;
+    EXPECT_EQ(Slurp(folder / "tarvek.json.bad"), junk);
+    EXPECT_EQ(Read().ranking0, "300000");
 }
 
 TEST_F(SaveFolderTest, APreferenceFolderThatCannotBeMadeKeepsProgressInMemoryOnly) {

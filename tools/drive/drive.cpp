@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,7 +68,11 @@ void Usage() {
         "  --dump-record prints the record of planet index P, mission M, and exits.\n"
         "  --monkey SEED sends random taps, tilts and trips to the background every frame\n"
         "  (default 100000 frames) and checks after each that the saved file still reads;\n"
-        "  the same SEED replays the same run.\n");
+        "  the same SEED replays the same run.\n"
+        "  SIGINT or SIGTERM (or closing the window) ends the run after the frame in progress,\n"
+        "  as it ends the game: the state line is printed and the status is 0.\n"
+        "  Exit status: 0; 1 when the game cannot start or --monkey finds the saved file\n"
+        "  unreadable; 2 for a wrong option or a --save-dir that cannot be a folder.\n");
 }
 
 bool Fail(const std::string& what) {
@@ -97,6 +102,35 @@ int DumpRecord(int p, int m) {
                     r.obsSpeedX[i], r.obsRotateSpeed[i], r.obsType[i], r.obsMoveTypeY[i],
                     r.obsFrameRate[i], r.obsName[i].c_str());
     return 0;
+}
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+// SIGINT and SIGTERM end the run through its normal end. Installed before the engine starts,
+// so that SDL leaves them to drive; a signal ignored by whoever started drive stays ignored.
+void CatchInterrupts() {
+    for (int sig : {SIGINT, SIGTERM}) {
+        struct sigaction was {};
+        if (::sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
+        struct sigaction now {};
+        now.sa_handler = OnInterrupt;
+        sigemptyset(&now.sa_mask);
+        ::sigaction(sig, &now, nullptr);
+    }
+}
+
+// The folder given, made when absent; false, said, when it is not and cannot be one.
+bool UseSaveFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+    std::fprintf(stderr, "drive: --save-dir %s cannot be a folder%s\n", dir.c_str(),
+                 ec ? (" (" + ec.message() + ")").c_str() : " (something else stands there)");
+    return false;
 }
 
 bool ValidShip(const std::string& name) {
@@ -277,13 +311,18 @@ int main(int argc, char** argv) {
         return DumpRecord(dumpPlanet, dumpMission);
     }
 
+    CatchInterrupts();
     bool tempSave = saveDir.empty();
     if (tempSave) {
-        char tmpl[] = "/tmp/quillfen-save-XXXXXX";
-        if (!mkdtemp(tmpl)) return Fail("cannot make a temporary save folder"), 2;
+        std::error_code ec;
+        std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+        if (ec) tmp = "/tmp";
+        std::string tmpl = (tmp / "quillfen-save-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) return Fail("cannot make a temporary save folder"), 2;
         saveDir = tmpl;
+    } else if (!UseSaveFolder(saveDir)) {
+        return 2;
     }
-    std::filesystem::create_directories(saveDir);
     engine::KeyValueStore::SetFolder(saveDir);
     if (seeded) engine::Random::Seed(seed);
     if (monkeyMode) {
@@ -392,6 +431,7 @@ int main(int argc, char** argv) {
                 resultsLine = ResultsLine(*after);
             }
             if (over && autopilot && until.empty()) break;
+            if (interrupted || engine::App::QuitRequested()) break;
         }
         if (frame > frames) frame = frames;
         if (monkeyMode) {
@@ -406,6 +446,7 @@ int main(int argc, char** argv) {
     ResSound::Reset();
     ResTexture::Reset();
     engine::App::Shutdown();
-    if (tempSave) std::filesystem::remove_all(saveDir);
+    std::error_code ec;
+    if (tempSave) std::filesystem::remove_all(saveDir, ec);
     return status;
 }

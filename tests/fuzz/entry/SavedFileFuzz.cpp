@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,12 +12,23 @@
 
 namespace {
 
-// A memory-backed folder where there is one: the store syncs every flush.
-std::string Folder() {
-    static const std::string folder =
-        (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm") : std::string("/tmp")) +
-        "/qf-fuzz-save-" + std::to_string(::getpid());
-    return folder;
+// QF_FUZZ_SAVE_DIR when given (scripts/fuzz makes it and removes it), else a folder of this
+// process's own in memory where there is some (the store syncs every flush), removed when the
+// fuzzer ends normally. Never destroyed, so it outlives the handler that removes it.
+const std::string& Folder() {
+    static const std::string* folder = [] {
+        if (const char* given = std::getenv("QF_FUZZ_SAVE_DIR"); given && *given)
+            return new std::string(given);
+        auto* own = new std::string(
+            (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm") : std::string("/tmp")) +
+            "/qf-fuzz-save-" + std::to_string(::getpid()));
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(Folder(), ec);
+        });
+        return own;
+    }();
+    return *folder;
 }
 
 }  // namespace
