@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 
 #include <atomic>
 #include <climits>
@@ -85,8 +88,29 @@ void Prune() {
     }
 }
 
+#if defined(__linux__)
+void Unreported(const char*, int, const char*, int, const char*, ...) {
+}
+#endif
+
+// ALSA writes a line to stderr for every step of a device it cannot find, before SDL goes on to
+// the next driver; the game's own line below says what it means. The library is reached through
+// the loader (SDL's own copy where SDL has one), so the game does not need it where it is
+// missing.
+void QuietAlsa() {
+#if defined(__linux__)
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Never closed: the handler is kept in the library's own data.
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(Unreported);
+#endif
+}
+
 // Runs on the opener thread: nothing here touches the state but its two result fields.
 bool OpenDevice() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "audio: no device (%s); playing silently\n", SDL_GetError());
         return false;
@@ -165,7 +189,6 @@ void Audio::Update() {
     State& s = S();
     if (s.opening && s.openerDone) TakeUpDevice();
 }
-
 
 void Audio::FinishOpening() {
     if (S().opening) TakeUpDevice();

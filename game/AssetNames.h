@@ -559,8 +559,10 @@ inline constexpr std::string_view windowIcon = "windowIcon";
 inline constexpr std::string_view tutorial_2 = "tutorial_2_desktop";
 inline constexpr std::string_view tutorial_3 = "tutorial_3_desktop";
 inline constexpr std::string_view tutorial_4 = "tutorial_4_desktop";
+inline constexpr std::string_view tutorial_9 = "tutorial_9_desktop";
 inline constexpr std::string_view tutorial_11 = "tutorial_11_desktop";
-inline constexpr std::array all{windowIcon, tutorial_2, tutorial_3, tutorial_4, tutorial_11};
+inline constexpr std::array all{windowIcon, tutorial_2, tutorial_3,
+                                tutorial_4, tutorial_9, tutorial_11};
 }  // namespace desktop
 
 // ---------------------------------------------------------------- sounds

@@ -1,8 +1,20 @@
 #include "EndUnlockedBubble.h"
 
+#include <cmath>
+
 #include "AssetNames.h"
 #include "Quillfen.h"
 #include "ResTexture.h"
+
+namespace {
+// The bubble picture's body above its tail, in the picture's pixels; the label is centred on it.
+constexpr double kBodyX = 4, kBodyY = 4, kBodyW = 342, kBodyH = 128;
+constexpr double kLabelW = 316, kLabelH = 134;
+
+double GrowthStep() {
+    return 30 * Quillfen::myScaleX;
+}
+}  // namespace
 
 EndUnlockedBubble::EndUnlockedBubble() {
     const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
@@ -11,16 +23,19 @@ EndUnlockedBubble::EndUnlockedBubble() {
     bubble->SetScale(sx, sy);
     fullWidth = bubble->width();
     label = engine::Held<engine::TextField>::Make(
-        316, 134, "", std::string(AssetNames::fonts::arialFace), 20, 0x3a2a10, true);
+        kLabelW, kLabelH, "", std::string(AssetNames::fonts::arialFace), 20, 0x3a2a10, true);
     label->SetScale(sx, sy);
-    // The text sits in the body of the bubble, clear of its tail on the left.
-    label->SetPosition((bubble->width() / sx - 316) * 0.6 * sx,
-                       (bubble->height() / sy - 134) * 0.45 * sy);
+    label->SetPosition((kBodyX + (kBodyW - kLabelW) / 2) * sx,
+                       (kBodyY + (kBodyH - kLabelH) / 2) * sy);
     label->SetTouchable(false);
 }
 
 EndUnlockedBubble::~EndUnlockedBubble() {
     RemoveEventListener(engine::Event::ENTER_FRAME, this);
+}
+
+double EndUnlockedBubble::grownWidth() const {
+    return 1 + std::ceil((fullWidth - 1) / GrowthStep()) * GrowthStep();
 }
 
 void EndUnlockedBubble::UnlockPITxt(int32_t item) {
@@ -48,7 +63,7 @@ void EndUnlockedBubble::AddBubble() {
 
 void EndUnlockedBubble::onEnterFrame(engine::Event&) {
     if (bubble->width() < fullWidth) {
-        bubble->SetWidth(bubble->width() + 30 * Quillfen::myScaleX);
+        bubble->SetWidth(bubble->width() + GrowthStep());
         return;
     }
     // The label takes the same stretch as the bubble around it.

@@ -19,8 +19,8 @@ class EndUnlockedBubble : public engine::DisplayObjectContainer {
     void CleanUp();
 
     const std::string& message() const { return label->text(); }
-    // The bubble's width once grown.
-    double grownWidth() const { return fullWidth; }
+    // The bubble's width once grown: the last step may take it past the picture's width.
+    double grownWidth() const;
     bool shown() const { return bubble.InTree(); }
     bool textShown() const { return label.InTree(); }
 

@@ -101,9 +101,10 @@ void GoodEndingScreen::AddScreen(int32_t rescued, int32_t destroyed, int32_t obs
     background.AddTo(*this);
 
     // Design-canvas places matched to the results picture: the value boxes of its panel, the
-    // grade circle on the left, the button tray along the bottom, the bubble top right.
+    // grade circle on the left, the button tray along the bottom, and the bubble in the top
+    // right corner above the panel, grown clear of the screen's edges.
     background->SetPosition(0, 0);
-    for (int i = 0; i < 4; ++i) lines[i]->SetPosition(504 * sx, (128 + i * 66) * sy);
+    for (int i = 0; i < 4; ++i) lines[i]->SetPosition(504 * sx, (178 + i * 66) * sy);
     for (auto& g : gradeImg)
         g->SetPosition((133 - g->width() / sx / 2) * sx, (432 - g->height() / sy / 2) * sy);
     const double trayY = 580;
@@ -112,7 +113,7 @@ void GoodEndingScreen::AddScreen(int32_t rescued, int32_t destroyed, int32_t obs
     for (int i = 0; i < 3; ++i)
         order[i]->SetPosition((centres[i] - order[i]->width() / sx / 2) * sx,
                               (trayY - order[i]->height() / sy / 2) * sy);
-    unlockBubble->SetPosition((960 - 10) * sx - unlockBubble->grownWidth(), 10 * sy);
+    unlockBubble->SetPosition((960 - 12) * sx - unlockBubble->grownWidth(), 8 * sy);
 
     lines[0]->SetText(std::to_string(rescued) + " %");
     lines[1]->SetText(std::to_string(destroyed));
@@ -319,7 +320,8 @@ void GoodEndingScreen::CleanUp() {
 
 std::string GoodEndingScreen::shownGrade() const {
     for (int i = 0; i < 4; ++i)
-        if (gradeImg[i] && gradeImg[i]->visible() && gradeImg[i].InTree()) return std::string(kGradeRegion[i]);
+        if (gradeImg[i] && gradeImg[i]->visible() && gradeImg[i].InTree())
+            return std::string(kGradeRegion[i]);
     return "";
 }
 

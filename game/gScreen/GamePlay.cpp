@@ -490,12 +490,12 @@ void GamePlay::onAccUpdate(double axRaw, double ayRaw, double) {
         shipSpeedX = 0;
 }
 
-void GamePlay::onKeyDown(engine::Key key) {
+void GamePlay::onKeyDown(engine::Key) {
     GameStatus* bar = gameStatusBar.get();
     // Only the bar shown over play answers, and as a tap at the button's place would.
     if (!bar || bar->parent() != this || !stage()) return;
-    engine::Button* bt = bar->pauseBt();
-    if (bar->panelShown()) bt = key == engine::Key::Escape ? bar->continueBt() : nullptr;
+    // Escape and P both pause, and on the panel both continue.
+    engine::Button* bt = bar->panelShown() ? bar->continueBt() : bar->pauseBt();
     if (!bt) return;
     const engine::Rect r = bt->GetBounds(nullptr);
     engine::App::InjectTap(r.x + r.width / 2, r.y + r.height / 2);

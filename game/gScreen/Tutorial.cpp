@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 2> kShortPages = {pages::tutorialPages[3]
 constexpr std::array<std::string_view, 9> kLongDesktopPages = {
     pages::tutorialPages[0], desktop::tutorial_2,     desktop::tutorial_3,
     pages::tutorialPages[4], pages::tutorialPages[5], pages::tutorialPages[6],
-    pages::tutorialPages[7], pages::tutorialPages[8], pages::tutorialPages[9]};
+    pages::tutorialPages[7], desktop::tutorial_9,     pages::tutorialPages[9]};
 constexpr std::array<std::string_view, 2> kShortDesktopPages = {desktop::tutorial_4,
                                                                 desktop::tutorial_11};
 // Design-canvas margins of the forward button from the right and bottom edges, and the gap to

@@ -188,28 +188,22 @@ TEST_P(TutorialForms, ForwardPagesThroughEveryPageThenStartsTheMission) {
     EXPECT_FALSE(ResTexture::HasTexture("tutorial_bt_prev"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, TutorialForms,
-                         ::testing::Values(FormCase{"long",
-                                                    0,
-                                                    false,
-                                                    {"tutorial_1", "tutorial_2", "tutorial_3",
-                                                     "tutorial_5", "tutorial_6", "tutorial_7",
-                                                     "tutorial_8", "tutorial_9", "tutorial_10"}},
-                                           FormCase{"short", 1, false, {"tutorial_4", "tutorial_11"}},
-                                           FormCase{"long_desktop",
-                                                    0,
-                                                    true,
-                                                    {"tutorial_1", "tutorial_2_desktop",
-                                                     "tutorial_3_desktop", "tutorial_5",
-                                                     "tutorial_6", "tutorial_7", "tutorial_8",
-                                                     "tutorial_9", "tutorial_10"}},
-                                           FormCase{"short_desktop",
-                                                    1,
-                                                    true,
-                                                    {"tutorial_4_desktop", "tutorial_11_desktop"}}),
-                         [](const ::testing::TestParamInfo<FormCase>& i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TutorialForms,
+    ::testing::Values(
+        FormCase{"long",
+                 0,
+                 false,
+                 {"tutorial_1", "tutorial_2", "tutorial_3", "tutorial_5", "tutorial_6",
+                  "tutorial_7", "tutorial_8", "tutorial_9", "tutorial_10"}},
+        FormCase{"short", 1, false, {"tutorial_4", "tutorial_11"}},
+        FormCase{"long_desktop",
+                 0,
+                 true,
+                 {"tutorial_1", "tutorial_2_desktop", "tutorial_3_desktop", "tutorial_5",
+                  "tutorial_6", "tutorial_7", "tutorial_8", "tutorial_9_desktop", "tutorial_10"}},
+        FormCase{"short_desktop", 1, true, {"tutorial_4_desktop", "tutorial_11_desktop"}}),
+    [](const ::testing::TestParamInfo<FormCase>& i) { return std::string(i.param.name); });
 
 TEST_F(StoryScreensTest, TutorialBackStepsAPageAndDoesNothingOnTheFirst) {
     engine::Held<Tutorial> t = engine::Held<Tutorial>::Make(0);

@@ -367,24 +367,27 @@ TEST_F(GamePlayTest, SpaceReleaseFiresOneShotAndNoneWhilePaused) {
     EXPECT_TRUE(GamePlay::paused);  // and it pressed no button of the panel
 }
 
-TEST_F(GamePlayTest, EscapePausesAndContinuesWhilePOnlyPauses) {
+TEST_F(GamePlayTest, EscapeAndPEachPauseAndContinue) {
     GamePlay& m = Start();
     PressAndRelease("escape");
+    PressAndRelease("p");
     Frames(1);
     EXPECT_FALSE(GamePlay::paused);  // the opening: no status bar, no pause button yet
     ToPlay();
+    // Each key pauses and each continues, whichever key paused.
     const struct {
         const char* key;
         bool paused;
-    } steps[] = {{"escape", true}, {"escape", false}, {"p", true}, {"p", true}, {"escape", false}};
+    } steps[] = {{"escape", true}, {"escape", false}, {"p", true},      {"p", false},
+                 {"p", true},      {"escape", false}, {"escape", true}, {"p", false}};
     for (const auto& step : steps) {
         PressAndRelease(step.key);
         Frames(1);
         EXPECT_EQ(GamePlay::paused, step.paused) << step.key;
         EXPECT_EQ(m.statusBar()->panelShown(), step.paused) << step.key;
     }
-    // Each key that acted pressed a button, as a tap would; P on the panel pressed nothing.
-    EXPECT_EQ(Played("SE_Btn"), 4);
+    // Each key pressed a button, as a tap would.
+    EXPECT_EQ(Played("SE_Btn"), 8);
 }
 
 TEST_F(GamePlayTest, AKeyTapMovesTheShipLessThanAHeldKeysFirstSecond) {

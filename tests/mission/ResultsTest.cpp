@@ -1,5 +1,8 @@
+#include <SDL_image.h>
+
 #include <nlohmann/json.hpp>
 
+#include "Quillfen.h"
 #include "SavedData.h"
 #include "engine/Assets.h"
 #include "engine/Sound.h"
@@ -58,6 +61,7 @@ class ResultsTest : public ShellFixture {
             parent.reset();
         }
         engine::FlushDeferred();
+        Quillfen::SetScreen(960, 640);  // for the next test, whatever shape this one used
         ShellFixture::TearDown();
     }
     void Press(engine::Button* b) {
@@ -309,6 +313,82 @@ TEST_F(ResultsTest, TheLastLineRingsTheBellOrKnocksOnWood) {
         r.CleanUp();
         parent.reset();
         engine::FlushDeferred();
+    }
+}
+
+// The unlock bubble once grown, for each message and screen shape: inside the screen and clear
+// of its edges, clear of the result lines below it, and its text centred on the bubble's body,
+// read from the picture down the middle column, which the tail does not reach.
+TEST_F(ResultsTest, TheGrownUnlockBubbleStandsClearWithItsTextCentred) {
+    UseBuiltAssets();
+    const std::string picture = (root / "assets" / "goodEndBubble.png").string();
+    if (!engine::Assets::Exists("goodEndBubble.png")) GTEST_SKIP() << "the art is not built";
+    SDL_Surface* loaded = IMG_Load(picture.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(argb, nullptr);
+    int bodyTop = -1, bodyBottom = -1;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        if ((row[argb->w / 2] >> 24) < 128) continue;
+        if (bodyTop < 0) bodyTop = y;
+        bodyBottom = y + 1;
+    }
+    const double pictureH = argb->h;
+    SDL_FreeSurface(argb);
+    ASSERT_GE(bodyTop, 0);
+
+    const struct {
+        const char* name;
+        int32_t s, m, rescued;
+        Save before;
+    } messages[] = {
+        {"planet", 0, 3, 50, {}},
+        {"new mission", 2, 1, 100, {3, 3, 0, 0, 2, "011000", "000000"}},
+        {"last mission", 2, 4, 100, {3, 3, 0, 0, 3, "111010", "555000"}},
+    };
+    for (const int w : {960, 1136}) {
+        for (const auto& c : messages) {
+            SCOPED_TRACE(std::to_string(w) + " x 640, the " + c.name + " message");
+            Quillfen::SetScreen(w, 640);
+            std::filesystem::remove(root / "save" / "tarvek.json");
+            Store(c.s, c.before);
+            GoodEndingScreen& r = Open(c.s, c.m, c.rescued, 0, 100, 100, 500);
+            engine::App::GetStage().AddChild(std::move(parent));
+            Frames(70);
+            ASSERT_FALSE(r.bubble()->message().empty());
+            ASSERT_TRUE(r.bubble()->textShown());
+            const engine::DisplayObject* body = nullptr;
+            const engine::DisplayObject* text = nullptr;
+            for (int i = 0; i < r.bubble()->numChildren(); ++i) {
+                const engine::DisplayObject* child = r.bubble()->GetChildAt(i);
+                (dynamic_cast<const engine::TextField*>(child) ? text : body) = child;
+            }
+            ASSERT_TRUE(body && text);
+            const engine::Rect b = body->GetBounds(nullptr);
+            const double margin = 8;
+            EXPECT_GE(b.x, margin);
+            EXPECT_GE(b.y, margin);
+            EXPECT_LE(b.Right(), w - margin);
+            int lines = 0;
+            for (int i = 0; i < r.numChildren(); ++i) {
+                const auto* line = dynamic_cast<const engine::TextField*>(r.GetChildAt(i));
+                if (!line) continue;
+                ++lines;
+                const engine::Rect l = line->GetBounds(nullptr);
+                EXPECT_TRUE(b.Bottom() <= l.y || b.x >= l.Right()) << "over line " << lines;
+            }
+            EXPECT_EQ(lines, 4);
+            const engine::Rect t = text->GetBounds(nullptr);
+            EXPECT_NEAR(t.x + t.width / 2, b.x + b.width / 2, 1.0);
+            EXPECT_NEAR(t.y + t.height / 2,
+                        b.y + (bodyTop + bodyBottom) / 2.0 * b.height / pictureH, 1.0);
+            r.CleanUp();
+            engine::App::GetStage().RemoveAndDisposeChildren();
+            engine::FlushDeferred();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "ChildProcess.h"
 #include "shell/ShellFixture.h"
@@ -45,10 +46,11 @@ class GameProcessTest : public ShellFixture {
         fs::create_directories(root / "cwd");
         fs::create_directories(root / "data");
     }
-    // The environment of a player's desktop session, the test's own display choice removed.
-    std::vector<std::string> Env(const std::string& display) {
+    // The environment of a player's desktop session, the test's own display choice removed;
+    // the dummy audio driver unless the machine's own sound is asked for.
+    std::vector<std::string> Env(const std::string& display, bool machineAudio = false) {
         std::vector<std::string> env = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY",
-                                        "SDL_AUDIODRIVER=dummy",
+                                        machineAudio ? "SDL_AUDIODRIVER" : "SDL_AUDIODRIVER=dummy",
                                         "XDG_DATA_HOME=" + (root / "data").string(),
                                         // The desktop's libraries keep memory to the end.
                                         "ASAN_OPTIONS=detect_leaks=0"};
@@ -121,6 +123,9 @@ TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
         // (and emptied) by a case that takes the server away.
         void (*end)(Display*& ours, Window game, ChildProcess& server, ChildProcess& player);
         const char* said;  // a line the game must print, or nullptr
+        // Sound through the machine's own drivers, present or not: the sound library says
+        // nothing of its own on the terminal.
+        bool machineAudio = false;
     };
     const Case cases[] = {
         {"the window closed",
@@ -135,7 +140,7 @@ TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
              XSendEvent(d, w, False, NoEventMask, &e);
              XFlush(d);
          },
-         nullptr},
+         nullptr, true},
         {"the display server gone",
          [](Display*& d, Window, ChildProcess& server, ChildProcess&) {
              XCloseDisplay(d);
@@ -177,7 +182,7 @@ TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
         ASSERT_NE(ours, nullptr);
         XSelectInput(ours, DefaultRootWindow(ours), SubstructureNotifyMask);
         XSync(ours, False);
-        ChildProcess player({QF_GAME_EXE}, Env(display), (root / "cwd").string());
+        ChildProcess player({QF_GAME_EXE}, Env(display, c.machineAudio), (root / "cwd").string());
         // Every window mapped is pinged; the game's event loop answers on the root, so the
         // answer says the game is running (its first window may be replaced by the renderer's).
         const Atom protocols = XInternAtom(ours, "WM_PROTOCOLS", False);
@@ -222,9 +227,13 @@ TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
         }
         EXPECT_EQ(player.text().find("XIO"), std::string::npos) << player.text();
         EXPECT_EQ(player.text().find("X Error"), std::string::npos) << player.text();
-        // One line of ours at most.
-        const std::string said = player.text();
-        EXPECT_LE(std::count(said.begin(), said.end(), '\n'), c.said ? 1 : 0) << said;
+        EXPECT_EQ(player.text().find("ALSA lib"), std::string::npos) << player.text();
+        // Of the closing, one line of ours at most (a machine without sound says so apart).
+        std::istringstream lines(player.text());
+        int closingLines = 0;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("audio: ", 0) != 0) ++closingLines;
+        EXPECT_LE(closingLines, c.said ? 1 : 0) << player.text();
         ExpectNothingWritten();
     }
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "AssetNames.h"
-#include "ui/Characters.h"
 #include "draw/Draw.h"
+#include "ui/Characters.h"
 #include "ui/Effects.h"
 #include "ui/Planets.h"
 #include "ui/TutorialKit.h"
@@ -159,6 +159,19 @@ void ReleaseToFire(cairo_t* cr) {
                 {"Clicking the pause button never fires.", BodyText(24)}});
 }
 
+void StatusBarKeys(cairo_t* cr) {
+    DrawPage(cr, "THE STATUS BAR", 8, 9, Hex(0x3b8cf0));
+    StatusBarScene(cr);
+    Callout(cr, 770, 180, kPauseX, kPauseY + 10, "Pause: start again, carry on or leave", 760, 152,
+            160);
+    // The keys under the callouts at either side of the scene.
+    Keycap(cr, 764, 250, 80, 64, "Esc", Glyph::None, true);
+    Keycap(cr, 852, 250, 64, 64, "P", Glyph::None, true);
+    TextWrapped(cr, "pause, then carry on", 760, 326, 160, 28, BodyText(22), true);
+    Keycap(cr, 73, 250, 84, 64, "F11", Glyph::None, true);
+    TextWrapped(cr, "or Alt+Enter: full screen and back", 40, 326, 150, 28, BodyText(22), true);
+}
+
 void ReminderKeys(cairo_t* cr) {
     DrawPage(cr, "QUICK REMINDER", 1, 2, Hex(0x8a5ae8));
     ReminderCards(cr,
@@ -187,13 +200,12 @@ void ReminderPauseKeys(cairo_t* cr) {
                 "Need a break? Press Esc or P, or click the button at the top right of the "
                 "screen. Then choose:",
                 270, 150, 620, 34, BodyText(26));
-    PauseAnswers(cr, "carry on (Esc)");
+    PauseAnswers(cr, "carry on (Esc, P)");
     double y = TextWrapped(cr,
                            "Rescue every Nimbet of missions 1, 2 and 3 and the planet's fourth "
                            "mission opens!",
                            380, 372, 500, 34, StrongText(26, Hex(0xd8407a)));
-    TextWrapped(cr, "F11 or Alt+Enter: full screen and back.", 380, y + 10, 500, 30,
-                BodyText(22));
+    TextWrapped(cr, "F11 or Alt+Enter: full screen and back.", 380, y + 10, 500, 30, BodyText(22));
 }
 
 // The window's icon: the ship over a round patch of sky, with a Nimbet riding along.
@@ -219,6 +231,7 @@ void Register() {
     using Fn = void (*)(cairo_t*);
     const std::pair<std::string_view, Fn> pages[] = {{desk::tutorial_2, KeysToSteer},
                                                      {desk::tutorial_3, ReleaseToFire},
+                                                     {desk::tutorial_9, StatusBarKeys},
                                                      {desk::tutorial_4, ReminderKeys},
                                                      {desk::tutorial_11, ReminderPauseKeys}};
     for (const auto& [name, page] : pages)

@@ -225,11 +225,11 @@ void DrawBlackHole(cairo_t* cr, double w, double h) {
 
 // ---------------------------------------------------------------- results
 
-// The results screen lays its four lines (130 x 60, the score 165 x 60) at x 499 and
-// y 128 + 66 k, its grade badge (150 x 150) at (58, 358) and its three buttons centred at
-// x 192, 480 and 768 on the desk along the bottom; the unlock bubble sits at the upper
-// right.
-constexpr double kValueX = 489, kValueW = 190, kRowY = 128, kRowStep = 66, kRowH = 60;
+// The results screen lays its four lines (130 x 60, the score 165 x 60) at x 504 and
+// y 178 + 66 k, its grade badge centred at (133, 432) and its three buttons centred at
+// x 325, 450 and 575 on the desk along the bottom; the unlock bubble stands in the top right
+// corner above the panel, its tail by the pilot's head.
+constexpr double kValueX = 489, kValueW = 190, kRowY = 178, kRowStep = 66, kRowH = 60;
 constexpr double kGradeCx = 133, kGradeCy = 433;
 
 void ResultRow(cairo_t* cr, double y, std::string_view caption, int icon) {
@@ -280,7 +280,7 @@ void DrawGoodEnding(cairo_t* cr, double, double) {
     // The happy pilot stands behind the desk at the right; the unlock bubble speaks above him.
     DrawCrewFigure(cr, Crew::Male, Mood::Happy, 840, 322, 60, 580);
     // The result panel.
-    DrawPanel(cr, 246, 110, 452, 292, 30);
+    DrawPanel(cr, 246, kRowY - 18, 452, 292, 30);
     const char* captions[] = {"RESCUED", "DESTROYED", "DAMAGE", "SCORE"};
     for (int k = 0; k < 4; ++k) ResultRow(cr, kRowY + k * kRowStep, captions[k], k);
     // Two Nimbets cheering at the left.
@@ -317,13 +317,14 @@ void DrawGoodEnding(cairo_t* cr, double, double) {
 }
 
 void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
-    // The label (316 x 134) sits at (17, 16); the tail points down to the pilot.
-    const double x = 4, y = 4, bw = w - 8, bh = h - 40;
+    // The body (4, 4, 342 x 128) holds the 316 x 134 label centred on it; the tail points
+    // down to the pilot's head.
+    const double x = 4, y = 4, bw = w - 8, bh = h - 40, tx = bw - 150;
     cairo_new_path(cr);
     RoundedRect(cr, x, y, bw, bh, 28);
-    cairo_move_to(cr, bw - 90, y + bh - 4);
-    cairo_curve_to(cr, bw - 70, y + bh + 12, bw - 50, y + bh + 24, bw - 30, h - 4);
-    cairo_curve_to(cr, bw - 36, y + bh + 14, bw - 36, y + bh + 6, bw - 40, y + bh - 4);
+    cairo_move_to(cr, tx, y + bh - 4);
+    cairo_curve_to(cr, tx + 20, y + bh + 12, tx + 40, y + bh + 24, tx + 60, h - 4);
+    cairo_curve_to(cr, tx + 54, y + bh + 14, tx + 54, y + bh + 6, tx + 50, y + bh - 4);
     cairo_close_path(cr);
     SetColour(cr, kOutline);
     cairo_set_line_width(cr, kOutlineWidth * 2);
@@ -544,7 +545,7 @@ void RegisterStoryPictures() {
     RegisterPicture({std::string(pic::warningSign), 440, 150, DrawWarningSign});
     RegisterPicture({std::string(pic::blackHole), 400, 400, DrawBlackHole});
     RegisterPicture({std::string(pic::goodEnding), kW, kH, DrawGoodEnding});
-    RegisterPicture({std::string(pic::goodEndBubble), 350, 196, DrawGoodEndBubble});
+    RegisterPicture({std::string(pic::goodEndBubble), 350, 168, DrawGoodEndBubble});
     RegisterPicture({std::string(pic::badEnding), kW, kH, DrawBadEnding});
     RegisterPicture({std::string(pic::bigBubble), 480, 300, DrawBigBubble});
     RegisterPicture({std::string(pic::allPlanetCG), kW, kH, DrawAllPlanets});

@@ -52,5 +52,14 @@ void ReminderCards(cairo_t* cr, const std::array<Tip, 3>& tips,
 // carryOn, and three cheering Nimbets below.
 void PauseAnswers(cairo_t* cr, const char* carryOn);
 void NimbetAt(cairo_t* cr, double x, double y, double size, bool girl = false, int mouth = 0);
+// A dashed line from (fromX, fromY) to a dot on the part it names, and the caption centred in a
+// column of the given width from (textX, textY).
+void Callout(cairo_t* cr, double fromX, double fromY, double toX, double toY, const char* text,
+             double textX, double textY, double width);
+// The status bar page's small mission screen with its bar, and the callouts to the score, the
+// shots, the hull and the Nimbets; each form of the page calls out the pause button itself.
+void StatusBarScene(cairo_t* cr);
+// The pause button's centre in that scene.
+inline constexpr double kPauseX = 710, kPauseY = 160;
 
 }  // namespace assetgen::ui::tutorial

@@ -229,6 +229,50 @@ void NimbetAt(cairo_t* cr, double x, double y, double size, bool girl, int mouth
     DrawNimbet(cr, x, y, size, pose);
 }
 
+void Callout(cairo_t* cr, double fromX, double fromY, double toX, double toY, const char* text,
+             double textX, double textY, double width) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, fromX, fromY);
+    cairo_line_to(cr, toX, toY);
+    DashedStrokePath(cr, {8, 5}, 3, Hex(0xd8407a), 1.0, true);
+    cairo_new_path(cr);
+    Circle(cr, toX, toY, 6);
+    SetColour(cr, Hex(0xd8407a));
+    cairo_fill(cr);
+    TextWrapped(cr, text, textX, textY, width, 28, BodyText(22), true);
+}
+
+void StatusBarScene(cairo_t* cr) {
+    // A small copy of the mission screen with its bar.
+    const double sx = 220, sy = 130, sw = 520, sh = 270;
+    Scene(cr, sx, sy, sw, sh, 0);
+    const TextStyle label{.size = 20, .outline = 1.5};
+    TextLeft(cr, "Score: 150", sx + 16, sy + 24, label);
+    DrawRoundButton(cr, kPauseX, kPauseY, 20, kButtonBlue);
+    DrawIcon(cr, Icon::Menu, kPauseX, kPauseY - 1, 20);
+    Ship(cr, sx + 120, sy + 130, 0.7);
+    NimbetAt(cr, sx + 320, sy + 110, 34, false, 1);
+    Asteroid(cr, sx + 440, sy + 150, 20, 13);
+    // The bar along the bottom.
+    const double by = sy + sh - 46;
+    DrawAt(cr, sx + 120, by, 0.7, 0.7, [&] { DrawAmmoIcon(cr, 52, 52); });
+    TextLeft(cr, "X20", sx + 160, by + 18, label);
+    cairo_save(cr);
+    cairo_translate(cr, sx + 212, by + 5);
+    cairo_scale(cr, 0.7, 0.7);
+    DrawHullFrame(cr, 200, 36);
+    cairo_translate(cr, 3, 5);
+    DrawHullFill(cr, 150, 26);
+    cairo_restore(cr);
+    DrawNimbetIcon(cr, sx + 372, by + 18, 18);
+    TextLeft(cr, "33 %", sx + 396, by + 18, label);
+    // Callouts: each line from a caption to its part of the bar.
+    Callout(cr, 190, 180, sx + 24, sy + 34, "Your score", 40, 160, 150);
+    Callout(cr, 300, 436, sx + 140, by + 30, "Shots left", 230, 440, 140);
+    Callout(cr, 520, 436, sx + 282, by + 26, "Hull: each bump takes a piece", 420, 440, 200);
+    Callout(cr, 700, 436, sx + 372, by + 34, "Nimbets rescued", 640, 440, 160);
+}
+
 }  // namespace tutorial
 
 namespace {
@@ -480,51 +524,11 @@ void LaserAndShield(cairo_t* cr) {
                 "It smashes all it touches, Nimbets too!", 3);
 }
 
-void Callout(cairo_t* cr, double fromX, double fromY, double toX, double toY, const char* text,
-             double textX, double textY, double width) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, fromX, fromY);
-    cairo_line_to(cr, toX, toY);
-    DashedStrokePath(cr, {8, 5}, 3, Hex(0xd8407a), 1.0, true);
-    cairo_new_path(cr);
-    Circle(cr, toX, toY, 6);
-    SetColour(cr, Hex(0xd8407a));
-    cairo_fill(cr);
-    TextWrapped(cr, text, textX, textY, width, 28, BodyText(22), true);
-}
-
 void StatusBar(cairo_t* cr) {
     DrawPage(cr, "THE STATUS BAR", 8, 9, Hex(0x3b8cf0));
-    // A small copy of the mission screen with its bar.
-    const double sx = 220, sy = 130, sw = 520, sh = 270;
-    Scene(cr, sx, sy, sw, sh, 0);
-    const TextStyle label{.size = 20, .outline = 1.5};
-    TextLeft(cr, "Score: 150", sx + 16, sy + 24, label);
-    DrawRoundButton(cr, sx + sw - 30, sy + 30, 20, kButtonBlue);
-    DrawIcon(cr, Icon::Menu, sx + sw - 30, sy + 29, 20);
-    Ship(cr, sx + 120, sy + 130, 0.7);
-    NimbetAt(cr, sx + 320, sy + 110, 34, false, 1);
-    Asteroid(cr, sx + 440, sy + 150, 20, 13);
-    // The bar along the bottom.
-    const double by = sy + sh - 46;
-    DrawAt(cr, sx + 120, by, 0.7, 0.7, [&] { DrawAmmoIcon(cr, 52, 52); });
-    TextLeft(cr, "X20", sx + 160, by + 18, label);
-    cairo_save(cr);
-    cairo_translate(cr, sx + 212, by + 5);
-    cairo_scale(cr, 0.7, 0.7);
-    DrawHullFrame(cr, 200, 36);
-    cairo_translate(cr, 3, 5);
-    DrawHullFill(cr, 150, 26);
-    cairo_restore(cr);
-    DrawNimbetIcon(cr, sx + 372, by + 18, 18);
-    TextLeft(cr, "33 %", sx + 396, by + 18, label);
-    // Callouts: each line from a caption to its part of the bar.
-    Callout(cr, 190, 180, sx + 24, sy + 34, "Your score", 40, 160, 150);
-    Callout(cr, 770, 180, sx + sw - 30, sy + 40, "Pause: start again, carry on or leave", 760, 152,
+    StatusBarScene(cr);
+    Callout(cr, 770, 180, kPauseX, kPauseY + 10, "Pause: start again, carry on or leave", 760, 152,
             160);
-    Callout(cr, 300, 436, sx + 140, by + 30, "Shots left", 230, 440, 140);
-    Callout(cr, 520, 436, sx + 282, by + 26, "Hull: each bump takes a piece", 420, 440, 200);
-    Callout(cr, 700, 436, sx + 372, by + 34, "Nimbets rescued", 640, 440, 160);
 }
 
 void Grades(cairo_t* cr) {
