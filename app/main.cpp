@@ -1,5 +1,5 @@
-// The game in a window: arrow keys tilt, a mouse click or Space is a touch, Escape pauses,
-// F11 or Alt+Enter toggles full screen.
+// The game in a window: arrow keys tilt, a mouse click or Space is a touch, Escape or P pauses
+// and continues, F11 or Alt+Enter toggles full screen.
 #include <cstdio>
 #include <string>
 
