@@ -45,38 +45,21 @@ class BackgroundStandstillTest : public ShellFixture, public ::testing::WithPara
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        UseBuiltAssets();
-        WriteSounds();
-        if (!engine::Assets::Exists("logo.png")) GTEST_SKIP() << "the generated art is not built";
+        if (!UseTheBuiltGame()) GTEST_SKIP() << "the generated art is not built";
     }
 
     // Plays the mission with the autopilot; from frame awayAt (if not negative) it is in the
     // background for kAway frames. pauseAt: the frame the pause key is pressed (and pressed again
     // kPauseFor frames later), or -1. Returns a snapshot after every frame.
     std::vector<Snapshot> Play(int awayAt, int pauseAt, std::vector<Snapshot>* whileAway) {
-        engine::App::Shutdown();
-        engine::AppConfig config;
-        config.headless = true;
-        config.draw = false;
-        config.assetRoot = (root / "assets").string();
-        EXPECT_TRUE(engine::App::Init(config));
-        std::filesystem::remove_all(root / "save");
-        std::filesystem::create_directories(root / "save");
-        ResTexture::Reset();
-        ResSound::Reset();
+        Restart(false);
         engine::Timers::Reset();
         engine::Random::Seed(5);
         std::vector<Snapshot> out;
         {
             Quillfen entry;
             Frames(1);
-            const Case& c = GetParam();
-            Game::stageNum = c.planet;
-            Game::levelNum = c.mission;
-            Game::shipName = "ship_lv1_b3";
-            Game::weaponID = 6;
-            Game& game = *dynamic_cast<Game*>(engine::App::GetStage().GetChildAt(0));
-            game.Jump("START_MISSION");
+            Game& game = StartMission(GetParam().planet, GetParam().mission, "ship_lv1_b3", 6);
             Autopilot pilot;
             for (int f = 0; f < 6000; ++f) {
                 GamePlay* m = game.mission();

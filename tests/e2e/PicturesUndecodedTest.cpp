@@ -30,35 +30,18 @@ class PicturesUndecodedTest : public ShellFixture,
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        UseBuiltAssets();
-        WriteSounds();
-        if (!engine::Assets::Exists("logo.png")) GTEST_SKIP() << "the generated art is not built";
+        if (!UseTheBuiltGame()) GTEST_SKIP() << "the generated art is not built";
     }
     Outcome Play(bool draw) {
-        engine::App::Shutdown();
-        engine::AppConfig config;
-        config.headless = true;
-        config.draw = draw;
-        config.width = 480;  // half the design canvas: the drawn run draws a quarter of the pixels
-        config.height = 320;
-        config.assetRoot = (root / "assets").string();
-        EXPECT_TRUE(engine::App::Init(config));
-        std::filesystem::remove_all(root / "save");
-        std::filesystem::create_directories(root / "save");
-        ResTexture::Reset();
-        ResSound::Reset();
+        // Half the design canvas: the drawn run draws a quarter of the pixels.
+        Restart(draw, 480, 320);
         engine::Random::Seed(11);
         Outcome out;
         {
             Quillfen entry;
             Frames(1);
             auto [planet, mission] = GetParam();
-            Game::stageNum = planet;
-            Game::levelNum = mission;
-            Game::shipName = "ship_lv1_b3";
-            Game::weaponID = 6;
-            Game& game = *dynamic_cast<Game*>(engine::App::GetStage().GetChildAt(0));
-            game.Jump("START_MISSION");
+            Game& game = StartMission(planet, mission, "ship_lv1_b3", 6);
             Autopilot pilot;
             for (int f = 0; f < 20000; ++f) {
                 GamePlay* m = game.mission();

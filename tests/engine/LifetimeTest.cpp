@@ -408,7 +408,9 @@ void PrintTo(const PassCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class HandlerLetsGoInAPass : public ::testing::TestWithParam<PassCase> {
+// The headless app, for the passes of its frame loop.
+template <class P>
+class HeadlessApp : public ::testing::TestWithParam<P> {
   protected:
     void SetUp() override {
         AppConfig config;
@@ -423,6 +425,8 @@ class HandlerLetsGoInAPass : public ::testing::TestWithParam<PassCase> {
         App::Shutdown();
     }
 };
+
+class HandlerLetsGoInAPass : public HeadlessApp<PassCase> {};
 
 // The handler lets an object in the tree go, sends an event, then reads the object: it is
 // freed only when the pass (or the frame) is over, never under the handler.
@@ -498,16 +502,7 @@ void PrintTo(const RemovalPassCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class HandlerRemovedInAPass : public ::testing::TestWithParam<RemovalPassCase> {
-  protected:
-    void SetUp() override {
-        AppConfig config;
-        config.headless = true;
-        config.draw = false;
-        ASSERT_TRUE(App::Init(config));
-    }
-    void TearDown() override { App::Shutdown(); }
-};
+class HandlerRemovedInAPass : public HeadlessApp<RemovalPassCase> {};
 
 TEST_P(HandlerRemovedInAPass, DoesNotRun) {
     const RemovalPassCase& c = GetParam();

@@ -316,11 +316,7 @@ TEST_F(AssetCheckTest, APictureThatFailsToDecodeLaterIsSaidOnceAndEndsTheLoopWit
 TEST_F(AssetCheckTest, TheGameWhoseTitlePictureFailsToDecodeEndsWithStatusOneAndSaysSoOnce) {
     // The game next to a copy of its assets, the title's atlas whole to the check but not
     // decodable.
-    const fs::path bin = root / "bin";
-    fs::create_directories(bin / "assets");
-    fs::copy_file(QF_GAME_EXE, bin / "quillfen");
-    for (const auto& e : fs::directory_iterator(fs::path(QF_BUILD_DIR) / "assets"))
-        fs::create_symlink(e.path(), bin / "assets" / e.path().filename());
+    const fs::path bin = CopyOfTheGame();
     const auto size = engine::Assets::ReadPngSize(At("homeInterfaceAtlasTexture.png"), false);
     ASSERT_TRUE(size);
     fs::remove(bin / "assets" / "homeInterfaceAtlasTexture.png");

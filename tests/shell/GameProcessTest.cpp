@@ -80,11 +80,7 @@ TEST_F(GameProcessTest, WithoutADisplayItSaysSoAndEndsWithAnError) {
 
 TEST_F(GameProcessTest, DamagedArtIsNamedBeforeTheSplashAndTheGameDoesNotStart) {
     // The game next to a copy of its assets, two of them damaged.
-    const fs::path bin = root / "bin";
-    fs::create_directories(bin / "assets");
-    fs::copy_file(QF_GAME_EXE, bin / "quillfen");
-    for (const auto& e : fs::directory_iterator(fs::path(QF_BUILD_DIR) / "assets"))
-        fs::create_symlink(e.path(), bin / "assets" / e.path().filename());
+    const fs::path bin = CopyOfTheGame();
     fs::remove(bin / "assets" / "homeInterfaceAtlasXml.xml");
     std::ofstream(bin / "assets" / "homeInterfaceAtlasXml.xml") << "<atlas><region name=";
     const std::string logo = (fs::path(QF_BUILD_DIR) / "assets" / "logo.png").string();

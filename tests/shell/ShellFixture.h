@@ -15,6 +15,7 @@
 #include "engine/App.h"
 #include "engine/Assets.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Stage.h"
 
 class ShellFixture : public ::testing::Test {
   protected:
@@ -79,5 +80,51 @@ class ShellFixture : public ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::App::Step();
     }
+    // The built art and sounds the silent backend can play; false when the art is not built.
+    bool UseTheBuiltGame() {
+        UseBuiltAssets();
+        WriteSounds();
+        return engine::Assets::Exists("logo.png");
+    }
+    // The headless engine started again on this test's assets, with an empty save folder and
+    // empty caches: a run that starts as a fresh game does.
+    void Restart(bool draw, int width = 960, int height = 640) {
+        engine::App::Shutdown();
+        engine::AppConfig config;
+        config.headless = true;
+        config.draw = draw;
+        config.width = width;
+        config.height = height;
+        config.assetRoot = (root / "assets").string();
+        EXPECT_TRUE(engine::App::Init(config));
+        std::filesystem::remove_all(root / "save");
+        std::filesystem::create_directories(root / "save");
+        ResTexture::Reset();
+        ResSound::Reset();
+    }
+    // With the entry object made and its first frame run: the mission screen asked for with
+    // this equipment, as the menu would ask for it.
+    static Game& StartMission(int planet, int mission, const std::string& ship, int weapon) {
+        Game::stageNum = planet;
+        Game::levelNum = mission;
+        Game::shipName = ship;
+        Game::weaponID = weapon;
+        Game& game = *dynamic_cast<Game*>(engine::App::GetStage().GetChildAt(0));
+        game.Jump("START_MISSION");
+        return game;
+    }
+#ifdef QF_GAME_EXE
+    // A copy of the game in root/bin, next to links to every built asset (a test replaces the
+    // ones it damages); returns the folder.
+    std::filesystem::path CopyOfTheGame() {
+        const std::filesystem::path bin = root / "bin";
+        std::filesystem::create_directories(bin / "assets");
+        std::filesystem::copy_file(QF_GAME_EXE, bin / "quillfen");
+        for (const auto& e :
+             std::filesystem::directory_iterator(std::filesystem::path(QF_BUILD_DIR) / "assets"))
+            std::filesystem::create_symlink(e.path(), bin / "assets" / e.path().filename());
+        return bin;
+    }
+#endif
     std::filesystem::path root;
 };
