@@ -15,6 +15,9 @@
 #include "../Geometry.h"
 #include "../Stage.h"
 #include "../TouchEvent.h"
+#include "DrawList.h"
+#include "Framebuffer.h"
+#include "RenderPath.h"
 
 namespace engine::backend {
 
@@ -46,7 +49,16 @@ struct AppState {
     AppConfig config;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;  // headless drawing target
+    // The stage's own drawing target, at its size: headless, and in a window on the software
+    // path, where framebuffer shows it.
+    SDL_Surface* surface = nullptr;
+    RenderPath path = RenderPath::Gpu;
+    std::unique_ptr<Framebuffer> framebuffer;
+    // On the stage's own target: what the picture in it shows, to draw only what changed.
+    DrawList drawn, drawing;
+    bool drawnKept = false;
+    uint32_t drawnColor = 0;
+    std::vector<SDL_Rect> damage;
     SDL_Sensor* sensor = nullptr;
     std::unique_ptr<Stage> stage;
     std::vector<std::pair<const void*, std::function<void(int, int)>>> onResize;
@@ -78,7 +90,10 @@ AppState& TheApp();
 
 // App.cpp: the loop.
 void SetActive(bool active);
-// AppWindow.cpp: the window's size and the stage's place in it.
+// AppWindow.cpp: the window and its renderer, its size and the stage's place in it.
+// Makes the drawing target and renderer (a window's size may shrink to fit the display).
+bool OpenDrawing(const AppConfig& config, int& w, int& h);
+void CloseDrawing();
 void SetHeadlessSize(int w, int h);
 void ReadWindowSize();
 void ApplyFullscreen(bool on);
