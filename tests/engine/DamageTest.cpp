@@ -120,12 +120,19 @@ const std::vector<Case> kCases = {
      {0, 0, 90, kH}},
 };
 
-TEST(Damage, OnlyWhatCanDifferIsDrawnAgain) {
-    AppConfig config;
-    config.headless = true;
-    config.width = kW;
-    config.height = kH;
-    ASSERT_TRUE(App::Init(config));
+class Damage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AppConfig config;
+        config.headless = true;
+        config.width = kW;
+        config.height = kH;
+        ASSERT_TRUE(App::Init(config));
+    }
+    void TearDown() override { App::Shutdown(); }
+};
+
+TEST_F(Damage, OnlyWhatCanDifferIsDrawnAgain) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         Scene s;
@@ -145,22 +152,15 @@ TEST(Damage, OnlyWhatCanDifferIsDrawnAgain) {
             for (size_t j = i + 1; j < areas.size(); ++j)
                 EXPECT_FALSE(SDL_HasIntersection(&areas[i], &areas[j])) << "drawn twice";
     }
-    App::Shutdown();
 }
 
-TEST(Damage, WhenMostOfTheStageChangedAllOfItIsDrawn) {
-    AppConfig config;
-    config.headless = true;
-    config.width = kW;
-    config.height = kH;
-    ASSERT_TRUE(App::Init(config));
+TEST_F(Damage, WhenMostOfTheStageChangedAllOfItIsDrawn) {
     Scene s;
     const backend::DrawList before = s.Record();
     Image& cover = s.stage.AddChild(std::make_unique<Image>(s.solid));
     cover.SetScale(kW / 20.0, kH / 20.0);
     std::vector<SDL_Rect> areas;
     EXPECT_FALSE(backend::DrawList::Damage(before, s.Record(), kW, kH, areas));
-    App::Shutdown();
 }
 
 }  // namespace
