@@ -32,12 +32,14 @@ bool MakeStageSurface(int w, int h) {
     AppState& s = TheApp();
     s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     s.renderer = s.surface ? SDL_CreateSoftwareRenderer(s.surface) : nullptr;
+    if (s.renderer) s.sized = std::make_unique<SizedPictures>(s.renderer);
     return s.renderer != nullptr;
 }
 
 void DropDrawing() {
     AppState& s = TheApp();
     s.framebuffer.reset();
+    s.sized.reset();  // its textures go before their renderer
     s.drawn.Clear();
     s.drawing.Clear();
     s.drawnKept = false;

@@ -18,6 +18,7 @@
 #include "DrawList.h"
 #include "Framebuffer.h"
 #include "RenderPath.h"
+#include "SizedPictures.h"
 
 namespace engine::backend {
 
@@ -56,6 +57,7 @@ struct AppState {
     std::unique_ptr<Framebuffer> framebuffer;
     // On the stage's own target: what the picture in it shows, to draw only what changed.
     DrawList drawn, drawing;
+    std::unique_ptr<SizedPictures> sized;
     bool drawnKept = false;
     uint32_t drawnColor = 0;
     std::vector<SDL_Rect> damage;

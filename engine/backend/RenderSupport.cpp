@@ -58,7 +58,9 @@ void Shape(backend::Quad& q, int targetW, int targetH) {
 
 }  // namespace
 
-RenderSupport::RenderSupport(SDL_Renderer* r, backend::DrawList* list) : renderer(r), record(list) {
+RenderSupport::RenderSupport(SDL_Renderer* r, backend::DrawList* list,
+                             backend::SizedPictures* pictures)
+    : renderer(r), record(list), sized(pictures) {
     SDL_RendererInfo info;
     software = r && SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0;
     if (r) SDL_GetRendererOutputSize(r, &targetW, &targetH);
@@ -68,13 +70,15 @@ bool RenderSupport::CopyQuad(const backend::Quad& q) {
     // A quad that is only scaled, turned and flipped is one copy: the software renderer blits it
     // (turned: through one rotated surface) far faster than it fills two triangles.
     if (q.skewed) return false;
-    SDL_Texture* sdl = q.data->sdl();
+    SDL_Texture* kept = sized ? sized->For(q) : nullptr;
+    SDL_Texture* sdl = kept ? kept : q.data->sdl();
+    const SDL_Rect* src = kept ? nullptr : &q.src;
     SDL_SetTextureAlphaMod(sdl, q.alpha);
     SDL_SetTextureBlendMode(sdl, q.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     if (!q.turned)
-        SDL_RenderCopyF(renderer, sdl, &q.src, &q.dst);
+        SDL_RenderCopyF(renderer, sdl, src, &q.dst);
     else
-        SDL_RenderCopyExF(renderer, sdl, &q.src, &q.dst, q.degrees, &q.centre, q.flip);
+        SDL_RenderCopyExF(renderer, sdl, src, &q.dst, q.degrees, &q.centre, q.flip);
     SDL_SetTextureAlphaMod(sdl, 255);
     ++calls;
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // Draws textured quads through SDL_RenderGeometry, batching consecutive quads of one texture;
-// on the software renderer each quad that is not skewed is one SDL_RenderCopyEx instead. Given
-// a list, it only records the quads, for the software path to draw later, in parts.
+// on the software renderer each quad that is not skewed is one SDL_RenderCopyEx instead, from a
+// picture kept at its drawn size where SDL would make one for each drawing. Given a list, it
+// only records the quads, for the software path to draw later, in parts.
 #include <SDL.h>
 
 #include <vector>
@@ -9,12 +10,14 @@
 #include "../Geometry.h"
 #include "../Texture.h"
 #include "DrawList.h"
+#include "SizedPictures.h"
 
 namespace engine {
 
 class RenderSupport {
   public:
-    explicit RenderSupport(SDL_Renderer* renderer, backend::DrawList* record = nullptr);
+    explicit RenderSupport(SDL_Renderer* renderer, backend::DrawList* record = nullptr,
+                           backend::SizedPictures* sized = nullptr);
     ~RenderSupport() { Flush(); }
 
     void DrawTexture(const Texture& texture, const Matrix& m, double alpha);
@@ -31,6 +34,7 @@ class RenderSupport {
 
     SDL_Renderer* renderer;
     backend::DrawList* record;
+    backend::SizedPictures* sized;
     bool software = false;
     int targetW = 0, targetH = 0;
     SDL_Texture* current = nullptr;
