@@ -4,8 +4,8 @@
 // textures do there; with QF_BENCH_WINDOW=1 in a real window (GPU renderer; llvmpipe under Xvfb)
 // both sample bilinearly. Both loops clear, draw, flush and then read back one pixel, so the
 // renderer's own work for the frame is done inside the timing; neither presents. The engine's
-// pass is the one the game makes: the tree recorded, then drawn (on the software renderer with
-// the pictures it keeps at their drawn size).
+// pass is the one the game makes: on the software renderer the tree recorded, then drawn with
+// the pictures kept at their drawn size; on the GPU the tree drawn straight away.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -83,14 +83,17 @@ void EngineDrawPass(benchmark::State& state) {
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        engine::backend::DrawList list;
-        {
-            engine::RenderSupport recorder(r, &list);
-            stage.Render(recorder, engine::Matrix{}, 1.0);
-        }
-        {
+        if (engine::backend::TheApp().surface) {
+            engine::backend::DrawList list;
+            {
+                engine::RenderSupport recorder(r, &list);
+                stage.Render(recorder, engine::Matrix{}, 1.0);
+            }
             engine::RenderSupport support(r, nullptr, engine::backend::TheApp().sized.get());
             support.Replay(list);
+        } else {
+            engine::RenderSupport support(r);
+            stage.Render(support, engine::Matrix{}, 1.0);
         }
         SDL_RenderFlush(r);
         Finish(r);

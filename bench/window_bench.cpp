@@ -232,10 +232,14 @@ bool RunChild(const std::string& path, const std::string& cmd, PathFigures& out)
     return true;
 }
 
-void PrintPath(const std::string& path, const PathFigures& f) {
+void PrintPath(const std::string& path, const PathFigures& f, bool screensOnly) {
     const bench::Spread t = bench::SpreadOf(f.threadMs), pr = bench::SpreadOf(f.processMs),
                         w = bench::SpreadOf(f.wallMs), cv = bench::SpreadOf(f.coverage);
     const char* p = path.c_str();
+    if (screensOnly) {
+        std::printf("%s", f.screens.c_str());
+        return;
+    }
     std::printf("window %s empty_frame process_cpu_ms=%.2f base_rss_mb=%.1f\n", p, f.empty, f.base);
     std::printf("%s", f.screens.c_str());
     std::printf("window %s memory %s", p, f.memoryBefore.c_str());
@@ -305,7 +309,7 @@ int main(int argc, char** argv) {
                 commands.push_back(self + " --one " + std::to_string(p) + " " + std::to_string(m));
         for (const std::string& cmd : commands)
             if (!RunChild(path, cmd, figures)) return 1;
-        PrintPath(path, figures);
+        PrintPath(path, figures, screensOnly);
     }
     return 0;
 }

@@ -84,9 +84,13 @@ void Render(bool force, bool present) {
         if (parts && s.damage.empty()) return;  // the same quads as before: nothing to show
         if (s.framebuffer && present) {
             SDL_RenderFlush(s.renderer);
+            static bool said = false;  // once: it would fail again every frame
             if (!s.framebuffer->Present(s.surface, App::StageViewport(), c,
-                                        parts ? &s.damage : nullptr))
+                                        parts ? &s.damage : nullptr) &&
+                !said) {
+                said = true;
                 std::fprintf(stderr, "app: cannot show the picture: %s\n", SDL_GetError());
+            }
         }
     } else {
         SDL_SetRenderDrawColor(s.renderer, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255);

@@ -16,6 +16,21 @@ namespace engine {
 
 namespace backend {
 
+void CloseDrawing() {
+    AppState& s = TheApp();
+    s.framebuffer.reset();
+    s.sized.reset();  // its textures go before their renderer
+    s.drawn.Clear();
+    s.drawing.Clear();
+    s.drawnKept = false;
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.surface) SDL_FreeSurface(s.surface);
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.renderer = nullptr;
+    s.surface = nullptr;
+    s.window = nullptr;
+}
+
 namespace {
 
 SDL_Window* MakeWindow(const AppConfig& config, int w, int h) {
@@ -36,21 +51,6 @@ bool MakeStageSurface(int w, int h) {
     return s.renderer != nullptr;
 }
 
-void DropDrawing() {
-    AppState& s = TheApp();
-    s.framebuffer.reset();
-    s.sized.reset();  // its textures go before their renderer
-    s.drawn.Clear();
-    s.drawing.Clear();
-    s.drawnKept = false;
-    if (s.renderer) SDL_DestroyRenderer(s.renderer);
-    if (s.surface) SDL_FreeSurface(s.surface);
-    if (s.window) SDL_DestroyWindow(s.window);
-    s.renderer = nullptr;
-    s.surface = nullptr;
-    s.window = nullptr;
-}
-
 // No GL at all: the window is shown through its framebuffer, never a texture of SDL's own.
 bool OpenSoftware(const AppConfig& config, int w, int h) {
     AppState& s = TheApp();
@@ -60,7 +60,7 @@ bool OpenSoftware(const AppConfig& config, int w, int h) {
     if (!SDL_GetWindowSurface(s.window) || !MakeStageSurface(w, h)) {
         std::fprintf(stderr, "app: cannot draw into the window's framebuffer: %s\n",
                      SDL_GetError());
-        DropDrawing();
+        CloseDrawing();
         return false;
     }
     s.framebuffer = std::make_unique<Framebuffer>(s.window);
@@ -76,7 +76,7 @@ bool OpenGpu(const AppConfig& config, int w, int h) {
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) {
         std::fprintf(stderr, "app: cannot create a renderer: %s\n", SDL_GetError());
-        DropDrawing();
+        CloseDrawing();
         return false;
     }
     s.path = RenderPath::Gpu;
@@ -91,7 +91,7 @@ bool OpenDrawing(const AppConfig& config, int& w, int& h) {
     if (config.headless) {
         if (MakeStageSurface(w, h)) return true;
         std::fprintf(stderr, "app: cannot create a renderer: %s\n", SDL_GetError());
-        DropDrawing();
+        CloseDrawing();
         return false;
     }
     SDL_DisplayMode mode;
@@ -111,7 +111,7 @@ bool OpenDrawing(const AppConfig& config, int& w, int& h) {
     // rare machine pays for a GL context once.
     if (opened && choice.path == RenderPath::Gpu && !choice.forced &&
         GlRendersInSoftware(s.renderer, why)) {
-        DropDrawing();
+        CloseDrawing();
         choice.path = RenderPath::Software;
         choice.reason = why;
         choice.costMs +=
@@ -128,10 +128,6 @@ bool OpenDrawing(const AppConfig& config, int& w, int& h) {
     SayRenderPath(choice);
     SDL_SetWindowMinimumSize(s.window, std::min(w, 240), std::min(h, 160));
     return true;
-}
-
-void CloseDrawing() {
-    DropDrawing();
 }
 
 // Window pixels to stage pixels through the drawing's scale.
