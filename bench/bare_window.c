@@ -1,15 +1,28 @@
-// The floor of a window on this machine: SDL's video start, a 960 x 640 window with the GPU
-// renderer the game asks for, one small picture turned and presented each frame. Timed by
-// presentclock like the game and the peer, it shows what any SDL window costs here before a
-// game draws anything; it ends after 600 frames if the clock has not ended it first.
+// The floor of a window on this machine: SDL's video start, a 960 x 640 window, one small
+// picture turned and presented each frame. With the GL renderer the game's GPU path asks for
+// (the default), or with --software SDL's software renderer into the window's framebuffer and
+// no GL at all, as the game's software path draws. Timed by presentclock like the game and the
+// peer, it shows what any SDL window costs here before a game draws anything; it ends after
+// 600 frames if the clock has not ended it first.
+//   bare_window [--software]
 #include <SDL.h>
+#include <string.h>
 
-int main(void) {
+int main(int argc, char** argv) {
+    const int software = argc == 2 && strcmp(argv[1], "--software") == 0;
+    if (argc > 1 && !software) {
+        SDL_Log("usage: bare_window [--software]");
+        return 2;
+    }
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, 960, 640,
                                           SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : NULL;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1,
+                                    software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED)
+               : NULL;
     if (!renderer) return 1;
     static Uint32 pixels[64 * 64];
     for (int i = 0; i < 64 * 64; ++i) pixels[i] = 0xFF000000u | (Uint32)(i * 2654435761u >> 8);

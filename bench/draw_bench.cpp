@@ -3,7 +3,9 @@
 // software renderer (headless, the default) both sample the nearest pixel, as the engine's
 // textures do there; with QF_BENCH_WINDOW=1 in a real window (GPU renderer; llvmpipe under Xvfb)
 // both sample bilinearly. Both loops clear, draw, flush and then read back one pixel, so the
-// renderer's own work for the frame is done inside the timing; neither presents.
+// renderer's own work for the frame is done inside the timing; neither presents. The engine's
+// pass is the one the game makes: on the software renderer the tree recorded, then drawn with
+// the pictures kept at their drawn size; on the GPU the tree drawn straight away.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include "engine/Image.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
+#include "engine/backend/AppState.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/RenderSupport.h"
 #include "engine/backend/TextureData.h"
@@ -80,7 +83,15 @@ void EngineDrawPass(benchmark::State& state) {
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        {
+        if (engine::backend::TheApp().surface) {
+            engine::backend::DrawList list;
+            {
+                engine::RenderSupport recorder(r, &list);
+                stage.Render(recorder, engine::Matrix{}, 1.0);
+            }
+            engine::RenderSupport support(r, nullptr, engine::backend::TheApp().sized.get());
+            support.Replay(list);
+        } else {
             engine::RenderSupport support(r);
             stage.Render(support, engine::Matrix{}, 1.0);
         }

@@ -1,5 +1,6 @@
 // Preloaded into a program that draws through SDL or GLX (LD_PRELOAD), it watches the calls that
-// present a frame (SDL_RenderPresent, SDL_GL_SwapWindow, glXSwapBuffers), so that any two
+// present a frame (SDL_RenderPresent, SDL_GL_SwapWindow, glXSwapBuffers, and the window
+// framebuffer's SDL_UpdateWindowSurface and SDL_UpdateWindowSurfaceRects), so that any two
 // programs are measured the same way from outside:
 //   QF_CLOCK_OUT=FILE         where the figures go (appended, one "key value" a line)
 //   QF_CLOCK_LAUNCHED_NS=T    CLOCK_REALTIME at the launch: the first present is timed from it
@@ -81,6 +82,17 @@ typedef struct _XDisplay Display;
         real args;                                                    \
     }
 
+#define INT_FORWARD(name, params, args)                               \
+    int name params {                                                 \
+        static int(*real) params = NULL;                              \
+        if (!real) *(void**)(&real) = dlsym(RTLD_NEXT, #name);        \
+        Presented();                                                  \
+        return real args;                                             \
+    }
+
 VOID_FORWARD(SDL_RenderPresent, (SDL_Renderer * r), (r))
+// SDL's own calls of these (its software renderer presenting) do not come through here.
+INT_FORWARD(SDL_UpdateWindowSurface, (SDL_Window * w), (w))
+INT_FORWARD(SDL_UpdateWindowSurfaceRects, (SDL_Window * w, const void* rects, int n), (w, rects, n))
 VOID_FORWARD(SDL_GL_SwapWindow, (SDL_Window * w), (w))
 VOID_FORWARD(glXSwapBuffers, (Display * d, unsigned long drawable), (d, drawable))

@@ -1,16 +1,22 @@
-// Whole frames in a real 960 x 640 window with the GPU renderer (under xvfb-run: llvmpipe),
-// missions played by the autopilot, frames run back to back: the CPU each frame costs, on the
-// game's own thread and in the whole process (the renderer's threads too), and the peak
-// resident size of each mission, each in a fresh process as a player would start it.
-//   xvfb-run -a -s '-screen 0 1280x800x24' ./window_bench [all | P M ...]
-// Default: missions 1 and 6 of every planet that has a level script.
+// Whole frames in a real 960 x 640 window, on each renderer in turn: the one a player gets on
+// this machine first (SDL's software renderer where GL would rasterise on the CPU, as under
+// xvfb-run), then the other (QUILLFEN_RENDERER names it for the child processes).
+// - Missions played by the autopilot, frames run back to back: the CPU each frame costs, on the
+//   game's own thread and in the whole process (the renderer's threads too), and the peak
+//   resident size of each mission, each in a fresh process as a player would start it.
+// - The title and the planet menu in real time at 30 frames a second: the process's CPU over
+//   ten seconds of the wall clock, as a share of one core, and the frames drawn a second.
+//   xvfb-run -a -s '-screen 0 1280x800x24' ./window_bench [--path software|gpu] [--screens]
+//                                                          [all | P M ...]
+// Default: both renderers; missions 1 and 6 of every planet that has a level script. --screens:
+// the title and the menu only; QF_BENCH_FULLSCREEN=1: in full screen (a window manager needed).
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -22,6 +28,7 @@
 #include "ResTexture.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
+#include "engine/backend/AppState.h"
 #include "engine/backend/TextureData.h"
 #include "gLevel/LevelDesign.h"
 #include "gLevel/LevelScripts.h"
@@ -35,6 +42,7 @@ bool OpenWindow() {
     config.headless = false;
     config.realAudio = false;
     config.title = "Quillfen (bench)";
+    config.fullscreen = std::getenv("QF_BENCH_FULLSCREEN") != nullptr;  // the stage stays 960 x 640
     if (!engine::App::Init(config)) return false;
     if (engine::App::ScreenWidth() != 960 || engine::App::ScreenHeight() != 640)
         std::fprintf(stderr, "window_bench: the window is %d x %d\n", engine::App::ScreenWidth(),
@@ -53,11 +61,12 @@ void PrintMemory(const char* when) {
         std::sscanf(line.c_str(), "Rss: %lf", &rssKb);
     }
     const struct mallinfo2 mi = mallinfo2();
-    std::printf("memory %s rss_mb=%.1f anon_mb=%.1f texture_pixels_mb=%.1f heap_used_mb=%.1f "
-                "heap_free_mb=%.1f mmapped_mb=%.1f\n",
-                when, rssKb / 1024, anonKb / 1024,
-                double(engine::TextureData::bytes) / (1024 * 1024), double(mi.uordblks) / (1024 * 1024),
-                double(mi.fordblks) / (1024 * 1024), double(mi.hblkhd) / (1024 * 1024));
+    std::printf(
+        "memory %s rss_mb=%.1f anon_mb=%.1f texture_pixels_mb=%.1f heap_used_mb=%.1f "
+        "heap_free_mb=%.1f mmapped_mb=%.1f\n",
+        when, rssKb / 1024, anonKb / 1024, double(engine::TextureData::bytes) / (1024 * 1024),
+        double(mi.uordblks) / (1024 * 1024), double(mi.fordblks) / (1024 * 1024),
+        double(mi.hblkhd) / (1024 * 1024));
 }
 
 // The floor: clearing and presenting the window with nothing on the stage ("empty MS").
@@ -75,27 +84,49 @@ int RunEmpty() {
     return 0;
 }
 
-// Frames in which nothing shown changed: the title and the menu between their slides, for 600
-// frames; the cost of those that drew nothing ("still MS N").
-int RunStill() {
+// The renderer this process drew with ("path NAME").
+int RunPath() {
+    if (!OpenWindow()) return 1;
+    std::printf("path %s\n", engine::backend::TheApp().path == engine::backend::RenderPath::Software
+                                 ? "software"
+                                 : "gpu");
+    engine::App::Shutdown();
+    return 0;
+}
+
+// A screen as a player looks at it: shown, then ten seconds of the wall clock at 30 frames a
+// second, paced as the game's own loop paces them; the process's CPU over that time as a share
+// of one core, and the frames drawn a second ("screen NAME SHARE DRAWN_PER_S").
+int RunScreen(const std::string& name) {
     char tmpl[] = "/tmp/qf-bench-save-XXXXXX";
     if (!mkdtemp(tmpl)) return 1;
     engine::KeyValueStore::SetFolder(tmpl);
     if (!OpenWindow()) return 1;
     engine::Random::Seed(2026);
-    std::vector<double> ms;
     {
         Quillfen entry;
-        for (int f = 0; f < 600; ++f) {
-            if (f == 300) bench::TheGame().Jump("START_GAME");
-            const int64_t drawn = engine::App::FramesDrawn();
-            const double p0 = bench::ClockUs(CLOCK_PROCESS_CPUTIME_ID);
-            engine::App::Step();
-            const double cost = (bench::ClockUs(CLOCK_PROCESS_CPUTIME_ID) - p0) / 1000;
-            if (f >= 100 && engine::App::FramesDrawn() == drawn) ms.push_back(cost);
+        for (int f = 0; f < 150; ++f) engine::App::Step();  // past the splash to the title
+        if (name == "menu") {
+            bench::TheGame().Jump("START_GAME");
+            for (int f = 0; f < 60; ++f) engine::App::Step();
         }
+        constexpr int kFrames = 300;
+        const int64_t drawn = engine::App::FramesDrawn();
+        const double c0 = bench::ClockUs(CLOCK_PROCESS_CPUTIME_ID),
+                     w0 = bench::ClockUs(CLOCK_MONOTONIC);
+        double next = w0;
+        for (int f = 0; f < kFrames; ++f) {
+            engine::App::Step();
+            next += 1e6 / engine::App::kFps;
+            const double now = bench::ClockUs(CLOCK_MONOTONIC);
+            if (next > now) usleep(useconds_t(next - now));
+        }
+        const double cpu = bench::ClockUs(CLOCK_PROCESS_CPUTIME_ID) - c0,
+                     wall = bench::ClockUs(CLOCK_MONOTONIC) - w0;
+        std::printf("screen %s %.4f %.2f %s\n", name.c_str(), cpu / wall,
+                    double(engine::App::FramesDrawn() - drawn) * 1e6 / wall,
+                    bench::TheGame().CurrentScreenName().c_str());
     }
-    std::printf("still %.3f %zu\n", bench::SpreadOf(ms).mean, ms.size());
     ResSound::Reset();
     ResTexture::Reset();
     engine::App::Shutdown();
@@ -135,18 +166,119 @@ int RunOne(int planet, int mission) {
     return 0;
 }
 
+// What the children of one renderer printed, gathered.
+struct PathFigures {
+    std::vector<double> threadMs, processMs, wallMs, coverage;
+    double worstPeak = 0, base = 0, empty = 0;
+    int worstP = -1, worstM = -1;
+    std::string memoryBefore, memoryAtPeak, screens;
+};
+
+// Runs cmd in a child process with QUILLFEN_RENDERER=path, gathering what it prints; false when
+// it failed.
+bool RunChild(const std::string& path, const std::string& cmd, PathFigures& out) {
+    std::fflush(stdout);
+    FILE* child = ::popen(("QUILLFEN_RENDERER=" + path + " " + cmd).c_str(), "r");
+    if (!child) return false;
+    std::vector<double> t, pr;
+    double peak = 0;
+    std::string peakMemoryLine;
+    char line[256];
+    while (std::fgets(line, sizeof line, child)) {
+        double a = 0, b = 0, c = 0, d = 0;
+        char name[32] = {}, shown[64] = {};
+        if (std::sscanf(line, "f %lf %lf %lf %lf", &a, &b, &c, &d) == 4) {
+            out.coverage.push_back(d);
+            t.push_back(a);
+            pr.push_back(b);
+            out.threadMs.push_back(a);
+            out.processMs.push_back(b);
+            out.wallMs.push_back(c);
+        } else if (std::sscanf(line, "base %lf", &a) == 1) {
+            out.base = std::max(out.base, a);
+        } else if (std::sscanf(line, "peak %lf", &a) == 1) {
+            peak = a;
+        } else if (std::sscanf(line, "empty %lf", &a) == 1) {
+            out.empty = a;
+        } else if (std::sscanf(line, "screen %31s %lf %lf %63s", name, &a, &b, shown) == 4) {
+            char text[200];
+            std::snprintf(text, sizeof text,
+                          "window %s screen %s core_share=%.3f drawn_per_s=%.1f shown=%s\n",
+                          path.c_str(), name, a, b, shown);
+            out.screens += text;
+        } else if (std::strncmp(line, "memory before_art", 17) == 0) {
+            out.memoryBefore = line + 7;
+        } else if (std::strncmp(line, "memory mission_end", 18) == 0) {
+            peakMemoryLine = line + 7;
+        }
+    }
+    if (::pclose(child) != 0) {
+        std::fprintf(stderr, "window_bench: %s failed\n", cmd.c_str());
+        return false;
+    }
+    int p = -1, m = -1;
+    if (std::sscanf(cmd.c_str(), "%*s --one %d %d", &p, &m) != 2) return true;
+    const bench::Spread st = bench::SpreadOf(t), sp = bench::SpreadOf(pr);
+    std::printf(
+        "mission %s %d-%d play_frames=%zu thread_cpu_ms=%.2f process_cpu_ms=%.2f "
+        "peak_rss_mb=%.1f\n",
+        path.c_str(), p, m, st.n, st.mean, sp.mean, peak);
+    if (peak > out.worstPeak) {
+        out.memoryAtPeak = peakMemoryLine;
+        out.worstPeak = peak;
+        out.worstP = p;
+        out.worstM = m;
+    }
+    return true;
+}
+
+void PrintPath(const std::string& path, const PathFigures& f, bool screensOnly) {
+    const bench::Spread t = bench::SpreadOf(f.threadMs), pr = bench::SpreadOf(f.processMs),
+                        w = bench::SpreadOf(f.wallMs), cv = bench::SpreadOf(f.coverage);
+    const char* p = path.c_str();
+    if (screensOnly) {
+        std::printf("%s", f.screens.c_str());
+        return;
+    }
+    std::printf("window %s empty_frame process_cpu_ms=%.2f base_rss_mb=%.1f\n", p, f.empty, f.base);
+    std::printf("%s", f.screens.c_str());
+    std::printf("window %s memory %s", p, f.memoryBefore.c_str());
+    std::printf("window %s memory %s", p, f.memoryAtPeak.c_str());
+    std::printf("window %s frame thread_cpu_ms mean=%.2f p99=%.2f\n", p, t.mean, t.p99);
+    std::printf("window %s frame process_cpu_ms mean=%.2f p99=%.2f\n", p, pr.mean, pr.p99);
+    std::printf("window %s frame wall_ms mean=%.2f p99=%.2f\n", p, w.mean, w.p99);
+    std::printf("window %s frame covered_screens mean=%.2f p99=%.2f\n", p, cv.mean, cv.p99);
+    std::printf("window %s peak_rss_mb=%.1f (mission %d-%d)\n", p, f.worstPeak, f.worstP, f.worstM);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--one")
         return RunOne(std::atoi(argv[2]), std::atoi(argv[3]));
     if (argc == 2 && std::string(argv[1]) == "--empty") return RunEmpty();
-    if (argc == 2 && std::string(argv[1]) == "--still") return RunStill();
+    if (argc == 2 && std::string(argv[1]) == "--path-chosen") return RunPath();
+    if (argc == 3 && std::string(argv[1]) == "--screen") return RunScreen(argv[2]);
 
+    int first = 1;
+    std::string only;
+    bool screensOnly = false;
+    for (bool more = true; more;) {
+        more = false;
+        if (argc >= first + 2 && std::string(argv[first]) == "--path") {
+            only = argv[first + 1];
+            first += 2;
+            more = true;
+        } else if (argc >= first + 1 && std::string(argv[first]) == "--screens") {
+            screensOnly = true;
+            ++first;
+            more = true;
+        }
+    }
     std::vector<std::pair<int, int>> missions;
-    const bool all = argc == 2 && std::string(argv[1]) == "all";
-    if (argc > 2)
-        for (int i = 1; i + 1 < argc; i += 2)
+    const bool all = argc == first + 1 && std::string(argv[first]) == "all";
+    if (argc > first + 1)
+        for (int i = first; i + 1 < argc; i += 2)
             missions.emplace_back(std::atoi(argv[i]), std::atoi(argv[i + 1]));
     else
         for (int p = 0; p < 20; ++p)
@@ -155,77 +287,29 @@ int main(int argc, char** argv) {
                     if (all || m == 1 || m == 6) missions.emplace_back(p, m);
 
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<double> threadMs, processMs, wallMs, coverage;
-    double worstPeak = 0, base = 0, empty = 0, still = 0;
-    size_t stillFrames = 0;
-    int worstP = -1, worstM = -1;
-    std::vector<std::string> commands = {self + " --empty", self + " --still"};
-    std::string memoryBefore, memoryAtPeak;
-    for (const auto& [p, m] : missions)
-        if (MakeLevelScript(p))
-            commands.push_back(self + " --one " + std::to_string(p) + " " + std::to_string(m));
-    for (const std::string& cmd : commands) {
-        std::fflush(stdout);
-        FILE* child = ::popen(cmd.c_str(), "r");
-        if (!child) return 1;
-        std::vector<double> t, pr;
-        double peak = 0;
-        std::string peakMemoryLine;
-        char line[256];
-        while (std::fgets(line, sizeof line, child)) {
-            double a = 0, b = 0, c = 0, d = 0;
-            if (std::sscanf(line, "f %lf %lf %lf %lf", &a, &b, &c, &d) == 4) {
-                coverage.push_back(d);
-                t.push_back(a);
-                pr.push_back(b);
-                threadMs.push_back(a);
-                processMs.push_back(b);
-                wallMs.push_back(c);
-            } else if (std::sscanf(line, "base %lf", &a) == 1) {
-                base = std::max(base, a);
-            } else if (std::sscanf(line, "peak %lf", &a) == 1) {
-                peak = a;
-            } else if (std::sscanf(line, "empty %lf", &a) == 1) {
-                empty = a;
-            } else if (std::sscanf(line, "still %lf %zu", &a, &stillFrames) == 2) {
-                still = a;
-            } else if (std::strncmp(line, "memory before_art", 17) == 0) {
-                memoryBefore = line + 7;
-            } else if (std::strncmp(line, "memory mission_end", 18) == 0) {
-                peakMemoryLine = line + 7;
-            }
-        }
-        if (::pclose(child) != 0) {
-            std::fprintf(stderr, "window_bench: %s failed\n", cmd.c_str());
-            return 1;
-        }
-        int p = -1, m = -1;
-        if (std::sscanf(cmd.c_str() + self.size(), " --one %d %d", &p, &m) != 2) continue;
-        const bench::Spread st = bench::SpreadOf(t), sp = bench::SpreadOf(pr);
-        std::printf(
-            "mission %d-%d play_frames=%zu thread_cpu_ms=%.2f process_cpu_ms=%.2f "
-            "peak_rss_mb=%.1f\n",
-            p, m, st.n, st.mean, sp.mean, peak);
-        if (peak > worstPeak) {
-            memoryAtPeak = peakMemoryLine;
-            worstPeak = peak;
-            worstP = p;
-            worstM = m;
-        }
+    // The renderer a player gets here first, then the other.
+    std::string chosen;
+    {
+        FILE* child = ::popen(("QUILLFEN_RENDERER= " + self + " --path-chosen").c_str(), "r");
+        char line[64] = {}, name[32] = {};
+        if (child && std::fgets(line, sizeof line, child)) std::sscanf(line, "path %31s", name);
+        if (child) ::pclose(child);
+        chosen = name;
     }
-
-    const bench::Spread t = bench::SpreadOf(threadMs), pr = bench::SpreadOf(processMs),
-                        w = bench::SpreadOf(wallMs);
-    std::printf("window empty_frame process_cpu_ms=%.2f base_rss_mb=%.1f\n", empty, base);
-    std::printf("window still_frame process_cpu_ms=%.3f frames=%zu ratio_to_empty=%.2f\n", still,
-                stillFrames, empty > 0 ? still / empty : 0.0);
-    std::printf("window memory %s", memoryBefore.c_str());
-    std::printf("window memory %s", memoryAtPeak.c_str());
-    std::printf("window frame thread_cpu_ms mean=%.2f p99=%.2f\n", t.mean, t.p99);
-    std::printf("window frame process_cpu_ms mean=%.2f p99=%.2f\n", pr.mean, pr.p99);
-    std::printf("window frame wall_ms mean=%.2f p99=%.2f\n", w.mean, w.p99);
-    const bench::Spread cv = bench::SpreadOf(coverage);
-    std::printf("window frame covered_screens mean=%.2f p99=%.2f\n", cv.mean, cv.p99);
-    std::printf("window peak_rss_mb=%.1f (mission %d-%d)\n", worstPeak, worstP, worstM);
+    if (chosen.empty()) return 1;
+    std::printf("window chosen_path=%s\n", chosen.c_str());
+    std::vector<std::string> paths = {chosen, chosen == "software" ? "gpu" : "software"};
+    if (!only.empty()) paths = {only};
+    for (const std::string& path : paths) {
+        PathFigures figures;
+        std::vector<std::string> commands = {self + " --screen title", self + " --screen menu"};
+        if (!screensOnly) commands.push_back(self + " --empty");
+        for (const auto& [p, m] : missions)
+            if (!screensOnly && MakeLevelScript(p))
+                commands.push_back(self + " --one " + std::to_string(p) + " " + std::to_string(m));
+        for (const std::string& cmd : commands)
+            if (!RunChild(path, cmd, figures)) return 1;
+        PrintPath(path, figures, screensOnly);
+    }
     return 0;
 }

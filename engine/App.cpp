@@ -93,31 +93,7 @@ bool App::Init(const AppConfig& config) {
     }
     if (!config.headless) backend::WatchDisplayConnection();
     int w = config.width, h = config.height;
-    if (config.headless) {
-        s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        s.renderer = s.surface ? SDL_CreateSoftwareRenderer(s.surface) : nullptr;
-    } else {
-        SDL_DisplayMode mode;
-        if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && (mode.w < w || mode.h < h)) {
-            double f = std::min(double(mode.w) / w, double(mode.h) / h) * 0.95;
-            w = int(w * f);
-            h = int(h * f);
-        }
-        Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
-        if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        s.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (!s.window) {
-            std::fprintf(stderr, "app: cannot open a window: %s\n", SDL_GetError());
-            SDL_Quit();
-            return false;
-        }
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
-        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-        SDL_SetWindowMinimumSize(s.window, std::min(w, 240), std::min(h, 160));
-    }
-    if (!s.renderer) {
-        std::fprintf(stderr, "app: cannot create a renderer: %s\n", SDL_GetError());
+    if (!OpenDrawing(config, w, h)) {
         SDL_Quit();
         return false;
     }
@@ -178,12 +154,7 @@ void App::Shutdown() {
     backend::SetRenderer(nullptr);
     backend::SetHeaderOnly(false);
     ++TextureData::generation;
-    if (s.renderer) SDL_DestroyRenderer(s.renderer);
-    if (s.surface) SDL_FreeSurface(s.surface);
-    if (s.window) backend::DestroyWindow(s.window);
-    s.renderer = nullptr;
-    s.surface = nullptr;
-    s.window = nullptr;
+    CloseDrawing();
     s.onResize.Clear();
     s.onActivate.Clear();
     s.onDeactivate.Clear();

@@ -1,17 +1,135 @@
-// The window: its size, the stage's place in it with bars around, full screen and the icon.
+// The window: its renderer, its size, the stage's place in it with bars around, full screen and
+// the icon.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "App.h"
 #include "Assets.h"
 #include "backend/AppState.h"
+#include "backend/Display.h"
 
 namespace engine {
 
 namespace backend {
+
+void CloseDrawing() {
+    AppState& s = TheApp();
+    s.framebuffer.reset();
+    s.sized.reset();  // its textures go before their renderer
+    s.drawn.Clear();
+    s.drawing.Clear();
+    s.drawnKept = false;
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.surface) SDL_FreeSurface(s.surface);
+    if (s.window) DestroyWindow(s.window);
+    s.renderer = nullptr;
+    s.surface = nullptr;
+    s.window = nullptr;
+}
+
+namespace {
+
+SDL_Window* MakeWindow(const AppConfig& config, int w, int h) {
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window) std::fprintf(stderr, "app: cannot open a window: %s\n", SDL_GetError());
+    return window;
+}
+
+// The stage's own picture and SDL's software renderer drawing into it.
+bool MakeStageSurface(int w, int h) {
+    AppState& s = TheApp();
+    s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    s.renderer = s.surface ? SDL_CreateSoftwareRenderer(s.surface) : nullptr;
+    if (s.renderer) s.sized = std::make_unique<SizedPictures>(s.renderer);
+    return s.renderer != nullptr;
+}
+
+// No GL at all: the window is shown through its framebuffer, never a texture of SDL's own.
+bool OpenSoftware(const AppConfig& config, int w, int h) {
+    AppState& s = TheApp();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    s.window = MakeWindow(config, w, h);
+    if (!s.window) return false;
+    if (!SDL_GetWindowSurface(s.window) || !MakeStageSurface(w, h)) {
+        std::fprintf(stderr, "app: cannot draw into the window's framebuffer: %s\n",
+                     SDL_GetError());
+        CloseDrawing();
+        return false;
+    }
+    s.framebuffer = std::make_unique<Framebuffer>(s.window);
+    s.path = RenderPath::Software;
+    return true;
+}
+
+bool OpenGpu(const AppConfig& config, int w, int h) {
+    AppState& s = TheApp();
+    s.window = MakeWindow(config, w, h);
+    if (!s.window) return false;
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        std::fprintf(stderr, "app: cannot create a renderer: %s\n", SDL_GetError());
+        CloseDrawing();
+        return false;
+    }
+    s.path = RenderPath::Gpu;
+    return true;
+}
+
+}  // namespace
+
+bool OpenDrawing(const AppConfig& config, int& w, int& h) {
+    AppState& s = TheApp();
+    s.path = RenderPath::Software;
+    if (config.headless) {
+        if (MakeStageSurface(w, h)) return true;
+        std::fprintf(stderr, "app: cannot create a renderer: %s\n", SDL_GetError());
+        CloseDrawing();
+        return false;
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && (mode.w < w || mode.h < h)) {
+        double f = std::min(double(mode.w) / w, double(mode.h) / h) * 0.95;
+        w = int(w * f);
+        h = int(h * f);
+    }
+    const auto open = [&](RenderPath p) {
+        return p == RenderPath::Gpu ? OpenGpu(config, w, h) : OpenSoftware(config, w, h);
+    };
+    PathChoice choice = ChooseRenderPath();
+    const auto t0 = std::chrono::steady_clock::now();
+    bool opened = open(choice.path);
+    std::string why;
+    // Where the cheap signs said GPU but GL came up on the CPU after all, it is given up: that
+    // rare machine pays for a GL context once.
+    if (opened && choice.path == RenderPath::Gpu && !choice.forced &&
+        GlRendersInSoftware(s.renderer, why)) {
+        CloseDrawing();
+        choice.path = RenderPath::Software;
+        choice.reason = why;
+        choice.costMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        opened = open(choice.path);
+    }
+    if (!opened && !choice.forced) {
+        choice.path = choice.path == RenderPath::Gpu ? RenderPath::Software : RenderPath::Gpu;
+        choice.reason += "; the other renderer failed";
+        opened = open(choice.path);
+    }
+    if (!opened) return false;
+    SayRenderPath(choice);
+    SDL_SetWindowMinimumSize(s.window, std::min(w, 240), std::min(h, 160));
+    return true;
+}
 
 // Window pixels to stage pixels through the drawing's scale.
 Point WindowToStage(double x, double y) {
@@ -34,7 +152,10 @@ void ReadWindowSize() {
     AppState& s = TheApp();
     if (!s.window) return;
     SDL_GetWindowSize(s.window, &s.windowW, &s.windowH);
-    if (SDL_GetRendererOutputSize(s.renderer, &s.outputW, &s.outputH) != 0) {
+    // The software path's renderer draws the stage, not the window.
+    if (s.framebuffer) {
+        SDL_GetWindowSizeInPixels(s.window, &s.outputW, &s.outputH);
+    } else if (SDL_GetRendererOutputSize(s.renderer, &s.outputW, &s.outputH) != 0) {
         s.outputW = s.windowW;
         s.outputH = s.windowH;
     }

@@ -15,6 +15,10 @@
 #include "../Geometry.h"
 #include "../Stage.h"
 #include "../TouchEvent.h"
+#include "DrawList.h"
+#include "Framebuffer.h"
+#include "RenderPath.h"
+#include "SizedPictures.h"
 
 namespace engine::backend {
 
@@ -81,7 +85,17 @@ struct AppState {
     AppConfig config;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;  // headless drawing target
+    // The stage's own drawing target, at its size: headless, and in a window on the software
+    // path, where framebuffer shows it.
+    SDL_Surface* surface = nullptr;
+    RenderPath path = RenderPath::Gpu;
+    std::unique_ptr<Framebuffer> framebuffer;
+    // On the stage's own target: what the picture in it shows, to draw only what changed.
+    DrawList drawn, drawing;
+    std::unique_ptr<SizedPictures> sized;
+    bool drawnKept = false;
+    uint32_t drawnColor = 0;
+    std::vector<SDL_Rect> damage;
     SDL_Sensor* sensor = nullptr;
     std::unique_ptr<Stage> stage;
     Handlers<int, int> onResize;
@@ -117,7 +131,10 @@ AppState& TheApp();
 
 // App.cpp: the loop. Activation follows the focus, minimising and the app's place.
 void UpdateActive();
-// AppWindow.cpp: the window's size and the stage's place in it.
+// AppWindow.cpp: the window and its renderer, its size and the stage's place in it.
+// Makes the drawing target and renderer (a window's size may shrink to fit the display).
+bool OpenDrawing(const AppConfig& config, int& w, int& h);
+void CloseDrawing();
 void SetHeadlessSize(int w, int h);
 void ReadWindowSize();
 void ApplyFullscreen(bool on);

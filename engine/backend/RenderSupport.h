@@ -1,31 +1,42 @@
 #pragma once
 // Draws textured quads through SDL_RenderGeometry, batching consecutive quads of one texture;
-// on the software renderer each quad that is not skewed is one SDL_RenderCopyEx instead.
+// on the software renderer each quad that is not skewed is one SDL_RenderCopyEx instead, from a
+// picture kept at its drawn size where SDL would make one for each drawing. Given a list, it
+// only records the quads, for the software path to draw later, in parts.
 #include <SDL.h>
 
 #include <vector>
 
 #include "../Geometry.h"
 #include "../Texture.h"
+#include "DrawList.h"
+#include "SizedPictures.h"
 
 namespace engine {
 
 class RenderSupport {
   public:
-    explicit RenderSupport(SDL_Renderer* renderer);
+    explicit RenderSupport(SDL_Renderer* renderer, backend::DrawList* record = nullptr,
+                           backend::SizedPictures* sized = nullptr);
     ~RenderSupport() { Flush(); }
 
     void DrawTexture(const Texture& texture, const Matrix& m, double alpha);
+    // Draws the recorded quads that meet clip, or all of them.
+    void Replay(const backend::DrawList& list, const SDL_Rect* clip = nullptr);
     void Flush();
     int drawCalls() const { return calls; }
     SDL_Renderer* sdl() const { return renderer; }
 
   private:
-    // False when the quad is skewed (triangles then).
-    bool CopyQuad(SDL_Texture* sdl, const Texture& texture, const Matrix& m, Uint8 alpha,
-                  bool blend);
+    void Draw(const backend::Quad& q);
+    // As one copy: false when the quad is skewed (triangles then).
+    bool CopyQuad(const backend::Quad& q);
+
     SDL_Renderer* renderer;
+    backend::DrawList* record;
+    backend::SizedPictures* sized;
     bool software = false;
+    int targetW = 0, targetH = 0;
     SDL_Texture* current = nullptr;
     bool currentBlend = true;
     std::vector<SDL_Vertex> vertices;

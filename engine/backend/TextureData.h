@@ -3,6 +3,7 @@
 // does not draw) has its size and no pixels until it is first drawn.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,9 @@ class TextureData {
     // Every pixel fully opaque: drawn without blending at full opacity.
     bool opaque() const { return isOpaque; }
     bool decoded() const { return pending.empty(); }
+    // Unique to this texture in the process: a texture made later at the same address has
+    // another.
+    uint64_t serial() const { return number; }
 
     static int live;
     // Pixel bytes of the textures alive that hold pixels (4 a pixel).
@@ -38,6 +42,8 @@ class TextureData {
     int w, h;
     mutable bool isOpaque;
     mutable int madeIn;
+    static inline uint64_t serials = 0;
+    const uint64_t number = ++serials;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // A frame in which nothing shown changed draws nothing and keeps the last picture: through the
 // splash, the title, the menu and a mission (paused, continued, to its results), every frame
 // that did not draw must show exactly what drawing the whole tree again would show. (The background
-// goes on scrolling under the paused mission and the results.)
+// goes on scrolling under the paused mission and the results.) And a frame that changed draws
+// again only the parts of the stage that can differ: at the stage's own size of 960 x 640,
+// where most pictures are copied at their size and drawing in parts pays, every frame must show
+// what drawing the whole tree again would show.
 #include <string>
 #include <vector>
 
@@ -15,9 +18,10 @@
 
 namespace {
 
-class StillFramesTest : public ShellFixture {
+// The game headless at a stage size, from the splash on.
+class GameFramesTest : public ShellFixture {
   protected:
-    static constexpr int kW = 480, kH = 320;  // half the design canvas: cheaper to draw twice
+    GameFramesTest(int w, int h, uint64_t seed) : width(w), height(h), seed(seed) {}
     void SetUp() override {
         ShellFixture::SetUp();
         UseBuiltAssets();
@@ -26,11 +30,11 @@ class StillFramesTest : public ShellFixture {
         engine::App::Shutdown();
         engine::AppConfig config;
         config.headless = true;
-        config.width = kW;
-        config.height = kH;
+        config.width = width;
+        config.height = height;
         config.assetRoot = (root / "assets").string();
         ASSERT_TRUE(engine::App::Init(config));
-        engine::Random::Seed(3);
+        engine::Random::Seed(seed);
         entry = std::make_unique<Quillfen>();
     }
     void TearDown() override {
@@ -39,26 +43,49 @@ class StillFramesTest : public ShellFixture {
         ShellFixture::TearDown();
     }
     Game& TheGame() { return *dynamic_cast<Game*>(engine::App::GetStage().GetChildAt(0)); }
-    // One frame; when it drew nothing, the kept picture is compared with a fresh drawing.
-    void Frame(const std::string& where) {
-        const int64_t drawn = engine::App::FramesDrawn();
-        engine::App::Step();
-        ++frames;
-        if (engine::App::FramesDrawn() != drawn) return;
-        ++still;
+    // The picture the last frame left against the whole tree drawn again.
+    void ExpectAsDrawnAgain(const std::string& where, const char* fault) {
         ASSERT_TRUE(engine::App::ReadScreen(kept));
         engine::App::RenderNow();
         ASSERT_TRUE(engine::App::ReadScreen(fresh));
         size_t differ = 0;
         for (size_t i = 0; i < kept.size(); ++i) differ += kept[i] != fresh[i];
-        EXPECT_EQ(differ, 0u) << where << ", frame " << frames << ": a change that was not drawn";
+        EXPECT_EQ(differ, 0u) << where << ", frame " << frames << ": " << fault;
     }
+    virtual void Frame(const std::string& where) = 0;
     void Frames(int n, const std::string& where) {
         for (int i = 0; i < n && !HasFatalFailure(); ++i) Frame(where);
     }
+    const int width, height;
+    const uint64_t seed;
     std::unique_ptr<Quillfen> entry;
     std::vector<uint32_t> kept, fresh;
-    int frames = 0, still = 0;
+    int frames = 0;
+};
+
+class StillFramesTest : public GameFramesTest {
+  protected:
+    StillFramesTest() : GameFramesTest(480, 320, 3) {}  // half the design canvas: cheaper
+    // One frame; when it drew nothing, the kept picture is compared with a fresh drawing.
+    void Frame(const std::string& where) override {
+        const int64_t drawn = engine::App::FramesDrawn();
+        engine::App::Step();
+        ++frames;
+        if (engine::App::FramesDrawn() != drawn) return;
+        ++still;
+        ExpectAsDrawnAgain(where, "a change that was not drawn");
+    }
+    int still = 0;
+};
+
+class PartsDrawnTest : public GameFramesTest {
+  protected:
+    PartsDrawnTest() : GameFramesTest(960, 640, 5) {}
+    void Frame(const std::string& where) override {
+        engine::App::Step();
+        ++frames;
+        ExpectAsDrawnAgain(where, "drawn in parts, it differs");
+    }
 };
 
 }  // namespace
@@ -77,7 +104,7 @@ TEST_F(StillFramesTest, FramesThatDrawNothingShowWhatDrawingAgainWould) {
     Game::weaponID = 10;
     TheGame().Jump("START_MISSION");
     Autopilot pilot;
-    const double sx = double(kW) / 960, sy = double(kH) / 640;
+    const double sx = double(width) / 960, sy = double(height) / 640;
     bool paused = false, ended = false;
     for (int f = 0; f < 4000 && !HasFatalFailure(); ++f) {
         GamePlay* m = TheGame().mission();
@@ -96,4 +123,23 @@ TEST_F(StillFramesTest, FramesThatDrawNothingShowWhatDrawingAgainWould) {
     }
     ASSERT_TRUE(paused && ended);
     Frames(150, "results");
+}
+
+TEST_F(PartsDrawnTest, EveryFrameShowsWhatDrawingAllOfItWould) {
+    Frames(160, "splash and title");
+    TheGame().Jump("START_GAME");
+    Frames(90, "menu");
+    Game::stageNum = 3;
+    Game::levelNum = 1;
+    Game::shipName = "ship_lv1_m2";
+    Game::weaponID = 8;
+    TheGame().Jump("START_MISSION");
+    Autopilot pilot;
+    for (int f = 0; f < 900 && !HasFatalFailure(); ++f) {
+        GamePlay* m = TheGame().mission();
+        ASSERT_NE(m, nullptr);
+        if (m->results() && m->results()->numChildren() > 0) break;
+        pilot.Drive(*m);
+        Frame("mission");
+    }
 }

@@ -1,7 +1,7 @@
 // Compares screenshots pixel by pixel: two PNG files, or every PNG of one folder with the file
 // of the same name in another. Prints one line per picture that differs (pixels changed, the
-// largest change of one channel, the box around the changes) and a summary; exit status 0 only
-// when every picture is equal and none is missing.
+// largest change of one channel, how many pixels changed by how much, the box around the
+// changes) and a summary; exit status 0 only when every picture is equal and none is missing.
 //   shotdiff BEFORE AFTER
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,6 +25,24 @@ SDL_Surface* Load(const fs::path& p) {
     return argb;
 }
 
+// Changed pixels by their largest change of one channel: 1 or 2, 3 to 16, more.
+struct Changes {
+    long slight = 0, some = 0, large = 0, pixels = 0;
+    void Count(int delta) { (delta <= 2 ? slight : delta <= 16 ? some : large)++; }
+    void Add(const Changes& o) {
+        slight += o.slight;
+        some += o.some;
+        large += o.large;
+        pixels += o.pixels;
+    }
+    std::string Text() const {
+        return "by 1-2: " + std::to_string(slight) + ", 3-16: " + std::to_string(some) +
+               ", over 16: " + std::to_string(large);
+    }
+};
+
+Changes total;  // over the pictures that differ
+
 // 0 equal, 1 different, 2 unreadable.
 int Compare(const fs::path& a, const fs::path& b, const std::string& label) {
     SDL_Surface* sa = Load(a);
@@ -39,6 +57,7 @@ int Compare(const fs::path& a, const fs::path& b, const std::string& label) {
     } else {
         long changed = 0;
         int maxDelta = 0, x0 = sa->w, y0 = sa->h, x1 = -1, y1 = -1;
+        Changes changes;
         for (int y = 0; y < sa->h; ++y) {
             const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(sa->pixels) +
                                                                y * sa->pitch);
@@ -47,9 +66,12 @@ int Compare(const fs::path& a, const fs::path& b, const std::string& label) {
             for (int x = 0; x < sa->w; ++x) {
                 if (ra[x] == rb[x]) continue;
                 ++changed;
+                int delta = 0;
                 for (int sh = 0; sh < 32; sh += 8)
-                    maxDelta = std::max(maxDelta, std::abs(int((ra[x] >> sh) & 0xff) -
-                                                           int((rb[x] >> sh) & 0xff)));
+                    delta = std::max(
+                        delta, std::abs(int((ra[x] >> sh) & 0xff) - int((rb[x] >> sh) & 0xff)));
+                maxDelta = std::max(maxDelta, delta);
+                changes.Count(delta);
                 x0 = std::min(x0, x);
                 y0 = std::min(y0, y);
                 x1 = std::max(x1, x);
@@ -57,11 +79,14 @@ int Compare(const fs::path& a, const fs::path& b, const std::string& label) {
             }
         }
         if (changed) {
-            std::printf("%s: %ld of %d pixels differ (%.3f %%), largest channel change %d, in "
-                        "x %d..%d y %d..%d\n",
-                        label.c_str(), changed, sa->w * sa->h,
-                        100.0 * double(changed) / (double(sa->w) * sa->h), maxDelta, x0, x1, y0,
-                        y1);
+            std::printf(
+                "%s: %ld of %d pixels differ (%.3f %%), largest channel change %d (%s), "
+                "in x %d..%d y %d..%d\n",
+                label.c_str(), changed, sa->w * sa->h,
+                100.0 * double(changed) / (double(sa->w) * sa->h), maxDelta, changes.Text().c_str(),
+                x0, x1, y0, y1);
+            changes.pixels = long(sa->w) * sa->h;
+            total.Add(changes);
             result = 1;
         }
     }
@@ -99,5 +124,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%d pictures: %d equal, %d differ, %d missing\n", int(files.size()), equal, differ,
                 missing);
+    if (differ)
+        std::printf("in those that differ, of %ld pixels: %s\n", total.pixels,
+                    total.Text().c_str());
     return differ || missing ? 1 : 0;
 }

@@ -1,0 +1,89 @@
+#include "SizedPictures.h"
+
+#include <algorithm>
+
+#include "DrawList.h"
+#include "TextureData.h"
+
+namespace engine::backend {
+namespace {
+
+// Drawn frames a picture is kept after its last drawing, and the bytes kept at most.
+constexpr int64_t kKeptFrames = 8;
+constexpr long kBudget = 16L << 20;
+
+}  // namespace
+
+SizedPictures::~SizedPictures() {
+    for (Entry& e : entries) SDL_DestroyTexture(e.texture);
+}
+
+SDL_Texture* SizedPictures::For(const Quad& q) {
+    SDL_Texture* source = q.data->sdl();
+    int tw = 0, th = 0;
+    if (q.skewed || SDL_QueryTexture(source, nullptr, nullptr, &tw, &th) != 0) return nullptr;
+    // SDL's own rounding of the drawn size.
+    const int w = int(q.dst.w), h = int(q.dst.h);
+    if (w <= 0 || h <= 0) return nullptr;
+    const bool sameSize = w == q.src.w && h == q.src.h;
+    if (q.turned) {
+        // A whole texture at its size is turned as it is.
+        if (sameSize && q.src.x == 0 && q.src.y == 0 && q.src.w == tw && q.src.h == th)
+            return nullptr;
+    } else if (sameSize || !q.clipsExactly) {
+        return nullptr;  // copied as it is, or scaled straight into the target
+    }
+    for (Entry& e : entries)
+        if (e.serial == q.serial && e.turned == q.turned && e.w == w && e.h == h &&
+            SDL_RectEquals(&e.src, &q.src)) {
+            e.used = frame;
+            return e.texture;
+        }
+    return Make(q, w, h, q.turned);
+}
+
+SDL_Texture* SizedPictures::Make(const Quad& q, int w, int h, bool turned) {
+    SDL_Texture* source = q.data->sdl();
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // what SDL turns pictures in
+    if (!turned) SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    // As SDL makes it: the region copied or scaled without blending or modulation.
+    SDL_BlendMode mode;
+    Uint8 alpha;
+    SDL_GetTextureBlendMode(source, &mode);
+    SDL_GetTextureAlphaMod(source, &alpha);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(source, 255);
+    const SDL_Rect to{0, 0, w, h};
+    SDL_RenderCopy(renderer, source, &q.src, &to);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetTextureBlendMode(source, mode);
+    SDL_SetTextureAlphaMod(source, alpha);
+    const long size = 4L * w * h;
+    entries.push_back({q.serial, q.src, w, h, turned, t, frame, size});
+    bytes += size;
+    return t;
+}
+
+void SizedPictures::EndFrame() {
+    ++frame;
+    const auto drop = [&](std::vector<Entry>::iterator it) {
+        SDL_DestroyTexture(it->texture);
+        bytes -= it->bytes;
+        return entries.erase(it);
+    };
+    for (auto it = entries.begin(); it != entries.end();)
+        it = frame - it->used > kKeptFrames ? drop(it) : it + 1;
+    while (bytes > kBudget && !entries.empty())
+        drop(std::min_element(entries.begin(), entries.end(),
+                              [](const Entry& a, const Entry& b) { return a.used < b.used; }));
+}
+
+}  // namespace engine::backend
