@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +50,8 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: drive [--size WxH] [--save-dir DIR] [--seed N] [--frames N] [--until SCREEN]\n"
-        "             [--window] [--fullscreen] [--window-size WxH] [--mission P M] [--ship NAME] [--weapon ID] [--autopilot]\n"
+        "             [--window] [--fullscreen] [--window-size WxH] [--mission P M] [--ship NAME] "
+        "[--weapon ID] [--autopilot]\n"
         "             [--input F:touch:X,Y] [--input F:tilt:X,Y] [--input F:key:NAME]\n"
         "             [--shot F:FILE.png] ... [--monkey SEED]\n"
         "       drive --dump-record P M\n"
@@ -102,25 +102,6 @@ int DumpRecord(int p, int m) {
                     r.obsSpeedX[i], r.obsRotateSpeed[i], r.obsType[i], r.obsMoveTypeY[i],
                     r.obsFrameRate[i], r.obsName[i].c_str());
     return 0;
-}
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void OnInterrupt(int) {
-    interrupted = 1;
-}
-
-// SIGINT and SIGTERM end the run through its normal end. Installed before the engine starts,
-// so that SDL leaves them to drive; a signal ignored by whoever started drive stays ignored.
-void CatchInterrupts() {
-    for (int sig : {SIGINT, SIGTERM}) {
-        struct sigaction was {};
-        if (::sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
-        struct sigaction now {};
-        now.sa_handler = OnInterrupt;
-        sigemptyset(&now.sa_mask);
-        ::sigaction(sig, &now, nullptr);
-    }
 }
 
 // The folder given, made when absent; false, said, when it is not and cannot be one.
@@ -311,7 +292,6 @@ int main(int argc, char** argv) {
         return DumpRecord(dumpPlanet, dumpMission);
     }
 
-    CatchInterrupts();
     bool tempSave = saveDir.empty();
     if (tempSave) {
         std::error_code ec;
@@ -431,7 +411,7 @@ int main(int argc, char** argv) {
                 resultsLine = ResultsLine(*after);
             }
             if (over && autopilot && until.empty()) break;
-            if (interrupted || engine::App::QuitRequested()) break;
+            if (engine::App::QuitRequested()) break;
         }
         if (frame > frames) frame = frames;
         if (monkeyMode) {
