@@ -24,16 +24,8 @@ class GameFramesTest : public ShellFixture {
     GameFramesTest(int w, int h, uint64_t seed) : width(w), height(h), seed(seed) {}
     void SetUp() override {
         ShellFixture::SetUp();
-        UseBuiltAssets();
-        WriteSounds();
-        if (!engine::Assets::Exists("logo.png")) GTEST_SKIP() << "the generated art is not built";
-        engine::App::Shutdown();
-        engine::AppConfig config;
-        config.headless = true;
-        config.width = width;
-        config.height = height;
-        config.assetRoot = (root / "assets").string();
-        ASSERT_TRUE(engine::App::Init(config));
+        if (!UseTheBuiltGame()) GTEST_SKIP() << "the generated art is not built";
+        Restart(true, width, height);
         engine::Random::Seed(seed);
         entry = std::make_unique<Quillfen>();
     }
@@ -98,11 +90,7 @@ TEST_F(StillFramesTest, FramesThatDrawNothingShowWhatDrawingAgainWould) {
     const int stillInMenus = still;
     EXPECT_GT(stillInMenus, 20) << "the title and the menu hold still between their slides";
 
-    Game::stageNum = 0;
-    Game::levelNum = 2;
-    Game::shipName = "ship_lv1_b3";
-    Game::weaponID = 10;
-    TheGame().Jump("START_MISSION");
+    StartMission(0, 2, "ship_lv1_b3", 10);
     Autopilot pilot;
     const double sx = double(width) / 960, sy = double(height) / 640;
     bool paused = false, ended = false;
@@ -129,11 +117,7 @@ TEST_F(PartsDrawnTest, EveryFrameShowsWhatDrawingAllOfItWould) {
     Frames(160, "splash and title");
     TheGame().Jump("START_GAME");
     Frames(90, "menu");
-    Game::stageNum = 3;
-    Game::levelNum = 1;
-    Game::shipName = "ship_lv1_m2";
-    Game::weaponID = 8;
-    TheGame().Jump("START_MISSION");
+    StartMission(3, 1, "ship_lv1_m2", 8);
     Autopilot pilot;
     for (int f = 0; f < 900 && !HasFatalFailure(); ++f) {
         GamePlay* m = TheGame().mission();

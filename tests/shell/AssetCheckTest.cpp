@@ -79,16 +79,6 @@ class AssetCheckTest : public ShellFixture {
         for (const auto& f : fs::directory_iterator(built))
             fs::create_symlink(f.path(), At("fonts") / f.path().filename());
     }
-    // The engine started again, drawing or not.
-    void Restart(bool draw) {
-        ResTexture::Reset();
-        engine::App::Shutdown();
-        engine::AppConfig config;
-        config.headless = true;
-        config.draw = draw;
-        config.assetRoot = (root / "assets").string();
-        ASSERT_TRUE(engine::App::Init(config));
-    }
 };
 
 // Sixteen bytes in the middle of the file turned over, both ends kept.

@@ -172,17 +172,11 @@ TEST_F(ResTextureTest, WithoutDrawingATextureHasItsSizeAndNoPixelsUntilDrawn) {
 // A lost mission is taken down while its pictures still hold the interface atlas: the failure
 // screen takes that one, not a second copy made from the file.
 TEST_F(ResTextureTest, TheFailureScreenTakesTheInterfaceAtlasTheLostMissionStillHolds) {
-    UseBuiltAssets();
-    WriteSounds();
+    UseTheBuiltGame();
     engine::Random::Seed(3);
     auto entry = std::make_unique<Quillfen>();
     Frames(1);
-    Game& game = *dynamic_cast<Game*>(engine::App::GetStage().GetChildAt(0));
-    Game::stageNum = 0;
-    Game::levelNum = 2;
-    Game::shipName = "ship_lv1_b3";
-    Game::weaponID = 11;
-    game.Jump("START_MISSION");
+    Game& game = StartMission(0, 2, "ship_lv1_b3", 11);
     Autopilot pilot;
     for (int f = 0; f < 3000 && !(game.mission() && game.mission()->gameStart()); ++f) {
         if (game.mission()) pilot.Drive(*game.mission());

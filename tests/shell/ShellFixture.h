@@ -96,7 +96,7 @@ class ShellFixture : public ::testing::Test {
         config.width = width;
         config.height = height;
         config.assetRoot = (root / "assets").string();
-        EXPECT_TRUE(engine::App::Init(config));
+        ASSERT_TRUE(engine::App::Init(config));
         std::filesystem::remove_all(root / "save");
         std::filesystem::create_directories(root / "save");
         ResTexture::Reset();
