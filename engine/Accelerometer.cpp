@@ -1,9 +1,7 @@
 #include "Accelerometer.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "Event.h"
+#include "Roster.h"
 
 namespace engine {
 namespace {
@@ -16,7 +14,7 @@ struct Entry {
 };
 
 struct State {
-    std::vector<Entry> listeners;
+    Roster<Entry> listeners;
     double x = 0, y = 0, z = 0;
     bool supported = false;
 };
@@ -34,15 +32,15 @@ bool Accelerometer::IsSupported() {
 
 void Accelerometer::AddListener(const void* owner, double intervalMs, AccelerometerListener fn) {
     RemoveListener(owner);
-    S().listeners.push_back({owner, intervalMs > 0 ? intervalMs : 1, 0, std::move(fn)});
+    S().listeners.Add({owner, intervalMs > 0 ? intervalMs : 1, 0, std::move(fn)});
 }
 
 void Accelerometer::RemoveListener(const void* owner) {
-    std::erase_if(S().listeners, [&](const Entry& e) { return e.owner == owner; });
+    S().listeners.RemoveIf([&](const Entry& e) { return e.owner == owner; });
 }
 
 int Accelerometer::ListenerCount() {
-    return static_cast<int>(S().listeners.size());
+    return S().listeners.Count();
 }
 
 void Accelerometer::SetReading(double x, double y, double z) {
@@ -60,24 +58,17 @@ void Accelerometer::GetReading(double& x, double& y, double& z) {
 void Accelerometer::Advance(double ms) {
     State& s = S();
     DispatchScope scope;
-    // Copy: a listener may remove itself or others.
-    std::vector<const void*> owners;
-    for (auto& e : s.listeners) owners.push_back(e.owner);
-    for (const void* owner : owners) {
-        auto it = std::find_if(s.listeners.begin(), s.listeners.end(),
-                               [&](const Entry& e) { return e.owner == owner; });
-        if (it == s.listeners.end()) continue;
-        it->sinceLast += ms;
-        if (it->sinceLast + 1e-9 < it->interval) continue;
-        it->sinceLast -= it->interval;
-        if (it->sinceLast > it->interval) it->sinceLast = 0;
-        AccelerometerListener fn = it->fn;
-        fn(s.x, s.y, s.z);
-    }
+    s.listeners.Pass([&](Entry& e) {
+        e.sinceLast += ms;
+        if (e.sinceLast + 1e-9 < e.interval) return;
+        e.sinceLast -= e.interval;
+        if (e.sinceLast > e.interval) e.sinceLast = 0;
+        e.fn(s.x, s.y, s.z);
+    });
 }
 
 void Accelerometer::Reset() {
-    S().listeners.clear();
+    S().listeners.Clear();
     S().x = S().y = S().z = 0;
 }
 

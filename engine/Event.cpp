@@ -29,6 +29,14 @@ DispatchScope::~DispatchScope() {
     if (--scopeDepth == 0) FlushDeferred();
 }
 
+KeepAliveScope::KeepAliveScope() {
+    ++scopeDepth;
+}
+
+KeepAliveScope::~KeepAliveScope() {
+    --scopeDepth;
+}
+
 void DeferDelete(std::unique_ptr<EventDispatcher> object) {
     if (object) Graveyard().push_back(std::move(object));
 }
@@ -60,66 +68,43 @@ Event::Event(std::string_view type, bool bubbles) : _type(type), _bubbles(bubble
 
 EventDispatcher::~EventDispatcher() {
     assert(dispatching == 0 && "destroyed inside its own dispatch");
-    for (auto& e : listeners) e->alive = false;
-    listeners.clear();
+    listeners.Clear();
     UpdateEnterFrameRegistry();
 }
 
 void EventDispatcher::AddListener(std::string_view type, const void* owner, Listener fn) {
-    for (auto& e : listeners) {
-        if (e->alive && e->owner == owner && e->type == type) {
-            // Replace in a new entry so a dispatch in progress keeps calling the old one.
-            e->alive = false;
-        }
-    }
-    std::erase_if(listeners, [](const std::shared_ptr<Entry>& e) { return !e->alive; });
-    listeners.push_back(std::make_shared<Entry>(Entry{std::string(type), owner, std::move(fn)}));
+    // A replaced listener's entry is taken back and a new one added, so a dispatch in progress
+    // does not call the new one.
+    listeners.RemoveIf([&](const Entry& e) { return e.owner == owner && e.type == type; });
+    listeners.Add(Entry{std::string(type), owner, std::move(fn)});
     if (type == Event::ENTER_FRAME) UpdateEnterFrameRegistry();
 }
 
 void EventDispatcher::RemoveEventListener(std::string_view type, const void* owner) {
-    bool changed = false;
-    for (auto& e : listeners) {
-        if (e->alive && e->owner == owner && e->type == type) {
-            e->alive = false;
-            changed = true;
-        }
-    }
-    if (!changed) return;
-    std::erase_if(listeners, [](const std::shared_ptr<Entry>& e) { return !e->alive; });
-    if (type == Event::ENTER_FRAME) UpdateEnterFrameRegistry();
+    const bool removed =
+        listeners.RemoveIf([&](const Entry& e) { return e.owner == owner && e.type == type; });
+    if (removed && type == Event::ENTER_FRAME) UpdateEnterFrameRegistry();
 }
 
 void EventDispatcher::RemoveEventListeners() {
-    for (auto& e : listeners) e->alive = false;
-    listeners.clear();
+    listeners.Clear();
     UpdateEnterFrameRegistry();
 }
 
 bool EventDispatcher::HasEventListener(std::string_view type) const {
-    return ListenerCount(type) > 0;
+    return listeners.Any([&](const Entry& e) { return e.type == type; });
 }
 
 int EventDispatcher::ListenerCount(std::string_view type) const {
-    int n = 0;
-    for (auto& e : listeners)
-        if (e->alive && e->type == type) ++n;
-    return n;
+    return listeners.CountIf([&](const Entry& e) { return e.type == type; });
 }
 
 void EventDispatcher::InvokeListeners(Event& event) {
-    // A snapshot: listeners added during the call wait for the next event, removed ones are
-    // skipped through their flag.
-    std::vector<std::shared_ptr<Entry>> snapshot;
-    for (auto& e : listeners)
-        if (e->alive && e->type == event.type()) snapshot.push_back(e);
     event._currentTarget = this;
     ++dispatching;
-    for (auto& e : snapshot) {
-        if (!e->alive) continue;
-        Listener fn = e->fn;  // the entry may be replaced while it runs
-        fn(event);
-    }
+    listeners.Pass([&](Entry& e) {
+        if (e.type == event.type()) e.fn(event);
+    });
     --dispatching;
 }
 
@@ -146,9 +131,7 @@ void EventDispatcher::DispatchEventWith(std::string_view type, bool bubbles) {
 }
 
 void EventDispatcher::UpdateEnterFrameRegistry() {
-    bool listens = false;
-    for (auto& e : listeners)
-        if (e->alive && e->type == Event::ENTER_FRAME) listens = true;
+    const bool listens = listeners.Any([](const Entry& e) { return e.type == Event::ENTER_FRAME; });
     if (listens == inEnterFrameRegistry) return;
     auto& reg = EnterFrameRegistry();
     if (listens)

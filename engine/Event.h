@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Roster.h"
+
 namespace engine {
 
 class EventDispatcher;
@@ -69,6 +71,17 @@ class DispatchScope {
     DispatchScope& operator=(const DispatchScope&) = delete;
 };
 
+// A scope that frees nothing as it closes: what was let go of inside it waits for the end of
+// the next dispatch scope, or the next FlushDeferred. A call that hands back an object its own
+// listeners may let go of opens one, so that the object is still there when the call returns.
+class KeepAliveScope {
+  public:
+    KeepAliveScope();
+    ~KeepAliveScope();
+    KeepAliveScope(const KeepAliveScope&) = delete;
+    KeepAliveScope& operator=(const KeepAliveScope&) = delete;
+};
+
 // Destroys the object when the outermost dispatch scope closes, or at the next FlushDeferred.
 void DeferDelete(std::unique_ptr<EventDispatcher> object);
 // Destroys what was let go of; inside a scope it does nothing (the outermost scope's end will).
@@ -128,10 +141,9 @@ class EventDispatcher {
         std::string type;
         const void* owner;
         Listener fn;
-        bool alive = true;
     };
     void UpdateEnterFrameRegistry();
-    std::vector<std::shared_ptr<Entry>> listeners;
+    Roster<Entry> listeners;
     bool inEnterFrameRegistry = false;
     int dispatching = 0;  // dispatches of this object's listeners on the stack
 };

@@ -13,6 +13,7 @@
 
 #include "../App.h"
 #include "../Geometry.h"
+#include "../Roster.h"
 #include "../Stage.h"
 #include "../TouchEvent.h"
 #include "DrawList.h"
@@ -39,39 +40,27 @@ struct KeyAxis {
     double level = 0;                              // -1 .. 1
 };
 
-// Handlers the game registered, per owner. A pass calls those registered when it began and
-// still registered when their turn comes: one removed during the pass does not run.
+// Handlers the game registered, per owner.
 template <class... Args>
 class Handlers {
   public:
     void Add(const void* owner, std::function<void(Args...)> fn) {
-        list.push_back(std::make_shared<Entry>(Entry{owner, std::move(fn)}));
+        roster.Add(Entry{owner, std::move(fn)});
     }
     void Remove(const void* owner) {
-        for (auto& e : list)
-            if (e->owner == owner) e->alive = false;
-        std::erase_if(list, [](const std::shared_ptr<Entry>& e) { return !e->alive; });
+        roster.RemoveIf([&](const Entry& e) { return e.owner == owner; });
     }
-    void Clear() {
-        for (auto& e : list) e->alive = false;
-        list.clear();
-    }
+    void Clear() { roster.Clear(); }
     void Call(Args... args) {
-        const std::vector<std::shared_ptr<Entry>> snapshot = list;
-        for (const auto& e : snapshot) {
-            if (!e->alive) continue;
-            std::function<void(Args...)> fn = e->fn;  // the handler may remove itself
-            fn(args...);
-        }
+        roster.Pass([&](Entry& e) { e.fn(args...); });
     }
 
   private:
     struct Entry {
         const void* owner;
         std::function<void(Args...)> fn;
-        bool alive = true;
     };
-    std::vector<std::shared_ptr<Entry>> list;
+    Roster<Entry> roster;
 };
 
 struct EndWatch {
