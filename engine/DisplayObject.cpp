@@ -1,5 +1,6 @@
 #include "DisplayObject.h"
 
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -126,16 +127,15 @@ Stage* DisplayObject::stage() const {
 
 void DisplayObject::Dispose() {
     if (disposed || disposing) return;
+    KeepAliveScope keep;  // whatever the listeners below let go of, this object is freed later
     disposing = true;
-    // A child of a live container leaves it first. Its removal notice may run listeners that
-    // dispose it again (they find it disposing) or drop it (then it is gone once the notice is
-    // over). Otherwise the owner handed back goes to the deferred destruction at the end here.
-    Owned<DisplayObject> out;
+    // A child of a live container leaves it first, with its removal notice; a listener that
+    // puts it elsewhere meanwhile finds it refused, so it ends up in no container. A disposed
+    // container keeps its children, disposed with it.
     if (_parent && !_parent->IsDisposed()) {
-        auto self = WeakHandle();
-        out = _parent->RemoveChild(*this);
-        if (!*self) return;
+        Owned<DisplayObject> out = _parent->RemoveChild(*this);
     }
+    assert(!_parent || _parent->IsDisposed());
     disposed = true;
     OnDispose();
     RemoveEventListeners();

@@ -73,7 +73,9 @@ class DisplayObject : public EventDispatcher {
 
     // Disposal is idempotent: a child is first taken out of its container (which hands it to
     // the deferred destruction), then listeners go, the subtree is disposed, and the object is
-    // marked so that weak references to it read as empty.
+    // marked so that weak references to it read as empty. An object being disposed goes into no
+    // container, whatever its removal notice's listeners do; it is not freed before Dispose
+    // returns.
     void Dispose();
 
     // Topmost object under a point in local coordinates (touch rules: visible and touchable).
@@ -100,7 +102,12 @@ class DisplayObject : public EventDispatcher {
     bool _visible = true, _touchable = true;
     bool disposed = false;
     bool disposing = false;  // Dispose is on the stack: a listener it runs cannot re-enter it
-    bool leaving = false;    // its removal's stage notice is being sent
+    // Its ADDED_TO_STAGE notice was sent and no REMOVED_FROM_STAGE since: each removal from the
+    // stage notices it once, however the notices' listeners nest further removals.
+    bool noticedOnStage = false;
+    // Counts the times it was put in a container: a removal whose notice's listener put it
+    // somewhere anew, even back where it was, leaves it there.
+    unsigned placements = 0;
     std::string _name;
     DisplayObjectContainer* _parent = nullptr;
     mutable std::shared_ptr<DisplayObject*> weak;

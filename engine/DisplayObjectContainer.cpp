@@ -7,23 +7,58 @@
 
 namespace engine {
 
-void BroadcastStageEvent(DisplayObject& root, std::string_view type) {
-    DispatchScope scope;
-    // Collect first: a listener may change the subtree.
-    std::vector<std::shared_ptr<DisplayObject*>> targets;
+namespace {
+
+// The object and its subtree, parents before children, as weak handles: a listener of a notice
+// may change the subtree or let any of it go.
+std::vector<std::shared_ptr<DisplayObject*>> Subtree(DisplayObject& root) {
+    std::vector<std::shared_ptr<DisplayObject*>> out;
     std::vector<DisplayObject*> stack{&root};
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
-        targets.push_back(o->WeakHandle());
+        out.push_back(o->WeakHandle());
         if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
             for (int i = c->numChildren() - 1; i >= 0; --i) stack.push_back(c->GetChildAt(i));
     }
-    for (auto& t : targets) {
-        if (!*t) continue;
-        Event e(type);
-        (*t)->DispatchEvent(e);
+    return out;
+}
+
+// o is root or lies within it.
+bool Within(const DisplayObject& o, const DisplayObject& root) {
+    for (const DisplayObject* p = &o; p; p = p->parent())
+        if (p == &root) return true;
+    return false;
+}
+
+}  // namespace
+
+void DisplayObjectContainer::NoticeAdded(DisplayObject& root) {
+    DispatchScope scope;
+    // Each object that is on the stage at its turn and has not been told so yet.
+    for (auto& t : Subtree(root)) {
+        DisplayObject* o = *t;
+        if (!o || o->noticedOnStage || !o->stage()) continue;
+        o->noticedOnStage = true;
+        Event e(Event::ADDED_TO_STAGE);
+        o->DispatchEvent(e);
     }
+}
+
+bool DisplayObjectContainer::NoticeRemoved(DisplayObject& root) {
+    DispatchScope scope;
+    const unsigned placement = root.placements;
+    auto leaving = [&] { return root._parent == this && root.placements == placement; };
+    // Each object still leaving with root at its turn and told of the stage: a removal that a
+    // listener starts meanwhile tells those it takes, and they are not told twice.
+    for (auto& t : Subtree(root)) {
+        DisplayObject* o = *t;
+        if (!o || !o->noticedOnStage || !leaving() || !Within(*o, root)) continue;
+        o->noticedOnStage = false;
+        Event e(Event::REMOVED_FROM_STAGE);
+        o->DispatchEvent(e);
+    }
+    return leaving();
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -32,12 +67,21 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 void DisplayObjectContainer::AddChildAtImpl(std::unique_ptr<DisplayObject> child, int index) {
     assert(child && !child->parent());
+    KeepAliveScope keep;  // the caller is handed the child back, whatever the notice does to it
+    // A container that is gone takes no children, and an object that is going goes nowhere:
+    // neither would ever be shown or disposed again.
+    if (disposed || child->disposed || child->disposing) {
+        child->Dispose();
+        DeferDelete(std::move(child));
+        return;
+    }
     index = std::clamp(index, 0, numChildren());
     DisplayObject* raw = child.get();
     raw->_parent = this;
+    ++raw->placements;
     children.insert(children.begin() + index, std::move(child));
     raw->Changed();
-    if (stage()) BroadcastStageEvent(*raw, Event::ADDED_TO_STAGE);
+    if (stage()) NoticeAdded(*raw);
 }
 
 Owned<DisplayObject> DisplayObjectContainer::RemoveChild(DisplayObject& child) {
@@ -50,19 +94,12 @@ Owned<DisplayObject> DisplayObjectContainer::RemoveChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     DispatchScope scope;  // what the notice's listeners let go of outlives this call
     DisplayObject* raw = children[index].get();
-    // A listener of the notice may remove it again (disposing it, moving it): that removal
-    // sends no second notice; nor does one out of a container whose own notice reached it.
-    bool noticed = raw->leaving;
-    for (const DisplayObject* o = this; o && !noticed; o = o->parent()) noticed = o->leaving;
-    if (!noticed && stage()) {
-        raw->leaving = true;
-        BroadcastStageEvent(*raw, Event::REMOVED_FROM_STAGE);
-        raw->leaving = false;
-    }
-    // The listener may have moved it; find it again.
+    // A listener of the notice may have removed it already, or put it somewhere anew: then the
+    // listener has the last word.
+    if (stage() && !NoticeRemoved(*raw)) return nullptr;
     auto it = std::find_if(children.begin(), children.end(),
                            [&](const std::unique_ptr<DisplayObject>& c) { return c.get() == raw; });
-    if (it == children.end()) return nullptr;
+    assert(it != children.end());
     raw->Changed();
     Owned<DisplayObject> out(it->release());
     children.erase(it);
@@ -78,7 +115,18 @@ void DisplayObjectContainer::RemoveChildAndDispose(DisplayObject& child) {
 }
 
 void DisplayObjectContainer::RemoveAndDisposeChildren() {
-    while (!children.empty()) RemoveChildAndDispose(*children.back());
+    // The children there now, last first; what a listener adds meanwhile stays.
+    for (auto& c : ChildHandles(true))
+        if (*c && (*c)->_parent == this) RemoveChildAndDispose(**c);
+}
+
+std::vector<std::shared_ptr<DisplayObject*>> DisplayObjectContainer::ChildHandles(
+    bool lastFirst) const {
+    std::vector<std::shared_ptr<DisplayObject*>> out;
+    out.reserve(children.size());
+    for (auto& c : children) out.push_back(c->WeakHandle());
+    if (lastFirst) std::reverse(out.begin(), out.end());
+    return out;
 }
 
 DisplayObject* DisplayObjectContainer::GetChildAt(int index) const {
@@ -113,14 +161,15 @@ void DisplayObjectContainer::SwapChildrenAt(int i, int j) {
 }
 
 bool DisplayObjectContainer::Contains(const DisplayObject& object) const {
-    for (const DisplayObject* o = &object; o; o = o->parent())
-        if (o == this) return true;
-    return false;
+    return Within(object, *this);
 }
 
 void DisplayObjectContainer::OnDispose() {
     // The children stay with this container: it is disposed already, so none of them leaves.
-    for (auto& c : children) c->Dispose();
+    // Their disposal may run listeners that change the list; each one still here at its turn
+    // goes, and none can be added.
+    for (auto& c : ChildHandles(false))
+        if (*c && (*c)->_parent == this) (*c)->Dispose();
 }
 
 DisplayObject* DisplayObjectContainer::HitTest(Point local, bool forTouch) {

@@ -53,10 +53,12 @@ class Held {
 
     // Moves the object into parent on top (or at index); already in a container: moved. A
     // listener of its removal notice that puts it somewhere else has the last word: it stays
-    // there.
+    // there. The object handed back is still there when this returns; if a notice's listener
+    // disposed it meanwhile, it says so (IsDisposed) and is in no container.
     T& AddTo(DisplayObjectContainer& parent) { return AddToAt(parent, -1); }
     T& AddToAt(DisplayObjectContainer& parent, int index) {
         T& obj = **this;
+        KeepAliveScope keep;
         if (!owned) Detach();
         if (!owned) return obj;
         int at = index < 0 ? parent.numChildren() : index;

@@ -26,7 +26,7 @@ std::set<const void*>& Live() {
     return live;
 }
 
-[[maybe_unused]] bool IsLive(const void* o) {
+bool IsLive(const void* o) {
     return Live().count(o) > 0;
 }
 
@@ -67,14 +67,14 @@ void InAFrame(const std::function<void()>& fn) {
 
 enum class Where { OutsideAFrame, InAFrame };
 
-[[maybe_unused]] void Run(Where where, const std::function<void()>& fn) {
+void Run(Where where, const std::function<void()>& fn) {
     if (where == Where::InAFrame)
         InAFrame(fn);
     else
         fn();
 }
 
-[[maybe_unused]] const char* Name(Where w) {
+const char* Name(Where w) {
     return w == Where::InAFrame ? "InAFrame" : "OutsideAFrame";
 }
 
@@ -109,6 +109,280 @@ TEST_P(ListenerRule, Holds) {
     App::GetStage().RemoveAndDisposeChildren();
     FlushDeferred();
     EXPECT_TRUE(Live().empty()) << "every piece is freed in the end";
+}
+
+// ---- a container's walk over its children while it is disposed
+
+// stage > parent > four pieces; the second one, as it is disposed, sends an event whose
+// listener on the parent changes the parent's children.
+enum class Change {
+    RemovesTheNext,
+    RemovesThePrevious,
+    MovesTheNextElsewhere,
+    DisposesAll,
+    AddsOne
+};
+
+std::vector<RuleCase> WalkCases() {
+    const std::pair<Change, const char*> changes[] = {
+        {Change::RemovesTheNext, "RemovesTheNextSibling"},
+        {Change::RemovesThePrevious, "RemovesThePreviousSibling"},
+        {Change::MovesTheNextElsewhere, "MovesTheNextSiblingElsewhere"},
+        {Change::DisposesAll, "DisposesEverySibling"},
+        {Change::AddsOne, "AddsAChild"}};
+    std::vector<RuleCase> out;
+    for (Where where : {Where::InAFrame, Where::OutsideAFrame}) {
+        for (auto [change, name] : changes) {
+            out.push_back(
+                {std::string("DisposeWalk") + Name(where) + "ListenerThat" + name, [=] {
+                     Stage& stage = App::GetStage();
+                     auto& other = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+                     Held<Piece> parent = Held<Piece>::Make();
+                     parent.AddTo(stage);
+                     std::vector<std::shared_ptr<DisplayObject*>> kids;
+                     std::vector<Piece*> raw;
+                     for (int i = 0; i < 4; ++i) {
+                         raw.push_back(&parent->AddChild(std::make_unique<Piece>()));
+                         kids.push_back(raw.back()->WeakHandle());
+                     }
+                     Piece& second = *raw[1];
+                     second.onDispose = [](Piece& self) { self.DispatchEventWith("going", true); };
+                     Piece& p = *parent;
+                     std::shared_ptr<DisplayObject*> added;
+                     p.AddEventListener("going", &p, [&, change](Event&) {
+                         switch (change) {
+                             case Change::RemovesTheNext:
+                                 (void)p.RemoveChild(*raw[2]);
+                                 break;
+                             case Change::RemovesThePrevious:
+                                 (void)p.RemoveChild(*raw[0]);
+                                 break;
+                             case Change::MovesTheNextElsewhere:
+                                 other.AddChild(p.RemoveChild(*raw[2]));
+                                 break;
+                             case Change::DisposesAll:
+                                 p.RemoveAndDisposeChildren();
+                                 break;
+                             case Change::AddsOne:
+                                 added = p.AddChild(std::make_unique<Piece>()).WeakHandle();
+                                 break;
+                         }
+                     });
+                     // Disposed shows before the frame frees what it let go of.
+                     Run(where, [&] {
+                         parent.Reset();
+                         for (int i = 0; i < 4; ++i) {
+                             // The one taken out lives on elsewhere, or until the frame frees it.
+                             const bool out = i == 2 && (change == Change::MovesTheNextElsewhere ||
+                                                         change == Change::RemovesTheNext);
+                             EXPECT_EQ(*kids[i] != nullptr, out) << "piece " << i;
+                             if (out) {
+                                 EXPECT_EQ(raw[i]->parent(),
+                                           change == Change::RemovesTheNext ? nullptr : &other);
+                             }
+                         }
+                         if (change == Change::AddsOne) {
+                             ASSERT_TRUE(added);
+                             EXPECT_EQ(*added, nullptr)
+                                 << "a container that is going takes no children";
+                         }
+                     });
+                     EXPECT_EQ(other.numChildren(),
+                               change == Change::MovesTheNextElsewhere ? 1 : 0);
+                 }});
+        }
+    }
+    return out;
+}
+
+// ---- a removal notice whose listener disposes the object's parent
+
+enum class Start { AddToElsewhere, ResetTheHolder, Dispose };
+
+std::vector<RuleCase> NoticeCases() {
+    const std::pair<Start, const char*> starts[] = {{Start::AddToElsewhere, "AddToElsewhere"},
+                                                    {Start::ResetTheHolder, "ResetTheHolder"},
+                                                    {Start::Dispose, "Dispose"}};
+    std::vector<RuleCase> out;
+    for (Where where : {Where::OutsideAFrame, Where::InAFrame}) {
+        for (auto [start, name] : starts) {
+            out.push_back(
+                {std::string("NoticeThatDisposesTheParent") + Name(where) + "From" + name, [=] {
+                     Stage& stage = App::GetStage();
+                     auto& to = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+                     Held<Piece> parent = Held<Piece>::Make();
+                     parent.AddTo(stage);
+                     Held<Piece> held = Held<Piece>::Make();
+                     Piece& box = held.AddTo(*parent);
+                     auto handle = box.WeakHandle();
+                     int boxNotices = 0, parentNotices = 0;
+                     box.AddEventListener(Event::REMOVED_FROM_STAGE, &box, [&](Event&) {
+                         ++boxNotices;
+                         parent.Reset();
+                     });
+                     parent->AddEventListener(Event::REMOVED_FROM_STAGE, &box,
+                                              [&](Event&) { ++parentNotices; });
+                     const Piece* handedBack = nullptr;
+                     bool liveAtReturn = false, goneAtReturn = false;
+                     Run(where, [&] {
+                         switch (start) {
+                             case Start::AddToElsewhere: {
+                                 Piece& back = held.AddTo(to);
+                                 handedBack = &back;
+                                 liveAtReturn = IsLive(&back);
+                                 goneAtReturn = liveAtReturn && back.IsDisposed();
+                                 break;
+                             }
+                             case Start::ResetTheHolder:
+                                 held.Reset();
+                                 break;
+                             case Start::Dispose:
+                                 box.Dispose();
+                                 break;
+                         }
+                     });
+                     EXPECT_EQ(boxNotices, 1) << "the notice reaches the object once";
+                     EXPECT_EQ(parentNotices, 1);
+                     EXPECT_EQ(*handle, nullptr);
+                     EXPECT_FALSE(held);
+                     EXPECT_EQ(to.numChildren(), 0) << "a disposed object is put into no container";
+                     if (handedBack) {
+                         EXPECT_TRUE(liveAtReturn) << "AddTo handed back a freed object";
+                         EXPECT_TRUE(goneAtReturn) << "and it says it is gone";
+                     }
+                 }});
+        }
+    }
+    return out;
+}
+
+// ---- Dispose whose removal notice moves the object to another parent
+
+enum class Move { RemoveAndAdd, HolderAddTo };
+
+std::vector<RuleCase> MovedWhileDisposedCases() {
+    const std::pair<Move, const char*> moves[] = {{Move::RemoveAndAdd, "RemoveChildAndAddChild"},
+                                                  {Move::HolderAddTo, "TheHoldersAddTo"}};
+    std::vector<RuleCase> out;
+    for (Where where : {Where::OutsideAFrame, Where::InAFrame}) {
+        for (auto [move, name] : moves) {
+            out.push_back(
+                {std::string("DisposeWhoseNoticeMovesItBy") + name + Name(where), [=] {
+                     Stage& stage = App::GetStage();
+                     auto& from = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+                     auto& elsewhere = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+                     elsewhere.SetPosition(100, 100);
+                     Held<Piece> held = Held<Piece>::Make();
+                     Piece& box = held.AddTo(from);
+                     auto handle = box.WeakHandle();
+                     box.AddEventListener(Event::REMOVED_FROM_STAGE, &box, [&, move](Event&) {
+                         if (move == Move::RemoveAndAdd)
+                             elsewhere.AddChild(from.RemoveChild(box));
+                         else
+                             held.AddTo(elsewhere);
+                     });
+                     Run(where, [&] {
+                         box.Dispose();
+                         EXPECT_NE(stage.HitTest({105, 105}, true), &box);
+                     });
+                     EXPECT_EQ(*handle, nullptr);
+                     EXPECT_EQ(elsewhere.numChildren(), 0) << "disposed, yet in the tree";
+                     EXPECT_EQ(from.numChildren(), 0);
+                 }});
+        }
+    }
+    return out;
+}
+
+// A removal whose notice's listener puts the object back where it was: the listener has the
+// last word, and the notices stay paired, so the next removal is noticed too.
+std::vector<RuleCase> PutBackCases() {
+    std::vector<RuleCase> out;
+    for (Where where : {Where::OutsideAFrame, Where::InAFrame}) {
+        out.push_back(
+            {std::string("RemovalWhoseNoticePutsItBack") + Name(where), [=] {
+                 Stage& stage = App::GetStage();
+                 auto& from = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+                 auto& to = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+                 Held<Piece> held = Held<Piece>::Make();
+                 Piece& box = held.AddTo(from);
+                 int added = 0, removed = 0;
+                 box.AddEventListener(Event::ADDED_TO_STAGE, &box, [&](Event&) { ++added; });
+                 box.AddEventListener(Event::REMOVED_FROM_STAGE, &box, [&](Event&) {
+                     if (removed++ == 0) from.AddChild(from.RemoveChild(box));
+                 });
+                 Run(where, [&] { held.AddTo(to); });
+                 EXPECT_EQ(box.parent(), &from);
+                 EXPECT_EQ(to.numChildren(), 0);
+                 EXPECT_EQ(removed, 1);
+                 EXPECT_EQ(added, 1);
+                 Run(where, [&] { held.AddTo(to); });
+                 EXPECT_EQ(box.parent(), &to);
+                 EXPECT_EQ(removed, 2) << "the stay it was put back for is noticed when it ends";
+                 EXPECT_EQ(added, 2);
+             }});
+    }
+    return out;
+}
+
+// ---- what AddChild and AddTo hand back, outside a frame, when their own notice disposed it
+
+enum class Add {
+    AddChildNoticeDisposes,
+    AddChildNoticeDrops,
+    AddToNoticeResets,
+    MoveNoticeDisposes
+};
+
+std::vector<RuleCase> HandedBackCases() {
+    const std::pair<Add, const char*> adds[] = {
+        {Add::AddChildNoticeDisposes, "AddChildWhoseAddedNoticeDisposesIt"},
+        {Add::AddChildNoticeDrops, "AddChildWhoseAddedNoticeTakesItOutAndDropsIt"},
+        {Add::AddToNoticeResets, "AddToWhoseAddedNoticeResetsTheHolder"},
+        {Add::MoveNoticeDisposes, "AddToWhoseRemovedNoticeDisposesIt"}};
+    std::vector<RuleCase> out;
+    for (auto [add, name] : adds) {
+        out.push_back({std::string("HandsBackALiveObject") + name, [=] {
+                           Stage& stage = App::GetStage();
+                           auto& from = stage.AddChild(std::make_unique<DisplayObjectContainer>());
+                           Piece* handedBack = nullptr;
+                           auto piece = std::make_unique<Piece>();
+                           Piece& p = *piece;
+                           Held<Piece> held;
+                           std::string_view notice = Event::ADDED_TO_STAGE;
+                           if (add == Add::AddToNoticeResets) {
+                               held.Reset(std::move(piece));
+                           } else if (add == Add::MoveNoticeDisposes) {
+                               held.Reset(std::move(piece));
+                               held.AddTo(from);
+                               notice = Event::REMOVED_FROM_STAGE;
+                           }
+                           p.AddEventListener(notice, &p, [&, add](Event&) {
+                               switch (add) {
+                                   case Add::AddChildNoticeDisposes:
+                                   case Add::MoveNoticeDisposes:
+                                       p.Dispose();
+                                       break;
+                                   case Add::AddChildNoticeDrops:
+                                       (void)stage.RemoveChild(p);
+                                       break;
+                                   case Add::AddToNoticeResets:
+                                       held.Reset();
+                                       break;
+                               }
+                           });
+                           if (piece)
+                               handedBack = &stage.AddChild(std::move(piece));
+                           else
+                               handedBack = &held.AddTo(stage);
+                           ASSERT_TRUE(IsLive(handedBack)) << "handed back a freed object";
+                           EXPECT_EQ(handedBack->parent(), nullptr);
+                           EXPECT_TRUE(handedBack->IsDisposed() || add == Add::AddChildNoticeDrops);
+                           EXPECT_EQ(stage.numChildren(), 1);
+                           EXPECT_EQ(from.numChildren(), 0);
+                       }});
+    }
+    return out;
 }
 
 // ---- the accelerometer's pass
@@ -147,7 +421,8 @@ std::vector<RuleCase> AccelerometerCases() {
 
 std::vector<RuleCase> AllCases() {
     std::vector<RuleCase> all;
-    for (auto group : {AccelerometerCases})
+    for (auto group : {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases,
+                       HandedBackCases, AccelerometerCases})
         for (RuleCase& c : group()) all.push_back(std::move(c));
     return all;
 }
