@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "DisplayObject.h"
 #include "Event.h"
 
 namespace engine {
@@ -77,10 +78,16 @@ int Timers::Pending() {
     return static_cast<int>(S().queue.size());
 }
 
+Timer::Timer(const DisplayObject& owner) : owner(owner.WeakHandle()) {
+}
+
 void Timer::Start(double ms, std::function<void()> fn) {
     Cancel();
+    if (owner && !*owner) return;
     id = Timers::After(ms, [this, fn = std::move(fn)] {
         id = 0;
+        // Its owner was disposed earlier in this pass, and is freed only once the pass is over.
+        if (owner && !*owner) return;
         fn();
     });
 }

@@ -2,8 +2,11 @@
 // One-shot timers on a virtual clock that the frame loop advances by 1000/30 ms per frame.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace engine {
+
+class DisplayObject;
 
 using TimerId = uint64_t;
 
@@ -21,10 +24,13 @@ class Timers {
 };
 
 // A one-shot timer that belongs to the object it calls back into: starting it again, cancelling
-// it or destroying it cancels what is pending, so the callback never outlives its owner.
+// it or destroying it cancels what is pending, so the callback never outlives its owner. A
+// display object's timer is made with the object: once the object is disposed, nothing it
+// started or starts fires.
 class Timer {
   public:
     Timer() = default;
+    explicit Timer(const DisplayObject& owner);
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
     ~Timer() { Cancel(); }
@@ -36,6 +42,7 @@ class Timer {
 
   private:
     TimerId id = 0;
+    std::shared_ptr<DisplayObject*> owner;  // reads nullptr once the owner is disposed
 };
 
 }  // namespace engine

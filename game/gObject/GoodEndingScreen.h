@@ -67,5 +67,6 @@ class GoodEndingScreen : public engine::DisplayObjectContainer {
     engine::Held<engine::Button> nextBt, restartBt, menuBt;
     std::array<engine::Held<engine::TextField>, 4> lines;
     engine::Held<EndUnlockedBubble> unlockBubble;
-    std::array<engine::Timer, 4> timers;
+    std::array<engine::Timer, 4> timers{
+        {engine::Timer(*this), engine::Timer(*this), engine::Timer(*this), engine::Timer(*this)}};
 };

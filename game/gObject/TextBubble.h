@@ -31,5 +31,5 @@ class TextBubble : public engine::DisplayObjectContainer {
   private:
     engine::Held<engine::Image> bubble;
     engine::Held<engine::TextField> bubbleText;
-    engine::Timer ID;  // the pending hide
+    engine::Timer ID{*this};  // the pending hide
 };

@@ -191,7 +191,7 @@ class GameMenu : public engine::DisplayObjectContainer {
     std::optional<engine::TouchPoint> touch;
 
     bool _built = false;
-    engine::Timer buildTimer;
+    engine::Timer buildTimer{*this};
 
     engine::Held<LoadingIcon> loading;
     engine::Held<CgView> cgView;

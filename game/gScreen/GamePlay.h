@@ -149,7 +149,7 @@ class GamePlay : public engine::DisplayObjectContainer {
     bool _gameStart = false, _failed = false, alarmSounded = false, dialogAdded = false;
     std::string currentBGM;
 
-    engine::Timer loadTimer;
+    engine::Timer loadTimer{*this};
     bool tickRegistered = false;
     static ScriptSource scriptSource;
 };

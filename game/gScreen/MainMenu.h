@@ -49,5 +49,5 @@ class MainMenu : public engine::DisplayObjectContainer {
     engine::Held<GameBackground> menuBG;
     engine::Held<engine::MovieClip> mainClip1, mainClip2;
     engine::Held<engine::Button> startBt, logoBt;
-    engine::Timer showTimer;
+    engine::Timer showTimer{*this};
 };

@@ -48,6 +48,13 @@ class Piece : public DisplayObjectContainer {
     }
 };
 
+// A piece with a timer of its own.
+class Clocked : public Piece {
+  public:
+    Clocked() : timer(*this) {}
+    Timer timer;
+};
+
 // No disposed object stands in the displayed tree, and every child knows its container.
 void ExpectSoundTree(const DisplayObjectContainer& c) {
     for (int i = 0; i < c.numChildren(); ++i) {
@@ -385,6 +392,52 @@ std::vector<RuleCase> HandedBackCases() {
     return out;
 }
 
+// ---- a timer of an object disposed earlier in the same pass
+
+enum class Earlier { ByATimer, ByTheAccelerometer, ItsNoticeStartsIt };
+
+std::vector<RuleCase> TimerCases() {
+    const std::pair<Earlier, const char*> earlier[] = {
+        {Earlier::ByATimer, "DisposedByAnEarlierTimer"},
+        {Earlier::ByTheAccelerometer, "DisposedEarlierInTheFrame"},
+        {Earlier::ItsNoticeStartsIt, "StartedByItsOwnRemovalNotice"}};
+    std::vector<RuleCase> out;
+    for (auto [when, name] : earlier) {
+        out.push_back({std::string("TimerOfAnObject") + name + "DoesNotFire", [=] {
+                           Stage& stage = App::GetStage();
+                           Held<Clocked> first = Held<Clocked>::Make();
+                           Held<Clocked> second = Held<Clocked>::Make();
+                           first.AddTo(stage);
+                           Clocked& victim = second.AddTo(stage);
+                           int fired = 0;
+                           victim.timer.Start(20, [&] { ++fired; });
+                           switch (when) {
+                               case Earlier::ByATimer:
+                                   first->timer.Start(10, [&] { second.Reset(); });
+                                   break;
+                               case Earlier::ByTheAccelerometer:
+                                   Accelerometer::AddListener(
+                                       &stage, 1, [&](double, double, double) { second.Reset(); });
+                                   break;
+                               case Earlier::ItsNoticeStartsIt:
+                                   victim.timer.Cancel();
+                                   victim.AddEventListener(
+                                       Event::REMOVED_FROM_STAGE, &victim,
+                                       [&](Event&) { victim.timer.Start(10, [&] { ++fired; }); });
+                                   Accelerometer::AddListener(
+                                       &stage, 1, [&](double, double, double) { second.Reset(); });
+                                   break;
+                           }
+                           App::Step();
+                           App::Step();
+                           EXPECT_EQ(fired, 0);
+                           EXPECT_FALSE(second);
+                           EXPECT_EQ(Timers::Pending(), 0);
+                       }});
+    }
+    return out;
+}
+
 // ---- the accelerometer's pass
 
 enum class Relist { TakenBackAndAddedAgain, Replaced };
@@ -422,7 +475,7 @@ std::vector<RuleCase> AccelerometerCases() {
 std::vector<RuleCase> AllCases() {
     std::vector<RuleCase> all;
     for (auto group : {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases,
-                       HandedBackCases, AccelerometerCases})
+                       HandedBackCases, TimerCases, AccelerometerCases})
         for (RuleCase& c : group()) all.push_back(std::move(c));
     return all;
 }
