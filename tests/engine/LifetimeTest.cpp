@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessApp.h"
 #include "engine/Accelerometer.h"
 #include "engine/App.h"
 #include "engine/DisplayObjectContainer.h"
@@ -407,24 +408,6 @@ struct PassCase {
 void PrintTo(const PassCase& c, std::ostream* os) {
     *os << c.name;
 }
-
-// The headless app, for the passes of its frame loop.
-template <class P>
-class HeadlessApp : public ::testing::TestWithParam<P> {
-  protected:
-    void SetUp() override {
-        AppConfig config;
-        config.headless = true;
-        config.draw = false;
-        ASSERT_TRUE(App::Init(config));
-        Timers::Reset();
-    }
-    void TearDown() override {
-        Accelerometer::RemoveListener(this);
-        App::RemoveHandlers(this);
-        App::Shutdown();
-    }
-};
 
 class HandlerLetsGoInAPass : public HeadlessApp<PassCase> {};
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessApp.h"
 #include "engine/Accelerometer.h"
 #include "engine/App.h"
 #include "engine/DisplayObjectContainer.h"
@@ -94,27 +95,14 @@ void PrintTo(const RuleCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ListenerRule : public ::testing::TestWithParam<RuleCase> {
-  protected:
-    void SetUp() override {
-        AppConfig config;
-        config.headless = true;
-        config.draw = false;
-        ASSERT_TRUE(App::Init(config));
-        Timers::Reset();
-    }
-    void TearDown() override {
-        Accelerometer::Reset();
-        App::Shutdown();
-        EXPECT_EQ(DeferredCount(), 0);
-    }
-};
+class ListenerRule : public HeadlessApp<RuleCase> {};
 
 TEST_P(ListenerRule, Holds) {
     GetParam().run();
     ExpectSoundTree(App::GetStage());
     App::GetStage().RemoveAndDisposeChildren();
     FlushDeferred();
+    EXPECT_EQ(DeferredCount(), 0);
     EXPECT_TRUE(Live().empty()) << "every piece is freed in the end";
 }
 
