@@ -1,11 +1,14 @@
 // The start-up check of the art, sounds and fonts: the built set passes, and each kind of damage
 // is named by its file; a picture that still fails to decode later ends the game once, with
-// status 1, without drawing a screen that lacks it.
+// status 1, without drawing a screen that lacks it. The message names the command that makes the
+// files again where the folder is a build tree's, and the build makes again what is not as made.
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "AssetCheck.h"
 #include "ChildProcess.h"
@@ -99,6 +102,63 @@ size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
+}
+
+// What the message says where the folder is no build tree's.
+constexpr const char* kCopyAgain =
+    "the game is not in a build tree: copy them again from the build folder the game was copied "
+    "from, where scripts/build makes them";
+
+// An environment variable set (or unset, given nullopt) until the end of the scope.
+class EnvVar {
+  public:
+    EnvVar(const char* name, std::optional<std::string> value) : name(name) {
+        if (const char* was = std::getenv(name)) old = was;
+        Set(value);
+    }
+    ~EnvVar() { Set(old); }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+    void Set(const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+  private:
+    const char* name;
+    std::optional<std::string> old;
+};
+
+// The working directory changed until the end of the scope.
+class InDir {
+  public:
+    explicit InDir(const fs::path& dir) : old(fs::current_path()) { fs::current_path(dir); }
+    ~InDir() { fs::current_path(old); }
+    InDir(const InDir&) = delete;
+    InDir& operator=(const InDir&) = delete;
+
+  private:
+    fs::path old;
+};
+
+// What the start-up check says of the folder, on stderr.
+std::string SaidOf(const fs::path& folder) {
+    engine::Assets::SetRoot(folder.string());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(AssetCheck::Report());
+    return testing::internal::GetCapturedStderr();
+}
+
+// The game on the offscreen video driver and the silent audio one, started in cwd.
+std::vector<std::string> GameEnv(const fs::path& data) {
+    return {"SDL_VIDEODRIVER=offscreen",
+            "SDL_AUDIODRIVER=dummy",
+            "DISPLAY",
+            "WAYLAND_DISPLAY",
+            "XDG_DATA_HOME=" + data.string(),
+            "ASAN_OPTIONS=detect_leaks=0"};
 }
 
 }  // namespace
@@ -299,7 +359,8 @@ TEST_F(AssetCheckTest, APictureThatFailsToDecodeLaterIsSaidOnceAndEndsTheLoopWit
             EXPECT_EQ(engine::App::FramesDrawn(), drawn) << "a screen drawn without it";
         }
         EXPECT_EQ(Count(said, "undecodable.png ("), 1u) << said;
-        EXPECT_EQ(Count(said, "run scripts/build"), 1u) << said;
+        // As the start-up check says it for a folder that is no build tree's.
+        EXPECT_EQ(Count(said, std::string("cannot be used; ") + kCopyAgain + "\n"), 1u) << said;
     }
 }
 
@@ -330,5 +391,109 @@ TEST_F(AssetCheckTest, TheGameWhoseTitlePictureFailsToDecodeEndsWithStatusOneAnd
               1u)
         << said;
     EXPECT_EQ(Count(said, "1 file in"), 1u) << said;
-    EXPECT_EQ(Count(said, "run scripts/build"), 1u) << said;
+    EXPECT_EQ(Count(said, kCopyAgain), 1u) << said;
+}
+
+TEST_F(AssetCheckTest, TheMessageNamesTheCommandThatMakesTheFilesAgainWhereTheFolderIs) {
+    // A source tree with its build script, and build trees whose caches name it.
+    const fs::path source = root / "src";
+    fs::create_directories(source / "scripts");
+    std::ofstream(source / "scripts" / "build") << "#!/bin/sh\n";
+    auto tree = [&](const fs::path& build, const fs::path& madeIn) {
+        fs::create_directories(build / "assets");
+        std::ofstream(build / "CMakeCache.txt")
+            << "# This is the CMakeCache file.\nCMAKE_CACHEFILE_DIR:INTERNAL=" << madeIn.string()
+            << "\nCMAKE_HOME_DIRECTORY:INTERNAL=" << source.string() << "\nQF_SANITIZE:BOOL=OFF\n";
+        return build / "assets";
+    };
+    const fs::path build = tree(source / "build", source / "build");
+    const fs::path sanitize = tree(source / "build-sanitize", source / "build-sanitize");
+    const fs::path spaced = tree(root / "my build", root / "my build");
+    const fs::path copied = tree(root / "copied", source / "build");
+    fs::create_directories(root / "bin" / "assets");
+    const std::string s = source.string();
+    struct Case {
+        const char* name;
+        fs::path folder;
+        fs::path cwd;
+        std::optional<std::string> buildDir;  // QF_BUILD_DIR in the environment
+        std::string remedy;
+    };
+    const Case cases[] = {
+        {"the default build tree, the game started in the source tree",
+         build,
+         source,
+         {},
+         "run scripts/build to make them again"},
+        {"the default build tree, started elsewhere",
+         build,
+         root,
+         {},
+         "run " + s + "/scripts/build to make them again"},
+        {"the default build tree, named in the environment", build, root, s + "/build",
+         "run " + s + "/scripts/build to make them again"},
+        {"the default build tree, another one named in the environment", build, source,
+         (root / "elsewhere").string(), "run QF_BUILD_DIR=build scripts/build to make them again"},
+        {"another build tree in the source tree",
+         sanitize,
+         source,
+         {},
+         "run QF_BUILD_DIR=build-sanitize scripts/build to make them again"},
+        {"another build tree, started elsewhere", sanitize, root, s + "/build",
+         "run QF_BUILD_DIR=" + s + "/build-sanitize " + s + "/scripts/build to make them again"},
+        {"a build tree outside the source tree, a space in its path",
+         spaced,
+         source,
+         {},
+         "run QF_BUILD_DIR='" + (root / "my build").string() +
+             "' scripts/build to make them again"},
+        {"a build tree copied away from where it was made", copied, source, {}, kCopyAgain},
+        {"a game with no build tree", root / "bin" / "assets", source, {}, kCopyAgain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const InDir in(c.cwd);
+        const EnvVar buildDir("QF_BUILD_DIR", c.buildDir);
+        EXPECT_EQ(SaidOf(c.folder), "assets: the folder " + c.folder.string() +
+                                        "/ holds none of the game's files; " + c.remedy + "\n");
+    }
+}
+
+TEST_F(AssetCheckTest, AFolderThatCannotBeUsedIsOneLineThatNamesIt) {
+    const fs::path folder = root / "assets";
+    const std::string named = "assets: the folder " + folder.string() + "/ ";
+    const std::string copyIt =
+        "the game is not in a build tree: copy it again from the build folder the game was "
+        "copied from, where scripts/build makes it\n";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, named + "is missing; " + copyIt},
+        {"a link to nothing", [&] { fs::create_symlink(root / "gone", folder); },
+         named + "is missing; " + copyIt},
+        {"a file in its place", [&] { std::ofstream(folder) << "x"; },
+         named + "is not a folder; " + copyIt},
+        {"empty", [&] { fs::create_directories(folder); },
+         named + "holds none of the game's files; " + kCopyAgain + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        c.make();
+        EXPECT_EQ(SaidOf(folder), c.line);
+    }
+
+    // The game itself, its folder taken away, says the one line and nothing else.
+    const fs::path bin = CopyOfTheGame();
+    fs::remove_all(bin / "assets");
+    ChildProcess game({(bin / "quillfen").string()}, GameEnv(root / "data"), root.string());
+    const auto status = game.Wait(ChildProcess::Ms{60000});
+    ASSERT_TRUE(status) << "still running:\n" << game.text();
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    EXPECT_EQ(game.text(),
+              "assets: the folder " + (bin / "assets").string() + "/ is missing; " + copyIt);
 }
