@@ -4,10 +4,15 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <map>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "AssetNames.h"
@@ -20,6 +25,7 @@
 namespace {
 
 namespace N = AssetNames;
+namespace fs = std::filesystem;
 using N::obstacles::Request;
 
 template <class Regions, class Runs>
@@ -79,9 +85,19 @@ std::string Lacking(const std::vector<engine::AtlasRegion>& regions,
     return lacking;
 }
 
+// What the check found: the folder unusable as a whole, or each file that cannot be used.
+struct Findings {
+    std::string folder;    // what is wrong with it, said after its name; "" when nothing
+    bool emptied = false;  // it is there, but none of the files is
+    std::vector<std::string> files;
+};
+
 // Reads the files, and nothing else: it may run while the window and its renderer start.
 class Checker {
   public:
+    // folder: what keeps the folder itself from being read, "" when nothing.
+    explicit Checker(std::string folder) : folder(std::move(folder)) {}
+    bool FolderUsable() const { return folder.empty(); }
     // "" when the picture is whole; its size in size.
     std::string Picture(const std::string& file, engine::PictureSize& size) {
         if (std::string absent = Presence(file); !absent.empty()) return absent;
@@ -124,14 +140,18 @@ class Checker {
         return problem;
     }
     void Note(const std::string& file, const std::string& problem) {
+        ++checked;
+        if (problem == kMissing) ++missing;
         if (!problem.empty()) damaged.push_back(file + " (" + problem + ")");
     }
     // Once the renderer is there: the whole pictures larger than it takes, and all that is
     // damaged.
-    std::vector<std::string> Finish() {
+    Findings Finish() {
+        if (!folder.empty()) return {folder, false, {}};
+        if (checked > 0 && missing == checked) return {"holds none of the game's files", true, {}};
         for (const auto& [file, size] : pictures) Note(file, engine::Assets::SizeProblem(size));
         pictures.clear();
-        return std::move(damaged);
+        return {"", false, std::move(damaged)};
     }
 
   private:
@@ -140,16 +160,37 @@ class Checker {
     static std::string Presence(const std::string& file) {
         std::error_code ec;
         const auto st = std::filesystem::status(engine::Assets::PathOf(file), ec);
-        if (!std::filesystem::exists(st)) return "missing";
+        if (!std::filesystem::exists(st)) return kMissing;
         if (!std::filesystem::is_regular_file(st)) return "not a regular file";
         return "";
     }
+    static constexpr const char* kMissing = "missing";
+    std::string folder;
     std::vector<std::string> damaged;
     std::vector<std::pair<std::string, engine::PictureSize>> pictures;
+    size_t checked = 0, missing = 0;
 };
 
+// The asset folder's own path, without the separator Root ends with.
+fs::path Folder() {
+    fs::path root = engine::Assets::Root();
+    return root.has_filename() ? root : root.parent_path();
+}
+
+// What keeps the folder from being read, "" when nothing: then each file is checked.
+std::string FolderProblem() {
+    std::error_code ec;
+    const fs::file_status st = fs::status(Folder(), ec);
+    if (!fs::exists(st)) return "is missing";
+    if (!fs::is_directory(st)) return "is not a folder";
+    fs::directory_iterator probe(Folder(), ec);
+    if (ec) return "cannot be read (" + ec.message() + ")";
+    return "";
+}
+
 Checker ReadAll() {
-    Checker c;
+    Checker c(FolderProblem());
+    if (!c.FolderUsable()) return c;
     engine::PictureSize size;
     for (const auto& list : {std::span<const std::string_view>(N::pictures::all),
                              std::span<const std::string_view>(N::desktop::all)})
@@ -180,14 +221,80 @@ std::future<Checker>& Started() {
     return started;
 }
 
-// Names the damaged files on stderr and how to make them again; false when there was one.
-bool Say(const std::vector<std::string>& damaged) {
-    if (damaged.empty()) return true;
-    for (const std::string& d : damaged)
+// A word as a shell reads it: quoted unless it holds only plain characters.
+std::string ShellWord(const std::string& word) {
+    constexpr std::string_view plain =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./+-,:@%=";
+    if (!word.empty() && word.find_first_not_of(plain) == std::string::npos) return word;
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// A variable's value in a CMake cache ("NAME:TYPE=value" lines), "" when it has none.
+std::string CacheValue(const std::string& cache, const std::string& name) {
+    for (size_t at = 0; at < cache.size();) {
+        size_t end = cache.find('\n', at);
+        if (end == std::string::npos) end = cache.size();
+        const std::string_view line(cache.data() + at, end - at);
+        const size_t eq = line.find('=');
+        if (line.starts_with(name + ":") && eq != std::string_view::npos)
+            return std::string(line.substr(eq + 1));
+        at = end + 1;
+    }
+    return "";
+}
+
+// The command that makes the folder again, as it is typed where the game was started: the build
+// of the build tree whose assets folder it is. "" when it is in none.
+std::string BuildCommand() {
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(Folder(), ec);
+    if (ec || folder.filename() != "assets") return "";
+    const fs::path build = folder.parent_path();
+    std::ifstream in(build / "CMakeCache.txt", std::ios::binary);
+    const std::string cache(std::istreambuf_iterator<char>(in), {});
+    // A cache written for another folder (a build tree copied away) builds nothing here.
+    if (!fs::equivalent(CacheValue(cache, "CMAKE_CACHEFILE_DIR"), build, ec)) return "";
+    const fs::path source = fs::canonical(CacheValue(cache, "CMAKE_HOME_DIRECTORY"), ec);
+    if (ec || !fs::is_regular_file(source / "scripts" / "build", ec)) return "";
+    // Paths inside the source tree are written from it when the game was started there.
+    const bool fromSource = fs::equivalent(fs::current_path(ec), source, ec);
+    auto shown = [&](const fs::path& path) {
+        const fs::path inside = path.lexically_relative(source);
+        return ShellWord(fromSource && !inside.empty() && *inside.begin() != ".." ? inside.string()
+                                                                                  : path.string());
+    };
+    const std::string script = shown(source / "scripts" / "build");
+    // The script builds build/ unless QF_BUILD_DIR names another folder.
+    const char* named = std::getenv("QF_BUILD_DIR");
+    if (fs::equivalent(build, named && *named ? fs::path(named) : source / "build", ec))
+        return script;
+    return "QF_BUILD_DIR=" + shown(build) + " " + script;
+}
+
+// How to make the folder's files again ("them") or the folder itself ("it").
+std::string Remedy(const char* what) {
+    if (const std::string command = BuildCommand(); !command.empty())
+        return "run " + command + " to make " + what + " again";
+    return std::string("the game is not in a build tree: copy ") + what +
+           " again from the build folder the game was copied from, where scripts/build makes " +
+           what;
+}
+
+// Says on stderr what cannot be used and how to make it again; false when there was any.
+bool Say(const Findings& found) {
+    const std::string root = engine::Assets::Root();
+    if (!found.folder.empty()) {
+        std::fprintf(stderr, "assets: the folder %s %s; %s\n", root.c_str(), found.folder.c_str(),
+                     Remedy(found.emptied ? "them" : "it").c_str());
+        return false;
+    }
+    if (found.files.empty()) return true;
+    for (const std::string& d : found.files)
         std::fprintf(stderr, "assets: damaged or missing: %s\n", d.c_str());
-    std::fprintf(stderr,
-                 "assets: %zu file%s in %s cannot be used; run scripts/build to make them again\n",
-                 damaged.size(), damaged.size() == 1 ? "" : "s", engine::Assets::Root().c_str());
+    std::fprintf(stderr, "assets: %zu file%s in %s cannot be used; %s\n", found.files.size(),
+                 found.files.size() == 1 ? "" : "s", root.c_str(), Remedy("them").c_str());
     return false;
 }
 
@@ -200,7 +307,9 @@ std::vector<std::string>& Late() {
 }  // namespace
 
 std::vector<std::string> AssetCheck::Damaged() {
-    return ReadAll().Finish();
+    Findings found = ReadAll().Finish();
+    if (!found.folder.empty()) return {"the folder " + engine::Assets::Root() + " " + found.folder};
+    return std::move(found.files);
 }
 
 void AssetCheck::Start() {
@@ -209,7 +318,7 @@ void AssetCheck::Start() {
 }
 
 bool AssetCheck::Report() {
-    if (!Started().valid()) return Say(Damaged());
+    if (!Started().valid()) return Say(ReadAll().Finish());
     return Say(Started().get().Finish());
 }
 
@@ -225,5 +334,5 @@ void AssetCheck::WatchPictures() {
 }
 
 bool AssetCheck::ReportLate() {
-    return Say(Late());
+    return Say({"", false, Late()});
 }

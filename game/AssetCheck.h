@@ -11,13 +11,15 @@ class AssetCheck {
   public:
     AssetCheck() = delete;
 
-    // One line per damaged or missing file, its name and what is wrong; empty when all is well.
+    // One line per damaged or missing file, its name and what is wrong; one line naming the
+    // folder when it is missing, unreadable or holds none of the files; empty when all is well.
     static std::vector<std::string> Damaged();
     // Starts reading the files on a thread of their own, so that the check costs no time while
     // the window opens. The asset folder must not change until Report.
     static void Start();
-    // Names every damaged file on stderr and how to make them again (waiting for the check
-    // Start began, or checking now); false when there was one.
+    // Names every damaged file (or the unusable folder) on stderr and the command that makes
+    // them again where the folder is a build tree's (waiting for the check Start began, or
+    // checking now); false when there was one.
     static bool Report();
 
     // From now on a picture that cannot be read or decoded when the game asks for it (changed

@@ -1,7 +1,9 @@
 // The asset generator: renders every registered atlas and picture, writes every registered sound
 // and bundles the fonts, all into one folder, in parallel and byte-for-byte the same on every run.
+// A whole run also writes the folder's manifest, against which --repair checks it.
 //
 //   assetgen --out DIR [--contact-sheets DIR] [--jobs N] [--only NAME[,NAME...]] [--list]
+//   assetgen --out DIR --repair | --check
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "Registry.h"
 #include "core/ContactSheet.h"
 #include "core/Jobs.h"
+#include "core/Manifest.h"
 #include "core/Output.h"
 #include "core/Pack.h"
 #include "core/Surface.h"
@@ -38,6 +41,25 @@ struct Options {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     std::set<std::string> only;  // empty: everything
     bool list = false;
+    bool repair = false;  // make again only what is missing or not as the manifest says
+    bool check = false;   // say what a repair would make again, and make nothing
+};
+
+// What one run makes: everything, or the named atlases, pictures, sounds and fonts.
+struct Selection {
+    bool everything = true;
+    std::set<std::string> names;  // atlas stems, picture and sound names
+    std::set<std::string> fonts;  // by target file
+    bool Has(const std::string& name) const { return everything || names.count(name) > 0; }
+    bool HasFont(const std::string& target) const { return everything || fonts.count(target) > 0; }
+};
+
+// One file the generator writes, and what it is made by: an atlas stem, a picture or sound name,
+// or a font's target.
+struct Product {
+    std::string file;
+    std::string maker;
+    bool font = false;
 };
 
 // The fonts the game's text labels ask for, with the licence that comes with each.
@@ -107,22 +129,35 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 if (!name.empty()) options.only.insert(name);
         } else if (arg == "--list") {
             options.list = true;
+        } else if (arg == "--repair") {
+            options.repair = true;
+        } else if (arg == "--check") {
+            options.check = true;
         } else {
             return false;
         }
     }
-    return true;
+    // A repair decides for itself what to make.
+    return !(options.repair || options.check) ||
+           (options.repair != options.check && options.only.empty() &&
+            options.contactSheets.empty());
 }
 
 void PrintUsage() {
     std::fprintf(stderr,
                  "usage: assetgen [--out DIR] [--contact-sheets DIR] [--jobs N]\n"
                  "                [--only NAME[,NAME...]] [--list]\n"
+                 "       assetgen [--out DIR] [--jobs N] --repair | --check\n"
                  "  --out DIR             where the assets go (default: assets)\n"
                  "  --contact-sheets DIR  also write one labelled overview PNG per atlas\n"
                  "  --jobs N              worker threads (default: all cores)\n"
                  "  --only NAMES          just these atlas stems, pictures or sounds; no fonts\n"
-                 "  --list                print what is registered and exit\n");
+                 "  --list                print what is registered and exit\n"
+                 "  --repair              make again each file that is missing or not as the\n"
+                 "                        folder's manifest says it was made; everything when\n"
+                 "                        there is no whole manifest or the generator changed\n"
+                 "  --check               say what --repair would make again, make nothing;\n"
+                 "                        status 1 when that is anything\n");
 }
 
 // Font lookup is not free on first use; doing it once here keeps the workers from racing to
@@ -140,10 +175,6 @@ void WarmUpFonts() {
         }
     }
     cairo_destroy(cr);
-}
-
-bool Selected(const Options& options, const std::string& name) {
-    return options.only.empty() || options.only.count(name) > 0;
 }
 
 bool ValidSize(int w, int h) {
@@ -186,67 +217,46 @@ void WriteAtlas(AtlasJob& job, const Options& options, Errors& errors) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const auto started = std::chrono::steady_clock::now();
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        PrintUsage();
-        return 2;
-    }
-
-    std::vector<AtlasSpec> atlasSpecs = Atlases();
+struct Registered {
+    std::vector<AtlasSpec> atlases = Atlases();
     std::vector<PictureSpec> pictures = Pictures();
     std::vector<SoundSpec> sounds = Sounds();
-    if (options.list) {
-        for (const AtlasSpec& a : atlasSpecs) std::printf("atlas   %s\n", a.stem.c_str());
-        for (const PictureSpec& p : pictures)
-            std::printf("picture %s %dx%d\n", p.name.c_str(), p.width, p.height);
-        for (const SoundSpec& s : sounds)
-            std::printf("%s %s\n", s.music ? "music  " : "effect ", s.name.c_str());
-        return 0;
-    }
+};
 
-    Errors errors;
-    {
-        std::vector<std::string> files;
-        for (const AtlasSpec& a : atlasSpecs) {
-            files.push_back(a.stem + "AtlasTexture.png");
-            files.push_back(a.stem + "AtlasXml.xml");
-        }
-        for (const PictureSpec& p : pictures) files.push_back(p.name + ".png");
-        for (const SoundSpec& s : sounds) files.push_back(s.name + ".ogg");
-        CheckUnique(files, "asset files", errors);
+// Every file a whole run writes, by name.
+std::vector<Product> Products(const Registered& r) {
+    std::vector<Product> out;
+    for (const AtlasSpec& a : r.atlases) {
+        out.push_back({a.stem + "AtlasTexture.png", a.stem});
+        out.push_back({a.stem + "AtlasXml.xml", a.stem});
     }
+    for (const PictureSpec& p : r.pictures) out.push_back({p.name + ".png", p.name});
+    for (const SoundSpec& s : r.sounds) out.push_back({s.name + ".ogg", s.name});
+    for (const FontFile& f : kFonts) out.push_back({f.target, f.target, true});
+    return out;
+}
 
-    for (const std::string& name : options.only) {
-        const bool known = std::any_of(atlasSpecs.begin(), atlasSpecs.end(),
-                                       [&](const AtlasSpec& a) { return a.stem == name; }) ||
-                           std::any_of(pictures.begin(), pictures.end(),
-                                       [&](const PictureSpec& p) { return p.name == name; }) ||
-                           std::any_of(sounds.begin(), sounds.end(),
-                                       [&](const SoundSpec& s) { return s.name == name; });
-        if (!known) errors.Add("--only: nothing is registered as " + name);
-    }
-    if (errors.Any()) {
-        errors.Print();
-        return 1;
-    }
+struct Counts {
+    size_t atlases = 0, pictures = 0, sounds = 0, fonts = 0;
+};
 
+// Renders, encodes and writes what the selection holds; failures go to errors.
+Counts Generate(const Options& options, const Selection& selection, const Registered& registered,
+                Errors& errors) {
+    Counts counts;
     std::error_code ec;
     fs::create_directories(options.out, ec);
     if (!options.contactSheets.empty()) fs::create_directories(options.contactSheets, ec);
     if (ec) {
-        std::fprintf(stderr, "assetgen: cannot make output folders: %s\n", ec.message().c_str());
-        return 1;
+        errors.Add("cannot make output folders: " + ec.message());
+        return counts;
     }
     WarmUpFonts();
 
     // Lay out every selected atlas before any drawing starts.
     std::vector<std::unique_ptr<AtlasJob>> atlasJobs;
-    for (const AtlasSpec& spec : atlasSpecs) {
-        if (!Selected(options, spec.stem)) continue;
+    for (const AtlasSpec& spec : registered.atlases) {
+        if (!selection.Has(spec.stem)) continue;
         auto job = std::make_unique<AtlasJob>();
         job->stem = spec.stem;
         job->regions = spec.regions ? spec.regions() : std::vector<RegionSpec>{};
@@ -275,6 +285,7 @@ int main(int argc, char** argv) {
         job->remaining = job->regions.size();
         atlasJobs.push_back(std::move(job));
     }
+    counts.atlases = atlasJobs.size();
 
     // Tasks, most expensive first so no worker is left with a big one at the end; sounds are
     // weighed as large pictures.
@@ -310,17 +321,17 @@ int main(int argc, char** argv) {
                              }});
         }
     }
-    size_t pictureCount = 0, soundCount = 0;
+    const std::vector<PictureSpec>& pictures = registered.pictures;
     // Kept only for the overview sheets of single pictures.
     std::vector<SurfacePtr> rendered(pictures.size());
     for (size_t index = 0; index < pictures.size(); ++index) {
         const PictureSpec& p = pictures[index];
-        if (!Selected(options, p.name)) continue;
+        if (!selection.Has(p.name)) continue;
         if (!ValidSize(p.width, p.height) || !p.draw) {
             errors.Add("picture '" + p.name + "' has no drawing or a bad size");
             continue;
         }
-        ++pictureCount;
+        ++counts.pictures;
         tasks.push_back(
             {int64_t(p.width) * p.height, p.name, [&p, &options, &errors, slot = &rendered[index]] {
                  std::string error;
@@ -335,28 +346,28 @@ int main(int argc, char** argv) {
                  if (!options.contactSheets.empty()) *slot = std::move(s);
              }});
     }
-    for (const SoundSpec& s : sounds) {
-        if (!Selected(options, s.name)) continue;
+    for (const SoundSpec& s : registered.sounds) {
+        if (!selection.Has(s.name)) continue;
         if (!s.write) {
             errors.Add("sound '" + s.name + "' has no writer");
             continue;
         }
-        ++soundCount;
+        ++counts.sounds;
         tasks.push_back(
             {s.music ? int64_t(1) << 40 : int64_t(1) << 22, s.name, [&s, &options, &errors] {
                  const std::string path = options.out + "/" + s.name + ".ogg";
                  if (!s.write(path)) errors.Add("cannot write " + s.name + ".ogg");
              }});
     }
-    if (options.only.empty()) {
-        fs::create_directories(options.out + "/fonts", ec);
-        for (const FontFile& f : kFonts) {
-            std::ifstream in(f.source, std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            if (!in || !WriteFileAtomically(options.out + "/" + f.target, bytes.str()))
-                errors.Add(std::string("cannot copy ") + f.source);
-        }
+    for (const FontFile& f : kFonts) {
+        if (!selection.HasFont(f.target)) continue;
+        ++counts.fonts;
+        fs::create_directories(fs::path(options.out + "/" + f.target).parent_path(), ec);
+        std::ifstream in(f.source, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (!in || !WriteFileAtomically(options.out + "/" + f.target, bytes.str()))
+            errors.Add(std::string("cannot copy ") + f.source + " to " + f.target);
     }
     std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) {
         return a.cost != b.cost ? a.cost > b.cost : a.key < b.key;
@@ -391,14 +402,160 @@ int main(int argc, char** argv) {
         }
         flush();
     }
+    return counts;
+}
 
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+// The marks of the given files in the output folder, read in parallel; nullopt, and why, for
+// each one that is not a regular file that can be read.
+struct Marked {
+    std::optional<FileMark> mark;
+    std::string problem;
+};
+std::vector<Marked> MarkAll(const Options& options, const std::vector<std::string>& files) {
+    std::vector<Marked> out(files.size());
+    std::vector<std::function<void()>> runs;
+    for (size_t i = 0; i < files.size(); ++i)
+        runs.push_back(
+            [&, i] { out[i].mark = MarkOf(options.out + "/" + files[i], out[i].problem); });
+    // Reading the page cache gains little past a few threads.
+    RunParallel(runs, std::min(options.jobs, 4u));
+    return out;
+}
+
+// What a repair makes again, and why.
+struct Plan {
+    std::string everything;  // why all of it is made again; empty when not
+    std::vector<std::pair<size_t, std::string>> damaged;  // product index, what is wrong
+    Manifest manifest;  // of the files found as made, with the running generator
+};
+
+Plan PlanRepair(const Options& options, const std::vector<Product>& products) {
+    Plan plan;
+    std::string problem;
+    std::optional<Manifest> manifest = ReadManifest(options.out + "/" + kManifestName, problem);
+    if (!manifest) {
+        plan.everything = problem == "missing" ? "the folder has no manifest"
+                                               : "its manifest cannot be used: " + problem;
+        return plan;
+    }
+    plan.manifest.generator = GeneratorIdentity();
+    if (manifest->generator != plan.manifest.generator) {
+        plan.everything = "the generator changed";
+        return plan;
+    }
+    std::vector<std::string> files;
+    for (const Product& p : products) files.push_back(p.file);
+    const std::vector<Marked> marks = MarkAll(options, files);
+    for (size_t i = 0; i < products.size(); ++i) {
+        const auto made = manifest->files.find(products[i].file);
+        std::string wrong = marks[i].problem;
+        if (wrong.empty() && made == manifest->files.end()) wrong = "not in the manifest";
+        if (wrong.empty() && marks[i].mark->size != made->second.size)
+            wrong = std::to_string(marks[i].mark->size) + " bytes, made " +
+                    std::to_string(made->second.size);
+        if (wrong.empty() && *marks[i].mark != made->second) wrong = "changed";
+        if (wrong.empty())
+            plan.manifest.files[products[i].file] = *marks[i].mark;
+        else
+            plan.damaged.push_back({i, wrong});
+    }
+    return plan;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        PrintUsage();
+        return 2;
+    }
+
+    const Registered registered;
+    if (options.list) {
+        for (const AtlasSpec& a : registered.atlases) std::printf("atlas   %s\n", a.stem.c_str());
+        for (const PictureSpec& p : registered.pictures)
+            std::printf("picture %s %dx%d\n", p.name.c_str(), p.width, p.height);
+        for (const SoundSpec& s : registered.sounds)
+            std::printf("%s %s\n", s.music ? "music  " : "effect ", s.name.c_str());
+        return 0;
+    }
+
+    Errors errors;
+    const std::vector<Product> products = Products(registered);
+    {
+        std::vector<std::string> files;
+        for (const Product& p : products) files.push_back(p.file);
+        CheckUnique(files, "asset files", errors);
+    }
+    for (const std::string& name : options.only) {
+        if (std::none_of(products.begin(), products.end(),
+                         [&](const Product& p) { return !p.font && p.maker == name; }))
+            errors.Add("--only: nothing is registered as " + name);
+    }
     if (errors.Any()) {
         errors.Print();
         return 1;
     }
-    std::printf("assetgen: %zu atlases, %zu pictures, %zu sounds in %.2f s on %u threads\n",
-                atlasJobs.size(), pictureCount, soundCount, seconds, options.jobs);
+
+    Selection selection;
+    if (!options.only.empty()) selection = {false, options.only, {}};
+    Plan plan;
+    if (options.repair || options.check) {
+        plan = PlanRepair(options, products);
+        const char* verb = options.check ? "not as made" : "making again";
+        if (!plan.everything.empty()) {
+            std::printf("assetgen: %s: everything in %s (%s)\n", verb, options.out.c_str(),
+                        plan.everything.c_str());
+            if (options.check) return 1;
+        } else {
+            if (plan.damaged.empty()) return 0;
+            selection.everything = false;
+            for (const auto& [index, wrong] : plan.damaged) {
+                const Product& p = products[index];
+                std::printf("assetgen: %s: %s (%s)\n", verb, p.file.c_str(), wrong.c_str());
+                (p.font ? selection.fonts : selection.names).insert(p.maker);
+            }
+            if (options.check) return 1;
+        }
+    }
+    const Counts counts = Generate(options, selection, registered, errors);
+    if (errors.Any()) {
+        errors.Print();
+        return 1;
+    }
+
+    // The manifest records what a whole run or a repair left in the folder, from the disk; a run
+    // of a few names leaves it as it was.
+    if (selection.everything || options.repair) {
+        Manifest manifest = std::move(plan.manifest);
+        manifest.generator = GeneratorIdentity();
+        std::vector<std::string> remade;
+        for (const Product& p : products)
+            if (p.font ? selection.HasFont(p.maker) : selection.Has(p.maker))
+                remade.push_back(p.file);
+        const std::vector<Marked> marks = MarkAll(options, remade);
+        for (size_t i = 0; i < remade.size(); ++i) {
+            if (!marks[i].mark) {
+                std::fprintf(stderr, "assetgen: %s is %s after it was written\n", remade[i].c_str(),
+                             marks[i].problem.c_str());
+                return 1;
+            }
+            manifest.files[remade[i]] = *marks[i].mark;
+        }
+        if (!WriteManifest(options.out + "/" + kManifestName, manifest)) {
+            std::fprintf(stderr, "assetgen: cannot write %s/%s\n", options.out.c_str(),
+                         kManifestName);
+            return 1;
+        }
+    }
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf(
+        "assetgen: %zu atlases, %zu pictures, %zu sounds, %zu font files in %.2f s on %u "
+        "threads\n",
+        counts.atlases, counts.pictures, counts.sounds, counts.fonts, seconds, options.jobs);
     return 0;
 }

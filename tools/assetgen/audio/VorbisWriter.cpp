@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+
+#include "core/Output.h"
 
 namespace assetgen::audio {
 namespace {
@@ -101,9 +102,8 @@ bool WriteOggVorbis(const std::string& path, const PcmAudio& pcm, float quality)
         std::fprintf(stderr, "assetgen: cannot encode %s\n", path.c_str());
         return false;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
+    // Whole or not at all, and never through a link or into a FIFO left at the name.
+    if (!WriteFileAtomically(path, bytes)) {
         std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
         return false;
     }
