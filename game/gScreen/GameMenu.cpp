@@ -35,10 +35,12 @@ constexpr Point kBoxTopLeft{-100, 468};
 constexpr Point kCircleCentre{872, 104};
 constexpr Point kCharacterFoot{826, 636};  // bottom centre of either character
 constexpr Point kBubbleCentre{764, 196};
-constexpr Point kReturnCentre{120, 590};
-constexpr Point kPrevCentre{400, 598};
-constexpr Point kNextCentre{560, 598};
-constexpr Point kNumberCentre{480, 598};
+constexpr Point kReturnCentre{120, 584};
+// The set bar stands in the display slot of the frame's desk (212, 544, 280 x 80), under the
+// pages' middle column.
+constexpr Point kPrevCentre{272, 584};
+constexpr Point kNextCentre{432, 584};
+constexpr Point kNumberCentre{352, 584};
 constexpr double kNumberBoxW = 90, kNumberBoxH = 64;
 constexpr Point kGalleryCentre[2] = {{80, 30}, {200, 30}};
 constexpr Point kPlanetCentre[5] = {{170, 200}, {352, 200}, {534, 200}, {261, 384}, {443, 384}};
