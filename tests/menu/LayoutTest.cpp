@@ -90,6 +90,41 @@ INSTANTIATE_TEST_SUITE_P(Pages, SetBar,
                              return std::string(i.param.name);
                          });
 
+// The two gallery buttons stand side by side in the top bar's bay, on every page.
+class GalleryBay : public SetBar {};
+
+TEST_P(GalleryBay, BothButtonsStandInTheTopBarsBay) {
+    const SetBarCase& c = GetParam();
+    if (!engine::Assets::Exists("menuScreenBG.png")) GTEST_SKIP() << "the art is not built";
+    Quillfen::SetScreen(c.w, c.h);
+    menu = engine::Held<GameMenu>::Make();
+    Show(menu);
+    menu->LoadScreen();
+    menu->Initialize();
+    const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+    const engine::Rect bay{frame::kGalleryBay.x * sx, frame::kGalleryBay.y * sy,
+                           frame::kGalleryBay.w * sx, frame::kGalleryBay.h * sy};
+    double left = bay.x;
+    for (int which : {0, 1}) {
+        SCOPED_TRACE(which);
+        ASSERT_TRUE(Seen(menu->galleryButton(which)));
+        const engine::Rect b = menu->galleryButton(which)->GetBounds(nullptr);
+        const double eps = 1e-9;
+        EXPECT_GE(b.x, left - eps) << Describe(b) << " in " << Describe(bay);
+        EXPECT_GE(b.y, bay.y - eps) << Describe(b) << " in " << Describe(bay);
+        EXPECT_LE(b.Right(), bay.Right() + eps) << Describe(b) << " in " << Describe(bay);
+        EXPECT_LE(b.Bottom(), bay.Bottom() + eps) << Describe(b) << " in " << Describe(bay);
+        left = b.Right();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GalleryBay,
+                         ::testing::Values(SetBarCase{"960x640", 960, 640, false},
+                                           SetBarCase{"1136x640", 1136, 640, false}),
+                         [](const ::testing::TestParamInfo<SetBarCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
 // ---- The failure screen's tip ----
 
 struct TipCase {

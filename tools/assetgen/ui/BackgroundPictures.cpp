@@ -137,8 +137,8 @@ void DrawMenuFrame(cairo_t* cr, double, double) {
     cairo_save(cr);
     cairo_append_path(cr, frame);
     cairo_clip(cr);
-    // Panel seams and rivets on the top bar.
-    for (double x : {204.0, 700.0}) {
+    // Panel seams and lamps on the top bar: the gallery's bay, the lamp row, the monitor.
+    for (double x : {menuFrame::kGalleryBay.Right() + 4, 700.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x, kWinY);
@@ -146,7 +146,7 @@ void DrawMenuFrame(cairo_t* cr, double, double) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    for (double x = 230; x < 680; x += 30) {
+    for (double x = 290; x < 690; x += 30) {
         cairo_new_path(cr);
         Circle(cr, x, 42, 6);
         const bool on = int(x / 30) % 3 != 0;

@@ -15,6 +15,10 @@ struct Box {
 inline constexpr Box kWindow{24, 84, 912, 450};
 inline constexpr double kWindowRadius = 36;
 
+// The top bar's left bay, clear of the screen's edge and the window's rim, where the two
+// gallery buttons sit; a seam closes it on the right and the lamp row runs on from there.
+inline constexpr Box kGalleryBay{8, 8, 250, 68};
+
 // The dark display slot in the desk below the window, under the pages' middle column: the
 // previous arrow, the set number and the next arrow stand in it.
 inline constexpr Box kSetSlot{212, 544, 280, 80};
