@@ -31,7 +31,9 @@ constexpr double kShipCircleTurn = -0.25 * kDegree;  // counter-clockwise on scr
 constexpr double kBoxStep = 0.1;                     // device px a frame
 
 // Layout on the 960 x 640 design canvas: centres unless said otherwise.
-constexpr Point kBoxTopLeft{-100, 468};
+// The crate rises behind the desk: its Nimbet peeks over the window's sill, clear of its
+// rounded corner.
+constexpr Point kBoxTopLeft{-50, 462};
 constexpr Point kCircleCentre{872, 104};
 constexpr Point kCharacterFoot{826, 636};  // bottom centre of either character
 constexpr Point kBubbleCentre{764, 196};
