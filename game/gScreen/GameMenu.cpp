@@ -31,16 +31,21 @@ constexpr double kShipCircleTurn = -0.25 * kDegree;  // counter-clockwise on scr
 constexpr double kBoxStep = 0.1;                     // device px a frame
 
 // Layout on the 960 x 640 design canvas: centres unless said otherwise.
-constexpr Point kBoxTopLeft{-100, 468};
+// The crate rises behind the desk: its Nimbet peeks over the window's sill, clear of its
+// rounded corner.
+constexpr Point kBoxTopLeft{-50, 462};
 constexpr Point kCircleCentre{872, 104};
 constexpr Point kCharacterFoot{826, 636};  // bottom centre of either character
 constexpr Point kBubbleCentre{764, 196};
-constexpr Point kReturnCentre{120, 590};
-constexpr Point kPrevCentre{400, 598};
-constexpr Point kNextCentre{560, 598};
-constexpr Point kNumberCentre{480, 598};
+constexpr Point kReturnCentre{120, 584};
+// The set bar stands in the display slot of the frame's desk (212, 544, 280 x 80), under the
+// pages' middle column.
+constexpr Point kPrevCentre{272, 584};
+constexpr Point kNextCentre{432, 584};
+constexpr Point kNumberCentre{352, 584};
 constexpr double kNumberBoxW = 90, kNumberBoxH = 64;
-constexpr Point kGalleryCentre[2] = {{80, 30}, {200, 30}};
+// In the top bar's left bay, level with its lamps.
+constexpr Point kGalleryCentre[2] = {{80, 42}, {200, 42}};
 constexpr Point kPlanetCentre[5] = {{170, 200}, {352, 200}, {534, 200}, {261, 384}, {443, 384}};
 constexpr Point kMissionCentre[6] = {{170, 196}, {352, 196}, {534, 196},
                                      {170, 394}, {352, 394}, {534, 394}};

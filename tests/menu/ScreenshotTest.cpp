@@ -167,7 +167,8 @@ TEST_P(ScreenshotTest, EveryScreenAndPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenshotTest,
-                         ::testing::Values(engine::Point{960, 640}, engine::Point{1280, 800}),
+                         ::testing::Values(engine::Point{960, 640}, engine::Point{1136, 640},
+                                           engine::Point{1280, 800}),
                          [](const ::testing::TestParamInfo<engine::Point>& i) {
                              return std::to_string(static_cast<int>(i.param.x)) + "x" +
                                     std::to_string(static_cast<int>(i.param.y));

@@ -6,6 +6,7 @@
 #include "AssetNames.h"
 #include "draw/Draw.h"
 #include "ui/Characters.h"
+#include "ui/MenuFrame.h"
 #include "ui/Planets.h"
 #include "ui/Ships.h"
 #include "ui/Widgets.h"
@@ -25,7 +26,9 @@ int PlanetPictureSide(double r) {
 }
 
 // The menu frame's window, through which the menu background and its pages show.
-constexpr double kWinX = 24, kWinY = 84, kWinW = 912, kWinH = 450, kWinR = 36;
+constexpr double kWinX = menuFrame::kWindow.x, kWinY = menuFrame::kWindow.y,
+                 kWinW = menuFrame::kWindow.w, kWinH = menuFrame::kWindow.h,
+                 kWinR = menuFrame::kWindowRadius;
 
 void DrawTitleBackground(cairo_t* cr, double, double) {
     DrawUniverseSky(cr, 0, 300, 1920, kW, kH);
@@ -134,8 +137,8 @@ void DrawMenuFrame(cairo_t* cr, double, double) {
     cairo_save(cr);
     cairo_append_path(cr, frame);
     cairo_clip(cr);
-    // Panel seams and rivets on the top bar.
-    for (double x : {204.0, 700.0}) {
+    // Panel seams and lamps on the top bar: the gallery's bay, the lamp row, the monitor.
+    for (double x : {menuFrame::kGalleryBay.Right() + 4, 700.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x, kWinY);
@@ -143,7 +146,7 @@ void DrawMenuFrame(cairo_t* cr, double, double) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    for (double x = 230; x < 680; x += 30) {
+    for (double x = 290; x < 690; x += 30) {
         cairo_new_path(cr);
         Circle(cr, x, 42, 6);
         const bool on = int(x / 30) % 3 != 0;
@@ -197,28 +200,32 @@ void DrawMenuFrame(cairo_t* cr, double, double) {
     cairo_restore(cr);
 
     // The display slot in the desk: the set number and the arrows either side sit on it.
+    const menuFrame::Box& slot = menuFrame::kSetSlot;
+    const double slotR = menuFrame::kSetSlotRadius;
     cairo_new_path(cr);
-    RoundedRect(cr, 212, 540, 280, 72, 22);
-    SetVerticalGradient(cr, 540, 612, Hex(0x120e2a), Hex(0x241d50));
+    RoundedRect(cr, slot.x, slot.y, slot.w, slot.h, slotR);
+    SetVerticalGradient(cr, slot.y, slot.Bottom(), Hex(0x120e2a), Hex(0x241d50));
     cairo_fill_preserve(cr);
     StrokePath(cr, 3);
     cairo_new_path(cr);
-    RoundedRect(cr, 218, 546, 268, 60, 18);
+    const double rim = menuFrame::kSetSlotRimInset;
+    RoundedRect(cr, slot.x + rim, slot.y + rim, slot.w - 2 * rim, slot.h - 2 * rim, slotR - rim);
     SetColour(cr, Hex(0x6ec6ff), 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Vents and lamps on the desk.
+    // Vents and lamps on the desk, level with the slot.
+    const double deskMid = slot.y + slot.h / 2;
     for (int i = 0; i < 5; ++i) {
         cairo_new_path(cr);
-        RoundedRect(cr, 530 + i * 22, 556, 12, 40, 6);
+        RoundedRect(cr, 530 + i * 22, deskMid - 20, 12, 40, 6);
         SetColour(cr, Hex(0x120e2a));
         cairo_fill(cr);
     }
     for (int i = 0; i < 3; ++i) {
         const double x = 660 + i * 30;
-        Glow(cr, x, 576, 14, i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 0.5);
+        Glow(cr, x, deskMid, 14, i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 0.5);
         cairo_new_path(cr);
-        Circle(cr, x, 576, 8);
+        Circle(cr, x, deskMid, 8);
         CartoonFill(cr, {i == 1 ? Hex(0xff6b8b) : Hex(0xffd23f), 2, 0.6, 0});
     }
     // The window's rim: a thick bevel so the frame reads as solid.

@@ -14,17 +14,18 @@ namespace {
 
 namespace ci = AssetNames::commonInterface;
 
-// The bubble's label box is 160 x 80 at (40, 20) inside it.
-constexpr int kBubbleW = 240, kBubbleH = 130;
+// The bubble's label box is 160 x 80 at (40, 20) inside it; the menu stands the bubble above
+// the characters' heads, so its tail points down between them.
+constexpr int kBubbleW = 240, kBubbleH = 156;
 
 void DrawSpeechBubble(cairo_t* cr, double, double) {
-    const double x = 10, y = 6, w = 206, h = 110, r = 30;
+    const double x = 14, y = 6, w = 212, h = 108, r = 30;
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, r);
-    // The tail points right, toward the character.
-    cairo_move_to(cr, x + w - 8, y + h * 0.52);
-    cairo_curve_to(cr, x + w + 8, y + h * 0.62, x + w + 16, y + h * 0.8, x + w + 20, y + h + 6);
-    cairo_curve_to(cr, x + w + 4, y + h * 0.95, x + w - 8, y + h * 0.9, x + w - 20, y + h * 0.86);
+    // The tail runs the way the box does, so the two fill as one.
+    cairo_move_to(cr, x + 162, y + h - 4);
+    cairo_curve_to(cr, x + 160, y + h + 10, x + 160, y + h + 22, x + 168, y + h + 38);
+    cairo_curve_to(cr, x + 156, y + h + 28, x + 138, y + h + 12, x + 128, y + h - 4);
     cairo_close_path(cr);
     FillBubble(cr, y, y + h, Hex(0xeae6f8), x + 10, y + 6, w - 20);
 }

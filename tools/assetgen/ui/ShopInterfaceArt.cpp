@@ -17,7 +17,7 @@ namespace si = AssetNames::shopInterface;
 // A weapon button carries a dark tag at its lower left for the count label ("x20"), which
 // the menu puts 6 px in from the left and 30 px up from the bottom, 70 x 24.
 constexpr int kWeaponW = 130, kWeaponH = 120;
-constexpr int kShipW = 200, kShipH = 130;
+constexpr int kShipW = 164, kShipH = 120;
 
 enum class Weapon { Bullet, Bomb, Shield, Laser };
 

@@ -378,9 +378,12 @@ void DrawBadEnding(cairo_t* cr, double, double) {
     DrawCrewFigure(cr, Crew::Female, Mood::Shock, 800, 300, 64, kH);
 }
 
-void DrawBigBubble(cairo_t* cr, double w, double h) {
-    // The label (406 x 260) sits at (23, 16); the tail points right, to the navigator.
-    const double x = 4, y = 4, bw = w - 34, bh = h - 8;
+void DrawBigBubble(cairo_t* cr, double w, double) {
+    // The label (406 x 260) sits at (23, 16): the body is centred on it, so a tip of any
+    // length shows in the middle. The tail points right, to the navigator.
+    constexpr double labelX = 23, labelY = 16, labelW = 406, labelH = 260;
+    const double x = 4, y = 4;
+    const double bw = 2 * (labelX + labelW / 2 - x), bh = 2 * (labelY + labelH / 2 - y);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, bw, bh, 40);
     cairo_move_to(cr, x + bw - 6, y + bh * 0.55);
@@ -547,7 +550,7 @@ void RegisterStoryPictures() {
     RegisterPicture({std::string(pic::goodEnding), kW, kH, DrawGoodEnding});
     RegisterPicture({std::string(pic::goodEndBubble), 350, 168, DrawGoodEndBubble});
     RegisterPicture({std::string(pic::badEnding), kW, kH, DrawBadEnding});
-    RegisterPicture({std::string(pic::bigBubble), 480, 300, DrawBigBubble});
+    RegisterPicture({std::string(pic::bigBubble), 480, 292, DrawBigBubble});
     RegisterPicture({std::string(pic::allPlanetCG), kW, kH, DrawAllPlanets});
     RegisterPicture({std::string(pic::allStageCG), kW, kH, DrawAllMissions});
 }

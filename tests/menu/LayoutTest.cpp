@@ -1,0 +1,252 @@
+// Places that must meet the generated art, on a 3:2 screen and a wider one: the set bar stands
+// in the display slot of the menu frame's desk, and the failure screen's tip is centred on its
+// bubble's body.
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "engine/Assets.h"
+#include "engine/Button.h"
+#include "gObject/TalkingBubbleBig.h"
+#include "gScreen/GameMenu.h"
+#include "gScreen/MissionFailed.h"
+#include "tools/assetgen/ui/MenuFrame.h"
+
+namespace {
+
+namespace frame = assetgen::ui::menuFrame;
+
+std::string Describe(const engine::Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
+           " x " + std::to_string(r.height) + ")";
+}
+
+// ---- The set bar ----
+
+struct SetBarCase {
+    const char* name;
+    int w, h;
+    bool selectPage;
+};
+void PrintTo(const SetBarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SetBar : public MenuFixture, public ::testing::WithParamInterface<SetBarCase> {
+  protected:
+    bool RealArt() const override { return true; }
+    engine::Held<GameMenu> menu;
+};
+
+TEST_P(SetBar, ArrowsAndNumberStandInTheDeskSlotInOrder) {
+    const SetBarCase& c = GetParam();
+    if (!engine::Assets::Exists("menuScreenBG.png")) GTEST_SKIP() << "the art is not built";
+    Quillfen::SetScreen(c.w, c.h);
+    menu = engine::Held<GameMenu>::Make();
+    Show(menu);
+    menu->LoadScreen();
+    menu->Initialize();
+    if (c.selectPage) {
+        Tap(menu->planetButton(1));
+        Tap(menu->missionButton(1));
+    }
+    ASSERT_EQ(menu->currentPage(), c.selectPage ? "select" : "planet");
+
+    // Inside the slot's inner rim line, on the screen as the frame picture is stretched.
+    const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+    const double inset = frame::kSetSlotRimInset + 1;
+    const engine::Rect slot{(frame::kSetSlot.x + inset) * sx, (frame::kSetSlot.y + inset) * sy,
+                            (frame::kSetSlot.w - 2 * inset) * sx,
+                            (frame::kSetSlot.h - 2 * inset) * sy};
+    const struct {
+        const char* name;
+        const engine::DisplayObject* object;
+    } items[] = {{"previous arrow", menu->prevButton()},
+                 {"set number", menu->setNumberLabel()},
+                 {"next arrow", menu->nextButton()}};
+    double left = slot.x;
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.name);
+        ASSERT_TRUE(Seen(item.object));
+        const engine::Rect b = item.object->GetBounds(nullptr);
+        const double eps = 1e-9;
+        EXPECT_GE(b.x, left - eps) << Describe(b) << " in " << Describe(slot);
+        EXPECT_GE(b.y, slot.y - eps) << Describe(b) << " in " << Describe(slot);
+        EXPECT_LE(b.Right(), slot.Right() + eps) << Describe(b) << " in " << Describe(slot);
+        EXPECT_LE(b.Bottom(), slot.Bottom() + eps) << Describe(b) << " in " << Describe(slot);
+        left = b.Right();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SetBar,
+                         ::testing::Values(SetBarCase{"planets_960x640", 960, 640, false},
+                                           SetBarCase{"planets_1136x640", 1136, 640, false},
+                                           SetBarCase{"select_960x640", 960, 640, true},
+                                           SetBarCase{"select_1136x640", 1136, 640, true}),
+                         [](const ::testing::TestParamInfo<SetBarCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// The two gallery buttons stand side by side in the top bar's bay, on every page.
+class GalleryBay : public SetBar {};
+
+TEST_P(GalleryBay, BothButtonsStandInTheTopBarsBay) {
+    const SetBarCase& c = GetParam();
+    if (!engine::Assets::Exists("menuScreenBG.png")) GTEST_SKIP() << "the art is not built";
+    Quillfen::SetScreen(c.w, c.h);
+    menu = engine::Held<GameMenu>::Make();
+    Show(menu);
+    menu->LoadScreen();
+    menu->Initialize();
+    const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+    const engine::Rect bay{frame::kGalleryBay.x * sx, frame::kGalleryBay.y * sy,
+                           frame::kGalleryBay.w * sx, frame::kGalleryBay.h * sy};
+    double left = bay.x;
+    for (int which : {0, 1}) {
+        SCOPED_TRACE(which);
+        ASSERT_TRUE(Seen(menu->galleryButton(which)));
+        const engine::Rect b = menu->galleryButton(which)->GetBounds(nullptr);
+        const double eps = 1e-9;
+        EXPECT_GE(b.x, left - eps) << Describe(b) << " in " << Describe(bay);
+        EXPECT_GE(b.y, bay.y - eps) << Describe(b) << " in " << Describe(bay);
+        EXPECT_LE(b.Right(), bay.Right() + eps) << Describe(b) << " in " << Describe(bay);
+        EXPECT_LE(b.Bottom(), bay.Bottom() + eps) << Describe(b) << " in " << Describe(bay);
+        left = b.Right();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GalleryBay,
+                         ::testing::Values(SetBarCase{"960x640", 960, 640, false},
+                                           SetBarCase{"1136x640", 1136, 640, false}),
+                         [](const ::testing::TestParamInfo<SetBarCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// ---- The failure screen's tip ----
+
+struct TipCase {
+    const char* name;
+    int w, h;
+    int tip;
+};
+void PrintTo(const TipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Extent of the opaque body of a picture: down its middle column and along the row through
+// the middle of that, which the bubble's tail (low on its right) does not reach.
+struct Body {
+    double left, top, right, bottom;
+    int w, h;
+};
+std::optional<Body> BodyOf(const std::string& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return std::nullopt;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return std::nullopt;
+    auto opaque = [s](int x, int y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            y * s->pitch);
+        return (row[x] >> 24) >= 128;
+    };
+    Body b{-1, -1, -1, -1, s->w, s->h};
+    for (int y = 0; y < s->h; ++y)
+        if (opaque(s->w / 2, y)) {
+            if (b.top < 0) b.top = y;
+            b.bottom = y + 1;
+        }
+    const int mid = static_cast<int>((b.top + b.bottom) / 2);
+    for (int x = 0; b.top >= 0 && x < s->w; ++x)
+        if (opaque(x, mid)) {
+            if (b.left < 0) b.left = x;
+            b.right = x + 1;
+        }
+    SDL_FreeSurface(s);
+    if (b.top < 0 || b.left < 0) return std::nullopt;
+    return b;
+}
+
+class FailureTip : public MenuFixture, public ::testing::WithParamInterface<TipCase> {
+  protected:
+    bool RealArt() const override { return true; }
+    void SetUp() override {
+        MenuFixture::SetUp();
+        namespace fonts = AssetNames::fonts;
+        engine::TextField::RegisterFont(std::string(fonts::arialFace),
+                                        std::string(fonts::arialRegular),
+                                        std::string(fonts::arialBold));
+    }
+    void TearDown() override {
+        if (screen) {
+            screen->CleanUp();
+            screen.Reset();
+        }
+        MenuFixture::TearDown();
+    }
+    engine::Held<MissionFailed> screen;
+};
+
+// The text field's box, and the ink of the tip as drawn, centred on the body both ways.
+TEST_P(FailureTip, CentredOnTheBubblesBody) {
+    const TipCase& c = GetParam();
+    if (!engine::Assets::Exists("bigBubble.png")) GTEST_SKIP() << "the art is not built";
+    const std::optional<Body> body = BodyOf((root / "assets" / "bigBubble.png").string());
+    ASSERT_TRUE(body);
+    Restart(true, c.w, c.h);
+    Quillfen::SetScreen(c.w, c.h);
+    engine::Random::SetSource([&] { return (c.tip + 0.5) / TalkingBubbleBig::kTipCount; });
+    screen = engine::Held<MissionFailed>::Make(0);
+    screen.AddTo(engine::App::GetStage());
+    screen->AddScreen();
+    const TalkingBubbleBig& bubble = *screen->bubble();
+    for (int f = 0; f < 60 && !bubble.done(); ++f) Frames(1);
+    ASSERT_TRUE(bubble.done());
+    Frames(1);
+    ASSERT_EQ(bubble.text()->text(), TalkingBubbleBig::kTips[c.tip]);
+
+    const engine::Rect p = bubble.picture()->GetBounds(nullptr);
+    const double kx = p.width / body->w, ky = p.height / body->h;
+    const double bodyX = p.x + (body->left + body->right) / 2 * kx;
+    const double bodyY = p.y + (body->top + body->bottom) / 2 * ky;
+    const engine::Rect t = bubble.text()->GetBounds(nullptr);
+    EXPECT_NEAR(t.x + t.width / 2, bodyX, 1.0);
+    EXPECT_NEAR(t.y + t.height / 2, bodyY, 1.0);
+
+    // The ink: pixels of the tip's brown within its box.
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(engine::App::ReadScreen(px));
+    const uint32_t ink = bubble.text()->color();
+    auto near = [](uint32_t a, uint32_t b, int shift) {
+        return std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) <= 12;
+    };
+    int x0 = c.w, y0 = c.h, x1 = -1, y1 = -1;
+    for (int y = int(t.y); y < int(t.Bottom()); ++y)
+        for (int x = int(t.x); x < int(t.Right()); ++x) {
+            const uint32_t v = px[size_t(y) * c.w + x];
+            if (!near(v, ink, 16) || !near(v, ink, 8) || !near(v, ink, 0)) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GE(x1, 0) << "no ink in the bubble";
+    // Design px: ink is not the line's box (descenders, the space a wrapped line ends with).
+    const double slack = 6;
+    EXPECT_NEAR((x0 + x1 + 1) / 2.0, bodyX, slack * Quillfen::myScaleX)
+        << "ink x " << x0 << ".." << x1;
+    EXPECT_NEAR((y0 + y1 + 1) / 2.0, bodyY, slack * Quillfen::myScaleY)
+        << "ink y " << y0 << ".." << y1;
+}
+
+// The shortest tip (two lines) and the longest (three).
+INSTANTIATE_TEST_SUITE_P(Tips, FailureTip,
+                         ::testing::Values(TipCase{"short_960x640", 960, 640, 12},
+                                           TipCase{"long_960x640", 960, 640, 0},
+                                           TipCase{"short_1136x640", 1136, 640, 12},
+                                           TipCase{"long_1136x640", 1136, 640, 0}),
+                         [](const ::testing::TestParamInfo<TipCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+}  // namespace

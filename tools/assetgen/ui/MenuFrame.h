@@ -1,0 +1,29 @@
+#pragma once
+// Where the menu's frame picture (menuScreenBG, drawn on the 960 x 640 design canvas) has its
+// window and the display slot in its desk. The menu puts its set bar on the slot; the menu's
+// layout tests read these to check that the two meet.
+
+namespace assetgen::ui::menuFrame {
+
+struct Box {
+    double x, y, w, h;
+    constexpr double Right() const { return x + w; }
+    constexpr double Bottom() const { return y + h; }
+};
+
+// The window through which the menu background and the pages show.
+inline constexpr Box kWindow{24, 84, 912, 450};
+inline constexpr double kWindowRadius = 36;
+
+// The top bar's left bay, clear of the screen's edge and the window's rim, where the two
+// gallery buttons sit; a seam closes it on the right and the lamp row runs on from there.
+inline constexpr Box kGalleryBay{8, 8, 250, 68};
+
+// The dark display slot in the desk below the window, under the pages' middle column: the
+// previous arrow, the set number and the next arrow stand in it.
+inline constexpr Box kSetSlot{212, 544, 280, 80};
+inline constexpr double kSetSlotRadius = 24;
+// The slot's inner rim line runs this far inside its edge.
+inline constexpr double kSetSlotRimInset = 4;
+
+}  // namespace assetgen::ui::menuFrame
