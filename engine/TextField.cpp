@@ -31,6 +31,79 @@ std::string& FirstFont() {
     return first;
 }
 
+// One code point of UTF-8 at text[at] and its length in bytes; a byte that starts none stands
+// for itself.
+uint32_t CodePoint(const std::string& text, size_t at, size_t& length) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    length = lead < 0x80         ? 1
+             : (lead >> 5) == 6  ? 2
+             : (lead >> 4) == 14 ? 3
+             : (lead >> 3) == 30 ? 4
+                                 : 1;
+    if (length == 1 || at + length > text.size()) {
+        length = 1;
+        return lead;
+    }
+    uint32_t c = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            length = 1;
+            return lead;
+        }
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    return c;
+}
+
+// The lines text breaks into in a box wrap pixels wide, broken where the font library breaks
+// them (after the last space or tab that fits, at a new line, or inside a word too long for the
+// box), each without the spaces it ends on: the library counts them in a line's width, which
+// set a centred line half a space left of the middle.
+std::vector<std::string> WrappedLines(TTF_Font* font, const std::string& text, int wrap) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        int extent = 0, fits = 0;
+        if (TTF_MeasureUTF8(font, text.c_str() + at, wrap, &extent, &fits) != 0) return {};
+        fits = std::max(fits, 1);
+        size_t p = at, afterSpace = std::string::npos, end = std::string::npos;
+        for (int count = 0; p < text.size();) {
+            size_t length = 1;
+            const uint32_t c = CodePoint(text, p, length);
+            p += length;
+            if (c == 0xFEFF || c == 0xFFFE) continue;  // byte-order marks take no place
+            ++count;
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+                afterSpace = p;
+                if (c == '\r' || c == '\n') {
+                    end = p - length;
+                    break;
+                }
+            }
+            if (count == fits) break;
+        }
+        const size_t next = afterSpace != std::string::npos && p < text.size() ? afterSpace : p;
+        std::string line = text.substr(at, (end != std::string::npos ? end : next) - at);
+        line.erase(line.find_last_not_of(" \t") + 1);
+        lines.push_back(std::move(line));
+        at = next;
+    }
+    return lines;
+}
+
+// The text drawn in a box wrap pixels wide, each line aligned as the font is set to.
+SDL_Surface* RenderWrapped(TTF_Font* font, const std::string& text, SDL_Color colour, int wrap) {
+    // Lines set from the left end where they end; the library's own breaking draws them so.
+    std::vector<std::string> lines;
+    if (TTF_GetFontWrappedAlign(font) != TTF_WRAPPED_ALIGN_LEFT)
+        lines = WrappedLines(font, text, wrap);
+    if (lines.size() < 2) return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, wrap);
+    // Broken here, so the library only aligns the lines as they are, each by its own width.
+    std::string broken = lines.front();
+    for (size_t i = 1; i < lines.size(); ++i) broken += "\n" + lines[i];
+    return TTF_RenderUTF8_Blended_Wrapped(font, broken.c_str(), colour, 0);
+}
+
 std::map<std::pair<std::string, int>, TTF_Font*>& FontCache() {
     static std::map<std::pair<std::string, int>, TTF_Font*> cache;
     return cache;
@@ -217,7 +290,7 @@ void TextField::Render(RenderSupport& support, const Matrix& parentMatrix, doubl
                                                                  : TTF_WRAPPED_ALIGN_CENTER);
         SDL_Color col{Uint8(_color >> 16), Uint8(_color >> 8), Uint8(_color), 255};
         int wrap = std::max(1, static_cast<int>(boxW * scale));
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), col, wrap);
+        SDL_Surface* s = RenderWrapped(font, _text, col, wrap);
         if (!s) return;
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);

@@ -231,8 +231,8 @@ TEST_P(FailureTip, CentredOnTheBubblesBody) {
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
     ASSERT_GE(x1, 0) << "no ink in the bubble";
-    // Design px: ink is not the line's box (descenders, the space a wrapped line ends with).
-    const double slack = 6;
+    // Design px: ink is not the line's box (side bearings, descenders).
+    const double slack = 3;
     EXPECT_NEAR((x0 + x1 + 1) / 2.0, bodyX, slack * Quillfen::myScaleX)
         << "ink x " << x0 << ".." << x1;
     EXPECT_NEAR((y0 + y1 + 1) / 2.0, bodyY, slack * Quillfen::myScaleY)
