@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #if QF_HAVE_X11
 #include <X11/Xlib.h>
@@ -20,6 +21,17 @@ volatile std::sig_atomic_t closeAsked = 0;
 // A hang-up (the terminal that started the game closed) ends it as an interrupt does.
 void OnHangUp(int) {
     closeAsked = 1;
+}
+
+// Where libwayland's connect would give up with its "XDG_RUNTIME_DIR is invalid or not set"
+// line: no socket handed down, and a display name that is not a path of its own.
+bool WaylandUnreachable() {
+    const char* socket = SDL_getenv("WAYLAND_SOCKET");
+    const char* name = SDL_getenv("WAYLAND_DISPLAY");
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    if (socket && *socket) return false;
+    if (name && name[0] == '/') return false;
+    return !runtime || runtime[0] != '/';
 }
 
 #if QF_HAVE_X11
@@ -53,6 +65,20 @@ int OnDisplayError(Display* display, XErrorEvent* error) {
 #endif
 
 }  // namespace
+
+void LeaveOutUnreachableWayland() {
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    if ((named && *named) || !WaylandUnreachable()) return;
+    // The drivers in SDL's own order, less that one.
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (!driver || std::strcmp(driver, "wayland") == 0) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
 
 bool HasDisplay() {
     const char* named = SDL_getenv("SDL_VIDEODRIVER");

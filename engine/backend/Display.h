@@ -4,6 +4,10 @@ struct SDL_Window;
 
 namespace engine::backend {
 
+// Before SDL's video start, where no driver is named: SDL's Wayland driver is left out where no
+// Wayland display can be reached, since the Wayland library says so on stderr when it tries.
+void LeaveOutUnreachableWayland();
+
 // After SDL's video start: false, with a line on stderr, when SDL found no real display and only
 // an invisible driver started that nobody asked for in SDL_VIDEODRIVER.
 bool HasDisplay();

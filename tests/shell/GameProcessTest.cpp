@@ -1,8 +1,11 @@
 // The game itself, as a player starts it: without a display, with damaged art, and in a real
 // window (under a display server the test starts) closed in every way a desktop closes it.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "ChildProcess.h"
@@ -68,14 +71,81 @@ class GameProcessTest : public ShellFixture {
 
 }  // namespace
 
-TEST_F(GameProcessTest, WithoutADisplayItSaysSoAndEndsWithAnError) {
-    ChildProcess game({QF_GAME_EXE}, Env(""), (root / "cwd").string());
-    const auto status = game.Wait(kDeadline);
-    ASSERT_TRUE(status) << "still running with no display:\n" << game.text();
-    EXPECT_TRUE(WIFEXITED(*status));
-    EXPECT_NE(WEXITSTATUS(*status), 0);
-    EXPECT_NE(game.text().find("no display"), std::string::npos) << game.text();
+TEST_F(GameProcessTest, WithoutADisplayItSaysSoInOneLineAndEndsWithAnError) {
+    fs::create_directories(root / "runtime");
+    const struct Case {
+        const char* name;
+        std::string runtime;  // XDG_RUNTIME_DIR, unset when empty
+    } cases[] = {
+        {"no runtime folder", ""},
+        {"a runtime folder that is not a path", "runtime"},
+        {"a runtime folder with no display in it", (root / "runtime").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto env = Env("");
+        env.push_back(c.runtime.empty() ? "XDG_RUNTIME_DIR" : "XDG_RUNTIME_DIR=" + c.runtime);
+        ChildProcess game({QF_GAME_EXE}, env, (root / "cwd").string());
+        const auto status = game.Wait(kDeadline);
+        ASSERT_TRUE(status) << "still running with no display:\n" << game.text();
+        EXPECT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 1);
+        const std::string& said = game.text();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("app: no display to show the game on", 0), 0u) << said;
+    }
     ExpectNothingWritten();
+}
+
+// Where the Wayland library would find a display, the game still reaches for it (the socket
+// here answers nothing, so the game is stopped once it has connected).
+TEST_F(GameProcessTest, AWaylandDisplayWhereTheWaylandLibraryLooksIsStillReachedFor) {
+    // A short folder of its own: a socket's path has room for 107 bytes.
+    std::string shortDir = (fs::temp_directory_path() / "qf-wl-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(shortDir.data()), nullptr);
+    const struct Removed {
+        std::string dir;
+        ~Removed() { fs::remove_all(dir); }
+    } removed{shortDir};
+    const std::string runtime = shortDir + "/runtime", own = shortDir + "/wl";
+    fs::create_directories(runtime);
+    const struct Case {
+        const char* name;
+        std::string socket;
+        std::vector<std::string> env;
+    } cases[] = {
+        {"the default name in the runtime folder",
+         runtime + "/wayland-0",
+         {"XDG_RUNTIME_DIR=" + runtime}},
+        {"a name in the runtime folder",
+         runtime + "/wayland-qf",
+         {"XDG_RUNTIME_DIR=" + runtime, "WAYLAND_DISPLAY=wayland-qf"}},
+        {"a path of its own, with no runtime folder",
+         own,
+         {"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY=" + own}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(server, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(c.socket.size(), sizeof address.sun_path);
+        std::memcpy(address.sun_path, c.socket.c_str(), c.socket.size());
+        ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(server, 1), 0);
+        auto env = Env("");
+        env.insert(env.end(), c.env.begin(), c.env.end());
+        ChildProcess game({QF_GAME_EXE}, env, (root / "cwd").string());
+        pollfd fds[2] = {{server, POLLIN, 0}, {game.endedFd(), POLLIN, 0}};
+        ::poll(fds, game.endedFd() >= 0 ? 2 : 1, int(kDeadline.count()));
+        EXPECT_TRUE(fds[0].revents & POLLIN) << "the game did not reach for the display:\n"
+                                             << game.text();
+        game.Signal(SIGKILL);
+        game.Wait(kDeadline);
+        ::close(server);
+        fs::remove(c.socket);
+    }
 }
 
 TEST_F(GameProcessTest, DamagedArtIsNamedBeforeTheSplashAndTheGameDoesNotStart) {
