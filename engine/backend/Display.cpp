@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -18,8 +19,8 @@ namespace {
 
 volatile std::sig_atomic_t closeAsked = 0;
 
-// A hang-up (the terminal that started the game closed) ends it as an interrupt does.
-void OnHangUp(int) {
+// An interrupt, a termination and a hang-up (the terminal that started the game closed) alike.
+void OnClosingSignal(int) {
     closeAsked = 1;
 }
 
@@ -66,6 +67,22 @@ int OnDisplayError(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+void CatchClosingSignals() {
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction was {};
+        if (::sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
+        struct sigaction now {};
+        now.sa_handler = OnClosingSignal;
+        sigemptyset(&now.sa_mask);
+        ::sigaction(sig, &now, nullptr);
+        sigaddset(&caught, sig);
+    }
+    // One that came while blocked is handled here, before anything else runs.
+    ::pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
+}
+
 void LeaveOutUnreachableWayland() {
     const char* named = SDL_getenv("SDL_VIDEODRIVER");
     if ((named && *named) || !WaylandUnreachable()) return;
@@ -94,10 +111,6 @@ bool HasDisplay() {
 }
 
 void WatchDisplayConnection() {
-    struct sigaction hangUp {};
-    hangUp.sa_handler = OnHangUp;
-    sigemptyset(&hangUp.sa_mask);
-    ::sigaction(SIGHUP, &hangUp, nullptr);
 #if QF_HAVE_X11
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "x11") == 0) {

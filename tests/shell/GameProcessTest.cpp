@@ -1,11 +1,13 @@
 // The game itself, as a player starts it: without a display, with damaged art, and in a real
 // window (under a display server the test starts) closed in every way a desktop closes it.
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "ChildProcess.h"
@@ -146,6 +148,50 @@ TEST_F(GameProcessTest, AWaylandDisplayWhereTheWaylandLibraryLooksIsStillReached
         ::close(server);
         fs::remove(c.socket);
     }
+}
+
+// An interrupt or a termination while the game starts ends it the normal way, however early it
+// comes. The signals are blocked across the start here, so that one sent before the game's own
+// code runs waits for it rather than meeting the dynamic loader; the game takes it at once.
+TEST_F(GameProcessTest, AClosingSignalDuringTheStartEndsTheGameWithStatusZero) {
+    auto env = Env("");
+    env.push_back("SDL_VIDEODRIVER=offscreen");  // named, so the game starts, invisible
+    sigset_t closing, before;
+    sigemptyset(&closing);
+    sigaddset(&closing, SIGINT);
+    sigaddset(&closing, SIGTERM);
+    struct Run {
+        std::unique_ptr<ChildProcess> game;
+        int sig;
+        bool atOnce;  // right after the fork, or once all have started and said nothing yet
+    };
+    // Several at once, so that the signals meet the start at different moments.
+    std::vector<Run> runs;
+    for (int round = 0; round < 3; ++round)
+        for (int sig : {SIGINT, SIGTERM})
+            for (bool atOnce : {true, false}) {
+                ::pthread_sigmask(SIG_BLOCK, &closing, &before);
+                auto game = std::make_unique<ChildProcess>(std::vector<std::string>{QF_GAME_EXE},
+                                                           env, (root / "cwd").string());
+                ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+                if (atOnce) game->Signal(sig);
+                runs.push_back({std::move(game), sig, atOnce});
+            }
+    for (Run& r : runs) {
+        if (r.atOnce) continue;
+        EXPECT_EQ(r.game->text(), "");
+        r.game->Signal(r.sig);
+    }
+    for (Run& r : runs) {
+        SCOPED_TRACE(std::string(r.sig == SIGINT ? "SIGINT" : "SIGTERM") +
+                     (r.atOnce ? " at once" : " a little later"));
+        const auto status = r.game->Wait(kDeadline);
+        ASSERT_TRUE(status) << "the game did not end:\n" << r.game->text();
+        EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << r.game->text();
+        EXPECT_EQ(r.game->text(), "");
+    }
+    ExpectNothingWritten();
 }
 
 TEST_F(GameProcessTest, DamagedArtIsNamedBeforeTheSplashAndTheGameDoesNotStart) {
