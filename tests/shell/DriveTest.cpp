@@ -1,5 +1,5 @@
-// The headless runner as a person starts it: a save folder that cannot be one, and the signals
-// that end a run early.
+// The headless runner as a person starts it: a save folder that cannot be one, the signals that
+// end a run early, and the title's page where no browser can open it.
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -122,4 +122,19 @@ TEST_F(DriveTest, ASignalDuringTheStartStillEndsTheRunThroughItsEnd) {
         EXPECT_EQ(drive->text(), "frame=1 screen=SplashScreen\n");
     }
     EXPECT_TRUE(fs::is_empty(root / "tmp")) << "its temporary save folders are gone";
+}
+
+TEST_F(DriveTest, TheMakersPageWithoutABrowserIsOneLineAndTheGamePlaysOn) {
+    fs::create_directories(root / "empty");
+    auto env = Env();
+    env.push_back("PATH=" + (root / "empty").string());
+    // The title shows from frame 91; its logo button is at the lower right.
+    ChildProcess drive({kDrive, "--frames", "200", "--input", "120:touch:855,580"}, env);
+    const auto status = drive.Wait(kDeadline);
+    ASSERT_TRUE(status) << drive.text();
+    ASSERT_TRUE(WIFEXITED(*status)) << drive.text();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << drive.text();
+    EXPECT_EQ(drive.text(),
+              "app: cannot open https://quillfen.games in a browser (xdg-open is not installed); "
+              "open it there by hand\nframe=200 screen=MainMenu\n");
 }

@@ -6,6 +6,7 @@
 #include <sys/un.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -192,6 +193,101 @@ TEST_F(GameProcessTest, AClosingSignalDuringTheStartEndsTheGameWithStatusZero) {
         EXPECT_EQ(r.game->text(), "");
     }
     ExpectNothingWritten();
+}
+
+// The title's page opener, in this process: a failure is one line with the address, said at
+// once when there is no opener, and once, when it ends, of an opener that fails later; the
+// caller never waits for it, and what ended is not left a zombie.
+TEST_F(GameProcessTest, ThePageOpenerSaysOnceWhyThePageDidNotOpenAndKeepsNobodyWaiting) {
+    // A stand-in for xdg-open: it tells its pid and address, then ends with `status` once let.
+    struct Opener {
+        fs::path dir;
+        int told = -1, gate = -1;
+    };
+    auto makeOpener = [&](const std::string& name, int status) {
+        Opener o{root / name};
+        fs::create_directories(o.dir);
+        EXPECT_EQ(::mkfifo((o.dir / "told").c_str(), 0600), 0);
+        EXPECT_EQ(::mkfifo((o.dir / "gate").c_str(), 0600), 0);
+        // Held open both ways, so that the opener's own opening of them never waits.
+        o.told = ::open((o.dir / "told").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        o.gate = ::open((o.dir / "gate").c_str(), O_RDWR | O_CLOEXEC);
+        std::ofstream(o.dir / "xdg-open")
+            << "#!/bin/sh\nprintf '%s %s\\n' \"$$\" \"$1\" > '" << (o.dir / "told").string()
+            << "'\nread go < '" << (o.dir / "gate").string() << "'\nexit " << status << "\n";
+        fs::permissions(o.dir / "xdg-open", fs::perms::owner_all);
+        return o;
+    };
+    // What the opener told: its pid and the address it was given.
+    auto told = [](const Opener& o, pid_t& pid) {
+        pollfd p{o.told, POLLIN, 0};
+        if (::poll(&p, 1, int(kDeadline.count())) != 1) return std::string();
+        char buf[256] = "";
+        const ssize_t n = ::read(o.told, buf, sizeof buf - 1);
+        std::istringstream line(std::string(buf, n > 0 ? size_t(n) : 0));
+        std::string url;
+        line >> pid >> url;
+        return url;
+    };
+    const Opener fine = makeOpener("fine", 0), failing = makeOpener("failing", 3);
+    fs::create_directories(root / "none");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+
+    // This process's stderr, read through a pipe.
+    int err[2];
+    ASSERT_EQ(::pipe2(err, O_CLOEXEC | O_NONBLOCK), 0);
+    const int saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    ::dup2(err[1], STDERR_FILENO);
+    std::string said;
+    auto read = [&](size_t lines) {
+        const auto until = std::chrono::steady_clock::now() + kDeadline;
+        char buf[1024];
+        for (;;) {
+            for (ssize_t n; (n = ::read(err[0], buf, sizeof buf)) > 0;) said.append(buf, size_t(n));
+            if (size_t(std::count(said.begin(), said.end(), '\n')) >= lines ||
+                std::chrono::steady_clock::now() > until)
+                return said;
+            pollfd p{err[0], POLLIN, 0};
+            ::poll(&p, 1, 1000);
+        }
+    };
+
+    ::setenv("PATH", (root / "none").c_str(), 1);
+    EXPECT_FALSE(engine::App::OpenURL("https://example.org/none"));
+    EXPECT_EQ(read(0),
+              "app: cannot open https://example.org/none in a browser (xdg-open is not "
+              "installed); open it there by hand\n");
+    said.clear();
+
+    ::setenv("PATH", fine.dir.c_str(), 1);
+    EXPECT_TRUE(engine::App::OpenURL("https://example.org/fine"));
+    pid_t finePid = 0;
+    EXPECT_EQ(told(fine, finePid), "https://example.org/fine");
+    const int fineEnd = static_cast<int>(::syscall(SYS_pidfd_open, finePid, 0));
+    EXPECT_EQ(::write(fine.gate, "go\n", 3), 3);
+    if (fineEnd >= 0) {
+        pollfd p{fineEnd, POLLIN, 0};
+        ::poll(&p, 1, int(kDeadline.count()));
+        ::close(fineEnd);
+    }
+
+    ::setenv("PATH", failing.dir.c_str(), 1);
+    EXPECT_TRUE(engine::App::OpenURL("https://example.org/failing"));
+    ::setenv("PATH", path.c_str(), 1);
+    pid_t failingPid = 0;
+    EXPECT_EQ(told(failing, failingPid), "https://example.org/failing");
+    EXPECT_EQ(read(0), "") << "said before the opener ended";
+    EXPECT_EQ(::write(failing.gate, "go\n", 3), 3);
+    EXPECT_EQ(read(1),
+              "app: cannot open https://example.org/failing in a browser (xdg-open found no "
+              "browser); open it there by hand\n");
+    errno = 0;
+    EXPECT_EQ(::waitpid(failingPid, nullptr, WNOHANG), -1) << "left a zombie";
+    EXPECT_EQ(errno, ECHILD);
+
+    ::dup2(saved, STDERR_FILENO);
+    for (int fd : {saved, err[0], err[1], fine.told, fine.gate, failing.told, failing.gate})
+        ::close(fd);
 }
 
 TEST_F(GameProcessTest, DamagedArtIsNamedBeforeTheSplashAndTheGameDoesNotStart) {
