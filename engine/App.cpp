@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -340,14 +341,18 @@ bool OpenWithXdgOpen(const std::string& url) {
                                : "xdg-open cannot start: " + std::string(std::strerror(error)));
         return false;
     }
-    std::thread([pid, url] {
-        int status = 0;
-        pid_t ended;
-        while ((ended = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-        }
-        if (ended == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-            SayCannotOpen(url, XdgOpenFailure(status));
-    }).detach();
+    try {
+        std::thread([pid, url] {
+            int status = 0;
+            pid_t ended;
+            while ((ended = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+            }
+            if (ended == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+                SayCannotOpen(url, XdgOpenFailure(status));
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the opener goes unwatched rather than stopping the game.
+    }
     return true;
 }
 #endif
