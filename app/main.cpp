@@ -9,8 +9,11 @@
 #include "ResTexture.h"
 #include "engine/App.h"
 #include "engine/KeyValueStore.h"
+#include "engine/backend/Display.h"
 
 int main(int argc, char** argv) {
+    // Before anything: an interrupt during the start still ends the game the normal way.
+    engine::backend::CatchClosingSignals();
     engine::AppConfig config;
     config.title = "Quillfen";
     for (int i = 1; i < argc; ++i) {

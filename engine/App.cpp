@@ -4,7 +4,20 @@
 
 #include <SDL.h>
 
+#if defined(__unix__) && !defined(__ANDROID__)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "Accelerometer.h"
 #include "Assets.h"
@@ -81,6 +94,8 @@ bool App::Init(const AppConfig& config) {
     if (config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    } else {
+        backend::LeaveOutUnreachableWayland();
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -273,8 +288,85 @@ void App::KeepAwake(bool on) {
         SDL_EnableScreenSaver();
 }
 
+namespace {
+
+void SayCannotOpen(const std::string& url, const std::string& why) {
+    std::fprintf(stderr, "app: cannot open %s in a browser (%s); open it there by hand\n",
+                 url.c_str(), why.c_str());
+}
+
+#if defined(__unix__) && !defined(__ANDROID__)
+std::string XdgOpenFailure(int status) {
+    if (WIFSIGNALED(status))
+        return "xdg-open was ended by signal " + std::to_string(WTERMSIG(status));
+    switch (WEXITSTATUS(status)) {
+        case 3:
+            return "xdg-open found no browser";
+        case 4:
+            return "xdg-open's browser could not open it";
+        default:
+            return "xdg-open ended with status " + std::to_string(WEXITSTATUS(status));
+    }
+}
+
+// SDL's opener reports success even where xdg-open is missing or fails: its child starts
+// xdg-open and ends at once. So xdg-open is started here, and a thread of its own waits for its
+// end, which can be as late as the browser's, and says a failure once.
+bool OpenWithXdgOpen(const std::string& url) {
+    // As SDL starts it, without LD_PRELOAD: some browsers do not survive what is preloaded.
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0) env.push_back(*e);
+    env.push_back(nullptr);
+    // Off the game's terminal, in a group of its own: its and the browser's messages do not
+    // mix with the game's, and an interrupt of the game does not close the page it opened.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    std::string program = "xdg-open", page = url;
+    char* argv[] = {program.data(), page.data(), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, program.c_str(), &files, &attributes, argv, env.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0) {
+        SayCannotOpen(url, error == ENOENT
+                               ? "xdg-open is not installed"
+                               : "xdg-open cannot start: " + std::string(std::strerror(error)));
+        return false;
+    }
+    try {
+        std::thread([pid, url] {
+            int status = 0;
+            pid_t ended;
+            while ((ended = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+            }
+            if (ended == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+                SayCannotOpen(url, XdgOpenFailure(status));
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the opener goes unwatched rather than stopping the game.
+    }
+    return true;
+}
+#endif
+
+}  // namespace
+
 bool App::OpenURL(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+#if defined(__unix__) && !defined(__ANDROID__)
+    return OpenWithXdgOpen(url);
+#else
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    SayCannotOpen(url, SDL_GetError());
+    return false;
+#endif
 }
 
 }  // namespace engine

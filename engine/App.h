@@ -108,6 +108,9 @@ class App {
 
     static bool SaveScreenshot(const std::string& pngPath);
     static void KeepAwake(bool on);
+    // The page in the system browser, without waiting for it. A failure is said in one line on
+    // stderr, with the address: at once (false) when no opener starts, or once when the
+    // opener ends without opening it.
     static bool OpenURL(const std::string& url);
     static void SetKeyboardTilt(const KeyboardTilt& tilt);
     // Hands memory already freed back to the system at once (the allocator keeps it otherwise).

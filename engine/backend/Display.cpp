@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #if QF_HAVE_X11
 #include <X11/Xlib.h>
@@ -17,9 +19,20 @@ namespace {
 
 volatile std::sig_atomic_t closeAsked = 0;
 
-// A hang-up (the terminal that started the game closed) ends it as an interrupt does.
-void OnHangUp(int) {
+// An interrupt, a termination and a hang-up (the terminal that started the game closed) alike.
+void OnClosingSignal(int) {
     closeAsked = 1;
+}
+
+// Where libwayland's connect would give up with its "XDG_RUNTIME_DIR is invalid or not set"
+// line: no socket handed down, and a display name that is not a path of its own.
+bool WaylandUnreachable() {
+    const char* socket = SDL_getenv("WAYLAND_SOCKET");
+    const char* name = SDL_getenv("WAYLAND_DISPLAY");
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    if (socket && *socket) return false;
+    if (name && name[0] == '/') return false;
+    return !runtime || runtime[0] != '/';
 }
 
 #if QF_HAVE_X11
@@ -54,6 +67,36 @@ int OnDisplayError(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+void CatchClosingSignals() {
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction was {};
+        if (::sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
+        struct sigaction now {};
+        now.sa_handler = OnClosingSignal;
+        sigemptyset(&now.sa_mask);
+        ::sigaction(sig, &now, nullptr);
+        sigaddset(&caught, sig);
+    }
+    // One that came while blocked is handled here, before anything else runs.
+    ::pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
+}
+
+void LeaveOutUnreachableWayland() {
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    if ((named && *named) || !WaylandUnreachable()) return;
+    // The drivers in SDL's own order, less that one.
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (!driver || std::strcmp(driver, "wayland") == 0) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 bool HasDisplay() {
     const char* named = SDL_getenv("SDL_VIDEODRIVER");
     if (named && *named) return true;
@@ -68,10 +111,6 @@ bool HasDisplay() {
 }
 
 void WatchDisplayConnection() {
-    struct sigaction hangUp {};
-    hangUp.sa_handler = OnHangUp;
-    sigemptyset(&hangUp.sa_mask);
-    ::sigaction(SIGHUP, &hangUp, nullptr);
 #if QF_HAVE_X11
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "x11") == 0) {

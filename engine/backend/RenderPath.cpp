@@ -22,8 +22,10 @@ std::string Lower(const char* text) {
     return s;
 }
 
-bool Truthy(const char* value) {
-    return value && *value && std::strcmp(value, "0") != 0 && Lower(value) != "false";
+// Mesa's own reading of its yes-or-no variables: anything else is its default, no.
+bool MesaSaysTrue(const char* value) {
+    const std::string v = Lower(value);
+    return v == "1" || v == "y" || v == "yes" || v == "t" || v == "true";
 }
 
 #if defined(__linux__)
@@ -60,15 +62,8 @@ bool XOffersDirectRendering() {
 
 // The signs that need no GL context; the reason when they say software.
 bool CheapSignsOfSoftwareGl(std::string& reason) {
-    if (Truthy(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"))) {
-        reason = "LIBGL_ALWAYS_SOFTWARE is set";
-        return true;
-    }
-    const std::string gallium = Lower(SDL_getenv("GALLIUM_DRIVER"));
-    if (gallium == "llvmpipe" || gallium == "softpipe" || gallium == "swr") {
-        reason = "GALLIUM_DRIVER=" + gallium;
-        return true;
-    }
+    reason = SoftwareGlAskedFor(SDL_getenv("LIBGL_ALWAYS_SOFTWARE"), SDL_getenv("GALLIUM_DRIVER"));
+    if (!reason.empty()) return true;
     const std::string driver = Lower(SDL_GetCurrentVideoDriver());
     if (driver != "x11" && driver != "wayland" && driver != "kmsdrm" && driver != "offscreen")
         return false;
@@ -91,6 +86,23 @@ bool CheapSignsOfSoftwareGl(std::string&) {
 #endif
 
 }  // namespace
+
+bool SaysYes(const char* value) {
+    const std::string v = Lower(value);
+    return v == "1" || v == "true" || v == "yes" || v == "on";
+}
+
+std::string SoftwareGlAskedFor(const char* libglAlwaysSoftware, const char* galliumDriver) {
+    if (!MesaSaysTrue(libglAlwaysSoftware)) return "";
+    // Mesa reads GALLIUM_DRIVER only on the path this asks for, to pick its driver by exact
+    // name: alone it asks nothing. Two of those draw on a GPU elsewhere (WSL's Direct3D 12, a
+    // virgl host), so there GL itself has to tell.
+    const std::string gallium = galliumDriver ? galliumDriver : "";
+    if (gallium == "d3d12" || gallium == "virpipe") return "";
+    std::string reason = "LIBGL_ALWAYS_SOFTWARE=" + std::string(libglAlwaysSoftware);
+    if (!gallium.empty()) reason += ", GALLIUM_DRIVER=" + gallium;
+    return reason;
+}
 
 PathChoice ChooseRenderPath() {
     const auto t0 = std::chrono::steady_clock::now();
@@ -141,7 +153,7 @@ bool GlRendersInSoftware(SDL_Renderer* renderer, std::string& reason) {
 }
 
 void SayRenderPath(const PathChoice& choice) {
-    if (!Truthy(SDL_getenv("QUILLFEN_RENDERER_VERBOSE"))) return;
+    if (!SaysYes(SDL_getenv("QUILLFEN_RENDERER_VERBOSE"))) return;
     std::fprintf(stderr, "app: renderer: %s (%s; decided in %.2f ms)\n",
                  choice.path == RenderPath::Software
                      ? "software, SDL's own into the window's framebuffer"

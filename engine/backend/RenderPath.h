@@ -26,7 +26,14 @@ PathChoice ChooseRenderPath();
 // on the CPU (reason then says which).
 bool GlRendersInSoftware(SDL_Renderer* renderer, std::string& reason);
 
-// The choice on stderr, once, when QUILLFEN_RENDERER_VERBOSE is set to anything but 0.
+// The choice on stderr, once, when QUILLFEN_RENDERER_VERBOSE says yes.
 void SayRenderPath(const PathChoice& choice);
+
+// Whether a variable of ours says yes: 1, true, yes or on, in any case; unset, empty and
+// anything else say no.
+bool SaysYes(const char* value);
+// Why GL would rasterise on the CPU by the values of LIBGL_ALWAYS_SOFTWARE and GALLIUM_DRIVER
+// (null when unset), read as Mesa reads them; empty when they ask for no software rasteriser.
+std::string SoftwareGlAskedFor(const char* libglAlwaysSoftware, const char* galliumDriver);
 
 }  // namespace engine::backend

@@ -1,8 +1,12 @@
-// The headless runner as a person starts it: a save folder that cannot be one, and the signals
-// that end a run early.
+// The headless runner as a person starts it: a save folder that cannot be one, the signals that
+// end a run early, and the title's page where no browser can open it.
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
+
+#include <memory>
+#include <utility>
 
 #include "ChildProcess.h"
 #include "shell/ShellFixture.h"
@@ -90,4 +94,47 @@ TEST_F(DriveTest, SigintAndSigtermEndTheRunThroughItsNormalEnd) {
         }
     }
     ::close(pipe);
+}
+
+TEST_F(DriveTest, ASignalDuringTheStartStillEndsTheRunThroughItsEnd) {
+    // Blocked across the start, so that a signal sent before drive's own code runs waits for it
+    // rather than meeting the dynamic loader.
+    sigset_t closing, before;
+    sigemptyset(&closing);
+    sigaddset(&closing, SIGINT);
+    sigaddset(&closing, SIGTERM);
+    std::vector<std::pair<std::unique_ptr<ChildProcess>, int>> runs;
+    for (int round = 0; round < 3; ++round)
+        for (int sig : {SIGINT, SIGTERM}) {
+            ::pthread_sigmask(SIG_BLOCK, &closing, &before);
+            auto drive = std::make_unique<ChildProcess>(
+                std::vector<std::string>{kDrive, "--frames", "100000000"}, Env());
+            ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+            drive->Signal(sig);
+            runs.emplace_back(std::move(drive), sig);
+        }
+    for (auto& [drive, sig] : runs) {
+        SCOPED_TRACE(sig == SIGINT ? "SIGINT" : "SIGTERM");
+        const auto status = drive->Wait(kDeadline);
+        ASSERT_TRUE(status) << "the run did not end:\n" << drive->text();
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << drive->text();
+        EXPECT_EQ(drive->text(), "frame=1 screen=SplashScreen\n");
+    }
+    EXPECT_TRUE(fs::is_empty(root / "tmp")) << "its temporary save folders are gone";
+}
+
+TEST_F(DriveTest, TheMakersPageWithoutABrowserIsOneLineAndTheGamePlaysOn) {
+    fs::create_directories(root / "empty");
+    auto env = Env();
+    env.push_back("PATH=" + (root / "empty").string());
+    // The title shows from frame 91; its logo button is at the lower right.
+    ChildProcess drive({kDrive, "--frames", "200", "--input", "120:touch:855,580"}, env);
+    const auto status = drive.Wait(kDeadline);
+    ASSERT_TRUE(status) << drive.text();
+    ASSERT_TRUE(WIFEXITED(*status)) << drive.text();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << drive.text();
+    EXPECT_EQ(drive.text(),
+              "app: cannot open https://quillfen.games in a browser (xdg-open is not installed); "
+              "open it there by hand\nframe=200 screen=MainMenu\n");
 }

@@ -1,8 +1,14 @@
 // The game itself, as a player starts it: without a display, with damaged art, and in a real
 // window (under a display server the test starts) closed in every way a desktop closes it.
+#include <pthread.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "ChildProcess.h"
@@ -68,14 +74,220 @@ class GameProcessTest : public ShellFixture {
 
 }  // namespace
 
-TEST_F(GameProcessTest, WithoutADisplayItSaysSoAndEndsWithAnError) {
-    ChildProcess game({QF_GAME_EXE}, Env(""), (root / "cwd").string());
-    const auto status = game.Wait(kDeadline);
-    ASSERT_TRUE(status) << "still running with no display:\n" << game.text();
-    EXPECT_TRUE(WIFEXITED(*status));
-    EXPECT_NE(WEXITSTATUS(*status), 0);
-    EXPECT_NE(game.text().find("no display"), std::string::npos) << game.text();
+TEST_F(GameProcessTest, WithoutADisplayItSaysSoInOneLineAndEndsWithAnError) {
+    fs::create_directories(root / "runtime");
+    const struct Case {
+        const char* name;
+        std::string runtime;  // XDG_RUNTIME_DIR, unset when empty
+    } cases[] = {
+        {"no runtime folder", ""},
+        {"a runtime folder that is not a path", "runtime"},
+        {"a runtime folder with no display in it", (root / "runtime").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto env = Env("");
+        env.push_back(c.runtime.empty() ? "XDG_RUNTIME_DIR" : "XDG_RUNTIME_DIR=" + c.runtime);
+        ChildProcess game({QF_GAME_EXE}, env, (root / "cwd").string());
+        const auto status = game.Wait(kDeadline);
+        ASSERT_TRUE(status) << "still running with no display:\n" << game.text();
+        EXPECT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 1);
+        const std::string& said = game.text();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("app: no display to show the game on", 0), 0u) << said;
+    }
     ExpectNothingWritten();
+}
+
+// Where the Wayland library would find a display, the game still reaches for it (the socket
+// here answers nothing, so the game is stopped once it has connected).
+TEST_F(GameProcessTest, AWaylandDisplayWhereTheWaylandLibraryLooksIsStillReachedFor) {
+    // A short folder of its own: a socket's path has room for 107 bytes.
+    std::string shortDir = (fs::temp_directory_path() / "qf-wl-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(shortDir.data()), nullptr);
+    const struct Removed {
+        std::string dir;
+        ~Removed() { fs::remove_all(dir); }
+    } removed{shortDir};
+    const std::string runtime = shortDir + "/runtime", own = shortDir + "/wl";
+    fs::create_directories(runtime);
+    const struct Case {
+        const char* name;
+        std::string socket;
+        std::vector<std::string> env;
+    } cases[] = {
+        {"the default name in the runtime folder",
+         runtime + "/wayland-0",
+         {"XDG_RUNTIME_DIR=" + runtime}},
+        {"a name in the runtime folder",
+         runtime + "/wayland-qf",
+         {"XDG_RUNTIME_DIR=" + runtime, "WAYLAND_DISPLAY=wayland-qf"}},
+        {"a path of its own, with no runtime folder",
+         own,
+         {"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY=" + own}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(server, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(c.socket.size(), sizeof address.sun_path);
+        std::memcpy(address.sun_path, c.socket.c_str(), c.socket.size());
+        ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(server, 1), 0);
+        auto env = Env("");
+        env.insert(env.end(), c.env.begin(), c.env.end());
+        ChildProcess game({QF_GAME_EXE}, env, (root / "cwd").string());
+        pollfd fds[2] = {{server, POLLIN, 0}, {game.endedFd(), POLLIN, 0}};
+        ::poll(fds, game.endedFd() >= 0 ? 2 : 1, int(kDeadline.count()));
+        EXPECT_TRUE(fds[0].revents & POLLIN) << "the game did not reach for the display:\n"
+                                             << game.text();
+        game.Signal(SIGKILL);
+        game.Wait(kDeadline);
+        ::close(server);
+        fs::remove(c.socket);
+    }
+}
+
+// An interrupt or a termination while the game starts ends it the normal way, however early it
+// comes. The signals are blocked across the start here, so that one sent before the game's own
+// code runs waits for it rather than meeting the dynamic loader; the game takes it at once.
+TEST_F(GameProcessTest, AClosingSignalDuringTheStartEndsTheGameWithStatusZero) {
+    auto env = Env("");
+    env.push_back("SDL_VIDEODRIVER=offscreen");  // named, so the game starts, invisible
+    sigset_t closing, before;
+    sigemptyset(&closing);
+    sigaddset(&closing, SIGINT);
+    sigaddset(&closing, SIGTERM);
+    struct Run {
+        std::unique_ptr<ChildProcess> game;
+        int sig;
+        bool atOnce;  // right after the fork, or once all have started and said nothing yet
+    };
+    // Several at once, so that the signals meet the start at different moments.
+    std::vector<Run> runs;
+    for (int round = 0; round < 3; ++round)
+        for (int sig : {SIGINT, SIGTERM})
+            for (bool atOnce : {true, false}) {
+                ::pthread_sigmask(SIG_BLOCK, &closing, &before);
+                auto game = std::make_unique<ChildProcess>(std::vector<std::string>{QF_GAME_EXE},
+                                                           env, (root / "cwd").string());
+                ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+                if (atOnce) game->Signal(sig);
+                runs.push_back({std::move(game), sig, atOnce});
+            }
+    for (Run& r : runs) {
+        if (r.atOnce) continue;
+        EXPECT_EQ(r.game->text(), "");
+        r.game->Signal(r.sig);
+    }
+    for (Run& r : runs) {
+        SCOPED_TRACE(std::string(r.sig == SIGINT ? "SIGINT" : "SIGTERM") +
+                     (r.atOnce ? " at once" : " a little later"));
+        const auto status = r.game->Wait(kDeadline);
+        ASSERT_TRUE(status) << "the game did not end:\n" << r.game->text();
+        EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << r.game->text();
+        EXPECT_EQ(r.game->text(), "");
+    }
+    ExpectNothingWritten();
+}
+
+// The title's page opener, in this process: a failure is one line with the address, said at
+// once when there is no opener, and once, when it ends, of an opener that fails later; the
+// caller never waits for it, and what ended is not left a zombie.
+TEST_F(GameProcessTest, ThePageOpenerSaysOnceWhyThePageDidNotOpenAndKeepsNobodyWaiting) {
+    // A stand-in for xdg-open: it tells its pid and address, then ends with `status` once let.
+    struct Opener {
+        fs::path dir;
+        int told = -1, gate = -1;
+    };
+    auto makeOpener = [&](const std::string& name, int status) {
+        Opener o{root / name};
+        fs::create_directories(o.dir);
+        EXPECT_EQ(::mkfifo((o.dir / "told").c_str(), 0600), 0);
+        EXPECT_EQ(::mkfifo((o.dir / "gate").c_str(), 0600), 0);
+        // Held open both ways, so that the opener's own opening of them never waits.
+        o.told = ::open((o.dir / "told").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        o.gate = ::open((o.dir / "gate").c_str(), O_RDWR | O_CLOEXEC);
+        std::ofstream(o.dir / "xdg-open")
+            << "#!/bin/sh\nprintf '%s %s\\n' \"$$\" \"$1\" > '" << (o.dir / "told").string()
+            << "'\nread go < '" << (o.dir / "gate").string() << "'\nexit " << status << "\n";
+        fs::permissions(o.dir / "xdg-open", fs::perms::owner_all);
+        return o;
+    };
+    // What the opener told: its pid and the address it was given.
+    auto told = [](const Opener& o, pid_t& pid) {
+        pollfd p{o.told, POLLIN, 0};
+        if (::poll(&p, 1, int(kDeadline.count())) != 1) return std::string();
+        char buf[256] = "";
+        const ssize_t n = ::read(o.told, buf, sizeof buf - 1);
+        std::istringstream line(std::string(buf, n > 0 ? size_t(n) : 0));
+        std::string url;
+        line >> pid >> url;
+        return url;
+    };
+    const Opener fine = makeOpener("fine", 0), failing = makeOpener("failing", 3);
+    fs::create_directories(root / "none");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+
+    // This process's stderr, read through a pipe.
+    int err[2];
+    ASSERT_EQ(::pipe2(err, O_CLOEXEC | O_NONBLOCK), 0);
+    const int saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    ::dup2(err[1], STDERR_FILENO);
+    std::string said;
+    auto read = [&](size_t lines) {
+        const auto until = std::chrono::steady_clock::now() + kDeadline;
+        char buf[1024];
+        for (;;) {
+            for (ssize_t n; (n = ::read(err[0], buf, sizeof buf)) > 0;) said.append(buf, size_t(n));
+            if (size_t(std::count(said.begin(), said.end(), '\n')) >= lines ||
+                std::chrono::steady_clock::now() > until)
+                return said;
+            pollfd p{err[0], POLLIN, 0};
+            ::poll(&p, 1, 1000);
+        }
+    };
+
+    ::setenv("PATH", (root / "none").c_str(), 1);
+    EXPECT_FALSE(engine::App::OpenURL("https://example.org/none"));
+    EXPECT_EQ(read(0),
+              "app: cannot open https://example.org/none in a browser (xdg-open is not "
+              "installed); open it there by hand\n");
+    said.clear();
+
+    ::setenv("PATH", fine.dir.c_str(), 1);
+    EXPECT_TRUE(engine::App::OpenURL("https://example.org/fine"));
+    pid_t finePid = 0;
+    EXPECT_EQ(told(fine, finePid), "https://example.org/fine");
+    const int fineEnd = static_cast<int>(::syscall(SYS_pidfd_open, finePid, 0));
+    EXPECT_EQ(::write(fine.gate, "go\n", 3), 3);
+    if (fineEnd >= 0) {
+        pollfd p{fineEnd, POLLIN, 0};
+        ::poll(&p, 1, int(kDeadline.count()));
+        ::close(fineEnd);
+    }
+
+    ::setenv("PATH", failing.dir.c_str(), 1);
+    EXPECT_TRUE(engine::App::OpenURL("https://example.org/failing"));
+    ::setenv("PATH", path.c_str(), 1);
+    pid_t failingPid = 0;
+    EXPECT_EQ(told(failing, failingPid), "https://example.org/failing");
+    EXPECT_EQ(read(0), "") << "said before the opener ended";
+    EXPECT_EQ(::write(failing.gate, "go\n", 3), 3);
+    EXPECT_EQ(read(1),
+              "app: cannot open https://example.org/failing in a browser (xdg-open found no "
+              "browser); open it there by hand\n");
+    errno = 0;
+    EXPECT_EQ(::waitpid(failingPid, nullptr, WNOHANG), -1) << "left a zombie";
+    EXPECT_EQ(errno, ECHILD);
+
+    ::dup2(saved, STDERR_FILENO);
+    for (int fd : {saved, err[0], err[1], fine.told, fine.gate, failing.told, failing.gate})
+        ::close(fd);
 }
 
 TEST_F(GameProcessTest, DamagedArtIsNamedBeforeTheSplashAndTheGameDoesNotStart) {

@@ -62,6 +62,65 @@ TEST(RenderPathChoice, TheVariableForcesARendererElseTheMachineDecides) {
     SDL_Quit();
 }
 
+TEST(RenderPathChoice, OnlyAYesAsksForGlOnTheCpu) {
+    const struct {
+        const char* libgl;  // LIBGL_ALWAYS_SOFTWARE, null when unset
+        const char* gallium;
+        bool software;
+    } cases[] = {
+        {"1", nullptr, true},
+        {"true", nullptr, true},
+        {"TRUE", nullptr, true},
+        {"Yes", nullptr, true},
+        {"y", nullptr, true},
+        {"t", nullptr, true},
+        {"0", nullptr, false},
+        {"no", nullptr, false},
+        {"False", nullptr, false},
+        {"off", nullptr, false},
+        {"", nullptr, false},
+        {nullptr, nullptr, false},
+        {"2", nullptr, false},
+        // Mesa takes no "on": GL stays where it was.
+        {"on", nullptr, false},
+        // GALLIUM_DRIVER only picks among the software drivers once they are asked for.
+        {nullptr, "llvmpipe", false},
+        {"0", "softpipe", false},
+        {"1", "llvmpipe", true},
+        {"1", "zink", true},
+        {"1", "d3d12", false},
+        {"1", "virpipe", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.libgl ? c.libgl : "(unset)") + " / " +
+                     (c.gallium ? c.gallium : "(unset)"));
+        const std::string reason = engine::backend::SoftwareGlAskedFor(c.libgl, c.gallium);
+        EXPECT_EQ(!reason.empty(), c.software) << reason;
+        if (c.software) {
+            EXPECT_NE(reason.find(std::string("LIBGL_ALWAYS_SOFTWARE=") + c.libgl),
+                      std::string::npos);
+            if (c.gallium) {
+                EXPECT_NE(reason.find(c.gallium), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST(RenderPathChoice, OurOwnVariablesSayYesOnlyWithAYes) {
+    const struct {
+        const char* value;
+        bool yes;
+    } cases[] = {
+        {"1", true},  {"true", true},   {"YES", true},  {"On", true},
+        {"0", false}, {"no", false},    {"off", false}, {"FALSE", false},
+        {"", false},  {nullptr, false}, {"2", false},   {"verbose", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        EXPECT_EQ(engine::backend::SaysYes(c.value), c.yes);
+    }
+}
+
 class SoftwareWindowTest : public ShellFixture {
   protected:
     static constexpr uint32_t kBars = 0x112233, kBack = 0xff204060;

@@ -26,6 +26,7 @@
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
+#include "engine/backend/Display.h"
 #include "gLevel/LevelDesign.h"
 #include "gLevel/LevelScripts.h"
 #include "gObject/GoodEndingScreen.h"
@@ -182,6 +183,8 @@ class SaveWatch {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything: SIGINT or SIGTERM during the start still ends the run through its end.
+    engine::backend::CatchClosingSignals();
     int width = 960, height = 640;
     long frames = -1;
     std::string until, saveDir;
