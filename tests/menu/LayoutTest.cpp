@@ -35,9 +35,29 @@ void PrintTo(const SetBarCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+struct Placed {
+    const char* name;
+    const engine::DisplayObject* object;
+};
+
 class SetBar : public MenuFixture, public ::testing::WithParamInterface<SetBarCase> {
   protected:
     bool RealArt() const override { return true; }
+    // Each object shown, inside box, each one to the right of the one before.
+    static void ExpectInOrderInside(const engine::Rect& box, std::initializer_list<Placed> items) {
+        double left = box.x;
+        for (const Placed& item : items) {
+            SCOPED_TRACE(item.name);
+            ASSERT_TRUE(Seen(item.object));
+            const engine::Rect b = item.object->GetBounds(nullptr);
+            const double eps = 1e-9;
+            EXPECT_GE(b.x, left - eps) << Describe(b) << " in " << Describe(box);
+            EXPECT_GE(b.y, box.y - eps) << Describe(b) << " in " << Describe(box);
+            EXPECT_LE(b.Right(), box.Right() + eps) << Describe(b) << " in " << Describe(box);
+            EXPECT_LE(b.Bottom(), box.Bottom() + eps) << Describe(b) << " in " << Describe(box);
+            left = b.Right();
+        }
+    }
     engine::Held<GameMenu> menu;
 };
 
@@ -61,24 +81,9 @@ TEST_P(SetBar, ArrowsAndNumberStandInTheDeskSlotInOrder) {
     const engine::Rect slot{(frame::kSetSlot.x + inset) * sx, (frame::kSetSlot.y + inset) * sy,
                             (frame::kSetSlot.w - 2 * inset) * sx,
                             (frame::kSetSlot.h - 2 * inset) * sy};
-    const struct {
-        const char* name;
-        const engine::DisplayObject* object;
-    } items[] = {{"previous arrow", menu->prevButton()},
-                 {"set number", menu->setNumberLabel()},
-                 {"next arrow", menu->nextButton()}};
-    double left = slot.x;
-    for (const auto& item : items) {
-        SCOPED_TRACE(item.name);
-        ASSERT_TRUE(Seen(item.object));
-        const engine::Rect b = item.object->GetBounds(nullptr);
-        const double eps = 1e-9;
-        EXPECT_GE(b.x, left - eps) << Describe(b) << " in " << Describe(slot);
-        EXPECT_GE(b.y, slot.y - eps) << Describe(b) << " in " << Describe(slot);
-        EXPECT_LE(b.Right(), slot.Right() + eps) << Describe(b) << " in " << Describe(slot);
-        EXPECT_LE(b.Bottom(), slot.Bottom() + eps) << Describe(b) << " in " << Describe(slot);
-        left = b.Right();
-    }
+    ExpectInOrderInside(slot, {{"previous arrow", menu->prevButton()},
+                               {"set number", menu->setNumberLabel()},
+                               {"next arrow", menu->nextButton()}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SetBar,
@@ -104,18 +109,8 @@ TEST_P(GalleryBay, BothButtonsStandInTheTopBarsBay) {
     const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
     const engine::Rect bay{frame::kGalleryBay.x * sx, frame::kGalleryBay.y * sy,
                            frame::kGalleryBay.w * sx, frame::kGalleryBay.h * sy};
-    double left = bay.x;
-    for (int which : {0, 1}) {
-        SCOPED_TRACE(which);
-        ASSERT_TRUE(Seen(menu->galleryButton(which)));
-        const engine::Rect b = menu->galleryButton(which)->GetBounds(nullptr);
-        const double eps = 1e-9;
-        EXPECT_GE(b.x, left - eps) << Describe(b) << " in " << Describe(bay);
-        EXPECT_GE(b.y, bay.y - eps) << Describe(b) << " in " << Describe(bay);
-        EXPECT_LE(b.Right(), bay.Right() + eps) << Describe(b) << " in " << Describe(bay);
-        EXPECT_LE(b.Bottom(), bay.Bottom() + eps) << Describe(b) << " in " << Describe(bay);
-        left = b.Right();
-    }
+    ExpectInOrderInside(bay, {{"first gallery button", menu->galleryButton(0)},
+                              {"second gallery button", menu->galleryButton(1)}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryBay,
