@@ -96,6 +96,7 @@ bool App::Init(const AppConfig& config) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     } else {
         backend::LeaveOutUnreachableWayland();
+        backend::LeaveOutUnreachableSessionBus();
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

@@ -7,7 +7,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #if QF_HAVE_X11
@@ -95,6 +97,33 @@ void LeaveOutUnreachableWayland() {
         drivers += driver;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+bool SessionBusUnreachable(const char* address, const char* runtimeDir, const char* path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (address && *address) return false;
+    if (runtimeDir && runtimeDir[0] == '/' && fs::exists(fs::path(runtimeDir) / "bus", ec))
+        return false;
+    // Where the library looks for the starter: its own folder, then the search path.
+    std::string folders = std::string("/usr/bin:") + (path ? path : "");
+    for (size_t at = 0; at <= folders.size();) {
+        size_t end = folders.find(':', at);
+        if (end == std::string::npos) end = folders.size();
+        const std::string folder = folders.substr(at, end - at);
+        if (!folder.empty() && ::access((fs::path(folder) / "dbus-launch").c_str(), X_OK) == 0)
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+void LeaveOutUnreachableSessionBus() {
+#if defined(__linux__)
+    if (SessionBusUnreachable(SDL_getenv("DBUS_SESSION_BUS_ADDRESS"), SDL_getenv("XDG_RUNTIME_DIR"),
+                              SDL_getenv("PATH")))
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+#endif
 }
 
 bool HasDisplay() {

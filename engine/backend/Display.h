@@ -14,6 +14,15 @@ void CatchClosingSignals();
 // Wayland display can be reached, since the Wayland library says so on stderr when it tries.
 void LeaveOutUnreachableWayland();
 
+// Before SDL's video start: where no session bus can be reached, the message bus library is
+// told so, instead of forking the game to start one with a dbus-launch that is not there. (A
+// fork while another thread allocates can hang the child under the address sanitizer.)
+void LeaveOutUnreachableSessionBus();
+// Whether the message bus library could find no session bus: none named in address
+// (DBUS_SESSION_BUS_ADDRESS), no "bus" in runtimeDir (XDG_RUNTIME_DIR), and no dbus-launch to
+// start one, neither in /usr/bin nor on path (PATH).
+bool SessionBusUnreachable(const char* address, const char* runtimeDir, const char* path);
+
 // After SDL's video start: false, with a line on stderr, when SDL found no real display and only
 // an invisible driver started that nobody asked for in SDL_VIDEODRIVER.
 bool HasDisplay();

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "ChildProcess.h"
+#include "engine/backend/Display.h"
 #include "shell/ShellFixture.h"
 
 #if QF_HAVE_X11
@@ -148,6 +150,45 @@ TEST_F(GameProcessTest, AWaylandDisplayWhereTheWaylandLibraryLooksIsStillReached
         game.Wait(kDeadline);
         ::close(server);
         fs::remove(c.socket);
+    }
+}
+
+// The message bus library forks to start a session bus with dbus-launch only where it finds
+// none; where it could start none either, the game says so before it tries.
+TEST(SessionBus, UnreachableOnlyWhereTheLibraryWouldFindAndStartNone) {
+    const fs::path dir = fs::temp_directory_path() / ("qf-bus-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "runtime");
+    fs::create_directories(dir / "tools");
+    const struct Removed {
+        fs::path dir;
+        ~Removed() { fs::remove_all(dir); }
+    } removed{dir};
+    const fs::path starter = dir / "tools" / "dbus-launch";
+    { std::ofstream(starter) << "#!/bin/sh\n"; }
+    const std::string runtime = (dir / "runtime").string(), tools = (dir / "tools").string();
+    const bool starterInUsrBin = ::access("/usr/bin/dbus-launch", X_OK) == 0;
+    const struct Case {
+        const char* name;
+        const char* address;
+        bool busFile, starterRuns;
+        std::string path;
+        bool unreachable;
+    } cases[] = {
+        {"nothing anywhere", nullptr, false, false, "/nowhere", !starterInUsrBin},
+        {"an empty address", "", false, false, "/nowhere", !starterInUsrBin},
+        {"an address named", "unix:path=/run/bus", false, false, "/nowhere", false},
+        {"a bus in the runtime folder", nullptr, true, false, "/nowhere", false},
+        {"a starter on the path", nullptr, false, true, "/nowhere:" + tools, false},
+        {"a starter that cannot run", nullptr, false, false, tools, !starterInUsrBin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "runtime" / "bus");
+        if (c.busFile) std::ofstream(dir / "runtime" / "bus") << "";
+        fs::permissions(starter, c.starterRuns ? fs::perms::owner_all : fs::perms::owner_read);
+        EXPECT_EQ(
+            engine::backend::SessionBusUnreachable(c.address, runtime.c_str(), c.path.c_str()),
+            c.unreachable);
     }
 }
 
