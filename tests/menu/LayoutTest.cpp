@@ -1,6 +1,6 @@
 // Places that must meet the generated art, on a 3:2 screen and a wider one: the set bar stands
-// in the display slot of the menu frame's desk, and the failure screen's tip is centred on its
-// bubble's body.
+// in the display slot of the menu frame's desk, the gallery pair in the middle of its bay, and
+// the failure screen's tip is centred on its bubble's body.
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, SetBar,
                              return std::string(i.param.name);
                          });
 
-// The two gallery buttons stand side by side in the top bar's bay, on every page.
+// The two gallery buttons stand side by side in the middle of the top bar's bay, on every page.
 class GalleryBay : public SetBar {};
 
-TEST_P(GalleryBay, BothButtonsStandInTheTopBarsBay) {
+TEST_P(GalleryBay, BothButtonsStandCentredInTheTopBarsBay) {
     const SetBarCase& c = GetParam();
     if (!engine::Assets::Exists("menuScreenBG.png")) GTEST_SKIP() << "the art is not built";
     Quillfen::SetScreen(c.w, c.h);
@@ -111,6 +111,11 @@ TEST_P(GalleryBay, BothButtonsStandInTheTopBarsBay) {
                            frame::kGalleryBay.w * sx, frame::kGalleryBay.h * sy};
     ExpectInOrderInside(bay, {{"first gallery button", menu->galleryButton(0)},
                               {"second gallery button", menu->galleryButton(1)}});
+    const engine::Rect first = menu->galleryButton(0)->GetBounds(nullptr);
+    const engine::Rect second = menu->galleryButton(1)->GetBounds(nullptr);
+    EXPECT_NEAR((first.x + second.Right()) / 2, bay.x + bay.width / 2, 0.5 * sx)
+        << Describe(first) << " and " << Describe(second) << " in " << Describe(bay);
+    EXPECT_NEAR((first.y + first.Bottom()) / 2, bay.y + bay.height / 2, 0.5 * sy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryBay,
