@@ -1,6 +1,7 @@
 // Places that must meet the generated art, on a 3:2 screen and a wider one: the set bar stands
-// in the display slot of the menu frame's desk, the gallery pair in the middle of its bay, and
-// the failure screen's tip is centred on its bubble's body.
+// in the display slot of the menu frame's desk, the gallery pair in the middle of its bay, the
+// status bar's pause button as far from the right edge as from the top, and the failure
+// screen's tip is centred on its bubble's body.
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "MenuFixture.h"
 #include "engine/Assets.h"
 #include "engine/Button.h"
+#include "gObject/GameStatus.h"
 #include "gObject/TalkingBubbleBig.h"
 #include "gScreen/GameMenu.h"
 #include "gScreen/MissionFailed.h"
@@ -122,6 +124,76 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GalleryBay,
                          ::testing::Values(SetBarCase{"960x640", 960, 640, false},
                                            SetBarCase{"1136x640", 1136, 640, false}),
                          [](const ::testing::TestParamInfo<SetBarCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// ---- The status bar's pause button ----
+
+struct ScreenSize {
+    const char* name;
+    int w, h;
+};
+void PrintTo(const ScreenSize& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PauseButton : public MenuFixture, public ::testing::WithParamInterface<ScreenSize> {
+  protected:
+    bool RealArt() const override { return true; }
+    void TearDown() override {
+        if (bar) {
+            bar->CleanUp();
+            bar.Reset();
+        }
+        MenuFixture::TearDown();
+    }
+    engine::Held<GameStatus> bar;
+};
+
+// The button's ink as drawn, the bar alone on the stage: its gap to the right edge is the one
+// above it, in design pixels.
+TEST_P(PauseButton, KeepsAsWideAMarginToTheRightAsAboveIt) {
+    const ScreenSize& c = GetParam();
+    if (!engine::Assets::Exists("gameInterfaceAtlasTexture.png")) GTEST_SKIP() << "no art";
+    Restart(true, c.w, c.h);
+    Quillfen::SetScreen(c.w, c.h);
+    namespace fonts = AssetNames::fonts;
+    engine::TextField::RegisterFont(std::string(fonts::arialFace), std::string(fonts::arialRegular),
+                                    std::string(fonts::arialBold));
+    bar = engine::Held<GameStatus>::Make();
+    bar.AddTo(engine::App::GetStage());
+    Frames(1);
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(engine::App::ReadScreen(px));
+
+    // Ink: what differs from the empty stage, in the top right corner where the button alone
+    // stands.
+    const uint32_t empty = px[size_t(c.h / 2) * c.w + c.w / 2];
+    auto differs = [empty](uint32_t v) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((v >> shift) & 255) - int((empty >> shift) & 255)) > 24) return true;
+        return false;
+    };
+    int x0 = c.w, y0 = c.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < c.h / 4; ++y)
+        for (int x = c.w * 3 / 4; x < c.w; ++x) {
+            if (!differs(px[size_t(y) * c.w + x])) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GE(x1, 0) << "no button drawn";
+    const engine::Rect b = bar->pauseBt()->GetBounds(nullptr);
+    EXPECT_GE(x0, b.x - 1) << "ink x " << x0 << ".." << x1 << " outside " << Describe(b);
+    EXPECT_GE(y0, b.y - 1) << "ink y " << y0 << ".." << y1 << " outside " << Describe(b);
+    const double top = y0 / Quillfen::myScaleY;
+    const double right = (c.w - 1 - x1) / Quillfen::myScaleX;
+    EXPECT_NEAR(right, top, 1.5) << "ink x " << x0 << ".." << x1 << ", y " << y0 << ".." << y1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PauseButton,
+                         ::testing::Values(ScreenSize{"960x640", 960, 640},
+                                           ScreenSize{"1136x640", 1136, 640},
+                                           ScreenSize{"1280x800", 1280, 800}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& i) {
                              return std::string(i.param.name);
                          });
 

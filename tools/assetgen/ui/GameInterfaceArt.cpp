@@ -15,7 +15,11 @@ namespace gi = AssetNames::gameInterface;
 // frame's left and 5 px down, and is 6 px narrower and 10 px lower than the frame.
 constexpr int kIcon = 52;
 constexpr int kBarW = 200, kBarH = 36;
-constexpr int kButton = 80;  // the pause button is shown at 0.8 of this at the screen's edge
+constexpr int kButton = 80;
+// The menu button is also the status bar's pause button, shown at 0.8 of its size with its left
+// edge 65 px from the screen's right edge and its top 15 px down: at this size it keeps as wide
+// a margin to the edge as above it.
+constexpr int kMenuButton = 62;
 constexpr int kBadge = 150;
 
 void DrawPauseTitle(cairo_t* cr, double w, double h) {
@@ -39,7 +43,7 @@ void RegisterGameInterface() {
                  {std::string(gi::env_icon_hp), kBarW - 6, kBarH - 10, DrawHullFill},
                  {std::string(gi::env_icon_alian), kIcon, kIcon,
                   [](cairo_t* cr, double w, double) { DrawNimbetIcon(cr, w / 2, w / 2, w / 2); }},
-                 {std::string(gi::mission_btn_menue), kButton, kButton,
+                 {std::string(gi::mission_btn_menue), kMenuButton, kMenuButton,
                   [](cairo_t* cr, double w, double) {
                       RoundIconButton(cr, w, kButtonBlue, Icon::Menu);
                   }},
