@@ -26,6 +26,53 @@ std::string Describe(const engine::Rect& r) {
            " x " + std::to_string(r.height) + ")";
 }
 
+// Each colour channel of a within tolerance of b's.
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > tolerance) return false;
+    return true;
+}
+
+// The box round the pixels of [left, right) x [top, bottom) on a screen w wide that are ink;
+// x1 is -1 when none is.
+struct InkBox {
+    int x0, y0, x1, y1;
+};
+template <class IsInk>
+InkBox InkIn(const std::vector<uint32_t>& px, int w, int left, int top, int right, int bottom,
+             IsInk ink) {
+    InkBox b{right, bottom, -1, -1};
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            if (!ink(px[size_t(y) * w + x])) continue;
+            b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+        }
+    return b;
+}
+
+// One object of the generated art drawn alone on a screen of the case's size, with its labels'
+// typeface; cleaned up at the end.
+template <class Shown, class Case>
+class DrawnAlone : public MenuFixture, public ::testing::WithParamInterface<Case> {
+  protected:
+    bool RealArt() const override { return true; }
+    void SetUp() override {
+        MenuFixture::SetUp();
+        namespace fonts = AssetNames::fonts;
+        engine::TextField::RegisterFont(std::string(fonts::arialFace),
+                                        std::string(fonts::arialRegular),
+                                        std::string(fonts::arialBold));
+    }
+    void TearDown() override {
+        if (screen) {
+            screen->CleanUp();
+            screen.Reset();
+        }
+        MenuFixture::TearDown();
+    }
+    engine::Held<Shown> screen;
+};
+
 // ---- The set bar ----
 
 struct SetBarCase {
@@ -137,18 +184,7 @@ void PrintTo(const ScreenSize& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PauseButton : public MenuFixture, public ::testing::WithParamInterface<ScreenSize> {
-  protected:
-    bool RealArt() const override { return true; }
-    void TearDown() override {
-        if (bar) {
-            bar->CleanUp();
-            bar.Reset();
-        }
-        MenuFixture::TearDown();
-    }
-    engine::Held<GameStatus> bar;
-};
+class PauseButton : public DrawnAlone<GameStatus, ScreenSize> {};
 
 // The button's ink as drawn, the bar alone on the stage: its gap to the right edge is the one
 // above it, in design pixels.
@@ -157,11 +193,8 @@ TEST_P(PauseButton, KeepsAsWideAMarginToTheRightAsAboveIt) {
     if (!engine::Assets::Exists("gameInterfaceAtlasTexture.png")) GTEST_SKIP() << "no art";
     Restart(true, c.w, c.h);
     Quillfen::SetScreen(c.w, c.h);
-    namespace fonts = AssetNames::fonts;
-    engine::TextField::RegisterFont(std::string(fonts::arialFace), std::string(fonts::arialRegular),
-                                    std::string(fonts::arialBold));
-    bar = engine::Held<GameStatus>::Make();
-    bar.AddTo(engine::App::GetStage());
+    screen = engine::Held<GameStatus>::Make();
+    screen.AddTo(engine::App::GetStage());
     Frames(1);
     std::vector<uint32_t> px;
     ASSERT_TRUE(engine::App::ReadScreen(px));
@@ -169,19 +202,10 @@ TEST_P(PauseButton, KeepsAsWideAMarginToTheRightAsAboveIt) {
     // Ink: what differs from the empty stage, in the top right corner where the button alone
     // stands.
     const uint32_t empty = px[size_t(c.h / 2) * c.w + c.w / 2];
-    auto differs = [empty](uint32_t v) {
-        for (int shift : {0, 8, 16})
-            if (std::abs(int((v >> shift) & 255) - int((empty >> shift) & 255)) > 24) return true;
-        return false;
-    };
-    int x0 = c.w, y0 = c.h, x1 = -1, y1 = -1;
-    for (int y = 0; y < c.h / 4; ++y)
-        for (int x = c.w * 3 / 4; x < c.w; ++x) {
-            if (!differs(px[size_t(y) * c.w + x])) continue;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
+    const auto [x0, y0, x1, y1] = InkIn(px, c.w, c.w * 3 / 4, 0, c.w, c.h / 4,
+                                        [empty](uint32_t v) { return !Near(v, empty, 24); });
     ASSERT_GE(x1, 0) << "no button drawn";
-    const engine::Rect b = bar->pauseBt()->GetBounds(nullptr);
+    const engine::Rect b = screen->pauseBt()->GetBounds(nullptr);
     EXPECT_GE(x0, b.x - 1) << "ink x " << x0 << ".." << x1 << " outside " << Describe(b);
     EXPECT_GE(y0, b.y - 1) << "ink y " << y0 << ".." << y1 << " outside " << Describe(b);
     const double top = y0 / Quillfen::myScaleY;
@@ -242,25 +266,7 @@ std::optional<Body> BodyOf(const std::string& png) {
     return b;
 }
 
-class FailureTip : public MenuFixture, public ::testing::WithParamInterface<TipCase> {
-  protected:
-    bool RealArt() const override { return true; }
-    void SetUp() override {
-        MenuFixture::SetUp();
-        namespace fonts = AssetNames::fonts;
-        engine::TextField::RegisterFont(std::string(fonts::arialFace),
-                                        std::string(fonts::arialRegular),
-                                        std::string(fonts::arialBold));
-    }
-    void TearDown() override {
-        if (screen) {
-            screen->CleanUp();
-            screen.Reset();
-        }
-        MenuFixture::TearDown();
-    }
-    engine::Held<MissionFailed> screen;
-};
+class FailureTip : public DrawnAlone<MissionFailed, TipCase> {};
 
 // The text field's box, and the ink of the tip as drawn, centred on the body both ways.
 TEST_P(FailureTip, CentredOnTheBubblesBody) {
@@ -292,16 +298,9 @@ TEST_P(FailureTip, CentredOnTheBubblesBody) {
     std::vector<uint32_t> px;
     ASSERT_TRUE(engine::App::ReadScreen(px));
     const uint32_t ink = bubble.text()->color();
-    auto near = [](uint32_t a, uint32_t b, int shift) {
-        return std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) <= 12;
-    };
-    int x0 = c.w, y0 = c.h, x1 = -1, y1 = -1;
-    for (int y = int(t.y); y < int(t.Bottom()); ++y)
-        for (int x = int(t.x); x < int(t.Right()); ++x) {
-            const uint32_t v = px[size_t(y) * c.w + x];
-            if (!near(v, ink, 16) || !near(v, ink, 8) || !near(v, ink, 0)) continue;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
+    const auto [x0, y0, x1, y1] =
+        InkIn(px, c.w, int(t.x), int(t.y), int(t.Right()), int(t.Bottom()),
+              [ink](uint32_t v) { return Near(v, ink, 12); });
     ASSERT_GE(x1, 0) << "no ink in the bubble";
     // Design px: ink is not the line's box (side bearings, descenders).
     const double slack = 3;

@@ -3,13 +3,11 @@
 // window and the display slot in its desk. The menu puts its set bar on the slot; the menu's
 // layout tests read these to check that the two meet.
 
+#include "CanvasBox.h"
+
 namespace assetgen::ui::menuFrame {
 
-struct Box {
-    double x, y, w, h;
-    constexpr double Right() const { return x + w; }
-    constexpr double Bottom() const { return y + h; }
-};
+using ui::Box;
 
 // The window through which the menu background and the pages show.
 inline constexpr Box kWindow{24, 84, 912, 450};

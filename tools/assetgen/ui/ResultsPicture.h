@@ -3,13 +3,11 @@
 // the buttons stand on; the pilot stands behind its right end. The results tests read it to
 // check that he stands whole on the screen.
 
+#include "CanvasBox.h"
+
 namespace assetgen::ui::resultsPicture {
 
-struct Box {
-    double x, y, w, h;
-    constexpr double Right() const { return x + w; }
-    constexpr double Bottom() const { return y + h; }
-};
+using ui::Box;
 
 // The desk along the bottom, running on past the bottom edge.
 inline constexpr Box kDesk{110, 552, 740, 130};
