@@ -438,8 +438,9 @@ void DrawAllPlanets(cairo_t* cr, double, double) {
         SetColour(cr, Hex(0x9a88c8));
         cairo_fill(cr);
     }
-    DrawCrewFigure(cr, Crew::Male, Mood::Happy, 400, 470, 44, 600);
-    DrawCrewFigure(cr, Crew::Female, Mood::Happy, 560, 470, 44, 600);
+    // The crew stand nearest, down past the picture's edge.
+    DrawCrewFigure(cr, Crew::Male, Mood::Happy, 400, 470, 44, kH);
+    DrawCrewFigure(cr, Crew::Female, Mood::Happy, 560, 470, 44, kH);
     for (int i = 0; i < 6; ++i) {
         NimbetPose pose;
         pose.girl = i % 2;
