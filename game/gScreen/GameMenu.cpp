@@ -44,8 +44,8 @@ constexpr Point kPrevCentre{272, 584};
 constexpr Point kNextCentre{432, 584};
 constexpr Point kNumberCentre{352, 584};
 constexpr double kNumberBoxW = 90, kNumberBoxH = 64;
-// In the top bar's left bay, level with its lamps.
-constexpr Point kGalleryCentre[2] = {{80, 42}, {200, 42}};
+// Centred in the top bar's left bay (its middle at x 132), level with its lamps.
+constexpr Point kGalleryCentre[2] = {{72, 42}, {192, 42}};
 constexpr Point kPlanetCentre[5] = {{170, 200}, {352, 200}, {534, 200}, {261, 384}, {443, 384}};
 constexpr Point kMissionCentre[6] = {{170, 196}, {352, 196}, {534, 196},
                                      {170, 394}, {352, 394}, {534, 394}};

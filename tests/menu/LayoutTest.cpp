@@ -1,6 +1,7 @@
 // Places that must meet the generated art, on a 3:2 screen and a wider one: the set bar stands
-// in the display slot of the menu frame's desk, and the failure screen's tip is centred on its
-// bubble's body.
+// in the display slot of the menu frame's desk, the gallery pair in the middle of its bay, the
+// status bar's pause button as far from the right edge as from the top, and the failure
+// screen's tip is centred on its bubble's body.
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "MenuFixture.h"
 #include "engine/Assets.h"
 #include "engine/Button.h"
+#include "gObject/GameStatus.h"
 #include "gObject/TalkingBubbleBig.h"
 #include "gScreen/GameMenu.h"
 #include "gScreen/MissionFailed.h"
@@ -23,6 +25,53 @@ std::string Describe(const engine::Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
            " x " + std::to_string(r.height) + ")";
 }
+
+// Each colour channel of a within tolerance of b's.
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > tolerance) return false;
+    return true;
+}
+
+// The box round the pixels of [left, right) x [top, bottom) on a screen w wide that are ink;
+// x1 is -1 when none is.
+struct InkBox {
+    int x0, y0, x1, y1;
+};
+template <class IsInk>
+InkBox InkIn(const std::vector<uint32_t>& px, int w, int left, int top, int right, int bottom,
+             IsInk ink) {
+    InkBox b{right, bottom, -1, -1};
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            if (!ink(px[size_t(y) * w + x])) continue;
+            b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+        }
+    return b;
+}
+
+// One object of the generated art drawn alone on a screen of the case's size, with its labels'
+// typeface; cleaned up at the end.
+template <class Shown, class Case>
+class DrawnAlone : public MenuFixture, public ::testing::WithParamInterface<Case> {
+  protected:
+    bool RealArt() const override { return true; }
+    void SetUp() override {
+        MenuFixture::SetUp();
+        namespace fonts = AssetNames::fonts;
+        engine::TextField::RegisterFont(std::string(fonts::arialFace),
+                                        std::string(fonts::arialRegular),
+                                        std::string(fonts::arialBold));
+    }
+    void TearDown() override {
+        if (screen) {
+            screen->CleanUp();
+            screen.Reset();
+        }
+        MenuFixture::TearDown();
+    }
+    engine::Held<Shown> screen;
+};
 
 // ---- The set bar ----
 
@@ -95,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, SetBar,
                              return std::string(i.param.name);
                          });
 
-// The two gallery buttons stand side by side in the top bar's bay, on every page.
+// The two gallery buttons stand side by side in the middle of the top bar's bay, on every page.
 class GalleryBay : public SetBar {};
 
-TEST_P(GalleryBay, BothButtonsStandInTheTopBarsBay) {
+TEST_P(GalleryBay, BothButtonsStandCentredInTheTopBarsBay) {
     const SetBarCase& c = GetParam();
     if (!engine::Assets::Exists("menuScreenBG.png")) GTEST_SKIP() << "the art is not built";
     Quillfen::SetScreen(c.w, c.h);
@@ -111,12 +160,64 @@ TEST_P(GalleryBay, BothButtonsStandInTheTopBarsBay) {
                            frame::kGalleryBay.w * sx, frame::kGalleryBay.h * sy};
     ExpectInOrderInside(bay, {{"first gallery button", menu->galleryButton(0)},
                               {"second gallery button", menu->galleryButton(1)}});
+    const engine::Rect first = menu->galleryButton(0)->GetBounds(nullptr);
+    const engine::Rect second = menu->galleryButton(1)->GetBounds(nullptr);
+    EXPECT_NEAR((first.x + second.Right()) / 2, bay.x + bay.width / 2, 0.5 * sx)
+        << Describe(first) << " and " << Describe(second) << " in " << Describe(bay);
+    EXPECT_NEAR((first.y + first.Bottom()) / 2, bay.y + bay.height / 2, 0.5 * sy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryBay,
                          ::testing::Values(SetBarCase{"960x640", 960, 640, false},
                                            SetBarCase{"1136x640", 1136, 640, false}),
                          [](const ::testing::TestParamInfo<SetBarCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// ---- The status bar's pause button ----
+
+struct ScreenSize {
+    const char* name;
+    int w, h;
+};
+void PrintTo(const ScreenSize& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PauseButton : public DrawnAlone<GameStatus, ScreenSize> {};
+
+// The button's ink as drawn, the bar alone on the stage: its gap to the right edge is the one
+// above it, in design pixels.
+TEST_P(PauseButton, KeepsAsWideAMarginToTheRightAsAboveIt) {
+    const ScreenSize& c = GetParam();
+    if (!engine::Assets::Exists("gameInterfaceAtlasTexture.png")) GTEST_SKIP() << "no art";
+    Restart(true, c.w, c.h);
+    Quillfen::SetScreen(c.w, c.h);
+    screen = engine::Held<GameStatus>::Make();
+    screen.AddTo(engine::App::GetStage());
+    Frames(1);
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(engine::App::ReadScreen(px));
+
+    // Ink: what differs from the empty stage, in the top right corner where the button alone
+    // stands.
+    const uint32_t empty = px[size_t(c.h / 2) * c.w + c.w / 2];
+    const auto [x0, y0, x1, y1] = InkIn(px, c.w, c.w * 3 / 4, 0, c.w, c.h / 4,
+                                        [empty](uint32_t v) { return !Near(v, empty, 24); });
+    ASSERT_GE(x1, 0) << "no button drawn";
+    const engine::Rect b = screen->pauseBt()->GetBounds(nullptr);
+    EXPECT_GE(x0, b.x - 1) << "ink x " << x0 << ".." << x1 << " outside " << Describe(b);
+    EXPECT_GE(y0, b.y - 1) << "ink y " << y0 << ".." << y1 << " outside " << Describe(b);
+    const double top = y0 / Quillfen::myScaleY;
+    const double right = (c.w - 1 - x1) / Quillfen::myScaleX;
+    EXPECT_NEAR(right, top, 1.5) << "ink x " << x0 << ".." << x1 << ", y " << y0 << ".." << y1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PauseButton,
+                         ::testing::Values(ScreenSize{"960x640", 960, 640},
+                                           ScreenSize{"1136x640", 1136, 640},
+                                           ScreenSize{"1280x800", 1280, 800}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& i) {
                              return std::string(i.param.name);
                          });
 
@@ -165,25 +266,7 @@ std::optional<Body> BodyOf(const std::string& png) {
     return b;
 }
 
-class FailureTip : public MenuFixture, public ::testing::WithParamInterface<TipCase> {
-  protected:
-    bool RealArt() const override { return true; }
-    void SetUp() override {
-        MenuFixture::SetUp();
-        namespace fonts = AssetNames::fonts;
-        engine::TextField::RegisterFont(std::string(fonts::arialFace),
-                                        std::string(fonts::arialRegular),
-                                        std::string(fonts::arialBold));
-    }
-    void TearDown() override {
-        if (screen) {
-            screen->CleanUp();
-            screen.Reset();
-        }
-        MenuFixture::TearDown();
-    }
-    engine::Held<MissionFailed> screen;
-};
+class FailureTip : public DrawnAlone<MissionFailed, TipCase> {};
 
 // The text field's box, and the ink of the tip as drawn, centred on the body both ways.
 TEST_P(FailureTip, CentredOnTheBubblesBody) {
@@ -215,16 +298,9 @@ TEST_P(FailureTip, CentredOnTheBubblesBody) {
     std::vector<uint32_t> px;
     ASSERT_TRUE(engine::App::ReadScreen(px));
     const uint32_t ink = bubble.text()->color();
-    auto near = [](uint32_t a, uint32_t b, int shift) {
-        return std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) <= 12;
-    };
-    int x0 = c.w, y0 = c.h, x1 = -1, y1 = -1;
-    for (int y = int(t.y); y < int(t.Bottom()); ++y)
-        for (int x = int(t.x); x < int(t.Right()); ++x) {
-            const uint32_t v = px[size_t(y) * c.w + x];
-            if (!near(v, ink, 16) || !near(v, ink, 8) || !near(v, ink, 0)) continue;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
+    const auto [x0, y0, x1, y1] =
+        InkIn(px, c.w, int(t.x), int(t.y), int(t.Right()), int(t.Bottom()),
+              [ink](uint32_t v) { return Near(v, ink, 12); });
     ASSERT_GE(x1, 0) << "no ink in the bubble";
     // Design px: ink is not the line's box (side bearings, descenders).
     const double slack = 3;

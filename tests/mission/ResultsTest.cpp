@@ -11,6 +11,7 @@
 #include "gEvents/NavigationEvent.h"
 #include "gObject/GoodEndingScreen.h"
 #include "shell/ShellFixture.h"
+#include "tools/assetgen/ui/ResultsPicture.h"
 
 namespace {
 
@@ -408,4 +409,64 @@ TEST_F(ResultsTest, ResultsScreenDrawnWithItsArt) {
     EXPECT_TRUE(r.bubble()->textShown());
     r.CleanUp();
     engine::App::GetStage().RemoveAndDisposeChildren();
+}
+
+// The pilot of the results picture whole on the screen, at each shape the screens are shot in:
+// his suit runs from above the desk down to the bottom edge, meeting the desk with no sky
+// between, and his raised fist stands clear of the right edge. Read from the drawn screen by
+// colour, where his suit's blue and his skin stand out from the sky behind him.
+TEST_F(ResultsTest, ThePilotStandsWholeOnTheScreen) {
+    UseBuiltAssets();
+    if (!engine::Assets::Exists("goodEnding.png")) GTEST_SKIP() << "the generated art is not built";
+    const auto& desk = assetgen::ui::resultsPicture::kDesk;
+    auto channels = [](uint32_t v) {
+        return std::array<int, 3>{int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)};
+    };
+    auto suit = [&](uint32_t v) {
+        const auto [r, g, b] = channels(v);
+        return b >= 150 && b - r >= 80 && g >= 80 && g < b;
+    };
+    auto skin = [&](uint32_t v) {
+        const auto [r, g, b] = channels(v);
+        return r >= 190 && g - b >= 15 && r - g >= 25 && r - g <= 70 && r - b >= 55 && r - b <= 110;
+    };
+    for (const auto& [w, h] : {std::pair{960, 640}, {1136, 640}, {1280, 800}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Restart(true, w, h);
+        Quillfen::SetScreen(w, h);
+        const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
+        GoodEndingScreen& r = Open(1, 2, 100, 0, 50, 100, 10);  // no unlock message
+        engine::App::GetStage().AddChild(std::move(parent));
+        Frames(70);
+        std::vector<uint32_t> px;
+        ASSERT_TRUE(engine::App::ReadScreen(px));
+        auto at = [&](int x, int y) { return px[size_t(y) * w + x]; };
+
+        // The suit right of the desk, on a row just above it and on the bottom row.
+        auto suitRun = [&](int y) {
+            std::pair<int, int> run{w, -1};
+            for (int x = int(desk.Right() * sx) + 1; x < w; ++x)
+                if (suit(at(x, y))) run = {std::min(run.first, x), std::max(run.second, x)};
+            return run;
+        };
+        const auto above = suitRun(int((desk.y - 4) * sy));
+        const auto bottom = suitRun(h - 1);
+        ASSERT_GE(above.second, 0) << "no suit beside the desk";
+        ASSERT_GE(bottom.second, 0) << "the suit stops above the bottom edge";
+        EXPECT_LE(bottom.first, (desk.Right() + 4) * sx) << "sky between the desk and the suit";
+        EXPECT_GE(bottom.second, above.second - 2 * sx) << "the suit narrows towards the edge";
+
+        // The rightmost of his skin and suit above the desk, right of the result panel and
+        // below the confetti.
+        int right = -1;
+        for (int y = int(310 * sy); y < int(desk.y * sy); ++y)
+            for (int x = int(700 * sx); x < w; ++x)
+                if (skin(at(x, y)) || suit(at(x, y))) right = std::max(right, x);
+        ASSERT_GE(right, 0) << "no pilot drawn";
+        EXPECT_LE(right, w - 1 - 8 * sx) << "his fist reaches the right edge";
+
+        r.CleanUp();
+        engine::App::GetStage().RemoveAndDisposeChildren();
+        engine::FlushDeferred();
+    }
 }

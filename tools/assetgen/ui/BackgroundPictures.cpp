@@ -138,7 +138,7 @@ void DrawMenuFrame(cairo_t* cr, double, double) {
     cairo_append_path(cr, frame);
     cairo_clip(cr);
     // Panel seams and lamps on the top bar: the gallery's bay, the lamp row, the monitor.
-    for (double x : {menuFrame::kGalleryBay.Right() + 4, 700.0}) {
+    for (double x : {menuFrame::kGallerySeamX, 700.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x, kWinY);

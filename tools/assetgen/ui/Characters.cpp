@@ -469,16 +469,23 @@ void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, doub
     };
     const double lowered = male ? -1 : 1;
     arm(cx + lowered * 1.25 * r, cy + 1.45 * r, male ? 0.25 : -0.3, 1.55, 1.45, 0.27);
-    // Torso down to the bottom edge, with a belt.
+    // Torso down to the bottom, with a belt. It runs on past the bottom and is cut there, so
+    // that neither its outline nor the shade along its foot shows where the picture's edge, or
+    // what stands in front, cuts the figure.
+    const double foot = bottom + lw + 0.15 * (bottom - cy);
+    cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - 1.5 * r, bottom + lw);
+    cairo_rectangle(cr, cx - 2 * r, cy, 4 * r, bottom - cy);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 1.5 * r, foot);
     cairo_curve_to(cr, cx - 1.5 * r, cy + 1.6 * r, cx - 1.2 * r, cy + 1.05 * r, cx - 0.45 * r,
                    cy + 0.98 * r);
     cairo_line_to(cr, cx + 0.45 * r, cy + 0.98 * r);
-    cairo_curve_to(cr, cx + 1.2 * r, cy + 1.05 * r, cx + 1.5 * r, cy + 1.6 * r, cx + 1.5 * r,
-                   bottom + lw);
+    cairo_curve_to(cr, cx + 1.2 * r, cy + 1.05 * r, cx + 1.5 * r, cy + 1.6 * r, cx + 1.5 * r, foot);
     cairo_close_path(cr);
     CartoonFill(cr, {suit, lw, 0.3, 0.2});
+    cairo_restore(cr);
     const double beltY = std::min(bottom - 0.3 * r, cy + 3.2 * r);
     cairo_new_path(cr);
     cairo_rectangle(cr, cx - 1.5 * r, beltY, 3.0 * r, 0.32 * r);

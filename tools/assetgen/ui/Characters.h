@@ -28,7 +28,8 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
 // reaches down to about cy + 2.4 r.
 void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double r);
 // A crew member from the head down to `bottom`, one arm raised in a wave; the figure is cut
-// off flat at `bottom`, for standing behind a desk or the screen's edge.
+// off flat at `bottom`, with no outline or shade there, for standing behind a desk or running
+// past the picture's edge.
 void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double r,
                     double bottom);
 // The crew member's colours: suit, and the portrait background.

@@ -8,6 +8,7 @@
 #include "ui/Characters.h"
 #include "ui/Effects.h"
 #include "ui/Planets.h"
+#include "ui/ResultsPicture.h"
 #include "ui/Ships.h"
 #include "ui/Widgets.h"
 
@@ -277,8 +278,10 @@ void DrawGoodEnding(cairo_t* cr, double, double) {
     Rays(cr, 470, 300, 900, 16, 16);
     Confetti(cr, kW, 300, 70, 5);
     Title(cr, "MISSION COMPLETE!", 300, 58, 64, Hex(0xfff27a), Hex(0xff8a2a), 560);
-    // The happy pilot stands behind the desk at the right; the unlock bubble speaks above him.
-    DrawCrewFigure(cr, Crew::Male, Mood::Happy, 840, 322, 60, 580);
+    // The happy pilot stands behind the desk at the right, his raised fist clear of the screen's
+    // edge; the unlock bubble speaks above him. His suit runs on below the bottom edge, so the
+    // shade along its foot falls off the picture.
+    DrawCrewFigure(cr, Crew::Male, Mood::Happy, 806, 322, 60, kH + 32);
     // The result panel.
     DrawPanel(cr, 246, kRowY - 18, 452, 292, 30);
     const char* captions[] = {"RESCUED", "DESTROYED", "DAMAGE", "SCORE"};
@@ -303,14 +306,15 @@ void DrawGoodEnding(cairo_t* cr, double, double) {
     DashedStrokePath(cr, {12, 8}, 4, Hex(0xffd23f), 0.8, true);
     Title(cr, "GRADE", kGradeCx, 334, 32, kWhite, Hex(0xe8e4ff));
     // The desk along the bottom that the buttons stand on.
+    const resultsPicture::Box& desk = resultsPicture::kDesk;
     cairo_new_path(cr);
-    RoundedRect(cr, 110, 552, 740, 130, 34);
-    SetVerticalGradient(cr, 552, 640, Hex(0x4a3f8f), Hex(0x2b2458));
+    RoundedRect(cr, desk.x, desk.y, desk.w, desk.h, resultsPicture::kDeskRadius);
+    SetVerticalGradient(cr, desk.y, kH, Hex(0x4a3f8f), Hex(0x2b2458));
     cairo_fill_preserve(cr);
     StrokePath(cr, kOutlineWidth);
     cairo_new_path(cr);
-    cairo_move_to(cr, 140, 560);
-    cairo_line_to(cr, 820, 560);
+    cairo_move_to(cr, desk.x + 30, desk.y + 8);
+    cairo_line_to(cr, desk.Right() - 30, desk.y + 8);
     SetColour(cr, kWhite, 0.25);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -434,8 +438,9 @@ void DrawAllPlanets(cairo_t* cr, double, double) {
         SetColour(cr, Hex(0x9a88c8));
         cairo_fill(cr);
     }
-    DrawCrewFigure(cr, Crew::Male, Mood::Happy, 400, 470, 44, 600);
-    DrawCrewFigure(cr, Crew::Female, Mood::Happy, 560, 470, 44, 600);
+    // The crew stand nearest, down past the picture's edge.
+    DrawCrewFigure(cr, Crew::Male, Mood::Happy, 400, 470, 44, kH);
+    DrawCrewFigure(cr, Crew::Female, Mood::Happy, 560, 470, 44, kH);
     for (int i = 0; i < 6; ++i) {
         NimbetPose pose;
         pose.girl = i % 2;
