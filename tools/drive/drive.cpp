@@ -48,9 +48,9 @@ struct Shot {
     std::string file;
 };
 
-void Usage() {
+void Usage(std::FILE* to) {
     std::fprintf(
-        stderr,
+        to,
         "usage: drive [--size WxH] [--save-dir DIR] [--seed N] [--frames N] [--until SCREEN]\n"
         "             [--window] [--fullscreen] [--window-size WxH] [--mission P M] [--ship NAME] "
         "[--weapon ID] [--autopilot]\n"
@@ -74,15 +74,16 @@ void Usage() {
         "  --monkey SEED sends random taps, tilts and trips to the background every frame\n"
         "  (default 100000 frames) and checks after each that the saved file still reads;\n"
         "  the same SEED replays the same run.\n"
-        "  SIGINT or SIGTERM (or closing the window) ends the run after the frame in progress,\n"
-        "  as it ends the game: the state line is printed and the status is 0.\n"
+        "  SIGINT, SIGTERM or SIGHUP (the terminal hung up), or closing the window, ends the run\n"
+        "  after the frame in progress, as it ends the game: the state line is printed and the\n"
+        "  status is 0.\n"
         "  Exit status: 0; 1 when the game cannot start or --monkey finds the saved file\n"
         "  unreadable; 2 for a wrong option or a --save-dir that cannot be a folder.\n");
 }
 
 bool Fail(const std::string& what) {
     std::fprintf(stderr, "drive: %s\n", what.c_str());
-    Usage();
+    Usage(stderr);
     return false;
 }
 
@@ -187,7 +188,8 @@ class SaveWatch {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Before anything: SIGINT or SIGTERM during the start still ends the run through its end.
+    // Before anything: SIGINT, SIGTERM or SIGHUP during the start still ends the run through its
+    // end.
     engine::backend::CatchClosingSignals();
     int width = 960, height = 640;
     long frames = -1;
@@ -251,7 +253,7 @@ int main(int argc, char** argv) {
             dumpPlanet = std::atoi(p);
             dumpMission = std::atoi(m);
         } else if (a == "--help" || a == "-h") {
-            Usage();
+            Usage(stdout);
             return 0;
         } else if (a == "--size") {
             const char* v = next();
