@@ -20,7 +20,7 @@ void Usage(std::FILE* to) {
         "  Arrow keys or W A S D tilt the ship, a click or Space is a touch, Escape or P pauses\n"
         "  and continues, F11 or Alt+Enter toggles full screen.\n"
         "  Exit status: 0 when closed; 1 when it cannot start (no display, missing or damaged\n"
-        "  assets); 2 for a wrong option.\n",
+        "  assets) or a picture cannot be shown later; 2 for a wrong option.\n",
         to);
 }
 
