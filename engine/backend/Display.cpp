@@ -106,10 +106,10 @@ bool LeaveOutUnreachableWayland() {
         if (drivers.empty()) {
             std::fprintf(stderr,
                          "app: no display to show the game on (SDL_VIDEODRIVER names only Wayland, "
-                         "and no Wayland display can be reached: XDG_RUNTIME_DIR is %s, and "
-                         "WAYLAND_DISPLAY is no full path); run it on a desktop, or name another "
-                         "video driver in SDL_VIDEODRIVER\n",
-                         SDL_getenv("XDG_RUNTIME_DIR") ? "no full path" : "not set");
+                         "and no Wayland display can be reached: XDG_RUNTIME_DIR is %s and "
+                         "WAYLAND_DISPLAY is not a full path); run it on a desktop, or name "
+                         "another video driver in SDL_VIDEODRIVER\n",
+                         SDL_getenv("XDG_RUNTIME_DIR") ? "not a full path" : "not set");
             return false;
         }
         // Over the environment's own value, which a hint of normal priority would not be.
