@@ -11,6 +11,21 @@
 #include "engine/KeyValueStore.h"
 #include "engine/backend/Display.h"
 
+namespace {
+
+void Usage(std::FILE* to) {
+    std::fputs(
+        "usage: quillfen [--fullscreen]\n"
+        "  Opens the game in a 960 x 640 window; --fullscreen starts it full screen.\n"
+        "  Arrow keys or W A S D tilt the ship, a click or Space is a touch, Escape or P pauses\n"
+        "  and continues, F11 or Alt+Enter toggles full screen.\n"
+        "  Exit status: 0 when closed; 1 when it cannot start (no display, missing or damaged\n"
+        "  assets) or a picture cannot be shown later; 2 for a wrong option.\n",
+        to);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Before anything: an interrupt during the start still ends the game the normal way.
     engine::backend::CatchClosingSignals();
@@ -20,8 +35,12 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--fullscreen") {
             config.fullscreen = true;
+        } else if (a == "--help" || a == "-h") {
+            Usage(stdout);
+            return 0;
         } else {
-            std::fprintf(stderr, "usage: quillfen [--fullscreen]\n");
+            std::fprintf(stderr, "quillfen: unknown option %s\n", a.c_str());
+            Usage(stderr);
             return 2;
         }
     }

@@ -6,19 +6,34 @@
 // 600 frames if the clock has not ended it first.
 //   bare_window [--software]
 #include <SDL.h>
+#include <stdio.h>
 #include <string.h>
 
+static void Usage(FILE* to) {
+    fputs(
+        "usage: bare_window [--software]\n"
+        "  A 960 x 640 window (needs a display) with one small picture turned and presented\n"
+        "  each frame, 600 frames: on SDL's GL renderer, or with --software on its software\n"
+        "  renderer into the window's framebuffer (no GL). Timed from outside by\n"
+        "  presentclock.so (LD_PRELOAD), it is the floor of an SDL window on this machine.\n",
+        to);
+}
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+        Usage(stdout);
+        return 0;
+    }
     const int software = argc == 2 && strcmp(argv[1], "--software") == 0;
     if (argc > 1 && !software) {
-        SDL_Log("usage: bare_window [--software]");
+        Usage(stderr);
         return 2;
     }
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 960, 640,
-                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
+                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1,
                                     software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED)

@@ -10,7 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/App.h"
@@ -130,8 +132,40 @@ void RawRenderCopyEx(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 
+void Usage(std::FILE* to) {
+    std::fputs(
+        "usage: draw_bench [--benchmark_...]\n"
+        "  The engine's draw pass against a hand-written loop of SDL_RenderCopyEx calls for the\n"
+        "  same 300 rotated, scaled, faded sprites, with the same sampling (the label says\n"
+        "  which): on the software renderer, headless, by default; with QF_BENCH_WINDOW=1 in a\n"
+        "  real window (needs a display: xvfb-run -a ...), on the GPU renderer with\n"
+        "  QUILLFEN_RENDERER=gpu. Options are Google Benchmark's:\n",
+        to);
+}
+
+void Help() {
+    Usage(stdout);
+    benchmark::PrintDefaultHelp();
+}
+
 }  // namespace
 
 BENCHMARK(EngineDrawPass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawRenderCopyEx)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            Help();
+            return 0;
+        }
+    benchmark::Initialize(&argc, argv, Help);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        Usage(stderr);
+        std::fputs("  (draw_bench --help lists them)\n", stderr);
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

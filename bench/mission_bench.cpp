@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -30,10 +31,31 @@ void PrintPhase(const char* name, const bench::Spread& s) {
         name, s.n, s.mean, s.p99, s.max, 100 * s.mean / kBudgetUs, 100 * s.p99 / kBudgetUs);
 }
 
+void Usage(std::FILE* to) {
+    std::fputs(
+        "usage: mission_bench [PASSES]\n"
+        "  Plays every scripted mission headless, without drawing, by the autopilot, PASSES\n"
+        "  times (default 1), and prints this thread's CPU time a frame by phase (opening,\n"
+        "  play, the busiest play frames, end; the frames that make textures apart), the\n"
+        "  speed-up over real time of each mission by the wall clock and by CPU time, the peak\n"
+        "  resident size and the live textures at the menu before and after the missions.\n",
+        to);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int passes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        Usage(stdout);
+        return 0;
+    }
+    char* rest = nullptr;
+    const long asked = argc == 2 ? std::strtol(argv[1], &rest, 10) : 1;
+    if (argc > 2 || (rest && *rest) || asked < 1 || asked > 1000) {
+        Usage(stderr);
+        return 2;
+    }
+    const int passes = int(asked);
     char tmpl[] = "/tmp/qf-bench-save-XXXXXX";
     if (!mkdtemp(tmpl)) return 1;
     engine::KeyValueStore::SetFolder(tmpl);

@@ -6,6 +6,11 @@
 //   QF_CLOCK_LAUNCHED_NS=T    CLOCK_REALTIME at the launch: the first present is timed from it
 //   QF_CLOCK_FROM=N QF_CLOCK_FRAMES=M   process CPU, wall time and the presents between the
 //                             N-th present and M presents later; then the program exits
+//   QF_CLOCK_SERIES=FILE      also every present's process CPU and wall time, so that any
+//                             stretch can be cut from it afterwards: "present N CPU_MS WALL_MS
+//                             REAL_MS" a line (CPU and wall since the first present, REAL_MS
+//                             CLOCK_REALTIME), then "peak_rss_mb X"; written when the program
+//                             exits or the stretch ends
 // The figures: "first_present_ms", "frames", "cpu_ms_per_frame", "wall_ms_per_frame",
 // "peak_rss_mb" (the process's high-water mark when the measuring ends).
 #define _GNU_SOURCE
@@ -18,6 +23,15 @@
 
 static long presents = 0;
 static double cpu0, wall0;
+
+// The series: one entry a present, kept in memory and written once, so that writing costs the
+// presents nothing.
+typedef struct {
+    double cpu, wall, real;
+} Sample;
+static Sample* series = NULL;
+static long seriesCap = 0;
+static double seriesCpu0, seriesWall0;
 
 static double Ms(clockid_t id) {
     struct timespec t;
@@ -49,10 +63,45 @@ static void Report(const char* fmt, double v) {
     if (out) fclose(f);
 }
 
+static void Record(void) {
+    if (!getenv("QF_CLOCK_SERIES")) return;
+    if (presents > seriesCap) {
+        const long cap = seriesCap ? seriesCap * 2 : 4096;
+        Sample* grown = realloc(series, (size_t)cap * sizeof *grown);
+        if (!grown) return;
+        series = grown;
+        seriesCap = cap;
+    }
+    const double cpu = Ms(CLOCK_PROCESS_CPUTIME_ID), wall = Ms(CLOCK_MONOTONIC);
+    if (presents == 1) {
+        seriesCpu0 = cpu;
+        seriesWall0 = wall;
+    }
+    series[presents - 1] = (Sample){cpu - seriesCpu0, wall - seriesWall0, Ms(CLOCK_REALTIME)};
+}
+
+static void WriteSeries(void) {
+    const char* path = getenv("QF_CLOCK_SERIES");
+    FILE* f = path && series ? fopen(path, "w") : NULL;
+    if (!f) return;
+    const long n = presents < seriesCap ? presents : seriesCap;
+    for (long i = 0; i < n; ++i)
+        fprintf(f, "present %ld %.3f %.3f %.3f\n", i + 1, series[i].cpu, series[i].wall,
+                series[i].real);
+    fprintf(f, "peak_rss_mb %.1f\n", PeakRssMb());
+    fclose(f);
+}
+
+__attribute__((destructor)) static void AtExit(void) {
+    WriteSeries();
+}
+
 static void Presented(void) {
     ++presents;
+    Record();
     if (presents == 1) {
-        const long long launched = atoll(getenv("QF_CLOCK_LAUNCHED_NS") ? getenv("QF_CLOCK_LAUNCHED_NS") : "0");
+        const long long launched =
+            atoll(getenv("QF_CLOCK_LAUNCHED_NS") ? getenv("QF_CLOCK_LAUNCHED_NS") : "0");
         if (launched > 0) Report("first_present_ms %.3f", Ms(CLOCK_REALTIME) - launched / 1e6);
     }
     const long from = Env("QF_CLOCK_FROM", 0), frames = Env("QF_CLOCK_FRAMES", 0);
@@ -65,29 +114,29 @@ static void Presented(void) {
         Report("cpu_ms_per_frame %.3f", (Ms(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / frames);
         Report("wall_ms_per_frame %.3f", (Ms(CLOCK_MONOTONIC) - wall0) / frames);
         Report("peak_rss_mb %.1f", PeakRssMb());
+        WriteSeries();
         _exit(0);
     }
 }
-
 
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Window SDL_Window;
 typedef struct _XDisplay Display;
 
-#define VOID_FORWARD(name, params, args)                              \
-    void name params {                                                \
-        static void(*real) params = NULL;                             \
-        if (!real) *(void**)(&real) = dlsym(RTLD_NEXT, #name);        \
-        Presented();                                                  \
-        real args;                                                    \
+#define VOID_FORWARD(name, params, args)                       \
+    void name params {                                         \
+        static void(*real) params = NULL;                      \
+        if (!real) *(void**)(&real) = dlsym(RTLD_NEXT, #name); \
+        Presented();                                           \
+        real args;                                             \
     }
 
-#define INT_FORWARD(name, params, args)                               \
-    int name params {                                                 \
-        static int(*real) params = NULL;                              \
-        if (!real) *(void**)(&real) = dlsym(RTLD_NEXT, #name);        \
-        Presented();                                                  \
-        return real args;                                             \
+#define INT_FORWARD(name, params, args)                        \
+    int name params {                                          \
+        static int(*real) params = NULL;                       \
+        if (!real) *(void**)(&real) = dlsym(RTLD_NEXT, #name); \
+        Presented();                                           \
+        return real args;                                      \
     }
 
 VOID_FORWARD(SDL_RenderPresent, (SDL_Renderer * r), (r))

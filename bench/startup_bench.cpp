@@ -97,6 +97,17 @@ bool Launches(const char* self, bool window, const char* renderer, std::vector<d
     return !launches.empty();
 }
 
+void Usage(std::FILE* to) {
+    std::fputs(
+        "usage: startup_bench [--window]\n"
+        "  The time from the start of the game loop to the first drawn splash frame, headless,\n"
+        "  in this process; then from launch (exec, loading and static set-up included), the\n"
+        "  median of 11 fresh processes, headless. --window: also in a real window as a player\n"
+        "  starts it (the renderer chosen here, the audio device), then on the other renderer,\n"
+        "  and what choosing the renderer costs (needs a display: xvfb-run -a ...).\n",
+        to);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,7 +122,16 @@ int main(int argc, char** argv) {
         std::printf("%.3f %d %d %s\n", ms, textures, cached, path.c_str());
         return 0;
     }
-    const bool withWindow = argc == 2 && std::string(argv[1]) == "--window";
+    const std::string option = argc == 2 ? argv[1] : "";
+    if (option == "--help" || option == "-h") {
+        Usage(stdout);
+        return 0;
+    }
+    if (argc > 2 || (argc == 2 && option != "--window")) {
+        Usage(stderr);
+        return 2;
+    }
+    const bool withWindow = option == "--window";
 
     auto t0 = std::chrono::steady_clock::now();
     double ms = FirstFrame(

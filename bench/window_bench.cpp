@@ -251,6 +251,21 @@ void PrintPath(const std::string& path, const PathFigures& f, bool screensOnly) 
     std::printf("window %s peak_rss_mb=%.1f (mission %d-%d)\n", p, f.worstPeak, f.worstP, f.worstM);
 }
 
+void Usage(std::FILE* to) {
+    std::fputs(
+        "usage: window_bench [--path software|gpu] [--screens] [all | P M ...]\n"
+        "  Whole frames in a real 960 x 640 window (needs a display: xvfb-run -a ...), on the\n"
+        "  renderer chosen here and then on the other, or only on the one --path names; each\n"
+        "  run in a fresh process. The title and the planet menu in real time at 30 frames a\n"
+        "  second (the process's CPU as a share of one core); an empty window's frame; missions\n"
+        "  played by the autopilot, frames back to back (CPU a play frame on the game's thread\n"
+        "  and in the process, resident sizes, where the memory is). Missions: 1 and 6 of every\n"
+        "  planet, every one with all, or the planet index P (0-19) and mission M (1-6) pairs\n"
+        "  named. --screens: the title and the menu only. QF_BENCH_FULLSCREEN=1: in full screen\n"
+        "  (a window manager needed).\n",
+        to);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -260,27 +275,32 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--path-chosen") return RunPath();
     if (argc == 3 && std::string(argv[1]) == "--screen") return RunScreen(argv[2]);
 
-    int first = 1;
     std::string only;
-    bool screensOnly = false;
-    for (bool more = true; more;) {
-        more = false;
-        if (argc >= first + 2 && std::string(argv[first]) == "--path") {
-            only = argv[first + 1];
-            first += 2;
-            more = true;
-        } else if (argc >= first + 1 && std::string(argv[first]) == "--screens") {
+    bool screensOnly = false, all = false;
+    std::vector<std::pair<int, int>> missions;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        char* end = nullptr;
+        if (a == "--help" || a == "-h") {
+            Usage(stdout);
+            return 0;
+        } else if (a == "--path" && i + 1 < argc &&
+                   (std::string(argv[i + 1]) == "software" || std::string(argv[i + 1]) == "gpu")) {
+            only = argv[++i];
+        } else if (a == "--screens") {
             screensOnly = true;
-            ++first;
-            more = true;
+        } else if (a == "all" && i + 1 == argc && missions.empty()) {
+            all = true;
+        } else if (const long p = std::strtol(a.c_str(), &end, 10);
+                   !*end && !a.empty() && p >= 0 && p < 20 && i + 1 < argc) {
+            const long m = std::strtol(argv[++i], &end, 10);
+            if (*end || m < 1 || m > 6) return Usage(stderr), 2;
+            missions.emplace_back(int(p), int(m));
+        } else {
+            return Usage(stderr), 2;
         }
     }
-    std::vector<std::pair<int, int>> missions;
-    const bool all = argc == first + 1 && std::string(argv[first]) == "all";
-    if (argc > first + 1)
-        for (int i = first; i + 1 < argc; i += 2)
-            missions.emplace_back(std::atoi(argv[i]), std::atoi(argv[i + 1]));
-    else
+    if (missions.empty())
         for (int p = 0; p < 20; ++p)
             if (MakeLevelScript(p))
                 for (int m = 1; m <= 6; ++m)

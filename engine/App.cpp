@@ -95,7 +95,7 @@ bool App::Init(const AppConfig& config) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     } else {
-        backend::LeaveOutUnreachableWayland();
+        if (!backend::LeaveOutUnreachableWayland()) return false;
         backend::LeaveOutUnreachableSessionBus();
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -85,18 +86,40 @@ void CatchClosingSignals() {
     ::pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
-void LeaveOutUnreachableWayland() {
+bool LeaveOutUnreachableWayland() {
+    if (!WaylandUnreachable()) return true;
     const char* named = SDL_getenv("SDL_VIDEODRIVER");
-    if ((named && *named) || !WaylandUnreachable()) return;
-    // The drivers in SDL's own order, less that one.
+    // The drivers named (SDL compares them without case), or else SDL's own, less Wayland.
     std::string drivers;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-        const char* driver = SDL_GetVideoDriver(i);
-        if (!driver || std::strcmp(driver, "wayland") == 0) continue;
+    auto keep = [&](const std::string& driver) {
+        if (driver.empty() || SDL_strcasecmp(driver.c_str(), "wayland") == 0) return;
         if (!drivers.empty()) drivers += ',';
         drivers += driver;
+    };
+    if (named && *named) {
+        const std::string list = named;
+        for (size_t at = 0; at <= list.size();) {
+            const size_t end = std::min(list.find(',', at), list.size());
+            keep(list.substr(at, end - at));
+            at = end + 1;
+        }
+        if (drivers.empty()) {
+            std::fprintf(stderr,
+                         "app: no display to show the game on (SDL_VIDEODRIVER names only Wayland, "
+                         "and no Wayland display can be reached: XDG_RUNTIME_DIR is %s and "
+                         "WAYLAND_DISPLAY is not a full path); run it on a desktop, or name "
+                         "another video driver in SDL_VIDEODRIVER\n",
+                         SDL_getenv("XDG_RUNTIME_DIR") ? "not a full path" : "not set");
+            return false;
+        }
+        // Over the environment's own value, which a hint of normal priority would not be.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+        return true;
     }
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        if (const char* driver = SDL_GetVideoDriver(i)) keep(driver);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    return true;
 }
 
 bool SessionBusUnreachable(const char* address, const char* runtimeDir, const char* path) {

@@ -10,9 +10,10 @@ namespace engine::backend {
 // ignored by whoever started the program stays ignored; one left blocked is taken again.
 void CatchClosingSignals();
 
-// Before SDL's video start, where no driver is named: SDL's Wayland driver is left out where no
-// Wayland display can be reached, since the Wayland library says so on stderr when it tries.
-void LeaveOutUnreachableWayland();
+// Before SDL's video start: SDL's Wayland driver is left out where no Wayland display can be
+// reached, since the Wayland library says so on stderr when it tries; of the drivers named in
+// SDL_VIDEODRIVER too. False, said in one line on stderr, when Wayland was the only one named.
+bool LeaveOutUnreachableWayland();
 
 // Before SDL's video start: where no session bus can be reached, the message bus library is
 // told so, instead of forking the game to start one with a dbus-launch that is not there. (A

@@ -19,15 +19,17 @@ class ChildProcess {
     using Ms = std::chrono::milliseconds;
 
     // argv[0] is the program, looked up on PATH. Each env entry "NAME=value" is set, "NAME"
-    // alone is unset. passFd, when given, is the child's descriptor 3.
+    // alone is unset. passFd, when given, is the child's descriptor 3. With apartStderr, what
+    // the child writes on stderr is collected apart (errText), not with its stdout.
     ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                 const std::string& cwd = "", int passFd = -1) {
-        int out[2];
+                 const std::string& cwd = "", int passFd = -1, bool apartStderr = false) {
+        int out[2], err[2] = {-1, -1};
         if (::pipe2(out, O_CLOEXEC) != 0) return;
+        if (apartStderr && ::pipe2(err, O_CLOEXEC) != 0) return;
         child = ::fork();
         if (child == 0) {
             ::dup2(out[1], STDOUT_FILENO);
-            ::dup2(out[1], STDERR_FILENO);
+            ::dup2(apartStderr ? err[1] : out[1], STDERR_FILENO);
             if (passFd >= 0) ::dup2(passFd, 3);
             for (const std::string& e : env) {
                 const auto eq = e.find('=');
@@ -46,6 +48,11 @@ class ChildProcess {
         ::close(out[1]);
         output = out[0];
         ::fcntl(output, F_SETFL, O_NONBLOCK);
+        if (apartStderr) {
+            ::close(err[1]);
+            errors = err[0];
+            ::fcntl(errors, F_SETFL, O_NONBLOCK);
+        }
         exitFd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
     }
     ~ChildProcess() {
@@ -54,6 +61,7 @@ class ChildProcess {
             ::waitpid(child, nullptr, 0);
         }
         if (output >= 0) ::close(output);
+        if (errors >= 0) ::close(errors);
         if (exitFd >= 0) ::close(exitFd);
     }
     ChildProcess(const ChildProcess&) = delete;
@@ -91,8 +99,8 @@ class ChildProcess {
                 return std::nullopt;
             }
             // Woken by the child's output or by its end, whichever comes first.
-            pollfd fds[2] = {{output, POLLIN, 0}, {exitFd, POLLIN, 0}};
-            ::poll(fds, exitFd >= 0 ? 2 : 1, static_cast<int>(std::min<long>(left.count(), 1000)));
+            pollfd fds[3] = {{output, POLLIN, 0}, {errors, POLLIN, 0}, {exitFd, POLLIN, 0}};
+            ::poll(fds, 3, static_cast<int>(std::min<long>(left.count(), 1000)));
         }
         Drain();
         return *status;
@@ -101,16 +109,24 @@ class ChildProcess {
         Drain();
         return collected;
     }
+    // What it wrote on stderr, when that was asked to be collected apart.
+    const std::string& errText() {
+        Drain();
+        return collectedErrors;
+    }
 
   private:
     void Drain() {
         char buf[4096];
         for (ssize_t n; output >= 0 && (n = ::read(output, buf, sizeof buf)) > 0;)
             collected.append(buf, size_t(n));
+        for (ssize_t n; errors >= 0 && (n = ::read(errors, buf, sizeof buf)) > 0;)
+            collectedErrors.append(buf, size_t(n));
     }
     pid_t child = -1;
     int output = -1;
+    int errors = -1;
     int exitFd = -1;
     std::optional<int> status;
-    std::string collected;
+    std::string collected, collectedErrors;
 };

@@ -62,15 +62,15 @@ TEST_F(DriveTest, ASaveFolderThatCannotBeOneIsAClearErrorWithStatusTwo) {
     }
 }
 
-TEST_F(DriveTest, SigintAndSigtermEndTheRunThroughItsNormalEnd) {
+TEST_F(DriveTest, SigintSigtermAndAHangUpEndTheRunThroughItsNormalEnd) {
     // The first screenshot goes into a pipe: once its bytes come, the run is in its frames.
     const fs::path shot = root / "shot.png";
     ASSERT_EQ(::mkfifo(shot.c_str(), 0600), 0);
     // Read and write, so that opening it waits for nobody; 64 x 64 fits in the pipe's buffer.
     const int pipe = ::open(shot.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(pipe, 0);
-    for (int sig : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(sig == SIGINT ? "SIGINT" : "SIGTERM");
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "SIGHUP");
         ChildProcess drive(
             {kDrive, "--size", "64x64", "--frames", "100000000", "--shot", "1:" + shot.string()},
             Env());

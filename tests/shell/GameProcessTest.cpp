@@ -76,20 +76,36 @@ class GameProcessTest : public ShellFixture {
 
 }  // namespace
 
+// Also where the video driver is named: the Wayland library's own line about the runtime folder
+// is never said, only ours.
 TEST_F(GameProcessTest, WithoutADisplayItSaysSoInOneLineAndEndsWithAnError) {
     fs::create_directories(root / "runtime");
+    const std::string runtime = (root / "runtime").string();
+    constexpr const char* kNoDisplay = "app: no display to show the game on";
     const struct Case {
         const char* name;
         std::string runtime;  // XDG_RUNTIME_DIR, unset when empty
+        const char* driver;   // SDL_VIDEODRIVER, unset when empty
+        const char* said;     // how the one line begins
     } cases[] = {
-        {"no runtime folder", ""},
-        {"a runtime folder that is not a path", "runtime"},
-        {"a runtime folder with no display in it", (root / "runtime").string()},
+        {"no runtime folder", "", "", kNoDisplay},
+        {"a runtime folder that is not a path", "runtime", "", kNoDisplay},
+        {"a runtime folder with no display in it", runtime, "", kNoDisplay},
+        {"Wayland named, no runtime folder", "", "wayland", kNoDisplay},
+        {"Wayland named in capitals, a runtime folder that is not a path", "runtime", "Wayland",
+         kNoDisplay},
+        {"Wayland named, a runtime folder with no display in it", runtime, "wayland",
+         "app: cannot start SDL: wayland not available"},
+        {"X11 and Wayland named, no runtime folder", "", "x11,wayland",
+         "app: cannot start SDL: x11 not available"},
+        {"Wayland and X11 named, no runtime folder", "", "wayland,x11",
+         "app: cannot start SDL: x11 not available"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto env = Env("");
         env.push_back(c.runtime.empty() ? "XDG_RUNTIME_DIR" : "XDG_RUNTIME_DIR=" + c.runtime);
+        env.push_back(*c.driver ? std::string("SDL_VIDEODRIVER=") + c.driver : "SDL_VIDEODRIVER");
         ChildProcess game({QF_GAME_EXE}, env, (root / "cwd").string());
         const auto status = game.Wait(kDeadline);
         ASSERT_TRUE(status) << "still running with no display:\n" << game.text();
@@ -97,7 +113,7 @@ TEST_F(GameProcessTest, WithoutADisplayItSaysSoInOneLineAndEndsWithAnError) {
         EXPECT_EQ(WEXITSTATUS(*status), 1);
         const std::string& said = game.text();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_EQ(said.rfind("app: no display to show the game on", 0), 0u) << said;
+        EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
     }
     ExpectNothingWritten();
 }
@@ -128,6 +144,12 @@ TEST_F(GameProcessTest, AWaylandDisplayWhereTheWaylandLibraryLooksIsStillReached
         {"a path of its own, with no runtime folder",
          own,
          {"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY=" + own}},
+        {"Wayland named, the default name in the runtime folder",
+         runtime + "/wayland-0",
+         {"XDG_RUNTIME_DIR=" + runtime, "SDL_VIDEODRIVER=wayland"}},
+        {"X11 and Wayland named, a path of its own, with no runtime folder",
+         own,
+         {"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY=" + own, "SDL_VIDEODRIVER=x11,wayland"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,6 +43,7 @@ struct Options {
     bool list = false;
     bool repair = false;  // make again only what is missing or not as the manifest says
     bool check = false;   // say what a repair would make again, and make nothing
+    bool help = false;
 };
 
 // What one run makes: everything, or the named atlases, pictures, sounds and fonts.
@@ -133,6 +134,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.repair = true;
         } else if (arg == "--check") {
             options.check = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
         } else {
             return false;
         }
@@ -143,8 +147,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.contactSheets.empty());
 }
 
-void PrintUsage() {
-    std::fprintf(stderr,
+void PrintUsage(std::FILE* to) {
+    std::fprintf(to,
                  "usage: assetgen [--out DIR] [--contact-sheets DIR] [--jobs N]\n"
                  "                [--only NAME[,NAME...]] [--list]\n"
                  "       assetgen [--out DIR] [--jobs N] --repair | --check\n"
@@ -157,7 +161,8 @@ void PrintUsage() {
                  "                        folder's manifest says it was made; everything when\n"
                  "                        there is no whole manifest or the generator changed\n"
                  "  --check               say what --repair would make again, make nothing;\n"
-                 "                        status 1 when that is anything\n");
+                 "                        status 1 when that is anything\n"
+                 "  --help, -h            print this and exit\n");
 }
 
 // Font lookup is not free on first use; doing it once here keeps the workers from racing to
@@ -468,8 +473,12 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        PrintUsage();
+        PrintUsage(stderr);
         return 2;
+    }
+    if (options.help) {
+        PrintUsage(stdout);
+        return 0;
     }
 
     const Registered registered;

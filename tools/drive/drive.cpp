@@ -33,6 +33,7 @@
 #include "gObject/Spaceship.h"
 #include "gScreen/GamePlay.h"
 #include "gScreen/MainMenu.h"
+#include "gSelector/GameStateSelector.h"
 
 namespace {
 
@@ -47,14 +48,14 @@ struct Shot {
     std::string file;
 };
 
-void Usage() {
+void Usage(std::FILE* to) {
     std::fprintf(
-        stderr,
+        to,
         "usage: drive [--size WxH] [--save-dir DIR] [--seed N] [--frames N] [--until SCREEN]\n"
         "             [--window] [--fullscreen] [--window-size WxH] [--mission P M] [--ship NAME] "
         "[--weapon ID] [--autopilot]\n"
         "             [--input F:touch:X,Y] [--input F:tilt:X,Y] [--input F:key:NAME]\n"
-        "             [--shot F:FILE.png] ... [--monkey SEED]\n"
+        "             [--shot F:FILE.png] ... [--monkey SEED] [--play-span]\n"
         "       drive --dump-record P M\n"
         "  Starts at the splash, headless; runs N frames (default 300) or until SCREEN shows.\n"
         "  --window opens the real window instead (under xvfb-run too); --fullscreen starts\n"
@@ -62,6 +63,9 @@ void Usage() {
         "  --mission starts at the mission screen: P planet index 0-19, M mission 1-6, with\n"
         "  --ship (default ship_lv1_s1) and --weapon 0-11 (default 1); --autopilot plays it to\n"
         "  its end and prints rescued=R/A destroyed=D damage=H score=S grade=G.\n"
+        "  --play-span also prints play frames=A-B presents=P-Q: the mission's play (the ship\n"
+        "  under control, from the fly-in's end to the fly-out) ran from frame A to frame B,\n"
+        "  and from the window's P-th present to its Q-th.\n"
         "  touch X,Y are design-canvas coordinates (960 x 640), a tap at frame F.\n"
         "  tilt X,Y is the accelerometer reading from frame F on.\n"
         "  key NAME: a key pressed (-NAME releases it): left, right, up, down, w, a, s, d,\n"
@@ -70,15 +74,16 @@ void Usage() {
         "  --monkey SEED sends random taps, tilts and trips to the background every frame\n"
         "  (default 100000 frames) and checks after each that the saved file still reads;\n"
         "  the same SEED replays the same run.\n"
-        "  SIGINT or SIGTERM (or closing the window) ends the run after the frame in progress,\n"
-        "  as it ends the game: the state line is printed and the status is 0.\n"
+        "  SIGINT, SIGTERM or SIGHUP (the terminal hung up), or closing the window, ends the run\n"
+        "  after the frame in progress, as it ends the game: the state line is printed and the\n"
+        "  status is 0.\n"
         "  Exit status: 0; 1 when the game cannot start or --monkey finds the saved file\n"
         "  unreadable; 2 for a wrong option or a --save-dir that cannot be a folder.\n");
 }
 
 bool Fail(const std::string& what) {
     std::fprintf(stderr, "drive: %s\n", what.c_str());
-    Usage();
+    Usage(stderr);
     return false;
 }
 
@@ -183,7 +188,8 @@ class SaveWatch {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Before anything: SIGINT or SIGTERM during the start still ends the run through its end.
+    // Before anything: SIGINT, SIGTERM or SIGHUP during the start still ends the run through its
+    // end.
     engine::backend::CatchClosingSignals();
     int width = 960, height = 640;
     long frames = -1;
@@ -196,6 +202,7 @@ int main(int argc, char** argv) {
     int missionPlanet = -1, missionNumber = 1, weapon = 1;
     std::string shipName = "ship_lv1_s1";
     bool autopilot = false;
+    bool playSpan = false;
     bool window = false, fullscreen = false;
     int windowW = 0, windowH = 0;
     bool monkeyMode = false;
@@ -223,6 +230,8 @@ int main(int argc, char** argv) {
                 return Fail("--weapon wants 0-11"), 2;
         } else if (a == "--autopilot") {
             autopilot = true;
+        } else if (a == "--play-span") {
+            playSpan = true;
         } else if (a == "--monkey") {
             const char* v = next();
             if (!v) return Fail("--monkey wants a seed"), 2;
@@ -244,7 +253,7 @@ int main(int argc, char** argv) {
             dumpPlanet = std::atoi(p);
             dumpMission = std::atoi(m);
         } else if (a == "--help" || a == "-h") {
-            Usage();
+            Usage(stdout);
             return 0;
         } else if (a == "--size") {
             const char* v = next();
@@ -287,6 +296,7 @@ int main(int argc, char** argv) {
         }
     }
     if (autopilot && missionPlanet < 0) return Fail("--autopilot needs --mission"), 2;
+    if (playSpan && missionPlanet < 0) return Fail("--play-span needs --mission"), 2;
     if (autopilot && monkeyMode) return Fail("--monkey and --autopilot both want the input"), 2;
     if (frames < 0) frames = (until.empty() && !autopilot && !monkeyMode) ? 300 : 100000;
     if (dumpPlanet != -1 || dumpMission != -1) {
@@ -339,6 +349,9 @@ int main(int argc, char** argv) {
         bool over = false;
         // Failure after the fade, or the results screen: recorded once, when the mission ends.
         std::string resultsLine;
+        // The mission's play: its first and last frame, and the presents before and after them.
+        long playFirst = -1, playLast = -1;
+        int64_t presentsBefore = 0, presentsAfter = 0;
         if (windowW > 0) engine::App::InjectWindowSize(windowW, windowH);
         for (frame = 1; frame <= frames; ++frame) {
             if (frame == 2 && missionPlanet >= 0) {
@@ -387,7 +400,17 @@ int main(int argc, char** argv) {
             // The figures as they stand before the frame: a lost mission is taken down within
             // the frame that ends it.
             std::string before = mission ? ResultsLine(*mission) : "";
+            const bool playing = mission && mission->built() &&
+                                 mission->gameState() == GameStateSelector().OBSMOVE();
+            if (playing && playFirst < 0) {
+                playFirst = frame;
+                presentsBefore = engine::App::FramesDrawn();
+            }
             engine::App::Step();
+            if (playing) {
+                playLast = frame;
+                presentsAfter = engine::App::FramesDrawn();
+            }
             if (monkeyMode) {
                 if (!saves.StillReadable()) {
                     std::fprintf(stderr,
@@ -425,6 +448,10 @@ int main(int argc, char** argv) {
         }
         std::printf("frame=%ld screen=%s\n", frame, ScreenName().c_str());
         if (!resultsLine.empty()) std::printf("%s\n", resultsLine.c_str());
+        if (playSpan && playFirst > 0)
+            std::printf("play frames=%ld-%ld presents=%lld-%lld\n", playFirst, playLast,
+                        static_cast<long long>(presentsBefore),
+                        static_cast<long long>(presentsAfter));
     }
     ResSound::Reset();
     ResTexture::Reset();

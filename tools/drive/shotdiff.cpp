@@ -95,11 +95,27 @@ int Compare(const fs::path& a, const fs::path& b, const std::string& label) {
     return result;
 }
 
+void Usage(std::FILE* to) {
+    std::fputs(
+        "usage: shotdiff BEFORE AFTER\n"
+        "  Compares two PNG files, or every PNG under the folder BEFORE with the file of the\n"
+        "  same name under AFTER, pixel by pixel: one line per picture that differs (the pixels\n"
+        "  changed, the largest change of one channel, how many changed by 1-2, 3-16 and more,\n"
+        "  the box around the changes), then a summary.\n"
+        "  Exit status: 0 when every picture is equal and none is missing, 1 otherwise; 2 for\n"
+        "  wrong arguments, or when one of two files cannot be read.\n",
+        to);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        Usage(stdout);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: shotdiff BEFORE AFTER (two PNG files or two folders)\n");
+        Usage(stderr);
         return 2;
     }
     const fs::path before = argv[1], after = argv[2];
