@@ -2,6 +2,7 @@
 // is named by its file; a picture that still fails to decode later ends the game once, with
 // status 1, without drawing a screen that lacks it. The message names the command that makes the
 // files again where the folder is a build tree's, and the build makes again what is not as made.
+#include <pwd.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -11,12 +12,14 @@
 #include <optional>
 
 #include "AssetCheck.h"
+#include "AssetNames.h"
 #include "ChildProcess.h"
 #include "engine/Image.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "engine/Timers.h"
 #include "shell/AssetFiles.h"
+#include "shell/ModesApply.h"
 #include "shell/ShellFixture.h"
 
 namespace fs = std::filesystem;
@@ -94,10 +97,17 @@ std::function<void(std::string&)> WithoutRegions(std::vector<std::string> names)
     };
 }
 
-// What the message says where the folder is no build tree's.
-constexpr const char* kCopyAgain =
-    "the game is not in a build tree: copy them again from the build folder the game was copied "
-    "from, where scripts/build makes them";
+// What the message says where the folder is no build tree's: the command that copies the build's
+// folder in its place, from the build named or from one to be named.
+std::string CopyAgain(const fs::path& folder, const fs::path& from = {}) {
+    return "the game is not in a build tree: remove its assets folder and copy the build's again, "
+           "whole: rm -rf " +
+           folder.string() + " && cp -r " +
+           (from.empty() ? "BUILD/assets " + folder.string() +
+                               ", BUILD being the build folder the game was copied from, where "
+                               "scripts/build makes them"
+                         : (from / "assets").string() + " " + folder.string());
+}
 
 // An environment variable set (or unset, given nullopt) until the end of the scope.
 class EnvVar {
@@ -177,7 +187,31 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
              Unlink("homeInterfaceAtlasTexture.png");
              ::mkfifo(At("homeInterfaceAtlasTexture.png").c_str(), 0644);
          },
-         "homeInterfaceAtlasTexture.png (not a regular file)"},
+         "homeInterfaceAtlasTexture.png (not a regular file but a FIFO)"},
+        {"a folder for a sound",
+         [this] {
+             Unlink("SE_Gun.ogg");
+             fs::create_directories(At("SE_Gun.ogg") / "inner");
+         },
+         "SE_Gun.ogg (not a regular file but a folder)"},
+        {"a socket for a picture",
+         [this] {
+             Unlink("maleBox.png");
+             ASSERT_TRUE(MakeSocket(At("maleBox.png")));
+         },
+         "maleBox.png (not a regular file but a socket)"},
+        {"a link to nothing for a descriptor",
+         [this] {
+             Unlink("bombAtlasXml.xml");
+             fs::create_symlink(root / "gone", At("bombAtlasXml.xml"));
+         },
+         "bombAtlasXml.xml (missing: a link to nothing)"},
+        {"a picture the game may not read",
+         [this] {
+             Replace("logo.png", Bytes(fs::path(QF_BUILD_DIR) / "assets" / "logo.png"));
+             fs::permissions(At("logo.png"), fs::perms::none);
+         },
+         "logo.png (cannot be read: Permission denied)"},
         {"a descriptor cut short",
          [this] { Replace("missionInterfaceAtlasXml.xml", "<atlas><region name=\"planet1/mi"); },
          "missionInterfaceAtlasXml.xml (not a region descriptor)"},
@@ -242,6 +276,7 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.damage();
+        const ModesApply modes;
         const std::vector<std::string> damaged = AssetCheck::Damaged();
         ASSERT_EQ(damaged.size(), 1u) << testing::PrintToString(damaged);
         EXPECT_TRUE(damaged[0].starts_with(c.line)) << damaged[0];
@@ -250,6 +285,38 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
         fs::create_directories(root / "assets");
         UseBuiltAssets();
     }
+}
+
+TEST_F(AssetCheckTest, AFontsFolderThatCannotBeUsedNamesEachFontAndWhy) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a file in its place", [this] { std::ofstream(At("fonts")) << "x"; },
+         "missing: fonts is not a folder"},
+        {"a link to nothing", [this] { fs::create_symlink(root / "gone", At("fonts")); },
+         "missing"},
+        {"a folder the game may not search",
+         [this] {
+             OwnFonts();
+             fs::permissions(At("fonts"), fs::perms(0600));
+         },
+         "cannot be read: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenUp(At("fonts"));
+        fs::remove_all(At("fonts"));
+        c.make();
+        const ModesApply modes;
+        std::vector<std::string> want;
+        for (std::string_view font : AssetNames::fonts::all)
+            want.push_back(std::string(font) + " (" + c.why + ")");
+        EXPECT_EQ(AssetCheck::Damaged(), want);
+    }
+    OpenUp(At("fonts"));
 }
 
 TEST_F(AssetCheckTest, EveryByteTurnedAndEveryCutIsFoundInEachKindOfFile) {
@@ -340,7 +407,7 @@ TEST_F(AssetCheckTest, APictureThatFailsToDecodeLaterIsSaidOnceAndEndsTheLoopWit
         }
         EXPECT_EQ(Count(said, "undecodable.png ("), 1u) << said;
         // As the start-up check says it for a folder that is no build tree's.
-        EXPECT_EQ(Count(said, std::string("cannot be used; ") + kCopyAgain + "\n"), 1u) << said;
+        EXPECT_EQ(Count(said, "cannot be used; " + CopyAgain(root / "assets") + "\n"), 1u) << said;
     }
 }
 
@@ -371,7 +438,7 @@ TEST_F(AssetCheckTest, TheGameWhoseTitlePictureFailsToDecodeEndsWithStatusOneAnd
               1u)
         << said;
     EXPECT_EQ(Count(said, "1 file in"), 1u) << said;
-    EXPECT_EQ(Count(said, kCopyAgain), 1u) << said;
+    EXPECT_EQ(Count(said, CopyAgain(bin / "assets")), 1u) << said;
 }
 
 TEST_F(AssetCheckTest, TheMessageNamesTheCommandThatMakesTheFilesAgainWhereTheFolderIs) {
@@ -427,8 +494,16 @@ TEST_F(AssetCheckTest, TheMessageNamesTheCommandThatMakesTheFilesAgainWhereTheFo
          {},
          "run QF_BUILD_DIR='" + (root / "my build").string() +
              "' scripts/build to make them again"},
-        {"a build tree copied away from where it was made", copied, source, {}, kCopyAgain},
-        {"a game with no build tree", root / "bin" / "assets", source, {}, kCopyAgain},
+        {"a build tree copied away from where it was made",
+         copied,
+         source,
+         {},
+         CopyAgain(copied, source / "build")},
+        {"a game with no build tree",
+         root / "bin" / "assets",
+         source,
+         {},
+         CopyAgain(root / "bin" / "assets")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,9 +517,22 @@ TEST_F(AssetCheckTest, TheMessageNamesTheCommandThatMakesTheFilesAgainWhereTheFo
 TEST_F(AssetCheckTest, AFolderThatCannotBeUsedIsOneLineThatNamesIt) {
     const fs::path folder = root / "assets";
     const std::string named = "assets: the folder " + folder.string() + "/ ";
-    const std::string copyIt =
-        "the game is not in a build tree: copy it again from the build folder the game was "
-        "copied from, where scripts/build makes it\n";
+    const std::string copyIt = CopyAgain(folder) + "\n";
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_TRUE(user);
+    // Its permissions, which no build mends.
+    auto denied = [&](const char* mode) {
+        return named + "cannot be read: Permission denied (mode " + mode + ", owner " +
+               user->pw_name + "; the game runs as " + user->pw_name +
+               "); no build mends that: its owner can let the game read it, chmod a+rx " +
+               folder.string() + "\n";
+    };
+    auto withMode = [&](fs::perms mode) {
+        return [&folder, mode] {
+            fs::create_directories(folder);
+            fs::permissions(folder, mode);
+        };
+    };
     struct Case {
         const char* name;
         std::function<void()> make;
@@ -455,16 +543,23 @@ TEST_F(AssetCheckTest, AFolderThatCannotBeUsedIsOneLineThatNamesIt) {
         {"a link to nothing", [&] { fs::create_symlink(root / "gone", folder); },
          named + "is missing; " + copyIt},
         {"a file in its place", [&] { std::ofstream(folder) << "x"; },
-         named + "is not a folder; " + copyIt},
+         named + "is not a folder but a file; " + copyIt},
+        {"a FIFO in its place", [&] { ::mkfifo(folder.c_str(), 0644); },
+         named + "is not a folder but a FIFO; " + copyIt},
         {"empty", [&] { fs::create_directories(folder); },
-         named + "holds none of the game's files; " + kCopyAgain + "\n"},
+         named + "holds none of the game's files; " + copyIt},
+        {"a folder the game may not list", withMode(fs::perms(0300)), denied("0300")},
+        {"a folder the game may not search", withMode(fs::perms(0600)), denied("0600")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        OpenUp(folder);
         fs::remove_all(folder);
         c.make();
+        const ModesApply modes;
         EXPECT_EQ(SaidOf(folder), c.line);
     }
+    OpenUp(folder);
 
     // The game itself, its folder taken away, says the one line and nothing else.
     const fs::path bin = CopyOfTheGame();
@@ -474,6 +569,6 @@ TEST_F(AssetCheckTest, AFolderThatCannotBeUsedIsOneLineThatNamesIt) {
     ASSERT_TRUE(status) << "still running:\n" << game.text();
     EXPECT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 1);
-    EXPECT_EQ(game.text(),
-              "assets: the folder " + (bin / "assets").string() + "/ is missing; " + copyIt);
+    EXPECT_EQ(game.text(), "assets: the folder " + (bin / "assets").string() + "/ is missing; " +
+                               CopyAgain(bin / "assets") + "\n");
 }

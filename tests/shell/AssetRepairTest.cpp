@@ -1,7 +1,8 @@
 // The build's repair of the assets, on a build tree of each test's own (a copy of the built
 // assets, the game, and a cache and build file whose build is the repair): whatever stands in an
 // asset's place is cleared and the file made whole by the command the game names, nothing
-// outside the folder is touched, two repairs at once both succeed, and every failure says why.
+// outside the folder is touched, two repairs at once both succeed, a copied game is told how to
+// copy its assets again, and every failure says why.
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -390,6 +391,42 @@ TEST_F(AssetRepairTest, TwoRepairsAtOnceBothSucceedWithAWholeResult) {
         EXPECT_EQ(Changes(before, Snapshot(outside)), "") << "changed outside the folder";
     }
     EXPECT_EQ(Checked(Assets()), "");
+}
+
+TEST_F(AssetRepairTest, ACopiedGameIsToldToCopyItsAssetsAgainWholeAndThatMakesThemWhole) {
+    // The game and its assets copied out of the build tree, with the cache that names it, and
+    // things in the folder that a copy over it would hang on, stop at or write through.
+    const fs::path copy = root / "copied";
+    fs::create_directories(copy);
+    fs::copy(Assets(), copy / "assets", fs::copy_options::recursive);
+    fs::copy_file(tree / "CMakeCache.txt", copy / "CMakeCache.txt");
+    std::error_code ec;
+    fs::create_hard_link(tree / "quillfen", copy / "quillfen", ec);
+    if (ec) fs::copy_file(tree / "quillfen", copy / "quillfen");
+    const std::vector<Kind> obstacles = Obstacles();
+    fs::remove(copy / "assets" / "logo.png");
+    obstacles[4].put(copy / "assets" / "logo.png");  // a FIFO
+    fs::remove(copy / "assets" / "SE_Gun.ogg");
+    obstacles[0].put(copy / "assets" / "SE_Gun.ogg");  // a folder
+    fs::remove_all(copy / "assets" / "fonts");
+    obstacles[2].put(copy / "assets" / "fonts");  // a link to a folder elsewhere
+    const auto before = Snapshot(outside);
+
+    int status = 0;
+    const std::string said = Game(copy, status);
+    EXPECT_EQ(status, 1) << said;
+    const std::string folder = (copy / "assets").string();
+    const std::string head =
+        "the game is not in a build tree: remove its assets folder and copy the build's again, "
+        "whole: ";
+    const std::string command =
+        "rm -rf " + folder + " && cp -r " + Assets().string() + " " + folder;
+    ASSERT_TRUE(said.ends_with(head + command + "\n")) << said;
+    std::string copied;
+    ASSERT_EQ(Shell(command, copied), 0) << copied;
+    EXPECT_EQ(Changes(Snapshot(Assets()), Snapshot(copy / "assets")), "");
+    EXPECT_EQ(Changes(before, Snapshot(outside)), "") << "changed outside the folder";
+    EXPECT_EQ(Checked(copy / "assets"), "");
 }
 
 TEST_F(AssetRepairTest, EachFailureOfTheGeneratorSaysWhyOnce) {
