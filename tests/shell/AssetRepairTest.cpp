@@ -189,7 +189,7 @@ class AssetRepairTest : public ShellFixture {
     static int Generator(const fs::path& folder, const std::string& mode, std::string& said) {
         ChildProcess run(
             ModesApply::Command({QF_BUILD_DIR "/assetgen", "--out", folder.string(), mode}),
-            {"LSAN_OPTIONS=suppressions=" QF_BUILD_DIR "/assetgen-lsan.supp"});
+            {"LSAN_OPTIONS=suppressions=" QF_BUILD_DIR "/assetgen-lsan.supp:print_suppressions=0"});
         const auto status = run.Wait(ChildProcess::Ms{300000});
         said = run.text();
         return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
@@ -379,7 +379,7 @@ TEST_F(AssetRepairTest, TwoRepairsAtOnceBothSucceedWithAWholeResult) {
         const std::vector<std::string> command =
             ModesApply::Command({QF_BUILD_DIR "/assetgen", "--out", Assets().string(), "--repair"});
         const std::vector<std::string> env = {"LSAN_OPTIONS=suppressions=" QF_BUILD_DIR
-                                              "/assetgen-lsan.supp"};
+                                              "/assetgen-lsan.supp:print_suppressions=0"};
         ChildProcess first(command, env), second(command, env);
         const auto a = first.Wait(ChildProcess::Ms{300000});
         const auto b = second.Wait(ChildProcess::Ms{300000});
