@@ -205,9 +205,10 @@ void Put(const OutputFolder& folder, const std::string& name, std::string_view b
 
 void PutPng(const OutputFolder& folder, const std::string& name, cairo_surface_t* surface,
             Errors& errors) {
-    const std::string png = EncodePng(surface);
+    std::string problem;
+    const std::string png = EncodePng(surface, problem);
     if (png.empty())
-        errors.Add("cannot encode " + folder.Path() + "/" + name + " as a PNG picture");
+        errors.Add("cannot encode " + folder.Path() + "/" + name + " as a PNG picture: " + problem);
     else
         Put(folder, name, png, errors);
 }

@@ -429,12 +429,14 @@ std::string EscapeAttribute(std::string_view text) {
 
 }  // namespace
 
-std::string EncodePng(cairo_surface_t* surface) {
+std::string EncodePng(cairo_surface_t* surface, std::string& problem) {
     std::string bytes;
     cairo_surface_flush(surface);
-    if (cairo_surface_write_to_png_stream(surface, AppendToString, &bytes) != CAIRO_STATUS_SUCCESS)
-        return {};
-    return bytes;
+    const cairo_status_t status =
+        cairo_surface_write_to_png_stream(surface, AppendToString, &bytes);
+    if (status == CAIRO_STATUS_SUCCESS) return bytes;
+    problem = cairo_status_to_string(status);
+    return {};
 }
 
 std::string DescriptorXml(const std::string& imageFile, int width, int height,

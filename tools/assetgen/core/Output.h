@@ -91,8 +91,9 @@ struct DescriptorRegion {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The surface as PNG bytes (8-bit RGBA, no timestamp, so the same pixels give the same bytes).
-std::string EncodePng(cairo_surface_t* surface);
+// The surface as PNG bytes (8-bit RGBA, no timestamp, so the same pixels give the same bytes);
+// empty, and why in problem, when it cannot be encoded.
+std::string EncodePng(cairo_surface_t* surface, std::string& problem);
 
 // The region descriptor the engine reads, regions in the given order:
 //   <atlas image="..." width=".." height=".."><region name=".." x=".." .../></atlas>
