@@ -1,10 +1,14 @@
 #include "AssetCheck.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -16,6 +20,7 @@
 #include <utility>
 
 #include "AssetNames.h"
+#include "FolderAccess.h"
 #include "engine/App.h"
 #include "engine/Assets.h"
 #include "engine/TextField.h"
@@ -85,10 +90,49 @@ std::string Lacking(const std::vector<engine::AtlasRegion>& regions,
     return lacking;
 }
 
+// What is at a name that is not a regular file, in words.
+std::string KindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a FIFO";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        case fs::file_type::regular:
+            return "a file";
+        default:
+            return "something unknown";
+    }
+}
+
+// The whole file; nullopt, and why, when it cannot be read.
+std::optional<std::string> ReadWhole(const fs::path& path, std::string& problem) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         std::fclose);
+    if (!file) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char block[1 << 16];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, file.get())) > 0;)
+        bytes.append(block, n);
+    if (std::ferror(file.get())) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 // What the check found: the folder unusable as a whole, or each file that cannot be used.
 struct Findings {
     std::string folder;    // what is wrong with it, said after its name; "" when nothing
     bool emptied = false;  // it is there, but none of the files is
+    bool denied = false;   // its permissions keep the game out, which no build mends
     std::vector<std::string> files;
 };
 
@@ -96,7 +140,7 @@ struct Findings {
 class Checker {
   public:
     // folder: what keeps the folder itself from being read, "" when nothing.
-    explicit Checker(std::string folder) : folder(std::move(folder)) {}
+    Checker(std::string folder, bool denied) : folder(std::move(folder)), denied(denied) {}
     bool FolderUsable() const { return folder.empty(); }
     // "" when the picture is whole; its size in size.
     std::string Picture(const std::string& file, engine::PictureSize& size) {
@@ -114,8 +158,9 @@ class Checker {
         std::error_code ec;
         if (std::filesystem::file_size(engine::Assets::PathOf(file), ec) > kMaxDescriptorBytes)
             return "far larger than a region descriptor";
-        auto text = engine::Assets::ReadText(file);
-        if (!text) return "cannot be read";
+        std::string problem;
+        auto text = ReadWhole(engine::Assets::PathOf(file), problem);
+        if (!text) return "cannot be read: " + problem;
         auto regions = engine::TextureAtlas::ParseDescriptor(*text);
         if (!regions) return "not a region descriptor";
         if (regions->empty()) return "names no region";
@@ -141,31 +186,45 @@ class Checker {
     }
     void Note(const std::string& file, const std::string& problem) {
         ++checked;
-        if (problem == kMissing) ++missing;
+        if (problem.starts_with(kMissing)) ++missing;
         if (!problem.empty()) damaged.push_back(file + " (" + problem + ")");
     }
     // Once the renderer is there: the whole pictures larger than it takes, and all that is
     // damaged.
     Findings Finish() {
-        if (!folder.empty()) return {folder, false, {}};
-        if (checked > 0 && missing == checked) return {"holds none of the game's files", true, {}};
+        if (!folder.empty()) return {folder, false, denied, {}};
+        if (checked > 0 && missing == checked)
+            return {"holds none of the game's files", true, false, {}};
         for (const auto& [file, size] : pictures) Note(file, engine::Assets::SizeProblem(size));
         pictures.clear();
-        return {"", false, std::move(damaged)};
+        return {"", false, false, std::move(damaged)};
     }
 
   private:
     static constexpr uintmax_t kMaxDescriptorBytes = 4 << 20;
-    // "" for a regular file; nothing else is opened (a FIFO would block).
+    // "" for a regular file the game may open, through a link or not; nothing else is opened
+    // (a FIFO would block).
     static std::string Presence(const std::string& file) {
+        const fs::path path = engine::Assets::PathOf(file);
         std::error_code ec;
-        const auto st = std::filesystem::status(engine::Assets::PathOf(file), ec);
-        if (!std::filesystem::exists(st)) return kMissing;
-        if (!std::filesystem::is_regular_file(st)) return "not a regular file";
+        const fs::file_status st = fs::status(path, ec);
+        if (ec == std::errc::not_a_directory)
+            return std::string(kMissing) + ": " + fs::path(file).parent_path().string() +
+                   " is not a folder";
+        if (st.type() == fs::file_type::not_found)
+            return fs::is_symlink(fs::symlink_status(path, ec))
+                       ? std::string(kMissing) + ": a link to nothing"
+                       : std::string(kMissing);
+        if (ec) return "cannot be read: " + ec.message();
+        if (!fs::is_regular_file(st)) return "not a regular file but " + KindOf(st.type());
+        std::FILE* opened = std::fopen(path.c_str(), "rb");
+        if (!opened) return "cannot be read: " + std::string(std::strerror(errno));
+        std::fclose(opened);
         return "";
     }
     static constexpr const char* kMissing = "missing";
     std::string folder;
+    bool denied = false;
     std::vector<std::string> damaged;
     std::vector<std::pair<std::string, engine::PictureSize>> pictures;
     size_t checked = 0, missing = 0;
@@ -177,19 +236,33 @@ fs::path Folder() {
     return root.has_filename() ? root : root.parent_path();
 }
 
-// What keeps the folder from being read, "" when nothing: then each file is checked.
-std::string FolderProblem() {
+// "mode 0700, owner alice; the game runs as bob"
+std::string PermissionsOf(const fs::path& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return std::strerror(errno);
+    return FolderAccess::Permissions(st, "the game");
+}
+
+// What keeps the folder from being read, "" when nothing: then each file is checked. denied
+// when it is the folder's permissions.
+std::string FolderProblem(bool& denied) {
     std::error_code ec;
     const fs::file_status st = fs::status(Folder(), ec);
     if (!fs::exists(st)) return "is missing";
-    if (!fs::is_directory(st)) return "is not a folder";
+    if (!fs::is_directory(st)) return "is not a folder but " + KindOf(st.type());
+    // Listed, and searched: its files are reached only where both are allowed.
     fs::directory_iterator probe(Folder(), ec);
-    if (ec) return "cannot be read (" + ec.message() + ")";
-    return "";
+    if (!ec) (void)fs::status(Folder() / ".", ec);
+    if (!ec) return "";
+    denied = ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+    if (denied) return "cannot be read: " + ec.message() + " (" + PermissionsOf(Folder()) + ")";
+    return "cannot be read: " + ec.message();
 }
 
 Checker ReadAll() {
-    Checker c(FolderProblem());
+    bool denied = false;
+    std::string problem = FolderProblem(denied);
+    Checker c(std::move(problem), denied);
     if (!c.FolderUsable()) return c;
     engine::PictureSize size;
     for (const auto& list : {std::span<const std::string_view>(N::pictures::all),
@@ -245,19 +318,29 @@ std::string CacheValue(const std::string& cache, const std::string& name) {
     return "";
 }
 
-// The command that makes the folder again, as it is typed where the game was started: the build
-// of the build tree whose assets folder it is. "" when it is in none.
-std::string BuildCommand() {
+// The build tree the assets folder is in: the command that builds it, as it is typed where the
+// game was started ("" when it is in none), or else the build folder it was copied from, when
+// a cache copied with it names one ("" when unknown).
+struct BuildTree {
+    std::string command;
+    fs::path copiedFrom;
+};
+
+BuildTree FindBuildTree() {
     std::error_code ec;
     const fs::path folder = fs::weakly_canonical(Folder(), ec);
-    if (ec || folder.filename() != "assets") return "";
+    if (ec || folder.filename() != "assets") return {};
     const fs::path build = folder.parent_path();
     std::ifstream in(build / "CMakeCache.txt", std::ios::binary);
     const std::string cache(std::istreambuf_iterator<char>(in), {});
     // A cache written for another folder (a build tree copied away) builds nothing here.
-    if (!fs::equivalent(CacheValue(cache, "CMAKE_CACHEFILE_DIR"), build, ec)) return "";
+    const fs::path madeIn = CacheValue(cache, "CMAKE_CACHEFILE_DIR");
+    if (!fs::equivalent(madeIn, build, ec)) {
+        if (!madeIn.is_absolute() || !fs::is_directory(madeIn / "assets", ec)) return {};
+        return {"", madeIn};
+    }
     const fs::path source = fs::canonical(CacheValue(cache, "CMAKE_HOME_DIRECTORY"), ec);
-    if (ec || !fs::is_regular_file(source / "scripts" / "build", ec)) return "";
+    if (ec || !fs::is_regular_file(source / "scripts" / "build", ec)) return {};
     // Paths inside the source tree are written from it when the game was started there.
     const bool fromSource = fs::equivalent(fs::current_path(ec), source, ec);
     auto shown = [&](const fs::path& path) {
@@ -269,22 +352,41 @@ std::string BuildCommand() {
     // The script builds build/ unless QF_BUILD_DIR names another folder.
     const char* named = std::getenv("QF_BUILD_DIR");
     if (fs::equivalent(build, named && *named ? fs::path(named) : source / "build", ec))
-        return script;
-    return "QF_BUILD_DIR=" + shown(build) + " " + script;
+        return {script, {}};
+    return {"QF_BUILD_DIR=" + shown(build) + " " + script, {}};
 }
 
 // How to make the folder's files again ("them") or the folder itself ("it").
 std::string Remedy(const char* what) {
-    if (const std::string command = BuildCommand(); !command.empty())
-        return "run " + command + " to make " + what + " again";
-    return std::string("the game is not in a build tree: copy ") + what +
-           " again from the build folder the game was copied from, where scripts/build makes " +
-           what;
+    const BuildTree tree = FindBuildTree();
+    if (!tree.command.empty()) return "run " + tree.command + " to make " + what + " again";
+    // Copied over the old folder, a FIFO in it would hang cp, a folder stop it and a link be
+    // written through: the old one goes first.
+    std::error_code ec;
+    const std::string folder = ShellWord(fs::absolute(Folder(), ec).string());
+    const bool known = !tree.copiedFrom.empty();
+    return "the game is not in a build tree: remove its assets folder and copy the build's "
+           "again, whole: rm -rf " +
+           folder + " && cp -r " +
+           (known ? ShellWord((tree.copiedFrom / "assets").string()) : "BUILD/assets") + " " +
+           folder +
+           (known ? ""
+                  : ", BUILD being the build folder the game was copied from, where "
+                    "scripts/build makes them");
 }
 
 // Says on stderr what cannot be used and how to make it again; false when there was any.
 bool Say(const Findings& found) {
     const std::string root = engine::Assets::Root();
+    if (found.denied) {
+        std::error_code ec;
+        std::fprintf(stderr,
+                     "assets: the folder %s %s; no build mends that: its owner can let the game "
+                     "read it, chmod a+rx %s\n",
+                     root.c_str(), found.folder.c_str(),
+                     ShellWord(fs::absolute(Folder(), ec).string()).c_str());
+        return false;
+    }
     if (!found.folder.empty()) {
         std::fprintf(stderr, "assets: the folder %s %s; %s\n", root.c_str(), found.folder.c_str(),
                      Remedy(found.emptied ? "them" : "it").c_str());
@@ -334,5 +436,5 @@ void AssetCheck::WatchPictures() {
 }
 
 bool AssetCheck::ReportLate() {
-    return Say({"", false, Late()});
+    return Say({"", false, false, Late()});
 }

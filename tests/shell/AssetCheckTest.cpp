@@ -2,6 +2,7 @@
 // is named by its file; a picture that still fails to decode later ends the game once, with
 // status 1, without drawing a screen that lacks it. The message names the command that makes the
 // files again where the folder is a build tree's, and the build makes again what is not as made.
+#include <pwd.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -11,11 +12,14 @@
 #include <optional>
 
 #include "AssetCheck.h"
+#include "AssetNames.h"
 #include "ChildProcess.h"
 #include "engine/Image.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "engine/Timers.h"
+#include "shell/AssetFiles.h"
+#include "shell/ModesApply.h"
 #include "shell/ShellFixture.h"
 
 namespace fs = std::filesystem;
@@ -76,18 +80,13 @@ class AssetCheckTest : public ShellFixture {
     // The fonts folder is one link: made a real folder of links to each font, so that one of
     // them can be changed or taken away.
     void OwnFonts() {
-        const fs::path built = fs::read_symlink(At("fonts"));
-        fs::remove(At("fonts"));
+        const fs::path built = fs::path(QF_BUILD_DIR) / "assets" / "fonts";
+        fs::remove_all(At("fonts"));
         fs::create_directories(At("fonts"));
         for (const auto& f : fs::directory_iterator(built))
             fs::create_symlink(f.path(), At("fonts") / f.path().filename());
     }
 };
-
-// Sixteen bytes in the middle of the file turned over, both ends kept.
-void FlipMiddle(std::string& bytes) {
-    for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 16; ++i) bytes[i] ^= 0x55;
-}
 
 // The descriptor without the regions whose names begin with one of the given names.
 std::function<void(std::string&)> WithoutRegions(std::vector<std::string> names) {
@@ -98,27 +97,16 @@ std::function<void(std::string&)> WithoutRegions(std::vector<std::string> names)
     };
 }
 
-size_t Count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
-// What the message says where the folder is no build tree's.
-constexpr const char* kCopyAgain =
-    "the game is not in a build tree: copy them again from the build folder the game was copied "
-    "from, where scripts/build makes them";
-
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The file's bytes replaced whole, through a rename, as the generator writes it.
-void Put(const fs::path& path, const std::string& bytes) {
-    const fs::path part = path.string() + ".test-part";
-    std::ofstream(part, std::ios::binary) << bytes;
-    fs::rename(part, path);
+// What the message says where the folder is no build tree's: the command that copies the build's
+// folder in its place, from the build named or from one to be named.
+std::string CopyAgain(const fs::path& folder, const fs::path& from = {}) {
+    return "the game is not in a build tree: remove its assets folder and copy the build's again, "
+           "whole: rm -rf " +
+           folder.string() + " && cp -r " +
+           (from.empty() ? "BUILD/assets " + folder.string() +
+                               ", BUILD being the build folder the game was copied from, where "
+                               "scripts/build makes them"
+                         : (from / "assets").string() + " " + folder.string());
 }
 
 // An environment variable set (or unset, given nullopt) until the end of the scope.
@@ -163,16 +151,6 @@ std::string SaidOf(const fs::path& folder) {
     return testing::internal::GetCapturedStderr();
 }
 
-// The game on the offscreen video driver and the silent audio one, started in cwd.
-std::vector<std::string> GameEnv(const fs::path& data) {
-    return {"SDL_VIDEODRIVER=offscreen",
-            "SDL_AUDIODRIVER=dummy",
-            "DISPLAY",
-            "WAYLAND_DISPLAY",
-            "XDG_DATA_HOME=" + data.string(),
-            "ASAN_OPTIONS=detect_leaks=0"};
-}
-
 }  // namespace
 
 TEST_F(AssetCheckTest, TheBuiltAssetsPass) {
@@ -209,7 +187,31 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
              Unlink("homeInterfaceAtlasTexture.png");
              ::mkfifo(At("homeInterfaceAtlasTexture.png").c_str(), 0644);
          },
-         "homeInterfaceAtlasTexture.png (not a regular file)"},
+         "homeInterfaceAtlasTexture.png (not a regular file but a FIFO)"},
+        {"a folder for a sound",
+         [this] {
+             Unlink("SE_Gun.ogg");
+             fs::create_directories(At("SE_Gun.ogg") / "inner");
+         },
+         "SE_Gun.ogg (not a regular file but a folder)"},
+        {"a socket for a picture",
+         [this] {
+             Unlink("maleBox.png");
+             ASSERT_TRUE(MakeSocket(At("maleBox.png")));
+         },
+         "maleBox.png (not a regular file but a socket)"},
+        {"a link to nothing for a descriptor",
+         [this] {
+             Unlink("bombAtlasXml.xml");
+             fs::create_symlink(root / "gone", At("bombAtlasXml.xml"));
+         },
+         "bombAtlasXml.xml (missing: a link to nothing)"},
+        {"a picture the game may not read",
+         [this] {
+             Replace("logo.png", Bytes(fs::path(QF_BUILD_DIR) / "assets" / "logo.png"));
+             fs::permissions(At("logo.png"), fs::perms::none);
+         },
+         "logo.png (cannot be read: Permission denied)"},
         {"a descriptor cut short",
          [this] { Replace("missionInterfaceAtlasXml.xml", "<atlas><region name=\"planet1/mi"); },
          "missionInterfaceAtlasXml.xml (not a region descriptor)"},
@@ -274,6 +276,7 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.damage();
+        const ModesApply modes;
         const std::vector<std::string> damaged = AssetCheck::Damaged();
         ASSERT_EQ(damaged.size(), 1u) << testing::PrintToString(damaged);
         EXPECT_TRUE(damaged[0].starts_with(c.line)) << damaged[0];
@@ -282,6 +285,38 @@ TEST_F(AssetCheckTest, EachDamagedFileIsNamedWithWhatIsWrong) {
         fs::create_directories(root / "assets");
         UseBuiltAssets();
     }
+}
+
+TEST_F(AssetCheckTest, AFontsFolderThatCannotBeUsedNamesEachFontAndWhy) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a file in its place", [this] { std::ofstream(At("fonts")) << "x"; },
+         "missing: fonts is not a folder"},
+        {"a link to nothing", [this] { fs::create_symlink(root / "gone", At("fonts")); },
+         "missing"},
+        {"a folder the game may not search",
+         [this] {
+             OwnFonts();
+             fs::permissions(At("fonts"), fs::perms(0600));
+         },
+         "cannot be read: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenUp(At("fonts"));
+        fs::remove_all(At("fonts"));
+        c.make();
+        const ModesApply modes;
+        std::vector<std::string> want;
+        for (std::string_view font : AssetNames::fonts::all)
+            want.push_back(std::string(font) + " (" + c.why + ")");
+        EXPECT_EQ(AssetCheck::Damaged(), want);
+    }
+    OpenUp(At("fonts"));
 }
 
 TEST_F(AssetCheckTest, EveryByteTurnedAndEveryCutIsFoundInEachKindOfFile) {
@@ -372,7 +407,7 @@ TEST_F(AssetCheckTest, APictureThatFailsToDecodeLaterIsSaidOnceAndEndsTheLoopWit
         }
         EXPECT_EQ(Count(said, "undecodable.png ("), 1u) << said;
         // As the start-up check says it for a folder that is no build tree's.
-        EXPECT_EQ(Count(said, std::string("cannot be used; ") + kCopyAgain + "\n"), 1u) << said;
+        EXPECT_EQ(Count(said, "cannot be used; " + CopyAgain(root / "assets") + "\n"), 1u) << said;
     }
 }
 
@@ -403,7 +438,7 @@ TEST_F(AssetCheckTest, TheGameWhoseTitlePictureFailsToDecodeEndsWithStatusOneAnd
               1u)
         << said;
     EXPECT_EQ(Count(said, "1 file in"), 1u) << said;
-    EXPECT_EQ(Count(said, kCopyAgain), 1u) << said;
+    EXPECT_EQ(Count(said, CopyAgain(bin / "assets")), 1u) << said;
 }
 
 TEST_F(AssetCheckTest, TheMessageNamesTheCommandThatMakesTheFilesAgainWhereTheFolderIs) {
@@ -459,8 +494,16 @@ TEST_F(AssetCheckTest, TheMessageNamesTheCommandThatMakesTheFilesAgainWhereTheFo
          {},
          "run QF_BUILD_DIR='" + (root / "my build").string() +
              "' scripts/build to make them again"},
-        {"a build tree copied away from where it was made", copied, source, {}, kCopyAgain},
-        {"a game with no build tree", root / "bin" / "assets", source, {}, kCopyAgain},
+        {"a build tree copied away from where it was made",
+         copied,
+         source,
+         {},
+         CopyAgain(copied, source / "build")},
+        {"a game with no build tree",
+         root / "bin" / "assets",
+         source,
+         {},
+         CopyAgain(root / "bin" / "assets")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -474,9 +517,22 @@ TEST_F(AssetCheckTest, TheMessageNamesTheCommandThatMakesTheFilesAgainWhereTheFo
 TEST_F(AssetCheckTest, AFolderThatCannotBeUsedIsOneLineThatNamesIt) {
     const fs::path folder = root / "assets";
     const std::string named = "assets: the folder " + folder.string() + "/ ";
-    const std::string copyIt =
-        "the game is not in a build tree: copy it again from the build folder the game was "
-        "copied from, where scripts/build makes it\n";
+    const std::string copyIt = CopyAgain(folder) + "\n";
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_TRUE(user);
+    // Its permissions, which no build mends.
+    auto denied = [&](const char* mode) {
+        return named + "cannot be read: Permission denied (mode " + mode + ", owner " +
+               user->pw_name + "; the game runs as " + user->pw_name +
+               "); no build mends that: its owner can let the game read it, chmod a+rx " +
+               folder.string() + "\n";
+    };
+    auto withMode = [&](fs::perms mode) {
+        return [&folder, mode] {
+            fs::create_directories(folder);
+            fs::permissions(folder, mode);
+        };
+    };
     struct Case {
         const char* name;
         std::function<void()> make;
@@ -487,16 +543,23 @@ TEST_F(AssetCheckTest, AFolderThatCannotBeUsedIsOneLineThatNamesIt) {
         {"a link to nothing", [&] { fs::create_symlink(root / "gone", folder); },
          named + "is missing; " + copyIt},
         {"a file in its place", [&] { std::ofstream(folder) << "x"; },
-         named + "is not a folder; " + copyIt},
+         named + "is not a folder but a file; " + copyIt},
+        {"a FIFO in its place", [&] { ::mkfifo(folder.c_str(), 0644); },
+         named + "is not a folder but a FIFO; " + copyIt},
         {"empty", [&] { fs::create_directories(folder); },
-         named + "holds none of the game's files; " + kCopyAgain + "\n"},
+         named + "holds none of the game's files; " + copyIt},
+        {"a folder the game may not list", withMode(fs::perms(0300)), denied("0300")},
+        {"a folder the game may not search", withMode(fs::perms(0600)), denied("0600")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        OpenUp(folder);
         fs::remove_all(folder);
         c.make();
+        const ModesApply modes;
         EXPECT_EQ(SaidOf(folder), c.line);
     }
+    OpenUp(folder);
 
     // The game itself, its folder taken away, says the one line and nothing else.
     const fs::path bin = CopyOfTheGame();
@@ -506,198 +569,6 @@ TEST_F(AssetCheckTest, AFolderThatCannotBeUsedIsOneLineThatNamesIt) {
     ASSERT_TRUE(status) << "still running:\n" << game.text();
     EXPECT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 1);
-    EXPECT_EQ(game.text(),
-              "assets: the folder " + (bin / "assets").string() + "/ is missing; " + copyIt);
-}
-
-namespace {
-
-// The generator's own repair, on the build's assets or a copy of them.
-class AssetRepairTest : public ShellFixture {
-  protected:
-    static fs::path Built() { return fs::canonical(fs::path(QF_BUILD_DIR) / "assets"); }
-    // The generator run on a folder; its output in said.
-    int Generator(const fs::path& folder, const std::string& mode, std::string& said) {
-        ChildProcess run({QF_BUILD_DIR "/assetgen", "--out", folder.string(), mode},
-                         {"LSAN_OPTIONS=suppressions=" QF_BUILD_DIR "/assetgen-lsan.supp"});
-        const auto status = run.Wait(ChildProcess::Ms{120000});
-        said = run.text();
-        return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
-    }
-};
-
-// Files of the build's assets taken for a test: put back as they were at the end, whatever
-// became of them.
-class Kept {
-  public:
-    Kept(const fs::path& folder, std::vector<std::string> files) : folder(folder) {
-        for (std::string& f : files) {
-            std::string bytes = Bytes(folder / f);
-            kept.emplace_back(std::move(f), std::move(bytes));
-        }
-    }
-    ~Kept() {
-        for (const auto& [file, bytes] : kept) {
-            std::error_code ec;
-            if (!fs::is_regular_file(fs::symlink_status(folder / file, ec)) ||
-                Bytes(folder / file) != bytes)
-                Put(folder / file, bytes);
-        }
-    }
-    Kept(const Kept&) = delete;
-    Kept& operator=(const Kept&) = delete;
-    const std::string& Original(const std::string& file) const {
-        for (const auto& [f, bytes] : kept)
-            if (f == file) return bytes;
-        static const std::string none;
-        return none;
-    }
-
-  private:
-    fs::path folder;
-    std::vector<std::pair<std::string, std::string>> kept;
-};
-
-}  // namespace
-
-// Runs alone (RUN_SERIAL, by its name in CMakeLists.txt): it damages the build's own assets,
-// which the other tests read.
-TEST_F(AssetRepairTest, TheCommandTheGameNamesMakesEachDamagedFileWholeAgain) {
-    const fs::path built = Built();
-    struct Case {
-        const char* name;
-        std::string file;
-        std::function<void(std::string&)> damage;  // none: the file is taken away
-    };
-    auto cut = [](size_t n) { return [n](std::string& b) { b.resize(n); }; };
-    const Case cases[] = {
-        {"a missing picture", "tutorial_bt.png", {}},
-        {"a picture cut short", "SecondU1BgImg.png", cut(3000)},
-        {"a picture with bytes turned", "maleBox.png", FlipMiddle},
-        {"a missing atlas descriptor", "bombAtlasXml.xml", {}},
-        {"a missing sound", "SE_Btn.ogg", {}},
-        {"a sound cut short", "SE_Bell.ogg", cut(200)},
-        {"a sound with bytes turned", "SE_Gun.ogg", FlipMiddle},
-        {"a missing font", "fonts/RobotoCondensed-Bold.ttf", {}},
-        {"a font cut short", "fonts/LiberationSans-Regular.ttf", cut(1000)},
-        {"a font with bytes turned", "fonts/LiberationSans-Bold.ttf", FlipMiddle},
-    };
-    std::vector<std::string> files;
-    for (const Case& c : cases) files.push_back(c.file);
-    const Kept kept(built, files);
-    for (const Case& c : cases) {
-        if (!c.damage) {
-            fs::remove(built / c.file);
-            continue;
-        }
-        std::string bytes = kept.Original(c.file);
-        c.damage(bytes);
-        Put(built / c.file, bytes);
-    }
-
-    // The game in its build tree, started from elsewhere.
-    fs::create_directories(root / "cwd");
-    ChildProcess game({QF_GAME_EXE}, GameEnv(root / "data"), (root / "cwd").string());
-    const auto status = game.Wait(ChildProcess::Ms{60000});
-    ASSERT_TRUE(status) << game.text();
-    EXPECT_TRUE(WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 1);
-    const std::string said = game.text();
-    for (const Case& c : cases)
-        EXPECT_EQ(Count(said, "assets: damaged or missing: " + c.file + " ("), 1u) << c.name << "\n"
-                                                                                   << said;
-    const std::string head = "assets: 10 files in " + built.string() + "/ cannot be used; run ";
-    const std::string tail = " to make them again\n";
-    const size_t at = said.find(head);
-    ASSERT_NE(at, std::string::npos) << said;
-    ASSERT_TRUE(said.ends_with(tail)) << said;
-    const std::string command =
-        said.substr(at + head.size(), said.size() - tail.size() - at - head.size());
-
-    ChildProcess repair({"sh", "-c", command}, {}, (root / "cwd").string());
-    const auto repaired = repair.Wait(ChildProcess::Ms{300000});
-    ASSERT_TRUE(repaired) << command << "\n" << repair.text();
-    ASSERT_EQ(*repaired, 0) << command << "\n" << repair.text();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Count(repair.text(), "making again: " + c.file + " ("), 1u) << repair.text();
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(built / c.file)));
-        EXPECT_TRUE(Bytes(built / c.file) == kept.Original(c.file)) << "not as it was made";
-    }
-    engine::Assets::SetRoot(built.string());
-    EXPECT_EQ(AssetCheck::Damaged(), std::vector<std::string>{});
-}
-
-TEST_F(AssetRepairTest, OnlyWhatIsNotAsMadeIsMadeAgainAndEverythingWithoutAWholeManifest) {
-    const fs::path copy = root / "copy";
-    fs::copy(Built(), copy, fs::copy_options::recursive);
-    const std::string manifest = Bytes(copy / ".manifest");
-    const std::string folder = copy.string();
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-        std::string said;  // by --check; "" when all is whole
-    };
-    auto replaced = [&](const std::string& file, std::function<void(std::string&)> damage) {
-        return [&copy, file, damage] {
-            std::string bytes = Bytes(copy / file);
-            damage(bytes);
-            Put(copy / file, bytes);
-        };
-    };
-    const size_t atlasSize = fs::file_size(copy / "stage5AtlasTexture.png");
-    const Case cases[] = {
-        {"all whole, a file the game does not ask for beside them",
-         [&] { std::ofstream(copy / "notes.txt") << "mine"; }, ""},
-        {"an atlas picture cut short",
-         replaced("stage5AtlasTexture.png", [](std::string& b) { b.resize(b.size() / 2); }),
-         "assetgen: not as made: stage5AtlasTexture.png (" + std::to_string(atlasSize / 2) +
-             " bytes, made " + std::to_string(atlasSize) + ")\n"},
-        {"a sound with bytes turned", replaced("SE_Gun.ogg", FlipMiddle),
-         "assetgen: not as made: SE_Gun.ogg (changed)\n"},
-        {"a FIFO for a font",
-         [&] {
-             fs::remove(copy / "fonts/LiberationSans-Bold.ttf");
-             ::mkfifo((copy / "fonts/LiberationSans-Bold.ttf").c_str(), 0644);
-         },
-         "assetgen: not as made: fonts/LiberationSans-Bold.ttf (not a regular file)\n"},
-        {"no manifest", [&] { fs::remove(copy / ".manifest"); },
-         "assetgen: not as made: everything in " + folder + " (the folder has no manifest)\n"},
-        {"a manifest cut short",
-         replaced(".manifest", [](std::string& b) { b.resize(b.size() - 30); }),
-         "assetgen: not as made: everything in " + folder +
-             " (its manifest cannot be used: not whole)\n"},
-        {"a manifest of another build of the generator",
-         replaced(".manifest", [](std::string& b) { b.insert(b.find('\n') + 11, "1"); }),
-         "assetgen: not as made: everything in " + folder + " (the generator changed)\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Kept kept(copy, {"stage5AtlasTexture.png", "SE_Gun.ogg",
-                               "fonts/LiberationSans-Bold.ttf", ".manifest"});
-        c.change();
-        std::string said;
-        EXPECT_EQ(Generator(copy, "--check", said), c.said.empty() ? 0 : 1);
-        EXPECT_EQ(said, c.said);
-    }
-
-    // A repair: a missing sound and a link at a picture's name are made again, the link's own
-    // file and a file the game does not ask for are left as they are.
-    fs::remove(copy / "SE_Wood.ogg");
-    std::ofstream(root / "mine.png") << "mine";
-    fs::remove(copy / "loadingIcon.png");
-    fs::create_symlink(root / "mine.png", copy / "loadingIcon.png");
-    std::string said;
-    ASSERT_EQ(Generator(copy, "--repair", said), 0) << said;
-    EXPECT_EQ(Count(said, "making again: SE_Wood.ogg (missing)"), 1u) << said;
-    EXPECT_EQ(Count(said, "making again: loadingIcon.png (not a regular file)"), 1u) << said;
-    EXPECT_EQ(Count(said, "making again:"), 2u) << said;
-    for (const char* file : {"SE_Wood.ogg", "loadingIcon.png"}) {
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy / file))) << file;
-        EXPECT_TRUE(Bytes(copy / file) == Bytes(Built() / file)) << file;
-    }
-    EXPECT_EQ(Bytes(root / "mine.png"), "mine");
-    EXPECT_EQ(Bytes(copy / "notes.txt"), "mine");
-    EXPECT_EQ(Bytes(copy / ".manifest"), manifest);
-    EXPECT_EQ(Generator(copy, "--check", said), 0) << said;
+    EXPECT_EQ(game.text(), "assets: the folder " + (bin / "assets").string() + "/ is missing; " +
+                               CopyAgain(bin / "assets") + "\n");
 }

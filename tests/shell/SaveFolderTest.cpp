@@ -21,6 +21,7 @@
 #include "engine/Stage.h"
 #include "gObject/GoodEndingScreen.h"
 #include "gScreen/GamePlay.h"
+#include "shell/ModesApply.h"
 #include "shell/ShellFixture.h"
 
 namespace fs = std::filesystem;
@@ -112,30 +113,6 @@ class StderrCapture {
     int fds[2] = {-1, -1};
     int saved = -1;
     std::string text;
-};
-
-// As root, file modes stop no write; while this lives they do (the capabilities that override
-// them are off in the effective set, and back on afterwards).
-class ModesApply {
-  public:
-    ModesApply() {
-        if (::geteuid() != 0) return;
-        if (::syscall(SYS_capget, &header, saved) != 0) return;
-        __user_cap_data_struct now[2] = {saved[0], saved[1]};
-        now[0].effective &=
-            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        active = ::syscall(SYS_capset, &header, now) == 0;
-    }
-    ~ModesApply() {
-        if (active) ::syscall(SYS_capset, &header, saved);
-    }
-    ModesApply(const ModesApply&) = delete;
-    ModesApply& operator=(const ModesApply&) = delete;
-
-  private:
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved[2]{};
-    bool active = false;
 };
 
 // Every value the menu reads of the first planet, and the counters.

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -85,16 +84,21 @@ class Errors {
         std::lock_guard<std::mutex> lock(mutex);
         messages.push_back(std::move(message));
     }
-    bool Any() const { return !messages.empty(); }
+    // A failure that the code that met it has said itself.
+    void AddSaid() { said = true; }
+    bool Any() const { return said || !messages.empty(); }
+    // Each message once, however many tasks met it.
     void Print() const {
         std::vector<std::string> sorted = messages;
         std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
         for (const std::string& m : sorted) std::fprintf(stderr, "assetgen: %s\n", m.c_str());
     }
 
   private:
     std::mutex mutex;
     std::vector<std::string> messages;
+    std::atomic<bool> said{false};
 };
 
 // One atlas on its way to the disk: its regions, where they go, and the rendered pieces.
@@ -192,7 +196,29 @@ void CheckUnique(const std::vector<std::string>& names, const char* kind, Errors
         if (!seen.insert(n).second) errors.Add(std::string("two ") + kind + " named " + n);
 }
 
-void WriteAtlas(AtlasJob& job, const Options& options, Errors& errors) {
+// Where a run writes: the assets folder, and the contact sheets' when they are asked for.
+struct Folders {
+    const OutputFolder& assets;
+    const OutputFolder* contactSheets = nullptr;
+};
+
+// Writes one file into a folder; a failure goes to errors, with why.
+void Put(const OutputFolder& folder, const std::string& name, std::string_view bytes,
+         Errors& errors) {
+    if (std::string problem = folder.Write(name, bytes); !problem.empty()) errors.Add(problem);
+}
+
+void PutPng(const OutputFolder& folder, const std::string& name, cairo_surface_t* surface,
+            Errors& errors) {
+    std::string problem;
+    const std::string png = EncodePng(surface, problem);
+    if (png.empty())
+        errors.Add("cannot encode " + folder.Path() + "/" + name + " as a PNG picture: " + problem);
+    else
+        Put(folder, name, png, errors);
+}
+
+void WriteAtlas(AtlasJob& job, const Folders& out, Errors& errors) {
     const int w = job.sheet.width, h = job.sheet.height;
     SurfacePtr sheet = NewSurface(w, h);
     cairo_t* cr = cairo_create(sheet.get());
@@ -208,17 +234,11 @@ void WriteAtlas(AtlasJob& job, const Options& options, Errors& errors) {
     cairo_destroy(cr);
 
     const std::string image = job.stem + "AtlasTexture.png";
-    const std::string png = EncodePng(sheet.get());
-    if (png.empty() || !WriteFileAtomically(options.out + "/" + image, png))
-        errors.Add("cannot write " + image);
-    const std::string xmlName = job.stem + "AtlasXml.xml";
-    if (!WriteFileAtomically(options.out + "/" + xmlName, DescriptorXml(image, w, h, descriptor)))
-        errors.Add("cannot write " + xmlName);
-    if (!options.contactSheets.empty()) {
+    PutPng(out.assets, image, sheet.get(), errors);
+    Put(out.assets, job.stem + "AtlasXml.xml", DescriptorXml(image, w, h, descriptor), errors);
+    if (out.contactSheets) {
         SurfacePtr contact = ContactSheet(sheet.get(), descriptor);
-        const std::string path = options.contactSheets + "/" + job.stem + "Contact.png";
-        if (!WriteFileAtomically(path, EncodePng(contact.get())))
-            errors.Add("cannot write " + path);
+        PutPng(*out.contactSheets, job.stem + "Contact.png", contact.get(), errors);
     }
 }
 
@@ -246,16 +266,9 @@ struct Counts {
 };
 
 // Renders, encodes and writes what the selection holds; failures go to errors.
-Counts Generate(const Options& options, const Selection& selection, const Registered& registered,
-                Errors& errors) {
+Counts Generate(const Options& options, const Folders& out, const Selection& selection,
+                const Registered& registered, Errors& errors) {
     Counts counts;
-    std::error_code ec;
-    fs::create_directories(options.out, ec);
-    if (!options.contactSheets.empty()) fs::create_directories(options.contactSheets, ec);
-    if (ec) {
-        errors.Add("cannot make output folders: " + ec.message());
-        return counts;
-    }
     WarmUpFonts();
 
     // Lay out every selected atlas before any drawing starts.
@@ -303,27 +316,25 @@ Counts Generate(const Options& options, const Selection& selection, const Regist
     for (auto& jobPtr : atlasJobs) {
         AtlasJob* job = jobPtr.get();
         if (job->regions.empty()) {
-            tasks.push_back({1, job->stem, [job, &options, &errors] {
+            tasks.push_back({1, job->stem, [job, &out, &errors] {
                                  job->sheet = {1, 1, {}};
-                                 WriteAtlas(*job, options, errors);
+                                 WriteAtlas(*job, out, errors);
                              }});
         }
         for (size_t i = 0; i < job->regions.size(); ++i) {
             const RegionSpec& r = job->regions[i];
-            tasks.push_back({int64_t(r.width) * r.height, job->stem + "/" + r.name,
-                             [job, i, &options, &errors] {
-                                 const RegionSpec& region = job->regions[i];
-                                 std::string error;
-                                 job->pieces[i] =
-                                     Render(region.width, region.height, region.draw, error);
-                                 if (!job->pieces[i]) {
-                                     errors.Add(job->stem + "/" + region.name + ": " + error);
-                                     job->failed = true;
-                                 }
-                                 // The worker that finishes an atlas's last region writes it.
-                                 if (--job->remaining == 0 && !job->failed)
-                                     WriteAtlas(*job, options, errors);
-                             }});
+            tasks.push_back(
+                {int64_t(r.width) * r.height, job->stem + "/" + r.name, [job, i, &out, &errors] {
+                     const RegionSpec& region = job->regions[i];
+                     std::string error;
+                     job->pieces[i] = Render(region.width, region.height, region.draw, error);
+                     if (!job->pieces[i]) {
+                         errors.Add(job->stem + "/" + region.name + ": " + error);
+                         job->failed = true;
+                     }
+                     // The worker that finishes an atlas's last region writes it.
+                     if (--job->remaining == 0 && !job->failed) WriteAtlas(*job, out, errors);
+                 }});
         }
     }
     const std::vector<PictureSpec>& pictures = registered.pictures;
@@ -338,17 +349,15 @@ Counts Generate(const Options& options, const Selection& selection, const Regist
         }
         ++counts.pictures;
         tasks.push_back(
-            {int64_t(p.width) * p.height, p.name, [&p, &options, &errors, slot = &rendered[index]] {
+            {int64_t(p.width) * p.height, p.name, [&p, &out, &errors, slot = &rendered[index]] {
                  std::string error;
                  SurfacePtr s = Render(p.width, p.height, p.draw, error);
                  if (!s) {
                      errors.Add(p.name + ": " + error);
                      return;
                  }
-                 const std::string png = EncodePng(s.get());
-                 if (png.empty() || !WriteFileAtomically(options.out + "/" + p.name + ".png", png))
-                     errors.Add("cannot write " + p.name + ".png");
-                 if (!options.contactSheets.empty()) *slot = std::move(s);
+                 PutPng(out.assets, p.name + ".png", s.get(), errors);
+                 if (out.contactSheets) *slot = std::move(s);
              }});
     }
     for (const SoundSpec& s : registered.sounds) {
@@ -359,20 +368,27 @@ Counts Generate(const Options& options, const Selection& selection, const Regist
         }
         ++counts.sounds;
         tasks.push_back(
-            {s.music ? int64_t(1) << 40 : int64_t(1) << 22, s.name, [&s, &options, &errors] {
-                 const std::string path = options.out + "/" + s.name + ".ogg";
-                 if (!s.write(path)) errors.Add("cannot write " + s.name + ".ogg");
+            {s.music ? int64_t(1) << 40 : int64_t(1) << 22, s.name, [&s, &out, &errors] {
+                 // The writer hands its bytes over, to be written here: into the folder, past
+                 // whatever stands in the way, and said once, with why, when that fails.
+                 const std::string file = s.name + ".ogg";
+                 const std::string path = out.assets.Path() + "/" + file;
+                 HeldWrites held;
+                 if (!s.write(path)) return errors.AddSaid();
+                 if (std::optional<std::string> bytes = held.Take(path))
+                     Put(out.assets, file, *bytes, errors);
+                 else
+                     errors.Add("the writer of " + path + " wrote nothing there");
              }});
     }
     for (const FontFile& f : kFonts) {
         if (!selection.HasFont(f.target)) continue;
         ++counts.fonts;
-        fs::create_directories(fs::path(options.out + "/" + f.target).parent_path(), ec);
-        std::ifstream in(f.source, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        if (!in || !WriteFileAtomically(options.out + "/" + f.target, bytes.str()))
-            errors.Add(std::string("cannot copy ") + f.source + " to " + f.target);
+        std::string problem;
+        if (std::optional<std::string> bytes = ReadFile(f.source, problem))
+            Put(out.assets, f.target, *bytes, errors);
+        else
+            errors.Add(std::string("cannot read ") + f.source + ": " + problem);
     }
     std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) {
         return a.cost != b.cost ? a.cost > b.cost : a.key < b.key;
@@ -381,8 +397,9 @@ Counts Generate(const Options& options, const Selection& selection, const Regist
     for (Task& t : tasks) runs.push_back(std::move(t.run));
     RunParallel(runs, options.jobs);
 
-    if (!options.contactSheets.empty()) {
+    if (out.contactSheets) {
         // Sheets of an earlier, larger run would otherwise linger and mislead.
+        std::error_code ec;
         for (const fs::directory_entry& e : fs::directory_iterator(options.contactSheets, ec)) {
             const std::string file = e.path().filename().string();
             if (file.starts_with("pictures") && file.ends_with("Contact.png"))
@@ -395,9 +412,8 @@ Counts Generate(const Options& options, const Selection& selection, const Regist
             if (batch.empty()) return;
             SurfacePtr sheet = PictureSheet(batch, 3, 320);
             char name[64];
-            std::snprintf(name, sizeof name, "/pictures%02dContact.png", ++sheetNumber);
-            if (!WriteFileAtomically(options.contactSheets + name, EncodePng(sheet.get())))
-                errors.Add(std::string("cannot write ") + name);
+            std::snprintf(name, sizeof name, "pictures%02dContact.png", ++sheetNumber);
+            PutPng(*out.contactSheets, name, sheet.get(), errors);
             batch.clear();
         };
         for (size_t i = 0; i < pictures.size(); ++i) {
@@ -416,12 +432,12 @@ struct Marked {
     std::optional<FileMark> mark;
     std::string problem;
 };
-std::vector<Marked> MarkAll(const Options& options, const std::vector<std::string>& files) {
+std::vector<Marked> MarkAll(const Options& options, const OutputFolder& folder,
+                            const std::vector<std::string>& files) {
     std::vector<Marked> out(files.size());
     std::vector<std::function<void()>> runs;
     for (size_t i = 0; i < files.size(); ++i)
-        runs.push_back(
-            [&, i] { out[i].mark = MarkOf(options.out + "/" + files[i], out[i].problem); });
+        runs.push_back([&, i] { out[i].mark = MarkOf(folder, files[i], out[i].problem); });
     // Reading the page cache gains little past a few threads.
     RunParallel(runs, std::min(options.jobs, 4u));
     return out;
@@ -434,10 +450,11 @@ struct Plan {
     Manifest manifest;  // of the files found as made, with the running generator
 };
 
-Plan PlanRepair(const Options& options, const std::vector<Product>& products) {
+Plan PlanRepair(const Options& options, const OutputFolder& folder,
+                const std::vector<Product>& products) {
     Plan plan;
     std::string problem;
-    std::optional<Manifest> manifest = ReadManifest(options.out + "/" + kManifestName, problem);
+    std::optional<Manifest> manifest = ReadManifest(folder, problem);
     if (!manifest) {
         plan.everything = problem == "missing" ? "the folder has no manifest"
                                                : "its manifest cannot be used: " + problem;
@@ -450,7 +467,7 @@ Plan PlanRepair(const Options& options, const std::vector<Product>& products) {
     }
     std::vector<std::string> files;
     for (const Product& p : products) files.push_back(p.file);
-    const std::vector<Marked> marks = MarkAll(options, files);
+    const std::vector<Marked> marks = MarkAll(options, folder, files);
     for (size_t i = 0; i < products.size(); ++i) {
         const auto made = manifest->files.find(products[i].file);
         std::string wrong = marks[i].problem;
@@ -508,11 +525,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The folder is made when missing, except to be looked at only.
+    std::string problem;
+    const std::unique_ptr<OutputFolder> folder =
+        OutputFolder::Open(options.out, !options.check, problem);
+    if (!folder) {
+        std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
+        return 1;
+    }
     Selection selection;
     if (!options.only.empty()) selection = {false, options.only, {}};
     Plan plan;
     if (options.repair || options.check) {
-        plan = PlanRepair(options, products);
+        plan = PlanRepair(options, *folder, products);
         const char* verb = options.check ? "not as made" : "making again";
         if (!plan.everything.empty()) {
             std::printf("assetgen: %s: everything in %s (%s)\n", verb, options.out.c_str(),
@@ -529,7 +554,24 @@ int main(int argc, char** argv) {
             if (options.check) return 1;
         }
     }
-    const Counts counts = Generate(options, selection, registered, errors);
+    // Said once, before anything is drawn, rather than for every file.
+    if (problem = folder->Writable(); !problem.empty()) {
+        std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
+        return 1;
+    }
+    std::set<std::string> inner{""};
+    for (const Product& p : products) inner.insert(fs::path(p.file).parent_path().string());
+    folder->SweepLeftovers({inner.begin(), inner.end()});
+    std::unique_ptr<OutputFolder> contactSheets;
+    if (!options.contactSheets.empty()) {
+        contactSheets = OutputFolder::Open(options.contactSheets, true, problem);
+        if (!contactSheets) {
+            std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+    const Counts counts =
+        Generate(options, {*folder, contactSheets.get()}, selection, registered, errors);
     if (errors.Any()) {
         errors.Print();
         return 1;
@@ -544,18 +586,17 @@ int main(int argc, char** argv) {
         for (const Product& p : products)
             if (p.font ? selection.HasFont(p.maker) : selection.Has(p.maker))
                 remade.push_back(p.file);
-        const std::vector<Marked> marks = MarkAll(options, remade);
+        const std::vector<Marked> marks = MarkAll(options, *folder, remade);
         for (size_t i = 0; i < remade.size(); ++i) {
             if (!marks[i].mark) {
-                std::fprintf(stderr, "assetgen: %s is %s after it was written\n", remade[i].c_str(),
-                             marks[i].problem.c_str());
+                std::fprintf(stderr, "assetgen: %s/%s is %s after it was written\n",
+                             options.out.c_str(), remade[i].c_str(), marks[i].problem.c_str());
                 return 1;
             }
             manifest.files[remade[i]] = *marks[i].mark;
         }
-        if (!WriteManifest(options.out + "/" + kManifestName, manifest)) {
-            std::fprintf(stderr, "assetgen: cannot write %s/%s\n", options.out.c_str(),
-                         kManifestName);
+        if (problem = WriteManifest(*folder, manifest); !problem.empty()) {
+            std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
             return 1;
         }
     }

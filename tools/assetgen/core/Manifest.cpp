@@ -1,6 +1,5 @@
 #include "Manifest.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -22,42 +21,6 @@ constexpr const char* kHeader = "assetgen manifest 1";
 // Far more than the few hundred lines a manifest holds; anything larger is not one.
 constexpr uint64_t kMaxManifestBytes = 1 << 20;
 constexpr size_t kBlock = 256 << 10;
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd(fd) {}
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    const int fd;
-};
-
-// A regular file opened for reading without following a link or waiting on a FIFO; -1, and why
-// in problem, otherwise.
-int OpenRegular(const std::string& path, std::string& problem) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
-        problem = errno == ENOENT ? "missing" : std::strerror(errno);
-        return -1;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        problem = "not a regular file";
-        return -1;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return -1;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        problem = "not a regular file";
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Reads the file to its end in blocks, each handed to take; false, and why, on a read error.
 template <class Take>
@@ -101,11 +64,11 @@ std::string GeneratorIdentity() {
            std::to_string(int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
 }
 
-std::optional<Manifest> ReadManifest(const std::string& path, std::string& problem) {
-    Fd file(OpenRegular(path, problem));
-    if (file.fd < 0) return std::nullopt;
+std::optional<Manifest> ReadManifest(const OutputFolder& folder, std::string& problem) {
+    const Fd file = folder.OpenRegular(kManifestName, problem);
+    if (file.get() < 0) return std::nullopt;
     std::string text;
-    const bool read = ReadAll(file.fd, problem, [&](const char* bytes, size_t n) {
+    const bool read = ReadAll(file.get(), problem, [&](const char* bytes, size_t n) {
         if (text.size() <= kMaxManifestBytes) text.append(bytes, n);
     });
     if (!read) return std::nullopt;
@@ -137,7 +100,7 @@ std::optional<Manifest> ReadManifest(const std::string& path, std::string& probl
     return std::nullopt;
 }
 
-bool WriteManifest(const std::string& path, const Manifest& manifest) {
+std::string WriteManifest(const OutputFolder& folder, const Manifest& manifest) {
     std::string text = std::string(kHeader) + "\ngenerator " + manifest.generator + "\n";
     char line[64];
     for (const auto& [name, mark] : manifest.files) {
@@ -145,15 +108,16 @@ bool WriteManifest(const std::string& path, const Manifest& manifest) {
         text += line + name + "\n";
     }
     text += "end " + std::to_string(manifest.files.size()) + "\n";
-    return WriteFileAtomically(path, text);
+    return folder.Write(kManifestName, text);
 }
 
-std::optional<FileMark> MarkOf(const std::string& path, std::string& problem) {
-    Fd file(OpenRegular(path, problem));
-    if (file.fd < 0) return std::nullopt;
+std::optional<FileMark> MarkOf(const OutputFolder& folder, const std::string& name,
+                               std::string& problem) {
+    const Fd file = folder.OpenRegular(name, problem);
+    if (file.get() < 0) return std::nullopt;
     FileMark mark;
     uLong crc = crc32(0, nullptr, 0);
-    const bool read = ReadAll(file.fd, problem, [&](const char* bytes, size_t n) {
+    const bool read = ReadAll(file.get(), problem, [&](const char* bytes, size_t n) {
         crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes), uInt(n));
         mark.size += n;
     });

@@ -14,6 +14,8 @@
 
 namespace assetgen {
 
+class OutputFolder;
+
 struct FileMark {
     uint64_t size = 0;
     uint32_t crc = 0;
@@ -32,12 +34,15 @@ inline constexpr const char* kManifestName = ".manifest";
 // relinked generator counts as another one.
 std::string GeneratorIdentity();
 
-// nullopt, and why in problem, when the file is missing or is not a whole manifest.
-std::optional<Manifest> ReadManifest(const std::string& path, std::string& problem);
-bool WriteManifest(const std::string& path, const Manifest& manifest);
+// The folder's manifest; nullopt, and why in problem, when it is missing, is not a regular file
+// or is not a whole manifest.
+std::optional<Manifest> ReadManifest(const OutputFolder& folder, std::string& problem);
+// Writes it as every other file, clearing what stands at its name; "" or why not.
+std::string WriteManifest(const OutputFolder& folder, const Manifest& manifest);
 
-// The size and CRC-32 of the regular file at path (a link, a FIFO or a folder is none);
-// nullopt, and why in problem, otherwise.
-std::optional<FileMark> MarkOf(const std::string& path, std::string& problem);
+// The size and CRC-32 of the regular file at name in the folder (a link, a FIFO or a folder is
+// none, nor is a file reached through a link); nullopt, and why in problem, otherwise.
+std::optional<FileMark> MarkOf(const OutputFolder& folder, const std::string& name,
+                               std::string& problem);
 
 }  // namespace assetgen
