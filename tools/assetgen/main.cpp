@@ -166,7 +166,10 @@ void PrintUsage(std::FILE* to) {
                  "                        there is no whole manifest or the generator changed\n"
                  "  --check               say what --repair would make again, make nothing;\n"
                  "                        status 1 when that is anything\n"
-                 "  --help, -h            print this and exit\n");
+                 "  --help, -h            print this and exit\n"
+                 "Whatever stands at a file's name inside DIR (a folder, a link, a FIFO) is\n"
+                 "cleared before the file is made; no link is followed, nothing outside DIR\n"
+                 "is touched, and two runs on one folder at once both end whole.\n");
 }
 
 // Font lookup is not free on first use; doing it once here keeps the workers from racing to
