@@ -172,6 +172,15 @@ inline constexpr Falloff kBrightGlow{0.4, 0.55};  // a brighter middle
 inline constexpr Falloff kGlossFalloff{0.6, 0.8};
 inline constexpr Falloff kSoftGloss{0.55, 0.7};
 
+// Draws a soft layer (a glow, a shadow, a haze) that fades to clear
+// before the border of the picture it is drawn into, so it never ends in a straight line there.
+// Where the layer keeps clear of the border, or lies over what is already opaque, it is drawn
+// as it is. covers adds a path around all that draw paints, reach more on every side.
+void SoftLayer(cairo_t* cr, const PathFn& covers, const std::function<void()>& draw,
+               double reach = 0);
+// The same for a layer that stays inside the box from (x0, y0) to (x1, y1).
+void SoftLayerWithin(cairo_t* cr, double x0, double y0, double x1, double y1,
+                     const std::function<void()>& draw);
 // A soft ellipse of colour fading to nothing at its edge, turned by angle (radians).
 void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle, Rgb colour,
                  double alpha, Falloff falloff);
