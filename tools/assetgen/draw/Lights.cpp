@@ -174,6 +174,20 @@ void SoftLayer(cairo_t* cr, const PathFn& covers, const std::function<void()>& d
     SoftLayerWithin(cr, x0 - reach, y0 - reach, x1 + reach, y1 + reach, draw);
 }
 
+void Faded(cairo_t* cr, double alpha, const PathFn& covers, const std::function<void()>& draw,
+           double reach) {
+    const auto layer = [&] {
+        cairo_push_group(cr);
+        draw();
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    };
+    if (alpha < 1)
+        SoftLayer(cr, covers, layer, reach);
+    else
+        layer();
+}
+
 // A soft ellipse of colour, turned by angle; shared with the blush of the faces.
 void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle, Rgb c,
                  double alpha, Falloff falloff) {
@@ -267,35 +281,42 @@ void RipplingFlame(cairo_t* cr, double x, double y, double len, double wide, dou
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
-    for (int i = 0; i < 4; ++i) {
-        const double l = len * (0.35 + 0.65 * layers[i].k);
-        const double w = wide * (0.3 + 0.7 * layers[i].k);
-        const double ph = phase + i * 1.3;
-        // Outline points: the upper edge out to the tip, the lower edge back, then the round
-        // back behind the base.
-        std::vector<Pt> pts;
-        const int steps = 7;
-        for (int k = 0; k <= steps; ++k) {
-            const double t = static_cast<double>(k) / steps;
-            const double half = w * std::pow(1 - t, 0.85) * (1 + 0.28 * std::sin(t * 9 + ph));
-            pts.push_back({l * t, -half + std::sin(ph + t * 3) * w * 0.25 * t});
+    // Licks reach out at most 1.28 x wide from the middle and a little past the tip.
+    const auto covers = [&](cairo_t* c) {
+        cairo_rectangle(c, -wide, -wide * 1.6, len * 1.1 + wide, wide * 3.2);
+    };
+    SoftLayer(cr, covers, [&] {
+        for (int i = 0; i < 4; ++i) {
+            const double l = len * (0.35 + 0.65 * layers[i].k);
+            const double w = wide * (0.3 + 0.7 * layers[i].k);
+            const double ph = phase + i * 1.3;
+            // Outline points: the upper edge out to the tip, the lower edge back, then the round
+            // back behind the base.
+            std::vector<Pt> pts;
+            const int steps = 7;
+            for (int k = 0; k <= steps; ++k) {
+                const double t = static_cast<double>(k) / steps;
+                const double half = w * std::pow(1 - t, 0.85) * (1 + 0.28 * std::sin(t * 9 + ph));
+                pts.push_back({l * t, -half + std::sin(ph + t * 3) * w * 0.25 * t});
+            }
+            for (int k = steps - 1; k >= 1; --k) {
+                const double t = static_cast<double>(k) / steps;
+                const double half =
+                    w * std::pow(1 - t, 0.85) * (1 + 0.28 * std::sin(t * 9 + ph + 2));
+                pts.push_back({l * t, half + std::sin(ph + t * 3) * w * 0.25 * t});
+            }
+            for (int k = 1; k <= 5; ++k) {
+                const double a = kPi / 2 + kPi * k / 6;
+                pts.push_back({w * 0.95 * std::cos(a), w * std::sin(a)});
+            }
+            auto tongue = [&](cairo_t* c) { SmoothClosed(c, pts, 0.9); };
+            cairo_new_path(cr);
+            tongue(cr);
+            SetColour(cr, layers[i].c, alpha);
+            cairo_fill(cr);
+            if (i == 0 && alpha > 0.5) Stroke(cr, tongue, kOutlineWidthSmall);
         }
-        for (int k = steps - 1; k >= 1; --k) {
-            const double t = static_cast<double>(k) / steps;
-            const double half = w * std::pow(1 - t, 0.85) * (1 + 0.28 * std::sin(t * 9 + ph + 2));
-            pts.push_back({l * t, half + std::sin(ph + t * 3) * w * 0.25 * t});
-        }
-        for (int k = 1; k <= 5; ++k) {
-            const double a = kPi / 2 + kPi * k / 6;
-            pts.push_back({w * 0.95 * std::cos(a), w * std::sin(a)});
-        }
-        auto tongue = [&](cairo_t* c) { SmoothClosed(c, pts, 0.9); };
-        cairo_new_path(cr);
-        tongue(cr);
-        SetColour(cr, layers[i].c, alpha);
-        cairo_fill(cr);
-        if (i == 0 && alpha > 0.5) Stroke(cr, tongue, kOutlineWidthSmall);
-    }
+    });
     cairo_restore(cr);
 }
 
@@ -330,25 +351,34 @@ void OutlinedPuff(cairo_t* cr, double cx, double cy, double r, Rgb fill, double 
     auto all = [&](cairo_t* c) {
         for (size_t k = 0; k < centres.size(); ++k) Circle(c, centres[k].x, centres[k].y, radii[k]);
     };
-    cairo_push_group(cr);
-    // Outline of the union: every circle stroked wide, then all filled over the inner strokes.
-    Stroke(cr, all, kOutlineWidthSmall * 2);
-    Fill(cr, all, fill);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    all(cr);
-    cairo_clip(cr);
-    for (size_t k = 0; k < centres.size(); ++k)
-        Fill(
-            cr,
-            [&](cairo_t* c) {
-                Circle(c, centres[k].x + radii[k] * 0.3, centres[k].y + radii[k] * 0.35, radii[k]);
-            },
-            kShade, 0.12);
-    Gloss(cr, cx - r * 0.25, cy - r * 0.3, r * 0.35, r * 0.2, 0, 0.4, kSoftGloss);
-    cairo_restore(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    // Smoke and steam: a soft layer, however solid it is drawn.
+    const auto covers = [&](cairo_t* c) {
+        for (size_t k = 0; k < centres.size(); ++k)
+            Circle(c, centres[k].x, centres[k].y, radii[k] + kOutlineWidthSmall);
+    };
+    SoftLayer(cr, covers, [&] {
+        cairo_push_group(cr);
+        // Outline of the union: every circle stroked wide, then all filled over the inner
+        // strokes.
+        Stroke(cr, all, kOutlineWidthSmall * 2);
+        Fill(cr, all, fill);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        all(cr);
+        cairo_clip(cr);
+        for (size_t k = 0; k < centres.size(); ++k)
+            Fill(
+                cr,
+                [&](cairo_t* c) {
+                    Circle(c, centres[k].x + radii[k] * 0.3, centres[k].y + radii[k] * 0.35,
+                           radii[k]);
+                },
+                kShade, 0.12);
+        Gloss(cr, cx - r * 0.25, cy - r * 0.3, r * 0.35, r * 0.2, 0, 0.4, kSoftGloss);
+        cairo_restore(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    });
 }
 
 void DriftingSpeedLines(cairo_t* cr, double x, double y0, double y1, double length, int count,
@@ -379,33 +409,43 @@ void SpeedLines(cairo_t* cr, double x, double y, double len, int count, double s
 }
 
 void SoftPuff(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
-    cairo_save(cr);
-    cairo_push_group(cr);
-    SetColour(cr, c);
-    Circle(cr, cx - r * 0.45, cy + r * 0.15, r * 0.62);
-    Circle(cr, cx + r * 0.1, cy - r * 0.2, r * 0.75);
-    Circle(cr, cx + r * 0.55, cy + r * 0.2, r * 0.55);
-    cairo_fill(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    const auto puff = [&](cairo_t* p) {
+        Circle(p, cx - r * 0.45, cy + r * 0.15, r * 0.62);
+        Circle(p, cx + r * 0.1, cy - r * 0.2, r * 0.75);
+        Circle(p, cx + r * 0.55, cy + r * 0.2, r * 0.55);
+    };
+    SoftLayer(cr, puff, [&] {
+        cairo_save(cr);
+        cairo_push_group(cr);
+        SetColour(cr, c);
+        puff(cr);
+        cairo_fill(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    });
 }
 
 void Bubble(cairo_t* cr, double cx, double cy, double r, double alpha) {
-    cairo_save(cr);
-    SetColour(cr, Hex(0xd9f4ff), 0.45 * alpha);
-    Circle(cr, cx, cy, r);
-    cairo_fill_preserve(cr);
-    SetColour(cr, kOutline, 0.7 * alpha);
-    cairo_set_line_width(cr, r > 6 ? 1.6 : 1.1);
-    cairo_stroke(cr);
-    SetColour(cr, kHighlight, 0.9 * alpha);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r * 0.62, kPi * 1.1, kPi * 1.45);
-    cairo_set_line_width(cr, std::max(1.0, r * 0.22));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    const double outline = r > 6 ? 1.6 : 1.1;
+    SoftLayer(
+        cr, [&](cairo_t* c) { Circle(c, cx, cy, r + outline); },
+        [&] {
+            cairo_save(cr);
+            SetColour(cr, Hex(0xd9f4ff), 0.45 * alpha);
+            Circle(cr, cx, cy, r);
+            cairo_fill_preserve(cr);
+            SetColour(cr, kOutline, 0.7 * alpha);
+            cairo_set_line_width(cr, outline);
+            cairo_stroke(cr);
+            SetColour(cr, kHighlight, 0.9 * alpha);
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, r * 0.62, kPi * 1.1, kPi * 1.45);
+            cairo_set_line_width(cr, std::max(1.0, r * 0.22));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        });
 }
 
 }  // namespace assetgen
