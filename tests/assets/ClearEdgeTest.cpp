@@ -9,21 +9,20 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AssetNames.h"
+#include "GeneratedFiles.h"
 #include "engine/TextureAtlas.h"
 
 namespace {
 
 namespace N = AssetNames;
-const std::string kAssets = QF_BUILD_DIR "/assets/";
+using generated::LoadPng;
+using generated::Surface;
 
 // An edge pixel at least this opaque is ink (or ink's anti-aliased rim), and so is a fainter
 // one with such a pixel at most kInkReach pixels inward from it.
@@ -194,19 +193,6 @@ bool MeetsTheScreen(std::string_view name, Edge edge) {
     return false;
 }
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface LoadPng(const std::string& file) {
-    SDL_Surface* raw = IMG_Load((kAssets + file).c_str());
-    if (!raw) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return Surface(rgba);
-}
-
 // Fails naming the picture, the edge, where the faint run starts and how strong it gets.
 void ExpectClearEdges(const SDL_Surface& sheet, const std::string& label, std::string_view name,
                       int x0, int y0, int w, int h) {
@@ -240,12 +226,11 @@ class GeneratedAtlasRegions : public testing::TestWithParam<AtlasCase> {};
 
 TEST_P(GeneratedAtlasRegions, EndClearAtTheirEdges) {
     const AtlasCase& c = GetParam();
-    std::ifstream in(kAssets + c.descriptor + ".xml", std::ios::binary);
-    std::stringstream xml;
-    xml << in.rdbuf();
+    const std::optional<std::string> xml = generated::ReadText(c.descriptor + ".xml");
+    ASSERT_TRUE(xml) << c.descriptor << " is missing";
     const std::optional<std::vector<engine::AtlasRegion>> regions =
-        engine::TextureAtlas::ParseDescriptor(xml.str());
-    ASSERT_TRUE(regions) << c.descriptor << " is missing or does not parse";
+        engine::TextureAtlas::ParseDescriptor(*xml);
+    ASSERT_TRUE(regions) << c.descriptor << " does not parse";
     const Surface sheet = LoadPng(c.atlas + ".png");
     ASSERT_TRUE(sheet) << IMG_GetError();
     for (const engine::AtlasRegion& r : *regions) {
