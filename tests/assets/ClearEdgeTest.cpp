@@ -1,8 +1,8 @@
 // Every generated picture and atlas region ends clear at its edges: a glow, a shadow, a puff or
 // anything else drawn translucent fades out inside its own picture instead of stopping in a
 // straight line along an edge, where the game would show it cut square. Opaque ink may run
-// into an edge (a figure standing behind a panel, a ship's nose); only the pictures that fill
-// the screen or are stretched across it keep their edges on purpose.
+// into an edge (a figure standing behind a panel, a ship's nose). The pictures that fill the
+// screen are opaque along every edge instead, and the one stretched across it is left alone.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -148,10 +148,15 @@ INSTANTIATE_TEST_SUITE_P(Check, FaintEdges, testing::ValuesIn(kEdgeCases),
 
 // ---------------------------------------------------------------- every generated picture
 
-// Edges meant to meet the screen's or a neighbour's, and why.
+// Edges that go on past the picture on purpose: those of a picture filling the screen, which
+// are opaque or the screen behind would show, and those of a picture stretched so far that
+// they never show.
+enum class Bleed { Opaque, Stretched };
+
 struct FullBleed {
     std::vector<std::string_view> names;
     std::vector<Edge> edges;
+    Bleed bleed;
     const char* why;
 };
 
@@ -159,38 +164,42 @@ const std::vector<FullBleed>& FullBleeds() {
     namespace P = N::pictures;
     static const std::vector<FullBleed> list = [] {
         const std::vector<Edge> all(kEdges.begin(), kEdges.end());
-        std::vector<FullBleed> out{
+        std::vector<std::string_view> desktopPages(N::desktop::all.begin(), N::desktop::all.end());
+        std::erase(desktopPages, N::desktop::windowIcon);
+        return std::vector<FullBleed>{
             {{P::logo, P::mainMenuBG, P::gameMenuBG, P::menuScreenBG, P::goodEnding, P::badEnding,
               P::allPlanetCG, P::allStageCG},
              all,
-             "a background or a story picture: fills the screen"},
+             Bleed::Opaque,
+             "a background or a story picture filling the screen"},
             {{P::tutorialPages.begin(), P::tutorialPages.end()},
              all,
-             "a tutorial page: fills the screen"},
+             Bleed::Opaque,
+             "a tutorial page filling the screen"},
+            {desktopPages, all, Bleed::Opaque, "a tutorial page filling the screen"},
             {{P::firstStrips.begin(), P::firstStrips.end()},
              all,
-             "half of a universe's scrolling strip: its ends join the other half"},
+             Bleed::Opaque,
+             "half of a universe's scrolling strip, its ends joining the other half's"},
             {{P::secondStrips.begin(), P::secondStrips.end()},
              all,
-             "half of a universe's scrolling strip: its ends join the other half"},
+             Bleed::Opaque,
+             "half of a universe's scrolling strip, its ends joining the other half's"},
             {{N::laser::wp_atk_laser_tail},
              {Edge::Left, Edge::Right},
+             Bleed::Stretched,
              "one slice of the beam, stretched across the screen from under the muzzle"},
         };
-        std::vector<std::string_view> desktopPages(N::desktop::all.begin(), N::desktop::all.end());
-        std::erase(desktopPages, N::desktop::windowIcon);
-        out.push_back({desktopPages, all, "a tutorial page: fills the screen"});
-        return out;
     }();
     return list;
 }
 
-bool MeetsTheScreen(std::string_view name, Edge edge) {
+const FullBleed* BleedOf(std::string_view name, Edge edge) {
     for (const FullBleed& f : FullBleeds())
         if (std::find(f.names.begin(), f.names.end(), name) != f.names.end() &&
             std::find(f.edges.begin(), f.edges.end(), edge) != f.edges.end())
-            return true;
-    return false;
+            return &f;
+    return nullptr;
 }
 
 // Fails naming the picture, the edge, where the faint run starts and how strong it gets.
@@ -198,7 +207,19 @@ void ExpectClearEdges(const SDL_Surface& sheet, const std::string& label, std::s
                       int x0, int y0, int w, int h) {
     const AlphaView view{static_cast<const uint8_t*>(sheet.pixels), sheet.pitch, x0, y0, w, h};
     for (Edge edge : kEdges) {
-        if (MeetsTheScreen(name, edge)) continue;
+        const FullBleed* bleed = BleedOf(name, edge);
+        if (bleed && bleed->bleed == Bleed::Stretched) continue;
+        if (bleed) {
+            int clear = 0;
+            for (int i = 0; i < (edge == Edge::Top || edge == Edge::Bottom ? w : h); ++i) {
+                const int x = edge == Edge::Left ? 0 : edge == Edge::Right ? w - 1 : i;
+                const int y = edge == Edge::Top ? 0 : edge == Edge::Bottom ? h - 1 : i;
+                clear += view.At(x, y) < 255;
+            }
+            EXPECT_EQ(clear, 0) << label << ": " << clear << " pixels not opaque along its "
+                                << NameOf(edge) << " edge, though it is " << bleed->why;
+            continue;
+        }
         const FaintRun run = LongestFaintRun(view, edge);
         EXPECT_LE(run.length, kLongestFaintRun)
             << label << ": " << run.length << " faint pixels along its " << NameOf(edge)
