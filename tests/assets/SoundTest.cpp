@@ -244,8 +244,8 @@ TEST(Mix, MusicWithFourEffectsNeverClips) {
                 if (i < e.samples.size()) sum += e.samples[i];
             if (std::abs(sum) >= 1.0) ++clipped;
         }
-        std::printf("%s: peak %.3f + 4 x %s %.3f = %.3f; burst of four clips %ld samples\n",
-                    m.name, tune->Peak(), loudestName.c_str(), loudest, bound, clipped);
+        std::printf("%s: peak %.3f + 4 x %s %.3f = %.3f; burst of four clips %ld samples\n", m.name,
+                    tune->Peak(), loudestName.c_str(), loudest, bound, clipped);
         EXPECT_LT(bound, 1.0) << m.name;
         EXPECT_EQ(clipped, 0) << m.name;
     }

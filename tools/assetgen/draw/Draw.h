@@ -81,6 +81,7 @@ void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, double amount
 
 // ---------------------------------------------------------------- fills and strokes
 
+// Fills, strokes and lines drawn translucent are soft layers (see SoftLayer).
 void Fill(cairo_t* cr, const PathFn& path, Rgb colour, double alpha = 1.0);
 // Filled flat and outlined: small parts where a shade would be noise.
 void Flat(cairo_t* cr, const PathFn& path, Rgb fill, double outline = kOutlineWidthSmall);
@@ -172,6 +173,19 @@ inline constexpr Falloff kBrightGlow{0.4, 0.55};  // a brighter middle
 inline constexpr Falloff kGlossFalloff{0.6, 0.8};
 inline constexpr Falloff kSoftGloss{0.55, 0.7};
 
+// Draws a soft layer (a glow, a shadow, a haze, anything translucent) that fades to clear
+// before the border of the picture it is drawn into, so it never ends in a straight line there.
+// Where the layer keeps clear of the border, or lies over what is already opaque, it is drawn
+// as it is. covers adds a path around all that draw paints, reach more on every side.
+void SoftLayer(cairo_t* cr, const PathFn& covers, const std::function<void()>& draw,
+               double reach = 0);
+// The same for a layer that stays inside the box from (x0, y0) to (x1, y1).
+void SoftLayerWithin(cairo_t* cr, double x0, double y0, double x1, double y1,
+                     const std::function<void()>& draw);
+// What draw draws, seen as one layer at alpha (a note, a feather, a letter fading as it drifts
+// off); a soft layer while it is translucent. covers and reach as for SoftLayer.
+void Faded(cairo_t* cr, double alpha, const PathFn& covers, const std::function<void()>& draw,
+           double reach = 0);
 // A soft ellipse of colour fading to nothing at its edge, turned by angle (radians).
 void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle, Rgb colour,
                  double alpha, Falloff falloff);

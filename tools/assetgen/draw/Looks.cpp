@@ -63,10 +63,16 @@ void FillOutsideShifted(cairo_t* cr, const PathFn& path, const Box& b, double dx
 // ---------------------------------------------------------------- fills and strokes
 
 void Fill(cairo_t* cr, const PathFn& path, Rgb fill, double alpha) {
-    cairo_new_path(cr);
-    path(cr);
-    SetColour(cr, fill, alpha);
-    cairo_fill(cr);
+    const auto paint = [&] {
+        cairo_new_path(cr);
+        path(cr);
+        SetColour(cr, fill, alpha);
+        cairo_fill(cr);
+    };
+    if (alpha < 1)
+        SoftLayer(cr, path, paint);
+    else
+        paint();
 }
 
 void Flat(cairo_t* cr, const PathFn& path, Rgb fill, double outline) {
@@ -93,7 +99,16 @@ void StrokePath(cairo_t* cr, double width, Rgb colour, double alpha) {
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    if (alpha >= 1) return cairo_stroke(cr);
+    double x0, y0, x1, y1;
+    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    SoftLayerWithin(cr, x0, y0, x1, y1, [&] {
+        cairo_append_path(cr, path);
+        cairo_stroke(cr);
+    });
+    cairo_path_destroy(path);
 }
 
 void DashedStrokePath(cairo_t* cr, std::initializer_list<double> dashes, double width, Rgb colour,

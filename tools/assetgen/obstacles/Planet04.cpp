@@ -126,12 +126,15 @@ void DancingFlower(cairo_t* cr, double, double, int f, int n) {
         const double x = 68 + 12 * t, y = 40 - 30 * t + 4 * std::sin(t * 7);
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_push_group(cr);
-        Shape(
-            cr, [](cairo_t* c) { Ellipse(c, 0, 6, 3.4, 2.6); }, Hex(0xfff3c4), 1.4);
-        OutlinedLine(cr, {{2.8, 6}, {2.8, -5}, {7, -3}}, 1.6, Hex(0xfff3c4), 1.2, false);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, t < 0.8 ? 1.0 : (1 - t) / 0.2);
+        Faded(
+            cr, t < 0.8 ? 1.0 : (1 - t) / 0.2,
+            [](cairo_t* c) { cairo_rectangle(c, -3.4, -5, 10.4, 13.6); },
+            [&] {
+                Shape(
+                    cr, [](cairo_t* c) { Ellipse(c, 0, 6, 3.4, 2.6); }, Hex(0xfff3c4), 1.4);
+                OutlinedLine(cr, {{2.8, 6}, {2.8, -5}, {7, -3}}, 1.6, Hex(0xfff3c4), 1.2, false);
+            },
+            2);
         cairo_restore(cr);
     }
     DrawDancingFlower(cr, p);

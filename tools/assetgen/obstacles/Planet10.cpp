@@ -23,30 +23,32 @@ void DisappearBall(cairo_t* cr, double, double, int f, int n) {
         Twinkle(cr, cx + d * std::cos(a), cy + d * std::sin(a), 2 + 4 * fade, Hex(0xfff3ff),
                 fade * 1.3);
     }
-    cairo_push_group(cr);
     auto ball = [&](cairo_t* c) { Circle(c, cx, cy, r); };
     const Look look{.fill = Hex(0xff5fc8), .shade = 0.3, .gloss = true};
-    Shape(cr, ball, look);
-    ClipTo(cr, ball, [&] {
-        for (int i = 0; i < 3; ++i) {
-            const double a = ph * 0.5 + i * 2 * kPi / 3;
-            const double rr = 9;
-            Shape(
-                cr,
-                [&](cairo_t* c) {
-                    Star(c, cx + rr * std::cos(a), cy + rr * std::sin(a), 4.5, 2, 5, a);
-                },
-                Hex(0xfff3a0), 1.2);
-        }
-        SetColour(cr, Hex(0xffffff), 0.5);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r * 0.55, ph, ph + 2.2);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    });
-    Stroke(cr, ball, kOutlineWidthSmall);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    Faded(
+        cr, alpha, ball,
+        [&] {
+            Shape(cr, ball, look);
+            ClipTo(cr, ball, [&] {
+                for (int i = 0; i < 3; ++i) {
+                    const double a = ph * 0.5 + i * 2 * kPi / 3;
+                    const double rr = 9;
+                    Shape(
+                        cr,
+                        [&](cairo_t* c) {
+                            Star(c, cx + rr * std::cos(a), cy + rr * std::sin(a), 4.5, 2, 5, a);
+                        },
+                        Hex(0xfff3a0), 1.2);
+                }
+                SetColour(cr, Hex(0xffffff), 0.5);
+                cairo_new_path(cr);
+                cairo_arc(cr, cx, cy, r * 0.55, ph, ph + 2.2);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            });
+            Stroke(cr, ball, kOutlineWidthSmall);
+        },
+        kOutlineWidthSmall);
     // A dashed rim keeps its place visible while it is faint.
     if (fade > 0.1) {
         cairo_save(cr);

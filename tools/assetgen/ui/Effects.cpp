@@ -62,11 +62,16 @@ void DrawBlast(cairo_t* cr, const Blast& b, double life) {
     // Shock ring.
     if (b.ring && t < 0.7) {
         const double rr = b.radius * (0.35 + 0.75 * EaseOut(t / 0.7));
-        cairo_new_path(cr);
-        Circle(cr, b.cx, b.cy, rr);
-        SetColour(cr, c.hot, 0.8 * (1 - t / 0.7));
-        cairo_set_line_width(cr, b.radius * 0.08 * (1 - t / 0.7) + 1);
-        cairo_stroke(cr);
+        const double width = b.radius * 0.08 * (1 - t / 0.7) + 1;
+        SoftLayer(
+            cr, [&](cairo_t* p) { Circle(p, b.cx, b.cy, rr + width); },
+            [&] {
+                cairo_new_path(cr);
+                Circle(cr, b.cx, b.cy, rr);
+                SetColour(cr, c.hot, 0.8 * (1 - t / 0.7));
+                cairo_set_line_width(cr, width);
+                cairo_stroke(cr);
+            });
     }
 
     // Smoke puffs that linger and drift up.
@@ -77,11 +82,16 @@ void DrawBlast(cairo_t* cr, const Blast& b, double life) {
             const double d = b.radius * rng.Range(0.3, 0.6) * (0.6 + t * 0.5);
             const double r = b.radius * rng.Range(0.25, 0.38) * (0.6 + t * 0.6);
             const double alpha = 0.55 * Clamp01((t - 0.3) / 0.2) * (1 - Clamp01((t - 0.6) / 0.4));
-            cairo_new_path(cr);
-            Cloud(cr, b.cx + d * std::cos(a), b.cy + d * std::sin(a) - t * b.radius * 0.2, r,
-                  b.seed + i, 0.12);
-            SetColour(cr, c.smoke, alpha);
-            cairo_fill(cr);
+            const double x = b.cx + d * std::cos(a),
+                         y = b.cy + d * std::sin(a) - t * b.radius * 0.2;
+            SoftLayer(
+                cr, [&](cairo_t* p) { Circle(p, x, y, r * 1.2); },
+                [&] {
+                    cairo_new_path(cr);
+                    Cloud(cr, x, y, r, b.seed + i, 0.12);
+                    SetColour(cr, c.smoke, alpha);
+                    cairo_fill(cr);
+                });
         }
     }
 
@@ -169,20 +179,30 @@ void DrawVaporise(cairo_t* cr, double cx, double cy, double radius, double t, ui
     if (t < 0.6) {
         for (int i = 0; i < 7; ++i) {
             double a = rng.Range(0, 2 * M_PI);
-            cairo_new_path(cr);
-            cairo_move_to(cr, cx, cy);
+            std::vector<Pt> arc{{cx, cy}};
             for (int k = 1; k <= 4; ++k) {
                 const double d = radius * 0.24 * k * (0.6 + t);
                 a += rng.Range(-0.5, 0.5);
-                cairo_line_to(cr, cx + d * std::cos(a), cy + d * std::sin(a));
+                arc.push_back({cx + d * std::cos(a), cy + d * std::sin(a)});
             }
-            SetColour(cr, c.rim, 1 - t / 0.6);
-            cairo_set_line_width(cr, 4);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke_preserve(cr);
-            SetColour(cr, c.core, 1 - t / 0.6);
-            cairo_set_line_width(cr, 1.8);
-            cairo_stroke(cr);
+            auto path = [&](cairo_t* p) {
+                cairo_move_to(p, arc[0].x, arc[0].y);
+                for (size_t k = 1; k < arc.size(); ++k) cairo_line_to(p, arc[k].x, arc[k].y);
+            };
+            SoftLayer(
+                cr, path,
+                [&] {
+                    cairo_new_path(cr);
+                    path(cr);
+                    SetColour(cr, c.rim, 1 - t / 0.6);
+                    cairo_set_line_width(cr, 4);
+                    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                    cairo_stroke_preserve(cr);
+                    SetColour(cr, c.core, 1 - t / 0.6);
+                    cairo_set_line_width(cr, 1.8);
+                    cairo_stroke(cr);
+                },
+                2);
         }
     }
     // ...and motes that drift outward and fade.
@@ -194,13 +214,17 @@ void DrawVaporise(cairo_t* cr, double cx, double cy, double radius, double t, ui
         const double alpha = 1 - fade * 0.9;
         const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
         Glow(cr, x, y, r * 3, c.flame, 0.6 * alpha);
-        cairo_new_path(cr);
-        Circle(cr, x, y, r);
-        SetColour(cr, i % 3 == 0 ? c.core : c.hot, alpha);
-        cairo_fill_preserve(cr);
-        SetColour(cr, c.rim, alpha);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        SoftLayer(
+            cr, [&](cairo_t* p) { Circle(p, x, y, r + 0.6); },
+            [&] {
+                cairo_new_path(cr);
+                Circle(cr, x, y, r);
+                SetColour(cr, i % 3 == 0 ? c.core : c.hot, alpha);
+                cairo_fill_preserve(cr);
+                SetColour(cr, c.rim, alpha);
+                cairo_set_line_width(cr, 1.2);
+                cairo_stroke(cr);
+            });
     }
 }
 

@@ -58,9 +58,14 @@ void EngineFlame(cairo_t* cr, const Livery& l, double x, double y, double len, d
         SetColour(cr, c, alpha);
         cairo_fill(cr);
     };
-    drop(1.0, 1.0, l.flameOuter, 0.9);
-    drop(0.72, 0.72, l.flameMid, 1.0);
-    drop(0.42, 0.42, l.flameCore, 1.0);
+    const auto covers = [&](cairo_t* c) {
+        cairo_rectangle(c, x - len, y - rad * 1.1, len + 2, rad * 2.2);
+    };
+    SoftLayer(cr, covers, [&] {
+        drop(1.0, 1.0, l.flameOuter, 0.9);
+        drop(0.72, 0.72, l.flameMid, 1.0);
+        drop(0.42, 0.42, l.flameCore, 1.0);
+    });
 }
 
 void Nozzle(cairo_t* cr, double x, double y, double w, double h) {

@@ -77,49 +77,55 @@ void DrawBomb(cairo_t* cr, double w, double h) {
 // A curved wall of energy standing in front of the ship.
 void DrawShieldWall(cairo_t* cr, double w, double h) {
     const double cx = -w * 0.9, cy = h / 2, R = w * 1.85;
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    Ellipse(cr, cx, cy, R, h * 0.5 - 1);
-    Ellipse(cr, cx, cy, R - w * 0.55, h * 0.44);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0, kShield.r, kShield.g, kShield.b, 0.05);
-    cairo_pattern_add_color_stop_rgba(p, 0.55, kShield.r, kShield.g, kShield.b, 0.45);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.85, 1, 1, 0.9);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    // The bright leading edge and a hexagon shimmer.
-    cairo_new_path(cr);
-    Ellipse(cr, cx, cy, R - 1.5, h * 0.5 - 2.5);
-    SetColour(cr, kWhite, 0.95);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    Ellipse(cr, cx, cy, R - 6, h * 0.5 - 7);
-    SetColour(cr, kShield, 0.9);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    for (int row = 0; row < 9; ++row) {
-        const double y = h * (0.1 + 0.8 * row / 8.0);
-        const double dy = (y - cy) / (h * 0.5);
-        const double edge = cx + R * std::sqrt(std::max(0.0, 1 - dy * dy));
-        for (int k = 0; k < 2; ++k) {
-            const double x = edge - 10 - k * 12 - (row % 2) * 6;
-            if (x < 4) continue;
+    // The wall runs on past the picture's left edge: it fades out there.
+    SoftLayer(
+        cr, [&](cairo_t* c) { Ellipse(c, cx, cy, R, h * 0.5 - 1); },
+        [&] {
+            cairo_save(cr);
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_clip(cr);
             cairo_new_path(cr);
-            for (int i = 0; i < 6; ++i)
-                cairo_line_to(cr, x + 4 * std::cos(i * M_PI / 3), y + 4 * std::sin(i * M_PI / 3));
-            cairo_close_path(cr);
-            SetColour(cr, kWhite, 0.35 - k * 0.12);
-            cairo_set_line_width(cr, 1.2);
+            Ellipse(cr, cx, cy, R, h * 0.5 - 1);
+            Ellipse(cr, cx, cy, R - w * 0.55, h * 0.44);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+            cairo_pattern_add_color_stop_rgba(p, 0, kShield.r, kShield.g, kShield.b, 0.05);
+            cairo_pattern_add_color_stop_rgba(p, 0.55, kShield.r, kShield.g, kShield.b, 0.45);
+            cairo_pattern_add_color_stop_rgba(p, 1, 0.85, 1, 1, 0.9);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            // The bright leading edge and a hexagon shimmer.
+            cairo_new_path(cr);
+            Ellipse(cr, cx, cy, R - 1.5, h * 0.5 - 2.5);
+            SetColour(cr, kWhite, 0.95);
+            cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
-        }
-    }
-    cairo_restore(cr);
+            cairo_new_path(cr);
+            Ellipse(cr, cx, cy, R - 6, h * 0.5 - 7);
+            SetColour(cr, kShield, 0.9);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            for (int row = 0; row < 9; ++row) {
+                const double y = h * (0.1 + 0.8 * row / 8.0);
+                const double dy = (y - cy) / (h * 0.5);
+                const double edge = cx + R * std::sqrt(std::max(0.0, 1 - dy * dy));
+                for (int k = 0; k < 2; ++k) {
+                    const double x = edge - 10 - k * 12 - (row % 2) * 6;
+                    if (x < 4) continue;
+                    cairo_new_path(cr);
+                    for (int i = 0; i < 6; ++i)
+                        cairo_line_to(cr, x + 4 * std::cos(i * M_PI / 3),
+                                      y + 4 * std::sin(i * M_PI / 3));
+                    cairo_close_path(cr);
+                    SetColour(cr, kWhite, 0.35 - k * 0.12);
+                    cairo_set_line_width(cr, 1.2);
+                    cairo_stroke(cr);
+                }
+            }
+            cairo_restore(cr);
+        });
 }
 
 // The beam's muzzle: a hot orb with short rays.

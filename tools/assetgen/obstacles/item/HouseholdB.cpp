@@ -76,22 +76,24 @@ void Sofa(cairo_t* cr, double, double, int f, int n) {
         cairo_translate(cr, fx, fy);
         cairo_rotate(cr, a);
         const double fade = t < 0.8 ? 1.0 : (1 - t) / 0.2;
-        cairo_push_group(cr);
-        Shape(
-            cr,
-            [](cairo_t* c) {
-                cairo_move_to(c, 0, -11);
-                cairo_curve_to(c, 7, -7, 7, 5, 0, 11);
-                cairo_curve_to(c, -7, 5, -7, -7, 0, -11);
-                cairo_close_path(c);
+        Faded(
+            cr, fade, [](cairo_t* c) { cairo_rectangle(c, -6, -11, 12, 25); },
+            [&] {
+                Shape(
+                    cr,
+                    [](cairo_t* c) {
+                        cairo_move_to(c, 0, -11);
+                        cairo_curve_to(c, 7, -7, 7, 5, 0, 11);
+                        cairo_curve_to(c, -7, 5, -7, -7, 0, -11);
+                        cairo_close_path(c);
+                    },
+                    Look{Hex(0xffffff), 1.4, 0.15, 0.2, 0, 0.05, false});
+                cairo_new_path(cr);
+                cairo_move_to(cr, 0, -8);
+                cairo_line_to(cr, 0, 14);
+                StrokePath(cr, 1.2, kOutline);
             },
-            Look{Hex(0xffffff), 1.4, 0.15, 0.2, 0, 0.05, false});
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, -8);
-        cairo_line_to(cr, 0, 14);
-        StrokePath(cr, 1.2, kOutline);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, fade);
+            1.4);
         cairo_restore(cr);
     }
     // Two springs out of the tear, stretching in turn.

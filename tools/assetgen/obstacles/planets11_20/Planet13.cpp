@@ -155,10 +155,8 @@ void Zed(cairo_t* cr, double x, double y, double size, double alpha) {
         cairo_line_to(c, x, y + size);
         cairo_line_to(c, x + size, y + size);
     };
-    cairo_push_group(cr);
-    OutlinedStroke(cr, z, size * 0.32, kWhite, 1.5);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha);
+    Faded(
+        cr, alpha, z, [&] { OutlinedStroke(cr, z, size * 0.32, kWhite, 1.5); }, size * 0.16 + 1.5);
 }
 
 void DrawSleeper(cairo_t* cr, double, double, int i, int n) {
