@@ -396,7 +396,8 @@ bool Say(const Findings& found) {
     for (const std::string& d : found.files)
         std::fprintf(stderr, "assets: damaged or missing: %s\n", d.c_str());
     std::fprintf(stderr, "assets: %zu file%s in %s cannot be used; %s\n", found.files.size(),
-                 found.files.size() == 1 ? "" : "s", root.c_str(), Remedy("them").c_str());
+                 found.files.size() == 1 ? "" : "s", root.c_str(),
+                 Remedy(found.files.size() == 1 ? "it" : "them").c_str());
     return false;
 }
 

@@ -170,12 +170,16 @@ class AssetRepairTest : public ShellFixture {
         status = ended && WIFEXITED(*ended) ? WEXITSTATUS(*ended) : -1;
         return game.text();
     }
-    // The command a message names, between "run " and " to make them again".
+    // The command a message names, between "run " and " to make it again" (one file) or " to
+    // make them again".
     static std::string Named(const std::string& said) {
-        const std::string head = " cannot be used; run ", tail = " to make them again\n";
+        const std::string head = " cannot be used; run ";
         const size_t at = said.rfind(head);
-        if (at == std::string::npos || !said.ends_with(tail)) return "";
-        return said.substr(at + head.size(), said.size() - tail.size() - at - head.size());
+        if (at == std::string::npos) return "";
+        for (const std::string tail : {" to make it again\n", " to make them again\n"})
+            if (said.ends_with(tail))
+                return said.substr(at + head.size(), said.size() - tail.size() - at - head.size());
+        return "";
     }
     // The command as typed where the game was started; its output in said.
     int Shell(const std::string& command, std::string& said) {
