@@ -13,8 +13,8 @@ class DisplayObjectContainer : public DisplayObject {
     ~DisplayObjectContainer() override;
 
     // Adds on top and hands back the child, still there when this returns even if a listener of
-    // its notice let it go. A disposed container takes no children, nor is an object that is
-    // disposed or being disposed put in one: such a child is disposed and let go of.
+    // its notice let it go. A container disposed or being disposed takes no children, nor is an
+    // object that is disposed or being disposed put in one: such a child is disposed and let go of.
     template <class T, class D>
     T& AddChild(std::unique_ptr<T, D> child) {
         return AddChildAt(std::move(child), numChildren());
@@ -55,7 +55,8 @@ class DisplayObjectContainer : public DisplayObject {
     // ADDED_TO_STAGE to root, just put on the stage, and its subtree.
     static void NoticeAdded(DisplayObject& root);
     // REMOVED_FROM_STAGE to root, a child of this container about to leave the stage, and its
-    // subtree; false when a listener took root out or put it somewhere anew meanwhile.
+    // subtree, newcomers that listeners put in it meanwhile included; false when a listener took
+    // root out or put it somewhere anew meanwhile.
     bool NoticeRemoved(DisplayObject& root);
     // Weak handles of the children, for a walk that runs listeners.
     std::vector<std::shared_ptr<DisplayObject*>> ChildHandles(bool lastFirst) const;

@@ -1,12 +1,13 @@
 // The engine's rules hold whatever a listener does while the engine walks a list: the children
 // of a container being disposed, a removal notice, a timer pass, the accelerometer's pass. Each
-// case is a listener a screen could write. Under the sanitizers a read of freed memory fails
-// too; the live-object count below sees the same without them.
+// case is a listener a screen could write. Under the sanitizers a read of freed memory
+// fails too; the live-object count below sees the same without them.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HeadlessApp.h"
@@ -460,10 +461,176 @@ std::vector<RuleCase> AccelerometerCases() {
     return out;
 }
 
+// ---- stage notices stay paired whatever a listener adds while a subtree leaves
+
+// Counts an object's stage notices.
+struct Notices {
+    int added = 0, removed = 0;
+    void Watch(DisplayObject& o) {
+        o.AddEventListener(Event::ADDED_TO_STAGE, this, [this](Event&) { ++added; });
+        o.AddEventListener(Event::REMOVED_FROM_STAGE, this, [this](Event&) { ++removed; });
+    }
+};
+
+enum class Leave { RemoveChild, Dispose, TheHoldersDetach, TheHoldersReset };
+enum class Into { TheLeavingRoot, TheListener, ASiblingNotYetReached };
+
+// stage > root > (listener, sibling): the listener's removal notice puts a newcomer into the
+// leaving subtree. It is told it left as well, unless the container it went to was being
+// disposed and refused it; put back on the stage with the subtree, it is told it arrived again.
+std::vector<RuleCase> AddedWhileLeavingCases() {
+    const std::pair<Leave, const char*> leaves[] = {{Leave::RemoveChild, "RemoveChild"},
+                                                    {Leave::Dispose, "Dispose"},
+                                                    {Leave::TheHoldersDetach, "TheHoldersDetach"},
+                                                    {Leave::TheHoldersReset, "TheHoldersReset"}};
+    const std::pair<Into, const char*> intos[] = {
+        {Into::TheLeavingRoot, "TheLeavingRoot"},
+        {Into::TheListener, "TheListener"},
+        {Into::ASiblingNotYetReached, "ASiblingNotYetReached"}};
+    std::vector<RuleCase> out;
+    for (Where where : {Where::OutsideAFrame, Where::InAFrame}) {
+        for (auto [leave, leaveName] : leaves) {
+            for (auto [into, intoName] : intos) {
+                out.push_back(
+                    {std::string("AddedInto") + intoName + "WhileItLeavesBy" + leaveName +
+                         Name(where),
+                     [=] {
+                         Stage& stage = App::GetStage();
+                         Notices newcomer;
+                         std::shared_ptr<DisplayObject*> handle;
+                         Held<Piece> root = Held<Piece>::Make();
+                         root.AddTo(stage);
+                         Piece& listener = root->AddChild(std::make_unique<Piece>());
+                         Piece& sibling = root->AddChild(std::make_unique<Piece>());
+                         DisplayObjectContainer& target = into == Into::TheLeavingRoot ? *root
+                                                          : into == Into::TheListener  ? listener
+                                                                                       : sibling;
+                         listener.AddEventListener(
+                             Event::REMOVED_FROM_STAGE, &listener, [&](Event&) {
+                                 if (handle) return;
+                                 auto n = std::make_unique<Piece>();
+                                 newcomer.Watch(*n);
+                                 handle = target.AddChild(std::move(n)).WeakHandle();
+                             });
+                         Owned<DisplayObject> removed;
+                         Run(where, [&] {
+                             switch (leave) {
+                                 case Leave::RemoveChild:
+                                     removed = stage.RemoveChild(*root);
+                                     break;
+                                 case Leave::Dispose:
+                                     root->Dispose();
+                                     break;
+                                 case Leave::TheHoldersDetach:
+                                     root.Detach();
+                                     break;
+                                 case Leave::TheHoldersReset:
+                                     root.Reset();
+                                     break;
+                             }
+                         });
+                         ASSERT_TRUE(handle);
+                         EXPECT_EQ(newcomer.removed, newcomer.added) << "told it left as well";
+                         const bool disposal =
+                             leave == Leave::Dispose || leave == Leave::TheHoldersReset;
+                         if (disposal) {
+                             EXPECT_EQ(*handle, nullptr) << "disposed with the subtree";
+                             EXPECT_EQ(newcomer.added, into == Into::TheLeavingRoot ? 0 : 1)
+                                 << "a container being disposed takes no children";
+                             return;
+                         }
+                         ASSERT_NE(*handle, nullptr);
+                         EXPECT_EQ((*handle)->parent(), &target) << "it went where it was asked";
+                         EXPECT_EQ(newcomer.added, 1);
+                         Run(where, [&] {
+                             if (removed)
+                                 stage.AddChild(std::move(removed));
+                             else
+                                 root.AddTo(stage);
+                         });
+                         EXPECT_EQ(newcomer.added, 2) << "put back, it is told it arrived";
+                         EXPECT_EQ(newcomer.removed, 1);
+                     }});
+            }
+        }
+    }
+    return out;
+}
+
+// stage > grand > parent > child: as the grand goes, the child's removal notice puts its parent
+// back into the grand. Every stay on the stage ends with its notice, and all of it is disposed.
+enum class PutBack { RemoveChildAndAddChild, TheHoldersAddTo };
+enum class GrandGoes { Dispose, ResetTheHolder, RemoveChildAndDispose };
+
+std::vector<RuleCase> ParentPutBackCases() {
+    const std::pair<PutBack, const char*> putBacks[] = {
+        {PutBack::RemoveChildAndAddChild, "RemoveChildAndAddChild"},
+        {PutBack::TheHoldersAddTo, "TheHoldersAddTo"}};
+    const std::pair<GrandGoes, const char*> goes[] = {
+        {GrandGoes::Dispose, "Dispose"},
+        {GrandGoes::ResetTheHolder, "ResetTheHolder"},
+        {GrandGoes::RemoveChildAndDispose, "RemoveChildAndDispose"}};
+    std::vector<RuleCase> out;
+    for (Where where : {Where::OutsideAFrame, Where::InAFrame}) {
+        for (auto [putBack, putBackName] : putBacks) {
+            for (auto [go, goName] : goes) {
+                out.push_back({std::string("ParentPutBackBy") + putBackName +
+                                   "WhileTheGrandGoesBy" + goName + Name(where),
+                               [=] {
+                                   Stage& stage = App::GetStage();
+                                   Notices parentNotices, childNotices;
+                                   bool done = false;
+                                   Held<Piece> grand = Held<Piece>::Make();
+                                   Held<Piece> parent = Held<Piece>::Make();
+                                   auto c = std::make_unique<Piece>();
+                                   Piece& child = *c;
+                                   parentNotices.Watch(*parent);
+                                   childNotices.Watch(child);
+                                   parent->AddChild(std::move(c));
+                                   parent.AddTo(*grand);
+                                   grand.AddTo(stage);
+                                   auto parentHandle = parent->WeakHandle();
+                                   auto childHandle = child.WeakHandle();
+                                   child.AddEventListener(
+                                       Event::REMOVED_FROM_STAGE, &child, [&](Event&) {
+                                           if (std::exchange(done, true)) return;
+                                           if (putBack == PutBack::TheHoldersAddTo)
+                                               parent.AddTo(*grand);
+                                           else
+                                               grand->AddChild(grand->RemoveChild(*parent));
+                                       });
+                                   Run(where, [&] {
+                                       switch (go) {
+                                           case GrandGoes::Dispose:
+                                               grand->Dispose();
+                                               break;
+                                           case GrandGoes::ResetTheHolder:
+                                               grand.Reset();
+                                               break;
+                                           case GrandGoes::RemoveChildAndDispose:
+                                               stage.RemoveChildAndDispose(*grand);
+                                               break;
+                                       }
+                                   });
+                                   EXPECT_TRUE(done);
+                                   EXPECT_EQ(parentNotices.removed, parentNotices.added);
+                                   EXPECT_EQ(childNotices.removed, childNotices.added);
+                                   EXPECT_GE(childNotices.added, 1);
+                                   EXPECT_EQ(*parentHandle, nullptr) << "disposed with the grand";
+                                   EXPECT_EQ(*childHandle, nullptr);
+                                   EXPECT_FALSE(parent);
+                               }});
+            }
+        }
+    }
+    return out;
+}
+
 std::vector<RuleCase> AllCases() {
     std::vector<RuleCase> all;
-    for (auto group : {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases,
-                       HandedBackCases, TimerCases, AccelerometerCases})
+    for (auto group :
+         {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases, HandedBackCases,
+          TimerCases, AccelerometerCases, AddedWhileLeavingCases, ParentPutBackCases})
         for (RuleCase& c : group()) all.push_back(std::move(c));
     return all;
 }
