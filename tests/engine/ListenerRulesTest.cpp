@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,11 +33,17 @@ bool IsLive(const void* o) {
     return Live().count(o) > 0;
 }
 
+// Pieces destroyed without being disposed: a holder never lets its object go that way.
+int freedUndisposed = 0;
+
 // A container that runs a hook as it is disposed, as a game object that says it is going.
 class Piece : public DisplayObjectContainer {
   public:
     Piece() { Live().insert(this); }
-    ~Piece() override { Live().erase(this); }
+    ~Piece() override {
+        Live().erase(this);
+        if (!IsDisposed()) ++freedUndisposed;
+    }
     Rect LocalBounds() const override { return {0, 0, 10, 10}; }
     DisplayObject* HitTest(Point local, bool forTouch) override {
         return DisplayObject::HitTest(local, forTouch);
@@ -626,11 +633,105 @@ std::vector<RuleCase> ParentPutBackCases() {
     return out;
 }
 
+// ---- a holder moved inside its own call's notice keeps its object
+
+enum class HolderCall { Detach, AddTo, Reset };
+enum class Then { Moved, MovedAndTheOldOneDestroyed, Refilled };
+
+// stage > (other, o): o's removal notice, sent by the holder's own call, moves the holder into
+// h2 (and may destroy the old one), or fills it with a new object.
+std::vector<RuleCase> MovedHolderCases() {
+    const std::tuple<HolderCall, Then, const char*> cases[] = {
+        {HolderCall::Detach, Then::Moved, "MovedInItsDetachNotice"},
+        {HolderCall::Detach, Then::MovedAndTheOldOneDestroyed,
+         "MovedAndDestroyedInItsDetachNotice"},
+        {HolderCall::AddTo, Then::MovedAndTheOldOneDestroyed, "MovedAndDestroyedInItsAddToNotice"},
+        {HolderCall::Reset, Then::MovedAndTheOldOneDestroyed, "MovedAndDestroyedInItsResetNotice"},
+        {HolderCall::Reset, Then::Refilled, "RefilledInItsResetNotice"}};
+    std::vector<RuleCase> out;
+    for (Where where : {Where::OutsideAFrame, Where::InAFrame}) {
+        for (auto [call, then, name] : cases) {
+            out.push_back({std::string("Holder") + name + Name(where), [=] {
+                               Stage& stage = App::GetStage();
+                               auto& other =
+                                   stage.AddChild(std::make_unique<DisplayObjectContainer>());
+                               const int undisposedBefore = freedUndisposed;
+                               bool done = false;
+                               Piece* refill = nullptr;
+                               auto h = std::make_unique<Held<Piece>>(Held<Piece>::Make());
+                               Held<Piece> h2;
+                               Piece& o = h->AddTo(stage);
+                               auto handle = o.WeakHandle();
+                               o.AddEventListener(Event::REMOVED_FROM_STAGE, &o, [&, then](Event&) {
+                                   if (std::exchange(done, true)) return;
+                                   if (then == Then::Refilled) {
+                                       auto fresh = std::make_unique<Piece>();
+                                       refill = fresh.get();
+                                       h->Reset(std::move(fresh));
+                                       return;
+                                   }
+                                   h2 = std::move(*h);
+                                   if (then == Then::MovedAndTheOldOneDestroyed) h.reset();
+                               });
+                               Held<Piece>& holder = then == Then::Refilled ? *h : h2;
+                               Run(where, [&] {
+                                   switch (call) {
+                                       case HolderCall::Detach:
+                                           h->Detach();
+                                           break;
+                                       case HolderCall::AddTo:
+                                           h->AddTo(other);
+                                           break;
+                                       case HolderCall::Reset:
+                                           h->Reset();
+                                           break;
+                                   }
+                               });
+                               ASSERT_TRUE(done);
+                               if (h && then != Then::Refilled) {
+                                   EXPECT_FALSE(*h) << "the old holder is empty";
+                               }
+                               switch (call) {
+                                   case HolderCall::Detach:
+                                       ASSERT_EQ(holder.get(), &o) << "the new holder has it";
+                                       EXPECT_EQ(o.parent(), nullptr);
+                                       EXPECT_FALSE(holder.InTree()) << "it is in no tree";
+                                       EXPECT_EQ(&holder.AddTo(other), &o);
+                                       break;
+                                   case HolderCall::AddTo:
+                                       ASSERT_EQ(holder.get(), &o);
+                                       break;
+                                   case HolderCall::Reset:
+                                       EXPECT_EQ(*handle, nullptr) << "disposed";
+                                       if (then != Then::Refilled) {
+                                           EXPECT_FALSE(holder) << "what it had is disposed";
+                                           FlushDeferred();
+                                           EXPECT_EQ(freedUndisposed, undisposedBefore);
+                                           return;
+                                       }
+                                       ASSERT_EQ(holder.get(), refill)
+                                           << "the listener's object has the last word";
+                                       EXPECT_FALSE(holder.InTree());
+                                       holder.AddTo(other);
+                                       break;
+                               }
+                               EXPECT_EQ(holder->parent(), &other);
+                               EXPECT_TRUE(holder.InTree());
+                               holder.Reset();
+                               FlushDeferred();
+                               EXPECT_EQ(freedUndisposed, undisposedBefore)
+                                   << "freed without Dispose";
+                           }});
+        }
+    }
+    return out;
+}
+
 std::vector<RuleCase> AllCases() {
     std::vector<RuleCase> all;
-    for (auto group :
-         {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases, HandedBackCases,
-          TimerCases, AccelerometerCases, AddedWhileLeavingCases, ParentPutBackCases})
+    for (auto group : {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases,
+                       HandedBackCases, TimerCases, AccelerometerCases, AddedWhileLeavingCases,
+                       ParentPutBackCases, MovedHolderCases})
         for (RuleCase& c : group()) all.push_back(std::move(c));
     return all;
 }
