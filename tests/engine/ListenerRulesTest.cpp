@@ -727,11 +727,65 @@ std::vector<RuleCase> MovedHolderCases() {
     return out;
 }
 
+// ---- the per-frame event reaches only objects on the stage at their turn
+
+enum class OffStage { TheHoldersDetach, ItsParentDetached, RemoveChildKept };
+
+std::vector<RuleCase> EnterFrameCases() {
+    const std::pair<OffStage, const char*> ways[] = {
+        {OffStage::TheHoldersDetach, "ByItsHoldersDetach"},
+        {OffStage::ItsParentDetached, "WithItsParent"},
+        {OffStage::RemoveChildKept, "ByRemoveChildAndKept"}};
+    std::vector<RuleCase> out;
+    for (auto [way, name] : ways) {
+        out.push_back(
+            {std::string("EnterFrameMissesAnObjectTakenOffTheStageEarlierInThePass") + name, [=] {
+                 Stage& stage = App::GetStage();
+                 Held<Piece> first = Held<Piece>::Make();
+                 first.AddTo(stage);
+                 Held<Piece> box = Held<Piece>::Make();
+                 box.AddTo(stage);
+                 Held<Piece> second = Held<Piece>::Make();
+                 second.AddTo(*box);
+                 int firstFrames = 0, secondFrames = 0;
+                 Owned<DisplayObject> kept;
+                 first->AddEventListener(Event::ENTER_FRAME, &stage, [&](Event&) {
+                     if (firstFrames++) return;
+                     switch (way) {
+                         case OffStage::TheHoldersDetach:
+                             second.Detach();
+                             break;
+                         case OffStage::ItsParentDetached:
+                             box.Detach();
+                             break;
+                         case OffStage::RemoveChildKept:
+                             kept = box->RemoveChild(*second);
+                             break;
+                     }
+                 });
+                 second->AddEventListener(Event::ENTER_FRAME, &stage,
+                                          [&](Event&) { ++secondFrames; });
+                 App::Step();
+                 EXPECT_EQ(firstFrames, 1);
+                 EXPECT_EQ(secondFrames, 0) << "it was off the stage at its turn";
+                 if (kept)
+                     box->AddChild(std::move(kept));
+                 else if (way == OffStage::ItsParentDetached)
+                     box.AddTo(stage);
+                 else
+                     second.AddTo(*box);
+                 App::Step();
+                 EXPECT_EQ(secondFrames, 1) << "back on the stage, it has its frames";
+             }});
+    }
+    return out;
+}
+
 std::vector<RuleCase> AllCases() {
     std::vector<RuleCase> all;
     for (auto group : {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases,
                        HandedBackCases, TimerCases, AccelerometerCases, AddedWhileLeavingCases,
-                       ParentPutBackCases, MovedHolderCases})
+                       ParentPutBackCases, MovedHolderCases, EnterFrameCases})
         for (RuleCase& c : group()) all.push_back(std::move(c));
     return all;
 }
