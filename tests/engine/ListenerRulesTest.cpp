@@ -14,10 +14,13 @@
 #include "HeadlessApp.h"
 #include "engine/Accelerometer.h"
 #include "engine/App.h"
+#include "engine/Button.h"
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Held.h"
 #include "engine/Stage.h"
+#include "engine/TextField.h"
 #include "engine/Timers.h"
+#include "engine/TouchEvent.h"
 
 using namespace engine;
 
@@ -781,11 +784,79 @@ std::vector<RuleCase> EnterFrameCases() {
     return out;
 }
 
+// ---- a button whose parts are taken from it
+
+enum class PartsGo {
+    RemoveAndDisposeChildren,
+    ContentsTakenOutAndDropped,
+    ContentsEmptied,
+    ContentsMovedElsewhere
+};
+
+// The button is held down when its parts go; then the touch ends and every operation runs.
+std::vector<RuleCase> ButtonPartsCases() {
+    const std::pair<PartsGo, const char*> ways[] = {
+        {PartsGo::RemoveAndDisposeChildren, "RemoveAndDisposeChildren"},
+        {PartsGo::ContentsTakenOutAndDropped, "ContentsTakenOutAndDropped"},
+        {PartsGo::ContentsEmptied, "ContentsEmptied"},
+        {PartsGo::ContentsMovedElsewhere, "ContentsMovedElsewhere"}};
+    std::vector<RuleCase> out;
+    for (auto [way, name] : ways) {
+        out.push_back({std::string("ButtonOperationsAfterItsPartsGoBy") + name, [=] {
+                           Stage& stage = App::GetStage();
+                           auto& elsewhere =
+                               stage.AddChild(std::make_unique<DisplayObjectContainer>());
+                           Held<Button> held =
+                               Held<Button>::Make(Texture::FromColor(40, 20, 0xff00ff00), "GO",
+                                                  Texture::FromColor(40, 20, 0xff0000ff));
+                           Button& button = held.AddTo(stage);
+                           button.SetPosition(100, 100);
+                           App::InjectTouch(110, 110, TouchPhase::Began);
+                           App::Step();
+                           ASSERT_TRUE(button.isDown());
+                           auto& contents =
+                               static_cast<DisplayObjectContainer&>(*button.GetChildAt(0));
+                           switch (way) {
+                               case PartsGo::RemoveAndDisposeChildren:
+                                   button.RemoveAndDisposeChildren();
+                                   break;
+                               case PartsGo::ContentsTakenOutAndDropped:
+                                   (void)button.RemoveChildAt(0);
+                                   break;
+                               case PartsGo::ContentsEmptied:
+                                   contents.RemoveAndDisposeChildren();
+                                   break;
+                               case PartsGo::ContentsMovedElsewhere:
+                                   elsewhere.AddChild(button.RemoveChildAt(0));
+                                   break;
+                           }
+                           FlushDeferred();
+                           App::InjectTouch(110, 110, TouchPhase::Ended);
+                           App::Step();
+                           EXPECT_FALSE(button.isDown());
+                           button.SetEnabled(false);
+                           button.SetAlphaWhenDisabled(0.25);
+                           button.SetEnabled(true);
+                           button.SetUpState(Texture::FromColor(40, 20, 0xffffffff));
+                           button.SetDownState(Texture::FromColor(40, 20, 0xff000000));
+                           button.SetText("AGAIN");
+                           EXPECT_EQ(button.text(), "AGAIN");
+                           EXPECT_TRUE(button.Contains(button.label()));
+                           if (way == PartsGo::ContentsMovedElsewhere) {
+                               button.SetEnabled(false);
+                               EXPECT_EQ(contents.alpha(), 1.0) << "no longer the button's";
+                               EXPECT_EQ(contents.numChildren(), 2);
+                           }
+                       }});
+    }
+    return out;
+}
+
 std::vector<RuleCase> AllCases() {
     std::vector<RuleCase> all;
     for (auto group : {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases,
                        HandedBackCases, TimerCases, AccelerometerCases, AddedWhileLeavingCases,
-                       ParentPutBackCases, MovedHolderCases, EnterFrameCases})
+                       ParentPutBackCases, MovedHolderCases, EnterFrameCases, ButtonPartsCases})
         for (RuleCase& c : group()) all.push_back(std::move(c));
     return all;
 }
