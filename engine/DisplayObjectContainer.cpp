@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstdio>
 
 #include "Stage.h"
 
@@ -77,8 +78,15 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& c : children) c->_parent = nullptr;
 }
 
+bool DisplayObjectContainer::WouldLoop(const DisplayObject& child) const {
+    if (!Within(*this, child)) return false;
+    std::fprintf(stderr, "engine: a container cannot go into %s; it stays where it was\n",
+                 &child == this ? "itself" : "one of its own descendants");
+    return true;
+}
+
 void DisplayObjectContainer::AddChildAtImpl(std::unique_ptr<DisplayObject> child, int index) {
-    assert(child && !child->parent());
+    assert(child && !child->parent() && !Within(*this, *child));
     KeepAliveScope keep;  // the caller is handed the child back, whatever the notice does to it
     // A container that is going or gone takes no children, and an object that is going goes
     // nowhere: neither would ever be shown or disposed again.

@@ -54,11 +54,13 @@ class Held {
     // Moves the object into parent on top (or at index); already in a container: moved. A
     // listener of its removal notice that puts it somewhere else has the last word: it stays
     // there. The object handed back is still there when this returns; if a notice's listener
-    // disposed it meanwhile, it says so (IsDisposed) and is in no container.
+    // disposed it meanwhile, it says so (IsDisposed) and is in no container. A parent that is
+    // the object or lies inside it is refused (one line on stderr), and nothing changes.
     T& AddTo(DisplayObjectContainer& parent) { return AddToAt(parent, -1); }
     T& AddToAt(DisplayObjectContainer& parent, int index) {
         T& obj = **this;
         KeepAliveScope keep;
+        if (parent.WouldLoop(obj)) return obj;
         const std::shared_ptr<Slot> s = slot;  // a listener may move this holder meanwhile
         if (!s->owned) Detach();
         if (!s->owned) return obj;

@@ -1,9 +1,11 @@
 // The engine's rules hold whatever a listener does while the engine walks a list: the children
-// of a container being disposed, a removal notice, a timer pass, the accelerometer's pass. Each
-// case is a listener a screen could write. Under the sanitizers a read of freed memory
+// of a container being disposed, a removal notice, a timer pass, the accelerometer's pass, the
+// per-frame event; and whatever it does to a holder, to a button's parts or to the shape of the
+// tree. Each case is a listener a screen could write. Under the sanitizers a read of freed memory
 // fails too; the live-object count below sees the same without them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -852,11 +854,116 @@ std::vector<RuleCase> ButtonPartsCases() {
     return out;
 }
 
+// ---- a container put into itself or its own descendant
+
+enum class Loop {
+    AddChildIntoItself,
+    AddChildIntoItsChild,
+    AddChildAtIntoItsGrandchild,
+    TheHoldersAddToItself,
+    TheHoldersAddToADescendant,
+    TheHoldersAddToAtADescendant,
+    TheHoldersAddToWhoseNoticePutsTheParentInsideIt
+};
+
+// The tree's shape, as nested names.
+std::string Shape(const DisplayObject& o) {
+    std::string s = o.name();
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        s += "(";
+        for (int i = 0; i < c->numChildren(); ++i) s += Shape(*c->GetChildAt(i)) + " ";
+        s += ")";
+    }
+    return s;
+}
+
+std::unique_ptr<Piece> Named(const char* name) {
+    auto p = std::make_unique<Piece>();
+    p->SetName(name);
+    return p;
+}
+
+// Refused with one line that names the mistake; the tree as it was, nothing stopped.
+std::vector<RuleCase> LoopCases() {
+    const std::pair<Loop, const char*> loops[] = {
+        {Loop::AddChildIntoItself, "AddChildIntoItself"},
+        {Loop::AddChildIntoItsChild, "AddChildIntoItsChild"},
+        {Loop::AddChildAtIntoItsGrandchild, "AddChildAtIntoItsGrandchild"},
+        {Loop::TheHoldersAddToItself, "TheHoldersAddToItself"},
+        {Loop::TheHoldersAddToADescendant, "TheHoldersAddToADescendant"},
+        {Loop::TheHoldersAddToAtADescendant, "TheHoldersAddToAtADescendant"},
+        {Loop::TheHoldersAddToWhoseNoticePutsTheParentInsideIt,
+         "TheHoldersAddToWhoseNoticePutsTheParentInsideIt"}};
+    std::vector<RuleCase> out;
+    for (auto [loop, name] : loops) {
+        out.push_back({std::string("ContainerPutIntoItsOwnTreeIsRefusedBy") + name, [=] {
+                           Stage& stage = App::GetStage();
+                           stage.SetName("stage");
+                           auto& other = stage.AddChild(Named("other"));
+                           // stage > (other, outer > mid > inner) and, off the stage, top > below.
+                           Held<Piece> outer(Named("outer"));
+                           Piece& mid = outer->AddChild(Named("mid"));
+                           Piece& inner = mid.AddChild(Named("inner"));
+                           outer.AddTo(stage);
+                           std::unique_ptr<Piece> top = Named("top");
+                           Piece& topRef = *top;
+                           Piece& below = top->AddChild(Named("below"));
+                           Piece& bottom = below.AddChild(Named("bottom"));
+                           if (loop == Loop::TheHoldersAddToWhoseNoticePutsTheParentInsideIt)
+                               outer->AddEventListener(Event::REMOVED_FROM_STAGE, &stage,
+                                                       [&](Event&) {
+                                                           if (other.parent() != &stage) return;
+                                                           inner.AddChild(stage.RemoveChild(other));
+                                                       });
+                           const std::string before = Shape(stage) + " " + Shape(topRef);
+                           testing::internal::CaptureStderr();
+                           switch (loop) {
+                               case Loop::AddChildIntoItself:
+                                   topRef.AddChild(std::move(top));
+                                   break;
+                               case Loop::AddChildIntoItsChild:
+                                   below.AddChild(std::move(top));
+                                   break;
+                               case Loop::AddChildAtIntoItsGrandchild:
+                                   bottom.AddChildAt(std::move(top), 0);
+                                   break;
+                               case Loop::TheHoldersAddToItself:
+                                   outer.AddTo(*outer);
+                                   break;
+                               case Loop::TheHoldersAddToADescendant:
+                                   outer.AddTo(inner);
+                                   break;
+                               case Loop::TheHoldersAddToAtADescendant:
+                                   outer.AddToAt(mid, 0);
+                                   break;
+                               case Loop::TheHoldersAddToWhoseNoticePutsTheParentInsideIt:
+                                   outer.AddTo(other);
+                                   break;
+                           }
+                           const std::string said = testing::internal::GetCapturedStderr();
+                           EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+                           EXPECT_NE(said.find("cannot go into"), std::string::npos) << said;
+                           if (loop == Loop::TheHoldersAddToWhoseNoticePutsTheParentInsideIt) {
+                               // Its own listener moved the parent; the holder keeps the object.
+                               EXPECT_EQ(other.parent(), &inner);
+                               EXPECT_EQ(outer->parent(), nullptr);
+                               EXPECT_FALSE(outer.InTree());
+                               return;
+                           }
+                           EXPECT_EQ(Shape(stage) + " " + Shape(topRef), before);
+                           EXPECT_TRUE(outer.InTree());
+                           EXPECT_NE(top, nullptr) << "a refused child stays with the caller";
+                       }});
+    }
+    return out;
+}
+
 std::vector<RuleCase> AllCases() {
     std::vector<RuleCase> all;
-    for (auto group : {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases,
-                       HandedBackCases, TimerCases, AccelerometerCases, AddedWhileLeavingCases,
-                       ParentPutBackCases, MovedHolderCases, EnterFrameCases, ButtonPartsCases})
+    for (auto group :
+         {WalkCases, NoticeCases, MovedWhileDisposedCases, PutBackCases, HandedBackCases,
+          TimerCases, AccelerometerCases, AddedWhileLeavingCases, ParentPutBackCases,
+          MovedHolderCases, EnterFrameCases, ButtonPartsCases, LoopCases})
         for (RuleCase& c : group()) all.push_back(std::move(c));
     return all;
 }
