@@ -65,19 +65,26 @@ using namespace backend;
 
 namespace {
 
+// o lies in the tree of the app's stage.
+bool OnTheStage(const DisplayObject& o) {
+    const DisplayObject* root = &o;
+    while (root->parent()) root = root->parent();
+    return root == TheApp().stage.get();
+}
+
 void BroadcastEnterFrame() {
-    AppState& s = TheApp();
-    // Snapshot: listeners may come and go during the pass; only those still listening get it.
+    // Those listening on the stage when the pass begins, and still listening there at their
+    // turn: a listener may take others off the stage, let them go or stop their listening.
     std::vector<EventDispatcher*> snapshot = EventDispatcher::EnterFrameListeners();
     std::vector<std::shared_ptr<DisplayObject*>> targets;
     targets.reserve(snapshot.size());
     for (EventDispatcher* d : snapshot) {
         auto* o = dynamic_cast<DisplayObject*>(d);
-        if (o && o->stage() == s.stage.get()) targets.push_back(o->WeakHandle());
+        if (o && OnTheStage(*o)) targets.push_back(o->WeakHandle());
     }
     for (auto& t : targets) {
         DisplayObject* o = *t;
-        if (!o || !o->HasEventListener(Event::ENTER_FRAME)) continue;
+        if (!o || !o->HasEventListener(Event::ENTER_FRAME) || !OnTheStage(*o)) continue;
         EnterFrameEvent e(1.0 / App::kFps);
         o->DispatchEvent(e);
     }

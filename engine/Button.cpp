@@ -14,49 +14,62 @@ void OnTouchEnd(int id, std::shared_ptr<DisplayObject*> who, std::function<void(
 
 Button::Button(Texture upState, std::string text, Texture downState)
     : _upState(std::move(upState)), _downState(std::move(downState)) {
-    auto c = std::make_unique<DisplayObjectContainer>();
-    contents = c.get();
-    background = &contents->AddChild(std::make_unique<Image>(_upState));
-    AddChild(std::move(c));
+    auto& box = AddChild(std::make_unique<DisplayObjectContainer>());
+    contents = box.WeakHandle();
+    background = box.AddChild(std::make_unique<Image>(_upState)).WeakHandle();
     if (!text.empty()) SetText(std::move(text));
     AddEventListener<TouchEvent>(Event::TOUCH, this, [this](TouchEvent& e) { onTouch(e); });
 }
 
 Button::~Button() = default;
 
+template <class T>
+T* Button::Part(const std::shared_ptr<DisplayObject*>& handle) const {
+    DisplayObject* o = handle ? *handle : nullptr;
+    return o && Contains(*o) ? static_cast<T*>(o) : nullptr;
+}
+
 void Button::SetEnabled(bool v) {
     _enabled = v;
     if (!v) SetDown(false);
-    contents->SetAlpha(v ? 1.0 : _alphaWhenDisabled);
+    if (auto* box = Part<DisplayObjectContainer>(contents))
+        box->SetAlpha(v ? 1.0 : _alphaWhenDisabled);
 }
 
 void Button::SetAlphaWhenDisabled(double v) {
     _alphaWhenDisabled = v;
-    if (!_enabled) contents->SetAlpha(v);
+    auto* box = Part<DisplayObjectContainer>(contents);
+    if (box && !_enabled) box->SetAlpha(v);
 }
 
 void Button::SetUpState(Texture t) {
     _upState = std::move(t);
-    if (!down || _downState.IsEmpty()) background->SetTexture(_upState);
+    auto* image = Part<Image>(background);
+    if (image && (!down || _downState.IsEmpty())) image->SetTexture(_upState);
 }
 
 void Button::SetDownState(Texture t) {
     _downState = std::move(t);
-    if (down && !_downState.IsEmpty()) background->SetTexture(_downState);
+    auto* image = Part<Image>(background);
+    if (image && down && !_downState.IsEmpty()) image->SetTexture(_downState);
 }
 
 TextField& Button::label() {
-    if (!textField) {
-        auto tf = std::make_unique<TextField>(_upState.width(), _upState.height(), "");
-        tf->SetTouchable(false);
-        textField = &contents->AddChild(std::move(tf));
-    }
-    return *textField;
+    if (auto* tf = Part<TextField>(textField)) return *tf;
+    auto tf = std::make_unique<TextField>(_upState.width(), _upState.height(), "");
+    tf->SetTouchable(false);
+    // Into the part that shrinks while held; without it, into the button itself.
+    auto* box = Part<DisplayObjectContainer>(contents);
+    TextField& made =
+        (box ? *box : static_cast<DisplayObjectContainer&>(*this)).AddChild(std::move(tf));
+    textField = made.WeakHandle();
+    return made;
 }
 
 const std::string& Button::text() const {
     static const std::string empty;
-    return textField ? textField->text() : empty;
+    auto* tf = Part<TextField>(textField);
+    return tf ? tf->text() : empty;
 }
 
 void Button::SetText(std::string v) {
@@ -67,10 +80,13 @@ void Button::SetDown(bool v) {
     if (down == v) return;
     down = v;
     double s = v ? _scaleWhenDown : 1.0;
-    contents->SetScale(s, s);
-    // Shrink about the middle of the up picture.
-    contents->SetPosition((1.0 - s) / 2.0 * _upState.width(), (1.0 - s) / 2.0 * _upState.height());
-    background->SetTexture(v && !_downState.IsEmpty() ? _downState : _upState);
+    if (auto* box = Part<DisplayObjectContainer>(contents)) {
+        box->SetScale(s, s);
+        // Shrink about the middle of the up picture.
+        box->SetPosition((1.0 - s) / 2.0 * _upState.width(), (1.0 - s) / 2.0 * _upState.height());
+    }
+    if (auto* image = Part<Image>(background))
+        image->SetTexture(v && !_downState.IsEmpty() ? _downState : _upState);
 }
 
 void Button::onTouch(TouchEvent& e) {

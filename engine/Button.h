@@ -1,6 +1,7 @@
 #pragma once
 // A pressable picture with an optional label: shows its down picture and shrinks while held,
 // and sends TRIGGERED (bubbling) when a touch that began on it ends on it.
+#include <memory>
 #include <string>
 
 #include "DisplayObjectContainer.h"
@@ -36,10 +37,13 @@ class Button : public DisplayObjectContainer {
   private:
     void onTouch(TouchEvent& e);
     void SetDown(bool v);
+    // The part behind a handle while it is still in this button, else nullptr: one taken out
+    // or disposed is no longer the button's.
+    template <class T>
+    T* Part(const std::shared_ptr<DisplayObject*>& handle) const;
     Texture _upState, _downState;
-    Image* background = nullptr;
-    DisplayObjectContainer* contents = nullptr;
-    TextField* textField = nullptr;
+    // Weak handles: the parts are children like any other, and may be taken out or disposed.
+    std::shared_ptr<DisplayObject*> background, contents, textField;
     double _scaleWhenDown = 0.9, _alphaWhenDisabled = 0.5;
     bool _enabled = true, down = false;
 };

@@ -74,8 +74,8 @@ class DisplayObject : public EventDispatcher {
     // Disposal is idempotent: a child is first taken out of its container (which hands it to
     // the deferred destruction), then listeners go, the subtree is disposed, and the object is
     // marked so that weak references to it read as empty. An object being disposed goes into no
-    // container, whatever its removal notice's listeners do; it is not freed before Dispose
-    // returns.
+    // container and takes no children, whatever its removal notice's listeners do; it is not
+    // freed before Dispose returns.
     void Dispose();
 
     // Topmost object under a point in local coordinates (touch rules: visible and touchable).

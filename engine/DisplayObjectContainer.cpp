@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <cstdio>
 
 #include "Stage.h"
 
@@ -31,6 +33,10 @@ bool Within(const DisplayObject& o, const DisplayObject& root) {
     return false;
 }
 
+// ADDED_TO_STAGE notices sent so far: a removal walk sees by it that a listener put a newcomer
+// on the stage meanwhile.
+uint64_t addedNotices = 0;
+
 }  // namespace
 
 void DisplayObjectContainer::NoticeAdded(DisplayObject& root) {
@@ -40,6 +46,7 @@ void DisplayObjectContainer::NoticeAdded(DisplayObject& root) {
         DisplayObject* o = *t;
         if (!o || o->noticedOnStage || !o->stage()) continue;
         o->noticedOnStage = true;
+        ++addedNotices;
         Event e(Event::ADDED_TO_STAGE);
         o->DispatchEvent(e);
     }
@@ -50,14 +57,20 @@ bool DisplayObjectContainer::NoticeRemoved(DisplayObject& root) {
     const unsigned placement = root.placements;
     auto leaving = [&] { return root._parent == this && root.placements == placement; };
     // Each object still leaving with root at its turn and told of the stage: a removal that a
-    // listener starts meanwhile tells those it takes, and they are not told twice.
-    for (auto& t : Subtree(root)) {
-        DisplayObject* o = *t;
-        if (!o || !o->noticedOnStage || !leaving() || !Within(*o, root)) continue;
-        o->noticedOnStage = false;
-        Event e(Event::REMOVED_FROM_STAGE);
-        o->DispatchEvent(e);
-    }
+    // listener starts meanwhile tells those it takes, and they are not told twice. A listener
+    // may put newcomers into the subtree, or put back what was told already: they were told
+    // they arrived, so the walk goes again until it finds none it has not told it left.
+    uint64_t walked;
+    do {
+        walked = addedNotices;
+        for (auto& t : Subtree(root)) {
+            DisplayObject* o = *t;
+            if (!o || !o->noticedOnStage || !leaving() || !Within(*o, root)) continue;
+            o->noticedOnStage = false;
+            Event e(Event::REMOVED_FROM_STAGE);
+            o->DispatchEvent(e);
+        }
+    } while (walked != addedNotices && leaving());
     return leaving();
 }
 
@@ -65,12 +78,19 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& c : children) c->_parent = nullptr;
 }
 
+bool DisplayObjectContainer::WouldLoop(const DisplayObject& child) const {
+    if (!Within(*this, child)) return false;
+    std::fprintf(stderr, "engine: a container cannot go into %s; it stays where it was\n",
+                 &child == this ? "itself" : "one of its own descendants");
+    return true;
+}
+
 void DisplayObjectContainer::AddChildAtImpl(std::unique_ptr<DisplayObject> child, int index) {
-    assert(child && !child->parent());
+    assert(child && !child->parent() && !Within(*this, *child));
     KeepAliveScope keep;  // the caller is handed the child back, whatever the notice does to it
-    // A container that is gone takes no children, and an object that is going goes nowhere:
-    // neither would ever be shown or disposed again.
-    if (disposed || child->disposed || child->disposing) {
+    // A container that is going or gone takes no children, and an object that is going goes
+    // nowhere: neither would ever be shown or disposed again.
+    if (disposed || disposing || child->disposed || child->disposing) {
         child->Dispose();
         DeferDelete(std::move(child));
         return;

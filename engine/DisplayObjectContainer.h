@@ -13,15 +13,18 @@ class DisplayObjectContainer : public DisplayObject {
     ~DisplayObjectContainer() override;
 
     // Adds on top and hands back the child, still there when this returns even if a listener of
-    // its notice let it go. A disposed container takes no children, nor is an object that is
-    // disposed or being disposed put in one: such a child is disposed and let go of.
+    // its notice let it go. A container disposed or being disposed takes no children, nor is an
+    // object that is disposed or being disposed put in one: such a child is disposed and let go
+    // of. A child that is this container or holds it is refused with one line on stderr: it stays
+    // with the caller and nothing changes.
     template <class T, class D>
-    T& AddChild(std::unique_ptr<T, D> child) {
+    T& AddChild(std::unique_ptr<T, D>&& child) {
         return AddChildAt(std::move(child), numChildren());
     }
     template <class T, class D>
-    T& AddChildAt(std::unique_ptr<T, D> child, int index) {
+    T& AddChildAt(std::unique_ptr<T, D>&& child, int index) {
         T& ref = *child;
+        if (WouldLoop(ref)) return ref;
         AddChildAtImpl(std::unique_ptr<DisplayObject>(child.release()), index);
         return ref;
     }
@@ -51,11 +54,17 @@ class DisplayObjectContainer : public DisplayObject {
     void OnDispose() override;
 
   private:
+    template <class T>
+    friend class Held;
+    // True, after one line on stderr, when child is this container or one of its ancestors:
+    // putting it here would make a loop of parents.
+    bool WouldLoop(const DisplayObject& child) const;
     void AddChildAtImpl(std::unique_ptr<DisplayObject> child, int index);
     // ADDED_TO_STAGE to root, just put on the stage, and its subtree.
     static void NoticeAdded(DisplayObject& root);
     // REMOVED_FROM_STAGE to root, a child of this container about to leave the stage, and its
-    // subtree; false when a listener took root out or put it somewhere anew meanwhile.
+    // subtree, newcomers that listeners put in it meanwhile included; false when a listener took
+    // root out or put it somewhere anew meanwhile.
     bool NoticeRemoved(DisplayObject& root);
     // Weak handles of the children, for a walk that runs listeners.
     std::vector<std::shared_ptr<DisplayObject*>> ChildHandles(bool lastFirst) const;
