@@ -68,6 +68,7 @@ SDL_Texture* SizedPictures::Make(const Quad& q, int w, int h, bool turned) {
     SDL_SetTextureAlphaMod(source, alpha);
     const long size = 4L * w * h;
     entries.push_back({q.serial, q.src, w, h, turned, t, frame, size});
+    ++made;
     bytes += size;
     return t;
 }

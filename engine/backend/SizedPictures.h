@@ -25,6 +25,9 @@ class SizedPictures {
     // After a frame: what was not drawn lately goes, and the oldest beyond the budget.
     void EndFrame();
 
+    // Pictures made since the start, by every instance (never decreases).
+    static inline int64_t made = 0;
+
   private:
     struct Entry {
         uint64_t serial;
