@@ -14,7 +14,7 @@
 //                                                          [--pause F] [all | P M ...]
 // Default: both renderers; missions 1 and 6 of every planet that has a level script (with
 // --pause: mission 1-1). --screens: the title and the menu only; QF_BENCH_FULLSCREEN=1: in full
-// screen (a window manager needed).
+// screen (a window manager needed); QF_BENCH_HEADLESS=1: headless, drawn as in the window.
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,7 +45,8 @@ bool OpenWindow() {
     engine::AppConfig config;
     config.width = 960;
     config.height = 640;
-    config.headless = false;
+    // QF_BENCH_HEADLESS=1: the same frames drawn headless, on the stage's own surface.
+    config.headless = std::getenv("QF_BENCH_HEADLESS") != nullptr;
     config.realAudio = false;
     config.title = "Quillfen (bench)";
     config.fullscreen = std::getenv("QF_BENCH_FULLSCREEN") != nullptr;  // the stage stays 960 x 640
