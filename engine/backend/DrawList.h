@@ -24,6 +24,8 @@ struct Quad {
     Matrix m;
     Uint8 alpha;
     bool blend;
+    bool solid;       // the texture is one colour
+    uint32_t colour;  // that colour (ARGB)
     // How the software renderer draws it, worked out once.
     bool skewed;  // two triangles instead of one copy
     SDL_Rect src;
