@@ -58,7 +58,7 @@ bool DrawOwnTarget(bool whole) {
         }
     }
     if (parts) SDL_RenderSetClipRect(s.renderer, nullptr);
-    s.sized->EndFrame();
+    s.sized->EndFrame(s.drawing);
     std::swap(s.drawn, s.drawing);
     s.drawnKept = true;
     s.drawnColor = c;

@@ -14,9 +14,14 @@ namespace {
 // picture's box outward.
 constexpr int kBoundsMargin = 2;
 
+}  // namespace
+
+namespace backend {
+
 // How the software renderer draws the quad: one copy, turned about its first corner (a mirrored
 // quad is the flipped picture above it), unless it is skewed.
-void Shape(backend::Quad& q, int targetW, int targetH) {
+void Quad::Shape(int targetW, int targetH) {
+    Quad& q = *this;
     const Matrix& m = q.m;
     const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     q.skewed = std::fabs(m.a * m.c + m.b * m.d) > 1e-9 * sx * sy;
@@ -55,6 +60,21 @@ void Shape(backend::Quad& q, int targetW, int targetH) {
     const SDL_Rect target{0, 0, targetW, targetH};
     if (!SDL_IntersectRect(&box, &target, &q.bounds)) q.bounds = {0, 0, 0, 0};
 }
+
+Quad Quad::Showing(const Texture& t, int targetW, int targetH) const {
+    Quad q = *this;
+    q.data = t.data();
+    q.serial = q.data ? q.data->serial() : 0;
+    q.region = t.region();
+    q.width = t.width();
+    q.height = t.height();
+    q.Shape(targetW, targetH);
+    return q;
+}
+
+}  // namespace backend
+
+namespace {
 
 // Four pixels' bytes, and their bytes widened.
 using Bytes = uint8_t __attribute__((vector_size(16)));
@@ -163,7 +183,8 @@ bool RenderSupport::CopyQuad(const backend::Quad& q) {
     return true;
 }
 
-void RenderSupport::DrawTexture(const Texture& texture, const Matrix& m, double alpha) {
+void RenderSupport::DrawTexture(const Texture& texture, const Matrix& m, double alpha,
+                                const std::vector<Texture>* frames) {
     TextureData* data = texture.data();
     if (!data || !data->sdl()) return;
     const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
@@ -180,7 +201,8 @@ void RenderSupport::DrawTexture(const Texture& texture, const Matrix& m, double 
     q.blend = q.alpha < 255 || !data->opaque();
     q.solid = data->solid();
     q.colour = data->colour();
-    if (software || record) Shape(q, targetW, targetH);
+    q.frames = frames;
+    if (software || record) q.Shape(targetW, targetH);
     if (record)
         record->Add(q);
     else

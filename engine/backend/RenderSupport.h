@@ -21,7 +21,9 @@ class RenderSupport {
                            backend::SizedPictures* sized = nullptr, SDL_Surface* target = nullptr);
     ~RenderSupport() { Flush(); }
 
-    void DrawTexture(const Texture& texture, const Matrix& m, double alpha);
+    // frames: every texture of the animation it is a frame of, if it is one.
+    void DrawTexture(const Texture& texture, const Matrix& m, double alpha,
+                     const std::vector<Texture>* frames = nullptr);
     // Draws the recorded quads that meet clip, or all of them.
     void Replay(const backend::DrawList& list, const SDL_Rect* clip = nullptr);
     void Flush();
