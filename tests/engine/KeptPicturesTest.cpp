@@ -4,11 +4,11 @@
 // paused mission's panel), none is made again; once it has gone, they go.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "HeadlessApp.h"
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Juggler.h"
@@ -36,11 +36,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 class KeptPictures : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
-        AppConfig config;
-        config.headless = true;
-        config.width = 200;
-        config.height = 100;
-        ASSERT_TRUE(App::Init(config));
+        ASSERT_TRUE(InitDrawing(200, 100));
         std::vector<uint32_t> px(32 * 4 * kFrames);
         for (size_t i = 0; i < px.size(); ++i) px[i] = 0xC0000000u | uint32_t(i * 2654435761u >> 8);
         sheet = Texture::FromPixels(32 * kFrames, 4, px.data());
@@ -104,10 +100,7 @@ TEST_P(KeptPictures, TheyGoWhenItGoes) {
     EXPECT_EQ(Made() - before, kFrames) << "kept while it was not shown";
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawn, KeptPictures, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name;
-    for (char ch : info.param.what) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Drawn, KeptPictures, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace

@@ -4,10 +4,10 @@
 // where SDL still draws it), also drawn in parts.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "HeadlessApp.h"
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Stage.h"
@@ -49,11 +49,7 @@ const std::vector<Case> kCases = {
 class SolidFill : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
-        AppConfig config;
-        config.headless = true;
-        config.width = kSize;
-        config.height = kSize;
-        ASSERT_TRUE(App::Init(config));
+        ASSERT_TRUE(InitDrawing(kSize, kSize));
         // Every level of red across, of green down; blue and alpha mixed.
         std::vector<uint32_t> px(kSize * kSize);
         for (int y = 0; y < kSize; ++y)
@@ -128,10 +124,7 @@ TEST_P(SolidFill, DrawnInPartsGivesWhatDrawingAllOfItGives) {
     EXPECT_EQ(Differ(parts, whole), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, SolidFill, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name;
-    for (char ch : info.param.what) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Layers, SolidFill, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace
