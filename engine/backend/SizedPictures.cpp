@@ -9,8 +9,8 @@
 namespace engine::backend {
 namespace {
 
-// Drawn frames a picture is kept after the last one that showed its kind, and the bytes kept at
-// most.
+// Drawn frames a picture is kept after the last one that showed it (an animation's: any of its
+// frames), and the bytes kept at most.
 constexpr int64_t kKeptFrames = 8;
 constexpr long kBudget = 16L << 20;
 
