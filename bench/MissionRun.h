@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct Frame {
     double threadUs, processUs, wallUs;
     bool loadsArt;    // made textures: a screen was built in this frame
     double coverage;  // screens' worth of pixels the frame's pictures cover (when asked)
+    bool paused;      // the pause flag was set after the frame
 };
 
 struct MissionFrames {
@@ -96,8 +98,11 @@ inline double Coverage() {
 
 // Plays one mission from its start to its end and then tail frames of the screen that follows.
 // peakMb, when given, is raised to the largest resident size seen (sampled every 10 frames).
+// beforeStep, when given, is called with the frame's number (0 the first of the mission) before
+// the frame runs, after the autopilot: input of the caller's own.
 inline MissionFrames PlayMission(int planet, int mission, const std::string& ship, int weapon,
-                                 int tail, double* peakMb = nullptr, bool coverage = false) {
+                                 int tail, double* peakMb = nullptr, bool coverage = false,
+                                 const std::function<void(int)>& beforeStep = {}) {
     Game::stageNum = planet;
     Game::levelNum = mission;
     Game::shipName = ship;
@@ -127,14 +132,15 @@ inline MissionFrames PlayMission(int planet, int mission, const std::string& shi
             }
         }
         if (after >= 0) ++after;
+        if (beforeStep) beforeStep(f);
         const int made = engine::Texture::MadeCount();
         const double t0 = ClockUs(CLOCK_THREAD_CPUTIME_ID), p0 = ClockUs(CLOCK_PROCESS_CPUTIME_ID),
                      w0 = ClockUs(CLOCK_MONOTONIC);
         engine::App::Step();
         out.frames.push_back({phase, load, ClockUs(CLOCK_THREAD_CPUTIME_ID) - t0,
                               ClockUs(CLOCK_PROCESS_CPUTIME_ID) - p0, ClockUs(CLOCK_MONOTONIC) - w0,
-                              engine::Texture::MadeCount() > made,
-                              coverage ? Coverage() : 0.0});
+                              engine::Texture::MadeCount() > made, coverage ? Coverage() : 0.0,
+                              GamePlay::paused});
         if (peakMb && f % 10 == 0) *peakMb = std::max(*peakMb, ResidentMb());
     }
     return out;

@@ -42,7 +42,7 @@ bool DrawOwnTarget(bool whole) {
                        DrawList::Damage(s.drawn, s.drawing, s.surface->w, s.surface->h, s.damage);
     SDL_SetRenderDrawColor(s.renderer, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255);
     {
-        RenderSupport support(s.renderer, nullptr, s.sized.get());
+        RenderSupport support(s.renderer, nullptr, s.sized.get(), s.surface);
         if (!parts) {
             SDL_RenderClear(s.renderer);
             support.Replay(s.drawing);
@@ -58,7 +58,7 @@ bool DrawOwnTarget(bool whole) {
         }
     }
     if (parts) SDL_RenderSetClipRect(s.renderer, nullptr);
-    s.sized->EndFrame();
+    s.sized->EndFrame(s.drawing);
     std::swap(s.drawn, s.drawing);
     s.drawnKept = true;
     s.drawnColor = c;

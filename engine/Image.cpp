@@ -27,7 +27,7 @@ DisplayObject* Image::HitTest(Point local, bool forTouch) {
 void Image::Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (!visible() || a <= 0 || _texture.IsEmpty()) return;
-    support.DrawTexture(_texture, parentMatrix * TransformationMatrix(), a);
+    support.DrawTexture(_texture, parentMatrix * TransformationMatrix(), a, Frames());
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // A picture of one texture or region.
+#include <vector>
+
 #include "DisplayObject.h"
 #include "Texture.h"
 
@@ -16,6 +18,8 @@ class Image : public DisplayObject {
     Rect LocalBounds() const override;
     DisplayObject* HitTest(Point local, bool forTouch) override;
     void Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    // Every texture it shows in turn, when it is an animation; nullptr otherwise.
+    virtual const std::vector<Texture>* Frames() const { return nullptr; }
 
   private:
     Texture _texture;

@@ -33,6 +33,7 @@ class MovieClip : public Image, public Animatable {
     double totalTime() const;
 
     void AdvanceTime(double seconds) override;
+    const std::vector<Texture>* Frames() const override { return &frames; }
 
   protected:
     void OnDispose() override;

@@ -24,7 +24,11 @@ TextureData::TextureData(SDL_Texture* t, int width, int height, bool opaque)
 }
 
 TextureData::TextureData(std::string path, int width, int height)
-    : texture(nullptr), pending(std::move(path)), w(width), h(height), isOpaque(false),
+    : texture(nullptr),
+      pending(std::move(path)),
+      w(width),
+      h(height),
+      isOpaque(false),
       madeIn(generation) {
     ++live;
     ++made;
@@ -151,7 +155,8 @@ SDL_Texture* Upload(SDL_Surface* surface) {
     SDL_Renderer* r = Renderer();
     if (!r) return nullptr;
     SDL_RendererInfo info;
-    const bool software = SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0;
+    const bool software =
+        SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0;
     SDL_Texture* t = nullptr;
     // A GPU renderer takes the decoded picture in its own byte order: no converted copy of it
     // is made on the way (the software renderer keeps its own format, which it blits fastest).
@@ -215,6 +220,7 @@ Texture Texture::FromColor(int width, int height, uint32_t argb) {
     Texture tex;
     tex.base = MakeData(s);
     SDL_FreeSurface(s);
+    tex.base->SetSolid(argb);
     tex._region = {1, 1, 2, 2};  // inner pixels: no edge blending when stretched
     tex._width = width;
     tex._height = height;

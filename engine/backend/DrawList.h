@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Texture;
 class TextureData;
 
 namespace backend {
@@ -24,6 +25,11 @@ struct Quad {
     Matrix m;
     Uint8 alpha;
     bool blend;
+    bool solid;       // the texture is one colour
+    uint32_t colour;  // that colour (ARGB)
+    // The textures of the animation it shows a frame of, or nullptr; like data, valid only while
+    // its own frame is drawn.
+    const std::vector<Texture>* frames;
     // How the software renderer draws it, worked out once.
     bool skewed;  // two triangles instead of one copy
     SDL_Rect src;
@@ -40,6 +46,10 @@ struct Quad {
     bool turned;  // costly: turned whole again for every clip it is drawn in
 
     bool SameAs(const Quad& o) const;
+    // Works out how the software renderer draws it into a targetW x targetH target.
+    void Shape(int targetW, int targetH);
+    // The same quad drawing another texture (another frame of its animation), shaped.
+    Quad Showing(const Texture& t, int targetW, int targetH) const;
 };
 
 class DrawList {

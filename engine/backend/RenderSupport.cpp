@@ -14,9 +14,14 @@ namespace {
 // picture's box outward.
 constexpr int kBoundsMargin = 2;
 
+}  // namespace
+
+namespace backend {
+
 // How the software renderer draws the quad: one copy, turned about its first corner (a mirrored
 // quad is the flipped picture above it), unless it is skewed.
-void Shape(backend::Quad& q, int targetW, int targetH) {
+void Quad::Shape(int targetW, int targetH) {
+    Quad& q = *this;
     const Matrix& m = q.m;
     const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     q.skewed = std::fabs(m.a * m.c + m.b * m.d) > 1e-9 * sx * sy;
@@ -56,20 +61,114 @@ void Shape(backend::Quad& q, int targetW, int targetH) {
     if (!SDL_IntersectRect(&box, &target, &q.bounds)) q.bounds = {0, 0, 0, 0};
 }
 
+Quad Quad::Showing(const Texture& t, int targetW, int targetH) const {
+    Quad q = *this;
+    q.data = t.data();
+    q.serial = q.data ? q.data->serial() : 0;
+    q.region = t.region();
+    q.width = t.width();
+    q.height = t.height();
+    q.Shape(targetW, targetH);
+    return q;
+}
+
+}  // namespace backend
+
+namespace {
+
+// Four pixels' bytes, and their bytes widened.
+using Bytes = uint8_t __attribute__((vector_size(16)));
+using Wide = uint16_t __attribute__((vector_size(32)));
+
+// One colour laid over ARGB8888 pixels as SDL's scaled copy of a one-colour picture lays it: the
+// colour's alpha (times alphaMod) weighs its channels, the rest of each pixel stays in
+// proportion, every product cut down to a whole level (x / 255), as SDL's blitters cut it.
+struct Tint {
+    Tint(uint32_t argb, unsigned alphaMod) {
+        unsigned a = argb >> 24;
+        if (alphaMod < 255) a = a * alphaMod / 255;
+        unsigned red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF, blue = argb & 0xFF;
+        if (a < 255) {
+            red = red * a / 255;
+            green = green * a / 255;
+            blue = blue * a / 255;
+        }
+        add = (a << 24) | (red << 16) | (green << 8) | blue;
+        keep = 255 - a;
+        for (size_t k = 0; k < sizeof adds; k += 4)
+            std::memcpy(reinterpret_cast<uint8_t*>(&adds) + k, &add, 4);
+    }
+    // n / 255 is (n + 1 + (n >> 8)) >> 8 for every n below 65535.
+    Bytes Over(Bytes d) const {
+        const Wide n = __builtin_convertvector(d, Wide) * uint16_t(keep);
+        return __builtin_convertvector((n + 1 + (n >> 8)) >> 8, Bytes) + adds;
+    }
+    uint32_t Over(uint32_t d) const {  // two channels a lane
+        uint32_t rb = (d & 0xFF00FFu) * keep, ag = ((d >> 8) & 0xFF00FFu) * keep;
+        rb = ((rb + 0x10001u + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+        ag = ((ag + 0x10001u + ((ag >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+        return (rb | (ag << 8)) + add;
+    }
+    uint32_t add, keep;
+    Bytes adds;
+};
+
+// n pixels from p under the tint.
+void TintRow(uint32_t* p, int n, const Tint& tint) {
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        Bytes d;
+        std::memcpy(&d, p + x, sizeof d);
+        d = tint.Over(d);
+        std::memcpy(p + x, &d, sizeof d);
+    }
+    for (; x < n; ++x) p[x] = tint.Over(p[x]);
+}
+
+uint32_t* Row(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+}
+
 }  // namespace
 
 RenderSupport::RenderSupport(SDL_Renderer* r, backend::DrawList* list,
-                             backend::SizedPictures* pictures)
-    : renderer(r), record(list), sized(pictures) {
+                             backend::SizedPictures* pictures, SDL_Surface* target)
+    : renderer(r), record(list), sized(pictures), target(target) {
     SDL_RendererInfo info;
     software = r && SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0;
     if (r) SDL_GetRendererOutputSize(r, &targetW, &targetH);
+}
+
+bool RenderSupport::FillQuad(const backend::Quad& q) {
+    if (!q.solid || !target || q.turned || q.skewed ||
+        target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target))
+        return false;
+    // SDL's rounding of the copy's rectangle; one past the target's edge SDL scales apart first.
+    SDL_Rect to{int(q.dst.x), int(q.dst.y), int(q.dst.w), int(q.dst.h)};
+    if (to.x < 0 || to.y < 0 || to.x + to.w > target->w || to.y + to.h > target->h) return false;
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&to, &clip, &to)) return true;
+    }
+    if (to.w <= 0 || to.h <= 0) return true;
+    SDL_RenderFlush(renderer);  // what was drawn before lies under it
+    if (!q.blend) {
+        SDL_FillRect(target, &to, q.colour);
+    } else {
+        const Tint tint(q.colour, q.alpha);
+        for (int y = to.y; y < to.y + to.h; ++y) TintRow(Row(target, y) + to.x, to.w, tint);
+    }
+    ++calls;
+    return true;
 }
 
 bool RenderSupport::CopyQuad(const backend::Quad& q) {
     // A quad that is only scaled, turned and flipped is one copy: the software renderer blits it
     // (turned: through one rotated surface) far faster than it fills two triangles.
     if (q.skewed) return false;
+    // One colour over the stage's own surface: filled in place, as SDL would blend it.
+    if (FillQuad(q)) return true;
     SDL_Texture* kept = sized ? sized->For(q) : nullptr;
     SDL_Texture* sdl = kept ? kept : q.data->sdl();
     const SDL_Rect* src = kept ? nullptr : &q.src;
@@ -84,7 +183,8 @@ bool RenderSupport::CopyQuad(const backend::Quad& q) {
     return true;
 }
 
-void RenderSupport::DrawTexture(const Texture& texture, const Matrix& m, double alpha) {
+void RenderSupport::DrawTexture(const Texture& texture, const Matrix& m, double alpha,
+                                const std::vector<Texture>* frames) {
     TextureData* data = texture.data();
     if (!data || !data->sdl()) return;
     const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
@@ -99,7 +199,10 @@ void RenderSupport::DrawTexture(const Texture& texture, const Matrix& m, double 
     q.alpha = static_cast<Uint8>(alpha >= 1 ? 255 : alpha * 255.0 + 0.5);
     // Fully opaque pictures at full opacity cover what is behind them: no blending.
     q.blend = q.alpha < 255 || !data->opaque();
-    if (software || record) Shape(q, targetW, targetH);
+    q.solid = data->solid();
+    q.colour = data->colour();
+    q.frames = frames;
+    if (software || record) q.Shape(targetW, targetH);
     if (record)
         record->Add(q);
     else
@@ -116,7 +219,9 @@ void RenderSupport::Draw(const backend::Quad& q) {
         Flush();
         if (CopyQuad(q)) return;
     }
-    SDL_Texture* sdl = q.data->sdl();
+    // On the GPU one colour at full opacity is plain coloured triangles, no texture to sample.
+    const bool plain = !software && q.solid && q.alpha == 255;
+    SDL_Texture* sdl = plain ? nullptr : q.data->sdl();
     if (sdl != current || q.blend != currentBlend) {
         Flush();
         current = sdl;
@@ -127,7 +232,9 @@ void RenderSupport::Draw(const backend::Quad& q) {
     const float u0 = static_cast<float>(r.x / tw), v0 = static_cast<float>(r.y / th);
     const float u1 = static_cast<float>((r.x + r.width) / tw),
                 v1 = static_cast<float>((r.y + r.height) / th);
-    const SDL_Color c{255, 255, 255, q.alpha};
+    const SDL_Color c = plain ? SDL_Color{Uint8(q.colour >> 16), Uint8(q.colour >> 8),
+                                          Uint8(q.colour), Uint8(q.colour >> 24)}
+                              : SDL_Color{255, 255, 255, q.alpha};
     const Matrix& m = q.m;
     const Point p0 = m.Apply(0, 0), p1 = m.Apply(q.width, 0), p2 = m.Apply(q.width, q.height),
                 p3 = m.Apply(0, q.height);
@@ -141,7 +248,11 @@ void RenderSupport::Draw(const backend::Quad& q) {
 
 void RenderSupport::Flush() {
     if (vertices.empty()) return;
-    SDL_SetTextureBlendMode(current, currentBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_BlendMode mode = currentBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (current)
+        SDL_SetTextureBlendMode(current, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_RenderGeometry(renderer, current, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
     ++calls;

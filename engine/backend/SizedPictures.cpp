@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "../Texture.h"
 #include "DrawList.h"
 #include "TextureData.h"
 
 namespace engine::backend {
 namespace {
 
-// Drawn frames a picture is kept after its last drawing, and the bytes kept at most.
+// Drawn frames a picture is kept after the last one that showed it (an animation's: any of its
+// frames), and the bytes kept at most.
 constexpr int64_t kKeptFrames = 8;
 constexpr long kBudget = 16L << 20;
 
@@ -18,31 +20,53 @@ SizedPictures::~SizedPictures() {
     for (Entry& e : entries) SDL_DestroyTexture(e.texture);
 }
 
-SDL_Texture* SizedPictures::For(const Quad& q) {
+bool SizedPictures::Needs(const Quad& q, int& w, int& h) const {
+    if (q.skewed || !q.data) return false;
     SDL_Texture* source = q.data->sdl();
     int tw = 0, th = 0;
-    if (q.skewed || SDL_QueryTexture(source, nullptr, nullptr, &tw, &th) != 0) return nullptr;
+    if (SDL_QueryTexture(source, nullptr, nullptr, &tw, &th) != 0) return false;
     // SDL's own rounding of the drawn size.
-    const int w = int(q.dst.w), h = int(q.dst.h);
-    if (w <= 0 || h <= 0) return nullptr;
+    w = int(q.dst.w);
+    h = int(q.dst.h);
+    if (w <= 0 || h <= 0) return false;
     const bool sameSize = w == q.src.w && h == q.src.h;
-    if (q.turned) {
-        // A whole texture at its size is turned as it is.
-        if (sameSize && q.src.x == 0 && q.src.y == 0 && q.src.w == tw && q.src.h == th)
-            return nullptr;
-    } else if (sameSize || !q.clipsExactly) {
-        return nullptr;  // copied as it is, or scaled straight into the target
-    }
-    for (Entry& e : entries)
-        if (e.serial == q.serial && e.turned == q.turned && e.w == w && e.h == h &&
-            SDL_RectEquals(&e.src, &q.src)) {
-            e.used = frame;
-            return e.texture;
-        }
-    return Make(q, w, h, q.turned);
+    if (q.turned)  // a whole texture at its size is turned as it is
+        return !(sameSize && q.src.x == 0 && q.src.y == 0 && q.src.w == tw && q.src.h == th);
+    return !sameSize && q.clipsExactly;  // else copied as it is, or scaled straight in
 }
 
-SDL_Texture* SizedPictures::Make(const Quad& q, int w, int h, bool turned) {
+SizedPictures::Entry* SizedPictures::Find(const Quad& q, int w, int h) {
+    for (Entry& e : entries)
+        if (e.serial == q.serial && e.turned == q.turned && e.w == w && e.h == h &&
+            SDL_RectEquals(&e.src, &q.src))
+            return &e;
+    return nullptr;
+}
+
+SDL_Texture* SizedPictures::For(const Quad& q) {
+    int w = 0, h = 0;
+    if (!Needs(q, w, h)) return nullptr;
+    if (Entry* e = Find(q, w, h)) {
+        e->used = frame;
+        return e->texture;
+    }
+    SDL_Texture* made = Make(q, w, h);
+    // The other frames of its animation at once: each comes round again, also while nothing
+    // else of the stage moves.
+    if (made && q.frames) {
+        int tw = 0, th = 0;
+        SDL_GetRendererOutputSize(renderer, &tw, &th);
+        for (const Texture& t : *q.frames) {
+            const Quad other = q.Showing(t, tw, th);
+            int ow = 0, oh = 0;
+            if (Needs(other, ow, oh) && !Find(other, ow, oh)) Make(other, ow, oh);
+        }
+    }
+    return made;
+}
+
+SDL_Texture* SizedPictures::Make(const Quad& q, int w, int h) {
+    const bool turned = q.turned;
     SDL_Texture* source = q.data->sdl();
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // what SDL turns pictures in
     if (!turned) SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
@@ -68,11 +92,28 @@ SDL_Texture* SizedPictures::Make(const Quad& q, int w, int h, bool turned) {
     SDL_SetTextureAlphaMod(source, alpha);
     const long size = 4L * w * h;
     entries.push_back({q.serial, q.src, w, h, turned, t, frame, size});
+    ++made;
     bytes += size;
     return t;
 }
 
-void SizedPictures::EndFrame() {
+void SizedPictures::EndFrame(const DrawList& shown) {
+    // What the stage shows stays, also where no part of it was drawn this frame; an animation
+    // keeps every frame of it.
+    const auto keep = [&](const Quad& q) {
+        int w = 0, h = 0;
+        if (Needs(q, w, h))
+            if (Entry* e = Find(q, w, h)) e->used = frame;
+    };
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer, &tw, &th);
+    for (const Quad& q : shown.quads()) {
+        if (!q.frames) {
+            keep(q);
+            continue;
+        }
+        for (const Texture& t : *q.frames) keep(q.Showing(t, tw, th));
+    }
     ++frame;
     const auto drop = [&](std::vector<Entry>::iterator it) {
         SDL_DestroyTexture(it->texture);

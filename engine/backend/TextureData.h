@@ -23,6 +23,13 @@ class TextureData {
     int height() const { return h; }
     // Every pixel fully opaque: drawn without blending at full opacity.
     bool opaque() const { return isOpaque; }
+    // Every pixel this one colour (ARGB): drawn as a fill on the software renderer.
+    bool solid() const { return isSolid; }
+    uint32_t colour() const { return solidColour; }
+    void SetSolid(uint32_t argb) {
+        isSolid = true;
+        solidColour = argb;
+    }
     bool decoded() const { return pending.empty(); }
     // Unique to this texture in the process: a texture made later at the same address has
     // another.
@@ -41,6 +48,8 @@ class TextureData {
     mutable std::string pending;  // the picture still to decode
     int w, h;
     mutable bool isOpaque;
+    bool isSolid = false;
+    uint32_t solidColour = 0;
     mutable int madeIn;
     static inline uint64_t serials = 0;
     const uint64_t number = ++serials;

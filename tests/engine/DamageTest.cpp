@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "HeadlessApp.h"
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Stage.h"
@@ -122,13 +123,7 @@ const std::vector<Case> kCases = {
 
 class Damage : public ::testing::Test {
   protected:
-    void SetUp() override {
-        AppConfig config;
-        config.headless = true;
-        config.width = kW;
-        config.height = kH;
-        ASSERT_TRUE(App::Init(config));
-    }
+    void SetUp() override { ASSERT_TRUE(InitDrawing(kW, kH)); }
     void TearDown() override { App::Shutdown(); }
 };
 
