@@ -76,9 +76,11 @@ Quad Quad::Showing(const Texture& t, int targetW, int targetH) const {
 
 namespace {
 
-// Four pixels' bytes, and their bytes widened.
+// Four pixels' bytes, and their bytes widened; eight of each where the processor has AVX2.
 using Bytes = uint8_t __attribute__((vector_size(16)));
 using Wide = uint16_t __attribute__((vector_size(32)));
+using Bytes8 = uint8_t __attribute__((vector_size(32)));
+using Wide8 = uint16_t __attribute__((vector_size(64)));
 
 // One colour laid over ARGB8888 pixels as SDL's scaled copy of a one-colour picture lays it: the
 // colour's alpha (times alphaMod) weighs its channels, the rest of each pixel stays in
@@ -95,8 +97,9 @@ struct Tint {
         }
         add = (a << 24) | (red << 16) | (green << 8) | blue;
         keep = 255 - a;
-        for (size_t k = 0; k < sizeof adds; k += 4)
-            std::memcpy(reinterpret_cast<uint8_t*>(&adds) + k, &add, 4);
+        for (size_t k = 0; k < sizeof adds8; k += 4)
+            std::memcpy(reinterpret_cast<uint8_t*>(&adds8) + k, &add, 4);
+        std::memcpy(&adds, &adds8, sizeof adds);
     }
     // n / 255 is (n + 1 + (n >> 8)) >> 8 for every n below 65535.
     Bytes Over(Bytes d) const {
@@ -111,6 +114,7 @@ struct Tint {
     }
     uint32_t add, keep;
     Bytes adds;
+    Bytes8 adds8;
 };
 
 // n pixels from p under the tint.
@@ -125,8 +129,33 @@ void TintRow(uint32_t* p, int n, const Tint& tint) {
     for (; x < n; ++x) p[x] = tint.Over(p[x]);
 }
 
+// The same, eight pixels at a time: the same sums, so the same levels. The stage is laid over
+// whole in a dimmed or tinted frame, and AVX2 takes a third off that.
+__attribute__((target("avx2"))) void TintRowWide(uint32_t* p, int n, const Tint& tint) {
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        Bytes8 d;
+        std::memcpy(&d, p + x, sizeof d);
+        const Wide8 m = __builtin_convertvector(d, Wide8) * uint16_t(tint.keep);
+        d = __builtin_convertvector((m + 1 + (m >> 8)) >> 8, Bytes8) + tint.adds8;
+        std::memcpy(p + x, &d, sizeof d);
+    }
+    TintRow(p + x, n - x, tint);
+}
+
 uint32_t* Row(SDL_Surface* s, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+}
+
+void TintRows(SDL_Surface* target, const SDL_Rect& to, const Tint& tint) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    for (int y = to.y; y < to.y + to.h; ++y) {
+        uint32_t* row = Row(target, y) + to.x;
+        if (wide)
+            TintRowWide(row, to.w, tint);
+        else
+            TintRow(row, to.w, tint);
+    }
 }
 
 }  // namespace
@@ -157,7 +186,7 @@ bool RenderSupport::FillQuad(const backend::Quad& q) {
         SDL_FillRect(target, &to, q.colour);
     } else {
         const Tint tint(q.colour, q.alpha);
-        for (int y = to.y; y < to.y + to.h; ++y) TintRow(Row(target, y) + to.x, to.w, tint);
+        TintRows(target, to, tint);
     }
     ++calls;
     return true;
