@@ -67,9 +67,7 @@ namespace {
 
 // o lies in the tree of the app's stage.
 bool OnTheStage(const DisplayObject& o) {
-    const DisplayObject* root = &o;
-    while (root->parent()) root = root->parent();
-    return root == TheApp().stage.get();
+    return o.stage() == TheApp().stage.get();
 }
 
 void BroadcastEnterFrame() {
