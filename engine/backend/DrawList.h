@@ -25,8 +25,6 @@ struct Quad {
     Matrix m;
     Uint8 alpha;
     bool blend;
-    bool solid;       // the texture is one colour
-    uint32_t colour;  // that colour (ARGB)
     // The textures of the animation it shows a frame of, or nullptr; like data, valid only while
     // its own frame is drawn.
     const std::vector<Texture>* frames;

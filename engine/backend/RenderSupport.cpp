@@ -169,7 +169,7 @@ RenderSupport::RenderSupport(SDL_Renderer* r, backend::DrawList* list,
 }
 
 bool RenderSupport::FillQuad(const backend::Quad& q) {
-    if (!q.solid || !target || q.turned || q.skewed ||
+    if (!q.data->solid() || !target || q.turned || q.skewed ||
         target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target))
         return false;
     // SDL's rounding of the copy's rectangle; one past the target's edge SDL scales apart first.
@@ -183,9 +183,9 @@ bool RenderSupport::FillQuad(const backend::Quad& q) {
     if (to.w <= 0 || to.h <= 0) return true;
     SDL_RenderFlush(renderer);  // what was drawn before lies under it
     if (!q.blend) {
-        SDL_FillRect(target, &to, q.colour);
+        SDL_FillRect(target, &to, q.data->colour());
     } else {
-        const Tint tint(q.colour, q.alpha);
+        const Tint tint(q.data->colour(), q.alpha);
         TintRows(target, to, tint);
     }
     ++calls;
@@ -228,8 +228,6 @@ void RenderSupport::DrawTexture(const Texture& texture, const Matrix& m, double 
     q.alpha = static_cast<Uint8>(alpha >= 1 ? 255 : alpha * 255.0 + 0.5);
     // Fully opaque pictures at full opacity cover what is behind them: no blending.
     q.blend = q.alpha < 255 || !data->opaque();
-    q.solid = data->solid();
-    q.colour = data->colour();
     q.frames = frames;
     if (software || record) q.Shape(targetW, targetH);
     if (record)
@@ -249,7 +247,7 @@ void RenderSupport::Draw(const backend::Quad& q) {
         if (CopyQuad(q)) return;
     }
     // On the GPU one colour at full opacity is plain coloured triangles, no texture to sample.
-    const bool plain = !software && q.solid && q.alpha == 255;
+    const bool plain = !software && q.data->solid() && q.alpha == 255;
     SDL_Texture* sdl = plain ? nullptr : q.data->sdl();
     if (sdl != current || q.blend != currentBlend) {
         Flush();
@@ -261,8 +259,9 @@ void RenderSupport::Draw(const backend::Quad& q) {
     const float u0 = static_cast<float>(r.x / tw), v0 = static_cast<float>(r.y / th);
     const float u1 = static_cast<float>((r.x + r.width) / tw),
                 v1 = static_cast<float>((r.y + r.height) / th);
-    const SDL_Color c = plain ? SDL_Color{Uint8(q.colour >> 16), Uint8(q.colour >> 8),
-                                          Uint8(q.colour), Uint8(q.colour >> 24)}
+    const uint32_t colour = q.data->colour();
+    const SDL_Color c = plain ? SDL_Color{Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour),
+                                          Uint8(colour >> 24)}
                               : SDL_Color{255, 255, 255, q.alpha};
     const Matrix& m = q.m;
     const Point p0 = m.Apply(0, 0), p1 = m.Apply(q.width, 0), p2 = m.Apply(q.width, q.height),
