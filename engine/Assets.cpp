@@ -9,12 +9,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "backend/Backend.h"
 
@@ -226,12 +226,21 @@ bool Assets::Exists(const std::string& fileName) {
     return std::filesystem::is_regular_file(PathOf(fileName), ec);
 }
 
-std::optional<std::string> Assets::ReadText(const std::string& fileName) {
-    std::ifstream in(PathOf(fileName), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+std::optional<std::string> Assets::ReadText(const std::string& fileName, std::string* problem) {
+    auto fail = [&] {
+        if (problem) *problem = std::strerror(errno);
+        return std::nullopt;
+    };
+    const std::string path = PathOf(fileName);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         std::fclose);
+    if (!file) return fail();
+    std::string bytes;
+    char block[1 << 16];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, file.get())) > 0;)
+        bytes.append(block, n);
+    if (std::ferror(file.get())) return fail();
+    return bytes;
 }
 
 std::optional<PictureSize> Assets::ReadPngSize(const std::string& path, bool whole,

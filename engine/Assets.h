@@ -20,7 +20,9 @@ class Assets {
     static const std::string& Root();
     static std::string PathOf(const std::string& fileName);
     static bool Exists(const std::string& fileName);
-    static std::optional<std::string> ReadText(const std::string& fileName);
+    // The whole file; nullopt, and why in problem (the system's reason), when it cannot be read.
+    static std::optional<std::string> ReadText(const std::string& fileName,
+                                               std::string* problem = nullptr);
 
     // The size a PNG file declares in its header (path: a full path). With whole set, the whole
     // file is walked too (not decoded): every chunk from the signature to the end chunk, each

@@ -109,25 +109,6 @@ std::string KindOf(fs::file_type type) {
     }
 }
 
-// The whole file; nullopt, and why, when it cannot be read.
-std::optional<std::string> ReadWhole(const fs::path& path, std::string& problem) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         std::fclose);
-    if (!file) {
-        problem = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes;
-    char block[1 << 16];
-    for (size_t n; (n = std::fread(block, 1, sizeof block, file.get())) > 0;)
-        bytes.append(block, n);
-    if (std::ferror(file.get())) {
-        problem = std::strerror(errno);
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 // What the check found: the folder unusable as a whole, or each file that cannot be used.
 struct Findings {
     std::string folder;    // what is wrong with it, said after its name; "" when nothing
@@ -159,7 +140,7 @@ class Checker {
         if (std::filesystem::file_size(engine::Assets::PathOf(file), ec) > kMaxDescriptorBytes)
             return "far larger than a region descriptor";
         std::string problem;
-        auto text = ReadWhole(engine::Assets::PathOf(file), problem);
+        auto text = engine::Assets::ReadText(file, &problem);
         if (!text) return "cannot be read: " + problem;
         auto regions = engine::TextureAtlas::ParseDescriptor(*text);
         if (!regions) return "not a region descriptor";
