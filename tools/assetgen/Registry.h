@@ -35,8 +35,8 @@ struct PictureSpec {
 struct SoundSpec {
     std::string name;  // "SE_Btn" -> SE_Btn.ogg
     bool music = false;
-    // Writes the finished file; false on failure.
-    std::function<bool(const std::string& outPath)> write;
+    // The finished file's bytes into bytes; false, said on stderr, on failure.
+    std::function<bool(std::string& bytes)> encode;
 };
 
 void RegisterAtlas(AtlasSpec spec);

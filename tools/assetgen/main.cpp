@@ -365,23 +365,16 @@ Counts Generate(const Options& options, const Folders& out, const Selection& sel
     }
     for (const SoundSpec& s : registered.sounds) {
         if (!selection.Has(s.name)) continue;
-        if (!s.write) {
-            errors.Add("sound '" + s.name + "' has no writer");
+        if (!s.encode) {
+            errors.Add("sound '" + s.name + "' has no encoder");
             continue;
         }
         ++counts.sounds;
         tasks.push_back(
             {s.music ? int64_t(1) << 40 : int64_t(1) << 22, s.name, [&s, &out, &errors] {
-                 // The writer hands its bytes over, to be written here: into the folder, past
-                 // whatever stands in the way, and said once, with why, when that fails.
-                 const std::string file = s.name + ".ogg";
-                 const std::string path = out.assets.Path() + "/" + file;
-                 HeldWrites held;
-                 if (!s.write(path)) return errors.AddSaid();
-                 if (std::optional<std::string> bytes = held.Take(path))
-                     Put(out.assets, file, *bytes, errors);
-                 else
-                     errors.Add("the writer of " + path + " wrote nothing there");
+                 std::string bytes;
+                 if (!s.encode(bytes)) return errors.AddSaid();
+                 Put(out.assets, s.name + ".ogg", bytes, errors);
              }});
     }
     for (const FontFile& f : kFonts) {

@@ -4,9 +4,6 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
-#include <cstdio>
-
-#include "core/Output.h"
 
 namespace assetgen::audio {
 namespace {
@@ -95,19 +92,9 @@ class Encoder {
 
 }  // namespace
 
-bool WriteOggVorbis(const std::string& path, const PcmAudio& pcm, float quality) {
-    std::string bytes;
+bool EncodeOggVorbis(const PcmAudio& pcm, float quality, std::string& bytes) {
     Encoder encoder;
-    if (!encoder.Encode(pcm, quality, bytes)) {
-        std::fprintf(stderr, "assetgen: cannot encode %s\n", path.c_str());
-        return false;
-    }
-    // Whole or not at all, and never through a link or into a FIFO left at the name.
-    if (!WriteFileAtomically(path, bytes)) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    return encoder.Encode(pcm, quality, bytes);
 }
 
 }  // namespace assetgen::audio

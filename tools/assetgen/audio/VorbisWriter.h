@@ -1,5 +1,5 @@
 #pragma once
-// Encodes float samples (-1..1) to an Ogg Vorbis file; the same input gives the same bytes.
+// Encodes float samples (-1..1) as an Ogg Vorbis file; the same input gives the same bytes.
 #include <string>
 #include <vector>
 
@@ -10,7 +10,8 @@ struct PcmAudio {
     std::vector<std::vector<float>> channels;  // one or two, all the same length
 };
 
-// quality is libvorbisenc's VBR quality (-0.1 .. 1.0).
-bool WriteOggVorbis(const std::string& path, const PcmAudio& pcm, float quality);
+// The file's bytes into bytes; quality is libvorbisenc's VBR quality (-0.1 .. 1.0). False when
+// the encoder refuses the samples.
+bool EncodeOggVorbis(const PcmAudio& pcm, float quality, std::string& bytes);
 
 }  // namespace assetgen::audio

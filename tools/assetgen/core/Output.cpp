@@ -337,38 +337,6 @@ void OutputFolder::SweepLeftovers(const std::vector<std::string>& folders) const
     }
 }
 
-namespace {
-thread_local HeldWrites* held = nullptr;
-}  // namespace
-
-HeldWrites::HeldWrites() : previous(held) {
-    held = this;
-}
-
-HeldWrites::~HeldWrites() {
-    held = previous;
-}
-
-std::optional<std::string> HeldWrites::Take(const std::string& path) {
-    const auto found = kept.find(path);
-    if (found == kept.end()) return std::nullopt;
-    std::string bytes = std::move(found->second);
-    kept.erase(found);
-    return bytes;
-}
-
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    if (held) {
-        held->kept[path] = std::string(bytes);
-        return true;
-    }
-    const std::filesystem::path file(path);
-    std::string problem;
-    const auto folder = OutputFolder::Open(
-        file.has_parent_path() ? file.parent_path().string() : ".", false, problem);
-    return folder && folder->Write(file.filename().string(), bytes).empty();
-}
-
 std::optional<std::string> ReadFile(const std::string& path, std::string& problem) {
     Fd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};

@@ -3,7 +3,6 @@
 // leaves a truncated asset behind, and two runs at once never meet on a temporary name.
 #include <cairo.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,27 +59,6 @@ class OutputFolder {
 // How a folder's permissions stand against this process: "mode 0555, owner root; assetgen runs
 // as nobody".
 std::string PermissionsOf(int folder);
-
-// Writes bytes to path through a temporary file and a rename; false on failure. While a
-// HeldWrites lives on the calling thread, the bytes are kept there instead.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
-
-// What a writer that only knows a path hands to WriteFileAtomically on this thread, kept for the
-// caller to write into its folder.
-class HeldWrites {
-  public:
-    HeldWrites();
-    ~HeldWrites();
-    HeldWrites(const HeldWrites&) = delete;
-    HeldWrites& operator=(const HeldWrites&) = delete;
-    // The bytes handed for path; nullopt when none were.
-    std::optional<std::string> Take(const std::string& path);
-
-  private:
-    HeldWrites* previous;
-    std::map<std::string, std::string> kept;
-    friend bool WriteFileAtomically(const std::string&, std::string_view);
-};
 
 // The file at path read whole (links followed: a source outside the output folder); nullopt, and
 // why, when it cannot be read.
