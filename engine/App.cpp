@@ -65,9 +65,12 @@ using namespace backend;
 
 namespace {
 
-// o lies in the tree of the app's stage.
+// o lies in the tree of the app's stage: the root compared by address, without the cast
+// stage() makes, twice for every listener every frame.
 bool OnTheStage(const DisplayObject& o) {
-    return o.stage() == TheApp().stage.get();
+    const DisplayObject* root = &o;
+    while (root->parent()) root = root->parent();
+    return root == TheApp().stage.get();
 }
 
 void BroadcastEnterFrame() {
