@@ -34,7 +34,9 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class TextLayout : public ::testing::TestWithParam<LayoutCase> {
+// A headless stage kW x kH with the built typeface, for the cases of Case.
+template <class Case>
+class TextStage : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
         AppConfig config;
@@ -48,7 +50,10 @@ class TextLayout : public ::testing::TestWithParam<LayoutCase> {
         TextField::RegisterFont("Arial", regular, std::string(AssetNames::fonts::arialBold));
     }
     void TearDown() override { App::Shutdown(); }
+};
 
+class TextLayout : public TextStage<LayoutCase> {
+  protected:
     // The lines of ink the text draws in white on black, top to bottom.
     std::vector<Line> Draw(HAlign align) {
         Stage& stage = App::GetStage();
@@ -150,21 +155,8 @@ int Blue(uint32_t v) {
 constexpr uint32_t kRim = 0xFF0000, kShadow = 0x800000FF;
 constexpr double kRimWidth = 2, kShadowX = 2, kShadowY = 3;
 
-class EdgedText : public ::testing::TestWithParam<EdgeCase> {
+class EdgedText : public TextStage<EdgeCase> {
   protected:
-    void SetUp() override {
-        AppConfig config;
-        config.headless = true;
-        config.width = kW;
-        config.height = kH;
-        config.assetRoot = std::string(QF_BUILD_DIR) + "/assets";
-        ASSERT_TRUE(App::Init(config));
-        const std::string regular(AssetNames::fonts::arialRegular);
-        if (!Assets::Exists(regular)) GTEST_SKIP() << "the fonts are not built";
-        TextField::RegisterFont("Arial", regular, std::string(AssetNames::fonts::arialBold));
-    }
-    void TearDown() override { App::Shutdown(); }
-
     // The case's text in a box at the stage's middle, drawn; its pixels in px.
     TextField& Show(std::vector<uint32_t>& px, bool edged) {
         const EdgeCase& c = GetParam();
