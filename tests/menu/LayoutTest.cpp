@@ -194,13 +194,12 @@ bool Hits(const engine::DisplayObject& b, double x, double y) {
     return false;
 }
 
-// The round buttons of the pause panel, the results desk and the failure screen, drawn with the
-// generated art: each button's picture is the button, so its touch area is what the player sees,
-// and each row stands where its screen puts it.
+// The round buttons of the status bar, the pause panel, the results desk and the failure screen,
+// drawn with the generated art: each button's picture is the button, so its touch area is what
+// the player sees, and each row stands where its screen puts it.
 template <class Shown>
 class RoundButtons : public DrawnAlone<Shown, ScreenSize> {
   protected:
-    using Fixture = DrawnAlone<Shown, ScreenSize>;
     void Start() {
         const ScreenSize& c = this->GetParam();
         this->Restart(true, c.w, c.h);
