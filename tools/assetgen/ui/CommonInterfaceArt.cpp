@@ -22,11 +22,13 @@ void DrawSpeechBubble(cairo_t* cr, double, double) {
     const double x = 14, y = 6, w = 212, h = 108, r = 30;
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, r);
-    // The tail runs the way the box does, so the two fill as one.
-    cairo_move_to(cr, x + 162, y + h - 4);
-    cairo_curve_to(cr, x + 160, y + h + 10, x + 160, y + h + 22, x + 168, y + h + 38);
-    cairo_curve_to(cr, x + 156, y + h + 28, x + 138, y + h + 12, x + 128, y + h - 4);
-    cairo_close_path(cr);
+    AddBubbleTail(cr, {.root = {x + 162, y + h - 4},
+                       .c1 = {x + 160, y + h + 10},
+                       .c2 = {x + 160, y + h + 22},
+                       .tip = {x + 168, y + h + 38},
+                       .c3 = {x + 156, y + h + 28},
+                       .c4 = {x + 138, y + h + 12},
+                       .back = {x + 128, y + h - 4}});
     FillBubble(cr, y, y + h, Hex(0xeae6f8), x + 10, y + 6, w - 20);
 }
 
