@@ -8,6 +8,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Numbers.h"
+#include "shell/ModesApply.h"
 
 using namespace engine;
 
@@ -251,6 +252,122 @@ TEST_F(StorageTest, AFlushLeavesOutWhatWouldTakeTheFilePastWhatItReads) {
         EXPECT_EQ(again.GetInt("a"), 1);
         EXPECT_EQ(again.GetText("b"), std::string(c.bLength, 'x'));
     }
+}
+
+TEST_F(StorageTest, AFlushLaysItsChangesOverWhatAnotherProgramSavedMeanwhile) {
+    using Merge = KeyValueStore::Merge;
+    // The file holds `base` when the store opens, the store sets `mine`, another program then
+    // saves `now`, and the flush writes `kept`. "-" stands for no value at all.
+    const struct Case {
+        const char* name;
+        KeyValueStore::MergeRule rule;
+        const char *base, *mine, *now, *kept;
+    } cases[] = {
+        {"higher: the other's", {Merge::Higher, ""}, "1", "2", "3", "3"},
+        {"higher: mine", {Merge::Higher, ""}, "1", "4", "3", "4"},
+        {"higher: a text read as its number", {Merge::Higher, ""}, "1", "2", "\"5\"", "5"},
+        {"higher: none on file now", {Merge::Higher, ""}, "1", "2", "-", "2"},
+        {"higher: mine lower, the file's as it was", {Merge::Higher, ""}, "4", "0", "4", "0"},
+        {"each: mine lower, the file's as it was",
+         {Merge::HigherEach, "01"},
+         "\"110000\"",
+         "\"100000\"",
+         "\"110000\"",
+         "\"100000\""},
+        {"added: both added one", {Merge::Added, ""}, "4", "5", "5", "6"},
+        {"added: none before", {Merge::Added, ""}, "-", "1", "2", "3"},
+        {"added: the file went back", {Merge::Added, ""}, "4", "5", "0", "5"},
+        {"added: stays at its largest",
+         {Merge::Added, ""},
+         "1",
+         "2147483647",
+         "2147483647",
+         "2147483647"},
+        {"each: per character",
+         {Merge::HigherEach, "02345"},
+         "\"300000\"",
+         "\"340000\"",
+         "\"502000\"",
+         "\"542000\""},
+        {"each: one outside the order is below all",
+         {Merge::HigherEach, "02345"},
+         "\"000000\"",
+         "\"x40000\"",
+         "\"0z9000\"",
+         "\"040000\""},
+        {"each: the longer's tail",
+         {Merge::HigherEach, "01"},
+         "\"1\"",
+         "\"1\"",
+         "\"011\"",
+         "\"111\""},
+        {"each: a number read as its text",
+         {Merge::HigherEach, "02345"},
+         "\"0\"",
+         "\"050000\"",
+         "520340",
+         "\"550340\""},
+        {"no rule: mine", {}, "1", "2", "3", "2"},
+    };
+    auto value = [](const char* v) {
+        return std::string(v) == "-" ? "" : ",\"k\":" + std::string(v);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("{\"other\":1" + value(c.base) + "}");
+        KeyValueStore s;
+        s.SetMergeRules({{"k", c.rule}});
+        ASSERT_TRUE(s.Open("p"));
+        const std::string mine = c.mine;
+        if (mine.front() == '"')
+            s.SetText("k", mine.substr(1, mine.size() - 2));
+        else
+            s.SetInt("k", std::stoi(mine));
+        Write("{\"other\":2,\"more\":3" + value(c.now) + "}");
+        ASSERT_TRUE(s.Flush());
+        std::ifstream in(dir / "p.json");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                  "{\"k\":" + std::string(c.kept) + ",\"more\":3,\"other\":2}\n")
+            << "a key the store did not change is the file's";
+    }
+}
+
+TEST_F(StorageTest, ChangesHeldBackByFailedFlushesCountOnceWhateverWasSavedMeanwhile) {
+    using Merge = KeyValueStore::Merge;
+    Write(R"({"count":5,"best":1})");
+    KeyValueStore s;
+    s.SetMergeRules({{"count", {Merge::Added, ""}}, {"best", {Merge::Higher, ""}}});
+    ASSERT_TRUE(s.Open("p"));
+    s.SetInt("count", 6);
+    s.SetInt("best", 2);
+    testing::internal::CaptureStderr();
+    {
+        ModesApply modes;
+        std::filesystem::permissions(
+            dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        // Twice: the second is laid over the same file again, and adds nothing more.
+        EXPECT_FALSE(s.Flush());
+        EXPECT_FALSE(s.Flush());
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    }
+    testing::internal::GetCapturedStderr();
+    s.Close();
+    // Another program saves two more and a better value; then a start reads both.
+    Write(R"({"count":7,"best":3})");
+    ASSERT_TRUE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("count"), 8);
+    EXPECT_EQ(s.GetInt("best"), 3);
+    s.Close();
+    // A look that saves nothing changes nothing; the next change goes on from there.
+    ASSERT_TRUE(s.Open("p"));
+    s.SetInt("count", *s.GetInt("count") + 1);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(s.Flush());
+    testing::internal::GetCapturedStderr();
+    s.Close();
+    ASSERT_TRUE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("count"), 9) << "5, one and one here, two there";
+    EXPECT_EQ(s.GetInt("best"), 3);
 }
 
 TEST_F(StorageTest, ClosedStoreReadsNothingAndWritesNothing) {
