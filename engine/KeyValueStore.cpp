@@ -448,8 +448,7 @@ std::shared_ptr<FolderLock> LockFolder(const std::string& dir) {
         if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= end) {
             ::close(fd);
             const std::string on =
-                "; saving without it, keeping the best of each value on disk "
-                "and in memory";
+                "; going on without it, keeping the best of each value on disk and in memory";
             if (err == EWOULDBLOCK)
                 Say("another program has held the folder " + dir + " for over " +
                         std::to_string(KeyValueStore::kLockWaitMs / 1000) + " seconds" + on,
@@ -595,7 +594,8 @@ std::string KeyValueStore::Impl::Write() {
     if (now.kind == Look::Unreadable) {
         if (!MoveAside()) {
             guarded = true;
-            return "the unreadable " + path + " cannot be kept aside (" + ErrorText(errno) + ")";
+            return "the unreadable " + path + " cannot be kept aside, as " +
+                   CannotWrite(dir, errno);
         }
         movedNow = true;
     } else {
@@ -735,8 +735,8 @@ bool KeyValueStore::Flush() {
     if (impl->path.empty()) return false;
     G().failing = true;
     Say("progress not saved: " + problem +
-        "; the progress saved before is still there, whole, and the game goes on from the "
-        "progress in memory until a save goes through");
+        "; the file on disk is left as it was, and the game plays on from the progress in memory "
+        "until a save goes through");
     return false;
 }
 

@@ -173,9 +173,10 @@ TEST_F(SharedSaveFolderTest, AHolderThatNeverLetsGoIsWaitedForOnlySoLongAndItsSa
     }
     const std::string said = testing::internal::GetCapturedStderr();
     ::close(holder);
-    EXPECT_EQ(said, "storage: another program has held the folder " + folder.string() +
-                        " for over 2 seconds; saving without it, keeping the best of each value on "
-                        "disk and in memory\n");
+    EXPECT_EQ(said,
+              "storage: another program has held the folder " + folder.string() +
+                  " for over 2 seconds; going on without it, keeping the best of each value on "
+                  "disk and in memory\n");
     SavedData::OpenFile();
     EXPECT_EQ(SavedData::GetRanking(0), "540005");
     EXPECT_EQ(SavedData::GetCompletedMission(), 8) << "4, then 1 and 1 by each";
