@@ -379,7 +379,7 @@ std::string CannotWrite(const std::string& dir, int err) {
         case ENOSPC:
             return "the disk that holds " + dir + " is full";
         case EDQUOT:
-            return "the disk quota that holds " + dir + " is used up";
+            return "the disk quota for " + dir + " is used up";
         case EFBIG:
             return "the game may not write a file that large in " + dir + why;
         case ENOENT:
@@ -438,8 +438,16 @@ std::shared_ptr<FolderLock> LockFolder(const std::string& dir) {
     if (auto held = G().lock.lock(); held && held->dir == dir) return held;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
+    const std::string on =
+        "; going on without it, keeping the best of each value on disk and in memory";
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            Say("the folder " + dir + " cannot be locked (" + ErrorText(err) + ")" + on);
+        return nullptr;
+    }
     const auto end =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(KeyValueStore::kLockWaitMs);
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -447,8 +455,6 @@ std::shared_ptr<FolderLock> LockFolder(const std::string& dir) {
         if (err == EINTR) continue;
         if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= end) {
             ::close(fd);
-            const std::string on =
-                "; going on without it, keeping the best of each value on disk and in memory";
             if (err == EWOULDBLOCK)
                 Say("another program has held the folder " + dir + " for over " +
                         std::to_string(KeyValueStore::kLockWaitMs / 1000) + " seconds" + on,
@@ -517,12 +523,12 @@ void KeyValueStore::Impl::Touch(const std::string& key) {
 // This store's values laid over the file's, `now`: each changed key by its rule, every other
 // key as the file has it. The changes are then made over `now`.
 void KeyValueStore::Impl::LayOver(const Json& now) {
-    static const MergeRule mine;
+    static const MergeRule kNoRule;
     Json merged = now;
     for (auto it = base.begin(); it != base.end(); ++it) {
         const auto rule = rules.find(it.key());
         const Json& current = ValueAt(now, it.key());
-        Json kept = Merged(rule == rules.end() ? mine : rule->second, ValueAt(doc, it.key()),
+        Json kept = Merged(rule == rules.end() ? kNoRule : rule->second, ValueAt(doc, it.key()),
                            it.value(), current);
         if (kept.is_null())
             merged.erase(it.key());
@@ -575,7 +581,7 @@ void KeyValueStore::Impl::SetAside(const std::string& problem, bool fromMemory) 
 Look KeyValueStore::Impl::ReadFile(bool fromMemory) {
     Look look = LookAt(path);
     if (look.kind != Look::Unreadable) return look;
-    const auto held = lock ? lock : LockFolder(Dir());
+    const auto held = lock ? lock : LockFolder(Dir());  // to the end of the move
     look = LookAt(path);
     if (look.kind == Look::Unreadable) SetAside(look.problem, fromMemory);
     return look;

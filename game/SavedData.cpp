@@ -22,10 +22,10 @@ std::string Key(const char* family, int32_t planet) {
 constexpr const char* kMarks = "01";
 constexpr const char* kGrades = "02345";
 
-// The 64 keys of the saved progress, each with what a save keeps when another copy of the game
-// saved it too: no unlock, mark or grade ever falls, and every sixth mission won counts. A
-// planet opened by two copies that both saved late is one planet, so that counter takes the
-// higher; under the folder's lock each copy adds to what the other saved.
+// The 64 keys of the saved progress, each with what a save keeps of a value that another copy
+// of the game saved meanwhile: no unlock, mark or grade falls, and every win of a mission 6
+// counts. Two copies that open one planet while their saves fail have opened it once, so that
+// counter takes the higher.
 std::map<std::string, engine::KeyValueStore::MergeRule> Rules() {
     using Merge = engine::KeyValueStore::Merge;
     std::map<std::string, engine::KeyValueStore::MergeRule> rules = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -256,78 +257,52 @@ TEST_F(StorageTest, AFlushLeavesOutWhatWouldTakeTheFilePastWhatItReads) {
 
 TEST_F(StorageTest, AFlushLaysItsChangesOverWhatAnotherProgramSavedMeanwhile) {
     using Merge = KeyValueStore::Merge;
+    const KeyValueStore::MergeRule higher{Merge::Higher, ""}, added{Merge::Added, ""},
+        grades{Merge::HigherEach, "02345"}, marks{Merge::HigherEach, "01"};
     // The file holds `base` when the store opens, the store sets `mine`, another program then
-    // saves `now`, and the flush writes `kept`. "-" stands for no value at all.
+    // saves `now`, and the flush writes `kept`: JSON with ' for ", "-" for no value at all.
     const struct Case {
         const char* name;
         KeyValueStore::MergeRule rule;
         const char *base, *mine, *now, *kept;
     } cases[] = {
-        {"higher: the other's", {Merge::Higher, ""}, "1", "2", "3", "3"},
-        {"higher: mine", {Merge::Higher, ""}, "1", "4", "3", "4"},
-        {"higher: a text read as its number", {Merge::Higher, ""}, "1", "2", "\"5\"", "5"},
-        {"higher: none on file now", {Merge::Higher, ""}, "1", "2", "-", "2"},
-        {"higher: mine lower, the file's as it was", {Merge::Higher, ""}, "4", "0", "4", "0"},
-        {"each: mine lower, the file's as it was",
-         {Merge::HigherEach, "01"},
-         "\"110000\"",
-         "\"100000\"",
-         "\"110000\"",
-         "\"100000\""},
-        {"added: both added one", {Merge::Added, ""}, "4", "5", "5", "6"},
-        {"added: none before", {Merge::Added, ""}, "-", "1", "2", "3"},
-        {"added: the file went back", {Merge::Added, ""}, "4", "5", "0", "5"},
-        {"added: stays at its largest",
-         {Merge::Added, ""},
-         "1",
-         "2147483647",
-         "2147483647",
-         "2147483647"},
-        {"each: per character",
-         {Merge::HigherEach, "02345"},
-         "\"300000\"",
-         "\"340000\"",
-         "\"502000\"",
-         "\"542000\""},
-        {"each: one outside the order is below all",
-         {Merge::HigherEach, "02345"},
-         "\"000000\"",
-         "\"x40000\"",
-         "\"0z9000\"",
-         "\"040000\""},
-        {"each: the longer's tail",
-         {Merge::HigherEach, "01"},
-         "\"1\"",
-         "\"1\"",
-         "\"011\"",
-         "\"111\""},
-        {"each: a number read as its text",
-         {Merge::HigherEach, "02345"},
-         "\"0\"",
-         "\"050000\"",
-         "520340",
-         "\"550340\""},
+        {"higher: the other's", higher, "1", "2", "3", "3"},
+        {"higher: mine", higher, "1", "4", "3", "4"},
+        {"higher: a text read as its number", higher, "1", "2", "'5'", "5"},
+        {"higher: none on file now", higher, "1", "2", "-", "2"},
+        {"higher: mine lower, the file's as it was", higher, "4", "0", "4", "0"},
+        {"added: both added one", added, "4", "5", "5", "6"},
+        {"added: none before", added, "-", "1", "2", "3"},
+        {"added: the file went back", added, "4", "5", "0", "5"},
+        {"added: stays at its largest", added, "1", "2147483647", "2147483647", "2147483647"},
+        {"each: per character", grades, "'300000'", "'340000'", "'502000'", "'542000'"},
+        {"each: one outside the order is below all", grades, "'0'", "'x4'", "'0z9'", "'049'"},
+        {"each: the longer's tail", marks, "'1'", "'1'", "'011'", "'111'"},
+        {"each: a number read as its text", grades, "'0'", "'050000'", "520340", "'550340'"},
+        {"each: mine lower, the file's as it was", marks, "'11'", "'10'", "'11'", "'10'"},
         {"no rule: mine", {}, "1", "2", "3", "2"},
     };
-    auto value = [](const char* v) {
-        return std::string(v) == "-" ? "" : ",\"k\":" + std::string(v);
+    auto json = [](std::string v) {
+        std::replace(v.begin(), v.end(), '\'', '"');
+        return v;
     };
+    auto entry = [&](const char* v) { return std::string(v) == "-" ? "" : ",\"k\":" + json(v); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write("{\"other\":1" + value(c.base) + "}");
+        Write("{\"other\":1" + entry(c.base) + "}");
         KeyValueStore s;
         s.SetMergeRules({{"k", c.rule}});
         ASSERT_TRUE(s.Open("p"));
         const std::string mine = c.mine;
-        if (mine.front() == '"')
+        if (mine.front() == '\'')
             s.SetText("k", mine.substr(1, mine.size() - 2));
         else
             s.SetInt("k", std::stoi(mine));
-        Write("{\"other\":2,\"more\":3" + value(c.now) + "}");
+        Write("{\"other\":2,\"more\":3" + entry(c.now) + "}");
         ASSERT_TRUE(s.Flush());
         std::ifstream in(dir / "p.json");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
-                  "{\"k\":" + std::string(c.kept) + ",\"more\":3,\"other\":2}\n")
+                  "{\"k\":" + json(c.kept) + ",\"more\":3,\"other\":2}\n")
             << "a key the store did not change is the file's";
     }
 }
