@@ -314,6 +314,14 @@ TEST_F(SaveFolderTest, ReadableFilesKeepTheirProgressAndNoLinkIsWrittenThrough) 
          [](const fs::path& dir, const fs::path&) {
              std::ofstream(dir / "tarvek.json.tmp") << "{\"unlockedPla";
          }},
+        {"a killed copy's temporary file and link, minutes old",
+         [](const fs::path& dir, const fs::path& out) {
+             std::ofstream(dir / "tarvek.json.tmp.4242.1") << "{\"unlockedPla";
+             fs::create_symlink(out / "victim.txt", dir / "tarvek.json.tmp.4242.2");
+             const timespec old[2] = {{::time(nullptr) - 300, 0}, {::time(nullptr) - 300, 0}};
+             for (const char* n : {"tarvek.json.tmp.4242.1", "tarvek.json.tmp.4242.2"})
+                 ::utimensat(AT_FDCWD, (dir / n).c_str(), old, AT_SYMLINK_NOFOLLOW);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
