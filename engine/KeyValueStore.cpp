@@ -581,7 +581,7 @@ void KeyValueStore::Impl::SetAside(const std::string& problem, bool fromMemory) 
 Look KeyValueStore::Impl::ReadFile(bool fromMemory) {
     Look look = LookAt(path);
     if (look.kind != Look::Unreadable) return look;
-    const auto held = lock ? lock : LockFolder(Dir());  // to the end of the move
+    const auto held = lock ? lock : LockFolder(Dir());  // held to the end of the move
     look = LookAt(path);
     if (look.kind == Look::Unreadable) SetAside(look.problem, fromMemory);
     return look;

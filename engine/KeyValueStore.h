@@ -1,11 +1,12 @@
 #pragma once
 // A named key-value object on disk: a flat JSON object of plain values in the store's folder.
 // Reading is bounded and never blocks. A flush takes the folder's lock, reads the file again and
-// lays this store's changes over it (a key that another program saved meanwhile by the owner's
-// merge rule), writes a temporary file of its own, syncs it and renames it over the old one,
-// never larger than its reader takes. A file that cannot be read is kept aside as <file>.bad and
-// reads as empty. A flush that fails is said once per cause on stderr, and the changes stay in
-// memory for the next Open until a flush succeeds. One open store per name in a process.
+// lays this store's changes over it (where another program saved a key meanwhile, the owner's
+// merge rule for it decides), writes a temporary file of its own, syncs it and renames it over
+// the old one, never larger than its reader takes. A file that cannot be read is kept aside as
+// <file>.bad and reads as empty. A flush that fails is said once per cause on stderr, and the
+// changes stay in memory for the next Open until a flush succeeds. One open store per name in a
+// process.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
