@@ -199,7 +199,11 @@ void RegisterWeaponAtlases() {
     RegisterAtlas(
         {std::string(N::bullet::stem), [] {
              std::vector<RegionSpec> r{
-                 {std::string(N::bullet::wp_atk_bullet_001), 40, 18, DrawBullet}};
+                 {std::string(N::bullet::wp_atk_bullet_001),
+                  40,
+                  18,
+                  DrawBullet,
+                  {.right = true, .why = "the bolt's head is the front of its collision box"}}};
              AddRun(r, N::bullet::expr_2_, 7, 64, 64,
                     [](cairo_t* cr, double w, double h, int f, int n) {
                         DrawBlast(cr, {w / 2, h / 2, w * 0.45, FireColours(), 21, 8, false, true},
@@ -229,7 +233,15 @@ void RegisterWeaponAtlases() {
     RegisterAtlas({std::string(N::laser::stem), [] {
                        std::vector<RegionSpec> r{
                            {std::string(N::laser::wp_atk_laser_head), 60, 44, DrawLaserHead},
-                           {std::string(N::laser::wp_atk_laser_tail), 32, 12, DrawLaserTail}};
+                           {std::string(N::laser::wp_atk_laser_tail),
+                            32,
+                            12,
+                            DrawLaserTail,
+                            {.left = true,
+                             .right = true,
+                             .bleed = Bleed::Joined,
+                             .why = "one slice of the beam, stretched across the screen from "
+                                    "under the muzzle"}}};
                        AddRun(r, N::laser::expr_4_, 10, 120, 120,
                               [](cairo_t* cr, double w, double h, int f, int n) {
                                   DrawVaporise(cr, w / 2, h / 2, w * 0.46, Progress(f, n), 44);
