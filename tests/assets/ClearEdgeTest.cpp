@@ -176,9 +176,7 @@ TEST_P(GeneratedAtlasRegions, EndClearAtTheirEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, GeneratedAtlasRegions, testing::ValuesIn(generated::AllAtlases()),
-                         [](const testing::TestParamInfo<generated::AtlasFiles>& info) {
-                             return info.param.stem;
-                         });
+                         generated::AtlasTestName);
 
 class GeneratedPictureEdges : public testing::TestWithParam<std::string_view> {};
 
@@ -187,8 +185,6 @@ TEST_P(GeneratedPictureEdges, EndClearUnlessTheyFillTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, GeneratedPictureEdges, testing::ValuesIn(generated::AllPictures()),
-                         [](const testing::TestParamInfo<std::string_view>& info) {
-                             return std::string(info.param);
-                         });
+                         generated::PictureTestName);
 
 }  // namespace

@@ -67,6 +67,14 @@ inline std::vector<std::string_view> AllPictures() {
     return {all.begin(), all.end()};
 }
 
+// Test names for suites over every atlas and every picture.
+inline std::string AtlasTestName(const testing::TestParamInfo<AtlasFiles>& info) {
+    return info.param.stem;
+}
+inline std::string PictureTestName(const testing::TestParamInfo<std::string_view>& info) {
+    return std::string(info.param);
+}
+
 // Calls check with each region of the atlas, failing the test where the files are not whole.
 inline void ForEachRegion(const AtlasFiles& a, const std::function<void(const Piece&)>& check) {
     const std::optional<std::string> xml = ReadText(a.descriptor + ".xml");

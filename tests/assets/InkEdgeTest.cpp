@@ -103,9 +103,7 @@ TEST_P(AtlasRegionInk, EndsInsideOnEveryEdgeNotDeclaredCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, AtlasRegionInk, testing::ValuesIn(generated::AllAtlases()),
-                         [](const testing::TestParamInfo<generated::AtlasFiles>& info) {
-                             return info.param.stem;
-                         });
+                         generated::AtlasTestName);
 
 class PictureInk : public testing::TestWithParam<std::string_view> {};
 
@@ -114,9 +112,7 @@ TEST_P(PictureInk, EndsInsideOnEveryEdgeNotDeclaredCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, PictureInk, testing::ValuesIn(generated::AllPictures()),
-                         [](const testing::TestParamInfo<std::string_view>& info) {
-                             return std::string(info.param);
-                         });
+                         generated::PictureTestName);
 
 // A declaration says why, and names an edge its drawing does run into: one that does not is
 // left over from a drawing since changed, and would let a cut there pass unseen.

@@ -1,7 +1,6 @@
 #include "draw/Edges.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace assetgen {

@@ -16,7 +16,7 @@
 
 namespace assetgen {
 
-// A pixel at least this opaque is ink: a shape, or the inner half of its anti-aliased rim.
+// A pixel at least this opaque is ink: a shape, or the most covered pixels of its rim.
 inline constexpr int kInk = 200;
 
 // The alpha (0-255) of pixel (x, y) of a picture.
