@@ -201,6 +201,11 @@ void DrawGalleryButton(cairo_t* cr, double w, double h, int which) {
 }
 
 void RegisterCommonInterface() {
+    static constexpr Cut kStandsOnBottom{.bottom = true,
+                                         .why = "the crew stand on the screen's bottom edge"};
+    // The waving arm reaches near one side of the picture, so the lowered hand hangs close to
+    // the body to stay inside the other.
+    static constexpr double kArmOut = 0.5;
     RegisterAtlas(
         {std::string(ci::stem), [] {
              std::vector<RegionSpec> r{
@@ -209,12 +214,14 @@ void RegisterCommonInterface() {
                  {std::string(ci::inter_com_ani_circle_001), 300, 300, DrawRadar},
                  {std::string(ci::inter_com_ani_boy_001), 250, 360,
                   [](cairo_t* cr, double w, double h) {
-                      DrawCrewFigure(cr, Crew::Male, Mood::Happy, w / 2 - 20, 96, 58, h);
-                  }},
+                      DrawCrewFigure(cr, Crew::Male, Mood::Happy, w / 2 - 20, 96, 58, h, kArmOut);
+                  },
+                  kStandsOnBottom},
                  {std::string(ci::inter_com_ani_girl_001), 250, 360,
                   [](cairo_t* cr, double w, double h) {
-                      DrawCrewFigure(cr, Crew::Female, Mood::Happy, w / 2 + 20, 96, 58, h);
-                  }},
+                      DrawCrewFigure(cr, Crew::Female, Mood::Happy, w / 2 + 20, 96, 58, h, kArmOut);
+                  },
+                  kStandsOnBottom},
                  {std::string(ci::inter_com_return), 156, 60, DrawBackButton},
                  {std::string(ci::mission_btn_arrow_p), 64, 64,
                   [](cairo_t* cr, double w, double) { DrawArrowButton(cr, w, false); }},

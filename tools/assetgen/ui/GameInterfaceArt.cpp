@@ -39,8 +39,10 @@ void RegisterGameInterface() {
         {std::string(gi::stem), [] {
              std::vector<RegionSpec> r{
                  {std::string(gi::env_icon_weap), kIcon, kIcon, DrawAmmoIcon},
-                 {std::string(gi::env_icon_hpbar), kBarW, kBarH, DrawHullFrame},
-                 {std::string(gi::env_icon_hp), kBarW - 6, kBarH - 10, DrawHullFill},
+                 {std::string(gi::env_icon_hpbar), kBarW, kBarH, DrawHullFrame,
+                  AllEdges(Bleed::Ink, "the hull gauge's frame, drawn to its region's size")},
+                 {std::string(gi::env_icon_hp), kBarW - 6, kBarH - 10, DrawHullFill,
+                  AllEdges(Bleed::Ink, "the hull gauge's fill, stretched sideways in its trough")},
                  {std::string(gi::env_icon_alian), kIcon, kIcon,
                   [](cairo_t* cr, double w, double) { DrawNimbetIcon(cr, w / 2, w / 2, w / 2); }},
                  {std::string(gi::mission_btn_menue), kButton, kButton,

@@ -544,16 +544,21 @@ void DrawAllMissions(cairo_t* cr, double, double) {
 }
 
 void RegisterStoryPictures() {
-    RegisterPicture({std::string(pic::logo), kW, kH, DrawSplash});
+    constexpr Cut kFullScreen = AllEdges(Bleed::Opaque, "a story picture filling the screen");
+    RegisterPicture({std::string(pic::logo), kW, kH, DrawSplash, kFullScreen});
     RegisterPicture({std::string(pic::loadingIcon), 300, 96, DrawLoading});
-    RegisterPicture({std::string(pic::warningSign), 440, 150, DrawWarningSign});
+    RegisterPicture({std::string(pic::warningSign),
+                     440,
+                     150,
+                     DrawWarningSign,
+                     {.left = true, .why = "the sign stands on the screen's left edge"}});
     RegisterPicture({std::string(pic::blackHole), 400, 400, DrawBlackHole});
-    RegisterPicture({std::string(pic::goodEnding), kW, kH, DrawGoodEnding});
+    RegisterPicture({std::string(pic::goodEnding), kW, kH, DrawGoodEnding, kFullScreen});
     RegisterPicture({std::string(pic::goodEndBubble), 350, 168, DrawGoodEndBubble});
-    RegisterPicture({std::string(pic::badEnding), kW, kH, DrawBadEnding});
+    RegisterPicture({std::string(pic::badEnding), kW, kH, DrawBadEnding, kFullScreen});
     RegisterPicture({std::string(pic::bigBubble), 480, 292, DrawBigBubble});
-    RegisterPicture({std::string(pic::allPlanetCG), kW, kH, DrawAllPlanets});
-    RegisterPicture({std::string(pic::allStageCG), kW, kH, DrawAllMissions});
+    RegisterPicture({std::string(pic::allPlanetCG), kW, kH, DrawAllPlanets, kFullScreen});
+    RegisterPicture({std::string(pic::allStageCG), kW, kH, DrawAllMissions, kFullScreen});
 }
 ASSETGEN_REGISTER(RegisterStoryPictures);
 
