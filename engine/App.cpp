@@ -117,6 +117,7 @@ bool App::Init(const AppConfig& config) {
     }
     if (!config.headless) backend::WatchDisplayConnection();
     int w = config.width, h = config.height;
+    s.fullscreen = s.coversDisplay = false;  // OpenDrawing makes it so, as it can
     if (!OpenDrawing(config, w, h)) {
         SDL_Quit();
         return false;
@@ -127,7 +128,6 @@ bool App::Init(const AppConfig& config) {
     s.stage = std::make_unique<Stage>(w, h);
     s.windowedW = w;
     s.windowedH = h;
-    s.fullscreen = config.fullscreen;
     if (s.window) {
         ReadWindowSize();
     } else {
@@ -236,6 +236,7 @@ void App::Step() {
             s.onResize.Call(s.stage->stageWidthPx(), s.stage->stageHeightPx());
         }
         ProcessEvents();
+        CheckFullscreen();
         // In the background nothing moves on: no tilt, no timer, no frame, no clip.
         if (s.active) {
             AdvanceKeyboardTilt();
@@ -247,8 +248,7 @@ void App::Step() {
     }
     // In the background the window is only repaired when the system asks; after a failure no
     // frame is drawn: it would show a screen without what failed.
-    if (s.config.draw && s.exitStatus == 0 && (s.active || s.redraw || s.viewportChanged))
-        Render();
+    if (s.config.draw && s.exitStatus == 0 && (s.active || s.redraw || s.viewportChanged)) Render();
     if (s.active) ++s.frames;
 }
 
