@@ -166,8 +166,12 @@ void ReadWindowSize() {
         // SDL is told the real size, so that its framebuffer and GL drawable are the window's;
         // not while it is asking for full screen itself, nor while news of a size is on its way.
         if ((real.w != s.windowW || real.h != s.windowH) &&
-            !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) && !PlaceNewsQueued(s.window))
+            !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) && !PlaceNewsQueued(s.window)) {
             SDL_SetWindowSize(s.window, real.w, real.h);
+            SDL_GetWindowSize(s.window, &s.windowW, &s.windowH);
+        }
+        // Until they agree, SDL may send no word of the window's next change: FollowWindow looks.
+        s.sizeUnsettled = real.w != s.windowW || real.h != s.windowH;
         // X11 has no scaled units: a unit is a pixel.
         s.windowW = s.outputW = real.w;
         s.windowH = s.outputH = real.h;
@@ -248,8 +252,15 @@ bool SetWindowFullscreen(bool on) {
 
 }  // namespace
 
-void CheckFullscreen() {
+void FollowWindow() {
     AppState& s = TheApp();
+    SDL_Rect real;
+    if (s.sizeUnsettled && s.window && RealWindowPlace(s.window, real)) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(s.window, &w, &h);
+        if (real.w != s.outputW || real.h != s.outputH || (real.w == w && real.h == h))
+            ReadWindowSize();
+    }
     if (!s.fullscreenDue || SDL_GetTicks64() < s.fullscreenDue) return;
     s.fullscreenDue = 0;
     SDL_Rect screen, place;

@@ -117,6 +117,7 @@ struct AppState {
     // When a window manager that took the full-screen request is looked at again (SDL's ticks;
     // 0: not waiting): one that has not made the window cover its display by then never will.
     Uint64 fullscreenDue = 0;
+    bool sizeUnsettled = false;  // SDL believes another size than the window has
     bool viewportChanged = true;
     // Left for a process that ends without Shutdown (a library calling exit): the registries
     // the tree would reach as it goes down may already be gone by then.
@@ -134,9 +135,9 @@ void CloseDrawing();
 void SetHeadlessSize(int w, int h);
 void ReadWindowSize();
 void ApplyFullscreen(bool on);
-// Each frame: full screen made the window's own way where a window manager took the request and
-// did not carry it out.
-void CheckFullscreen();
+// Each frame: the window's size read again while SDL believes another, and full screen made the
+// window's own way where a window manager took the request and did not carry it out.
+void FollowWindow();
 Point WindowToStage(double x, double y);
 // AppInput.cpp: events from the system and from drive and tests.
 void ProcessEvents();
