@@ -249,7 +249,8 @@ void App::Step() {
     }
     // In the background the window is only repaired when the system asks; after a failure no
     // frame is drawn: it would show a screen without what failed.
-    if (s.config.draw && s.exitStatus == 0 && (s.active || s.redraw || s.viewportChanged)) Render();
+    if (s.config.draw && s.exitStatus == 0 && (s.active || s.redraw || s.viewportChanged))
+        Render();
     if (s.active) ++s.frames;
 }
 

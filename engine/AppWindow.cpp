@@ -263,12 +263,12 @@ void FollowWindow() {
     }
     if (!s.fullscreenDue || SDL_GetTicks64() < s.fullscreenDue) return;
     s.fullscreenDue = 0;
-    SDL_Rect screen, place;
-    if (!s.window || !s.fullscreen || !DisplayBounds(screen) || !RealWindowPlace(s.window, place) ||
-        SDL_RectEquals(&place, &screen))
+    // The window manager said it makes windows full screen and left the window as it was: SDL's
+    // request is taken back (SDL would go on drawing for the screen's size) and the window
+    // covers its display itself. One that made it anything else has the last word.
+    if (!s.window || !s.fullscreen || !RealWindowPlace(s.window, real) ||
+        !SDL_RectEquals(&real, &s.windowedPlace))
         return;
-    // The window manager said it makes windows full screen and did not: SDL's request is taken
-    // back (SDL would go on drawing for the screen's size) and the window covers it itself.
     SDL_SetWindowFullscreen(s.window, 0);
     CoverDisplay();
     ReadWindowSize();
