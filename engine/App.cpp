@@ -117,6 +117,8 @@ bool App::Init(const AppConfig& config) {
     }
     if (!config.headless) backend::WatchDisplayConnection();
     int w = config.width, h = config.height;
+    s.fullscreen = s.coversDisplay = s.sizeUnsettled = false;  // OpenDrawing makes it so, as it can
+    s.fullscreenDue = 0;
     if (!OpenDrawing(config, w, h)) {
         SDL_Quit();
         return false;
@@ -127,7 +129,6 @@ bool App::Init(const AppConfig& config) {
     s.stage = std::make_unique<Stage>(w, h);
     s.windowedW = w;
     s.windowedH = h;
-    s.fullscreen = config.fullscreen;
     if (s.window) {
         ReadWindowSize();
     } else {
@@ -236,6 +237,7 @@ void App::Step() {
             s.onResize.Call(s.stage->stageWidthPx(), s.stage->stageHeightPx());
         }
         ProcessEvents();
+        FollowWindow();
         // In the background nothing moves on: no tilt, no timer, no frame, no clip.
         if (s.active) {
             AdvanceKeyboardTilt();

@@ -12,6 +12,7 @@
 #include "Assets.h"
 #include "backend/AppState.h"
 #include "backend/Display.h"
+#include "backend/WindowPlace.h"
 
 namespace engine {
 
@@ -34,9 +35,10 @@ void CloseDrawing() {
 
 namespace {
 
+// A window to start full screen is shown once it is (OpenDrawing), in whichever way it is made.
 SDL_Window* MakeWindow(const AppConfig& config, int w, int h) {
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags =
+        (config.fullscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE;
     SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) std::fprintf(stderr, "app: cannot open a window: %s\n", SDL_GetError());
@@ -128,6 +130,10 @@ bool OpenDrawing(const AppConfig& config, int& w, int& h) {
     if (!opened) return false;
     SayRenderPath(choice);
     SDL_SetWindowMinimumSize(s.window, std::min(w, 240), std::min(h, 160));
+    if (config.fullscreen) {
+        ApplyFullscreen(true);
+        SDL_ShowWindow(s.window);
+    }
     return true;
 }
 
@@ -148,28 +154,134 @@ void SetHeadlessSize(int w, int h) {
     s.viewportChanged = true;
 }
 
+// The size that sizes the picture, the bars and the mapping of clicks is the window's own as the
+// display server has it, not the one SDL believes: SDL takes a full-screen request as done at
+// once, and where no window manager carries it out (or one has gone) the window keeps its size.
 void ReadWindowSize() {
     AppState& s = TheApp();
     if (!s.window) return;
     SDL_GetWindowSize(s.window, &s.windowW, &s.windowH);
-    // The software path's renderer draws the stage, not the window.
-    if (s.framebuffer) {
+    SDL_Rect real;
+    if (RealWindowPlace(s.window, real)) {
+        // SDL is told the real size, so that its framebuffer and GL drawable are the window's;
+        // not while it is asking for full screen itself, nor while news of a size is on its way.
+        if ((real.w != s.windowW || real.h != s.windowH) &&
+            !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) && !PlaceNewsQueued(s.window)) {
+            SDL_SetWindowSize(s.window, real.w, real.h);
+            SDL_GetWindowSize(s.window, &s.windowW, &s.windowH);
+        }
+        // Until they agree, SDL may send no word of the window's next change: FollowWindow looks.
+        s.sizeUnsettled = real.w != s.windowW || real.h != s.windowH;
+        // X11 has no scaled units: a unit is a pixel.
+        s.windowW = s.outputW = real.w;
+        s.windowH = s.outputH = real.h;
+    } else if (s.framebuffer) {
+        // The software path's renderer draws the stage, not the window.
         SDL_GetWindowSizeInPixels(s.window, &s.outputW, &s.outputH);
     } else if (SDL_GetRendererOutputSize(s.renderer, &s.outputW, &s.outputH) != 0) {
         s.outputW = s.windowW;
         s.outputH = s.windowH;
     }
+    // Also where the size stays: SDL puts its renderer's viewport back on each of its changes.
     s.viewportChanged = true;
+}
+
+namespace {
+
+// How long a window manager that took a full-screen request may take to carry it out.
+constexpr Uint64 kWindowManagerMs = 1000;
+
+bool DisplayBounds(SDL_Rect& screen) {
+    const int display = SDL_GetWindowDisplayIndex(TheApp().window);
+    return display >= 0 && SDL_GetDisplayBounds(display, &screen) == 0;
+}
+
+// The window's own place as the server has it, or as SDL has it where it cannot be asked.
+SDL_Rect WindowPlace() {
+    AppState& s = TheApp();
+    SDL_Rect place;
+    if (!RealWindowPlace(s.window, place)) {
+        SDL_GetWindowPosition(s.window, &place.x, &place.y);
+        SDL_GetWindowSize(s.window, &place.w, &place.h);
+    }
+    return place;
+}
+
+// Where no window manager would make the window full screen (a kiosk, a bare X session), the
+// window itself is moved over its display and sized to it, and put back after.
+bool CoverDisplay() {
+    AppState& s = TheApp();
+    SDL_Rect screen;
+    if (!DisplayBounds(screen)) {
+        std::fprintf(stderr, "app: cannot go full screen: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowPosition(s.window, screen.x, screen.y);
+    SDL_SetWindowSize(s.window, screen.w, screen.h);
+    SDL_RaiseWindow(s.window);
+    s.coversDisplay = true;
+    return true;
+}
+
+void Uncover() {
+    AppState& s = TheApp();
+    SDL_SetWindowSize(s.window, s.windowedPlace.w, s.windowedPlace.h);
+    SDL_SetWindowPosition(s.window, s.windowedPlace.x, s.windowedPlace.y);
+    s.coversDisplay = false;
+}
+
+// In the way it was made: a window manager's full screen is left through SDL, one of our own
+// by putting the window back.
+bool SetWindowFullscreen(bool on) {
+    AppState& s = TheApp();
+    s.fullscreenDue = 0;
+    if (!on && s.coversDisplay) {
+        Uncover();
+        return false;
+    }
+    if (on) s.windowedPlace = WindowPlace();
+    if (on && !WindowManagerDoesFullScreen(s.window)) return CoverDisplay();
+    if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::fprintf(stderr, "app: cannot %s full screen: %s\n", on ? "go" : "leave",
+                     SDL_GetError());
+        return !on;
+    }
+    if (on) s.fullscreenDue = SDL_GetTicks64() + kWindowManagerMs;
+    return on;
+}
+
+}  // namespace
+
+void FollowWindow() {
+    AppState& s = TheApp();
+    SDL_Rect real;
+    if (s.sizeUnsettled && s.window && RealWindowPlace(s.window, real)) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(s.window, &w, &h);
+        if (real.w != s.outputW || real.h != s.outputH || (real.w == w && real.h == h))
+            ReadWindowSize();
+    }
+    if (!s.fullscreenDue || SDL_GetTicks64() < s.fullscreenDue) return;
+    s.fullscreenDue = 0;
+    // The window manager said it makes windows full screen and left the window as it was: SDL's
+    // request is taken back (SDL would go on drawing for the screen's size) and the window
+    // covers its display itself. One that made it anything else has the last word.
+    if (!s.window || !s.fullscreen || !RealWindowPlace(s.window, real) ||
+        !SDL_RectEquals(&real, &s.windowedPlace))
+        return;
+    SDL_SetWindowFullscreen(s.window, 0);
+    CoverDisplay();
+    ReadWindowSize();
 }
 
 void ApplyFullscreen(bool on) {
     AppState& s = TheApp();
-    s.fullscreen = on;
     if (s.window) {
-        SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        s.fullscreen = SetWindowFullscreen(on);
         ReadWindowSize();
         return;
     }
+    s.fullscreen = on;
     // Headless: the input is mapped as it would be on the first display.
     SDL_DisplayMode mode;
     if (on && SDL_GetDesktopDisplayMode(0, &mode) == 0) {

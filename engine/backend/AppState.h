@@ -110,6 +110,14 @@ struct AppState {
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
     int windowedW = 0, windowedH = 0;  // to go back to from full screen, headless
     bool fullscreen = false;
+    // Full screen made by moving and sizing the window itself, where no window manager would
+    // make it; the place to go back to after.
+    bool coversDisplay = false;
+    SDL_Rect windowedPlace{};
+    // When a window manager that took the full-screen request is looked at again (SDL's ticks;
+    // 0: not waiting): one that has not made the window cover its display by then never will.
+    Uint64 fullscreenDue = 0;
+    bool sizeUnsettled = false;  // SDL believes another size than the window has
     bool viewportChanged = true;
     // Left for a process that ends without Shutdown (a library calling exit): the registries
     // the tree would reach as it goes down may already be gone by then.
@@ -127,6 +135,9 @@ void CloseDrawing();
 void SetHeadlessSize(int w, int h);
 void ReadWindowSize();
 void ApplyFullscreen(bool on);
+// Each frame: the window's size read again while SDL believes another, and full screen made the
+// window's own way where a window manager took the request and did not carry it out.
+void FollowWindow();
 Point WindowToStage(double x, double y);
 // AppInput.cpp: events from the system and from drive and tests.
 void ProcessEvents();

@@ -17,7 +17,7 @@
 #include "shell/ShellFixture.h"
 
 #if QF_HAVE_X11
-#include <X11/Xlib.h>
+#include "shell/XScreen.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -436,17 +436,10 @@ TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int ready[2];
-        ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-        ChildProcess server(
-            {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {}, "",
-            ready[1]);
-        ::close(ready[1]);
-        std::string number;
-        for (char ch; ::read(ready[0], &ch, 1) == 1 && ch != '\n';) number += ch;
-        ::close(ready[0]);
-        ASSERT_FALSE(number.empty()) << server.text();
-        const std::string display = ":" + number;
+        XServer x("1280x800x24");
+        ASSERT_FALSE(x.display().empty()) << x.process().text();
+        ChildProcess& server = x.process();
+        const std::string& display = x.display();
 
         // Watch the root before the game starts, so that its window's mapping is not missed.
         Display* ours = XOpenDisplay(display.c_str());
@@ -488,8 +481,6 @@ TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
         if (ours) XCloseDisplay(ours);
         ASSERT_TRUE(running) << "the game's window never answered:\n" << player.text();
         const auto status = player.Wait(kDeadline);
-        server.Signal(SIGTERM);
-        server.Wait(kDeadline);
         ASSERT_TRUE(status) << "the game did not end:\n" << player.text();
         EXPECT_TRUE(WIFEXITED(*status)) << player.text();
         EXPECT_EQ(WEXITSTATUS(*status), 0) << player.text();
@@ -507,5 +498,257 @@ TEST_F(GameProcessTest, TheWindowClosesTheGameWithStatusZeroHoweverItGoes) {
         EXPECT_LE(closingLines, c.said ? 1 : 0) << player.text();
         ExpectNothingWritten();
     }
+}
+#endif
+
+#if QF_HAVE_X11
+namespace {
+
+constexpr int kStageW = 960, kStageH = 640;
+// Not the stage's shape: full screen has bars left and right.
+constexpr Place kScreen{0, 0, 1600, 1000};
+// Where SDL puts the first window without a window manager: the screen's middle.
+constexpr Place kCentred{320, 180, kStageW, kStageH};
+// START's green, and VISIT US!'s purple, on the stage.
+constexpr int kStartX = 600, kStartY = 380, kVisitX = 915, kVisitY = 600;
+
+bool Green(uint32_t c) {
+    const int r = int(c >> 16 & 0xff), g = int(c >> 8 & 0xff), b = int(c & 0xff);
+    return g > r + 60 && g > b + 60;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > tolerance) return false;
+    return true;
+}
+
+// The stage's pixels as a window of its own size showed them.
+struct StagePicture {
+    std::vector<uint32_t> argb;
+    uint32_t At(int x, int y) const { return argb[size_t(y) * kStageW + size_t(x)]; }
+};
+
+// What the screen shows of the window at `place`: "" when the whole title picture is there,
+// scaled to fit with black bars around, START where the stage has it (and, given the picture a
+// window of the stage's size showed, that picture); else what is wrong.
+std::string PictureFault(const ScreenPicture& screen, const Place& place,
+                         const StagePicture* before) {
+    const engine::Viewport v = engine::App::FitStage(place.w, place.h, kStageW, kStageH);
+    const auto onScreen = [&](double sx, double sy) {
+        return screen.At(place.x + v.x + int((sx + 0.5) * v.scale),
+                         place.y + v.y + int((sy + 0.5) * v.scale));
+    };
+    // Each bar's middle row and column, where there are bars.
+    const int right = place.w - v.x - v.w, bottom = place.h - v.y - v.h;
+    const struct {
+        int x, y;
+    } bars[] = {{v.x / 2, place.h / 2},
+                {v.x + v.w + right / 2, place.h / 2},
+                {place.w / 2, v.y / 2},
+                {place.w / 2, v.y + v.h + bottom / 2}};
+    const bool hasBar[] = {v.x > 0, right > 0, v.y > 0, bottom > 0};
+    for (int i = 0; i < 4; ++i)
+        if (hasBar[i] && screen.At(place.x + bars[i].x, place.y + bars[i].y) != 0)
+            return "no black bar at " + std::to_string(bars[i].x) + "," + std::to_string(bars[i].y);
+    if (!Green(onScreen(kStartX, kStartY))) return "START is not where the stage has it";
+    if (!before) return "";
+    for (auto [x, y] : {std::pair{kStartX, kStartY}, {kVisitX, kVisitY}})
+        if (!Near(onScreen(x, y), before->At(x, y) & 0xffffff, 40))
+            return "the stage's " + std::to_string(x) + "," + std::to_string(y) +
+                   " is not as the window of the stage's size showed it";
+    // Over the whole stage, but for what moves (the aliens wave, stars twinkle) and the
+    // smoothing of edges by the scale.
+    int same = 0, all = 0;
+    for (int y = 20; y < kStageH; y += 40)
+        for (int x = 20; x < kStageW; x += 40, ++all)
+            same += Near(onScreen(x, y), before->At(x, y) & 0xffffff, 40);
+    if (same * 10 < all * 9)
+        return std::to_string(all - same) + " of " + std::to_string(all) +
+               " points of the stage are not as the window of the stage's size showed them";
+    return "";
+}
+
+}  // namespace
+
+// Full screen on a display server with no window manager (a kiosk, a bare X session), on both
+// renderers and from the start, and under a window manager: F11, Alt+Enter and --fullscreen make
+// the window cover the screen with the whole picture, bars where the shapes differ; F11 again
+// puts it back at its size and place, the picture whole; a click lands on START where it is
+// drawn. What is checked is the server's: the window's place and the screen's pixels.
+TEST_F(GameProcessTest, FullScreenCoversTheScreenWithTheWholePictureAndComesBackAsItWas) {
+#if !QF_HAVE_XTEST
+    GTEST_SKIP() << "built without the X test extension's library (libxtst-dev)";
+#else
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb to stand in for a display";
+    struct Case {
+        const char* name;
+        const char* renderer = "software";
+        bool fromStart = false;  // --fullscreen
+        bool manager = false;    // under openbox
+        bool resized = false;    // moved and sized by another program before full screen
+        bool claimed = false;    // a window manager's mark on the root, and none that does anything
+    };
+    std::vector<Case> cases = {
+        {.name = "no window manager", .resized = true},
+        {.name = "no window manager, GPU", .renderer = "gpu"},
+        {.name = "no window manager, --fullscreen", .fromStart = true},
+        {.name = "a window manager that says it makes full screen and does not, GPU",
+         .renderer = "gpu",
+         .claimed = true},
+    };
+    if (OnPath("openbox")) {
+        cases.push_back({.name = "under a window manager", .manager = true, .resized = true});
+        cases.push_back({.name = "under a window manager, GPU, --fullscreen",
+                         .renderer = "gpu",
+                         .fromStart = true,
+                         .manager = true});
+    }
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // a window between two looks
+    struct Run {
+        Case c;
+        std::unique_ptr<XServer> server;
+        Display* d = nullptr;
+        std::unique_ptr<ChildProcess> manager, game;
+    };
+    // All start at once, so that their splashes pass together.
+    std::vector<Run> runs;
+    const std::string screen = std::to_string(kScreen.w) + "x" + std::to_string(kScreen.h) + "x24";
+    for (const Case& c : cases) {
+        Run r{c, std::make_unique<XServer>(screen), nullptr, nullptr, nullptr};
+        ASSERT_FALSE(r.server->display().empty()) << r.server->process().text();
+        r.d = XOpenDisplay(r.server->display().c_str());
+        ASSERT_NE(r.d, nullptr);
+        auto env = Env(r.server->display());
+        env.push_back(std::string("QUILLFEN_RENDERER=") + c.renderer);
+        if (c.manager) {
+            fs::create_directories(root / "home");
+            r.manager = std::make_unique<ChildProcess>(
+                std::vector<std::string>{"openbox"},
+                std::vector<std::string>{"DISPLAY=" + r.server->display(),
+                                         "HOME=" + (root / "home").string()});
+            // Once it says so on the root, windows are its own.
+            const auto until = std::chrono::steady_clock::now() + kDeadline;
+            while (!WindowManagerMark(r.d) && !r.manager->Ended() &&
+                   std::chrono::steady_clock::now() < until) {
+                pollfd p{r.manager->endedFd(), POLLIN, 0};
+                ::poll(&p, 1, 20);
+            }
+            ASSERT_FALSE(r.manager->Ended()) << r.manager->text();
+        }
+        if (c.claimed) ClaimFullScreen(r.d);
+        std::vector<std::string> argv = {QF_GAME_EXE};
+        if (c.fromStart) argv.push_back("--fullscreen");
+        // The keyboard goes where the pointer is, where no window manager gives the focus.
+        MovePointer(r.d, kScreen.w / 2, kScreen.h / 2);
+        r.game = std::make_unique<ChildProcess>(argv, env, (root / "cwd").string());
+        runs.push_back(std::move(r));
+    }
+
+    for (Run& r : runs) {
+        SCOPED_TRACE(r.c.name);
+        Display* d = r.d;
+        Window window = 0;
+        std::optional<Place> place;
+        std::string fault;
+        // Looks again, as long as the game runs and at most the deadline, until it is so.
+        const auto until = [&](const auto& done) {
+            const auto end = std::chrono::steady_clock::now() + kDeadline;
+            while (!r.game->Ended() && std::chrono::steady_clock::now() < end) {
+                if (done()) return true;
+                pollfd p{r.game->endedFd(), POLLIN, 0};
+                ::poll(&p, 1, 50);
+            }
+            return false;
+        };
+        // The window at `want` (anywhere when not given; only of its size where sizeOnly)
+        // showing the whole picture.
+        const auto shows = [&](std::optional<Place> want, const StagePicture* before,
+                               bool sizeOnly = false) {
+            return until([&] {
+                if (!window) window = FindWindowNamed(d, DefaultRootWindow(d), "Quillfen");
+                place = PlaceOf(d, window);
+                if (want && sizeOnly && place) want->x = place->x, want->y = place->y;
+                if (!place) {
+                    fault = "no window shown";
+                } else if (want && *place != *want) {
+                    fault = "the window is at " + Describe(*place);
+                } else {
+                    fault = PictureFault(ScreenPicture(d), *place, before);
+                }
+                return fault.empty();
+            });
+        };
+        const auto picture = [&] {
+            ScreenPicture screen(d);
+            StagePicture p;
+            for (int y = 0; y < kStageH; ++y)
+                for (int x = 0; x < kStageW; ++x)
+                    p.argb.push_back(screen.At(place->x + x, place->y + y));
+            return p;
+        };
+        std::optional<Place> windowed;
+        if (r.c.fromStart) {
+            ASSERT_TRUE(shows(kScreen, nullptr)) << fault << "\n" << r.game->text();
+            PressKey(d, XK_F11);
+            ASSERT_TRUE(shows(kCentred, nullptr, r.c.manager)) << "F11 out: " << fault;
+            windowed = place;
+        } else {
+            // Where no window manager places it, SDL does: in the middle.
+            ASSERT_TRUE(shows(r.c.manager ? std::nullopt : std::optional(kCentred), nullptr))
+                << fault << "\n"
+                << r.game->text();
+            windowed = place;
+            EXPECT_EQ(windowed->w, kStageW);
+            EXPECT_EQ(windowed->h, kStageH);
+        }
+        const StagePicture before = picture();
+        if (r.c.resized) {
+            // A window manager puts its frame's corner there, the window's own a little in.
+            const Place asked{100, 60, 1200, 700};
+            XMoveResizeWindow(d, window, asked.x, asked.y, unsigned(asked.w), unsigned(asked.h));
+            XFlush(d);
+            ASSERT_TRUE(shows(asked, &before, r.c.manager)) << "resized: " << fault;
+            windowed = place;
+        }
+        const struct {
+            const char* what;
+            KeySym key, modifier;
+            std::optional<Place> at;
+        } steps[] = {{"F11 in", XK_F11, NoSymbol, kScreen},
+                     {"F11 out", XK_F11, NoSymbol, windowed},
+                     {"Alt+Enter in", XK_Return, XK_Alt_L, kScreen}};
+        bool whole = true;
+        for (const auto& step : steps) {
+            PressKey(d, step.key, step.modifier);
+            whole = shows(step.at, &before);
+            if (!whole) {
+                ADD_FAILURE() << step.what << ": " << fault;
+                break;
+            }
+        }
+        if (whole) {
+            // START where it is drawn takes the game on to the next screen.
+            const engine::Viewport v =
+                engine::App::FitStage(kScreen.w, kScreen.h, kStageW, kStageH);
+            const int x = v.x + int(kStartX * v.scale), y = v.y + int(kStartY * v.scale);
+            ClickAt(d, x, y);
+            EXPECT_TRUE(until([&] { return !Green(ScreenPicture(d).At(x, y)); }))
+                << "START did not take the click";
+        }
+        r.game->Signal(SIGTERM);
+        const auto status = r.game->Wait(kDeadline);
+        ASSERT_TRUE(status) << "the game did not end:\n" << r.game->text();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << r.game->text();
+        EXPECT_EQ(r.game->text().find("X Error"), std::string::npos) << r.game->text();
+    }
+    for (Run& r : runs) {
+        if (r.manager) {
+            r.manager->Signal(SIGTERM);
+            r.manager->Wait(kDeadline);
+        }
+        XCloseDisplay(r.d);
+    }
+#endif
 }
 #endif
