@@ -14,7 +14,7 @@
 //                                                          [--pause F] [all | P M ...]
 // Default: both renderers; missions 1 and 6 of every planet that has a level script (with
 // --pause: mission 1-1). --screens: the title and the menu only; QF_BENCH_FULLSCREEN=1: in full
-// screen (a window manager needed); QF_BENCH_HEADLESS=1: headless, drawn as in the window.
+// screen; QF_BENCH_HEADLESS=1: headless, drawn as in the window.
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -369,7 +369,7 @@ void Usage(std::FILE* to) {
         "  named. --screens: the title and the menu only. --pause F: also the mission (1-1 unless\n"
         "  named) paused at frame F for 150 frames beside the 150 play frames before it, what is\n"
         "  made while paused, and that mission paused and played in real time.\n"
-        "  QF_BENCH_FULLSCREEN=1: in full screen (a window manager needed). QF_BENCH_HEADLESS=1:\n"
+        "  QF_BENCH_FULLSCREEN=1: in full screen. QF_BENCH_HEADLESS=1:\n"
         "  the same frames headless.\n",
         to);
 }
