@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -115,7 +116,14 @@ TEST_F(PlayScriptTest, SomethingToBuildShowsTheBuildsProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Write(c.file, c.text);
+        // File times tick coarsely, a few milliseconds at a time: written until the part is
+        // newer than what was built from it, as an edit a person makes is.
+        const auto built = fs::last_write_time(Build() / "joined.txt");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            Write(c.file, c.text);
+        } while (fs::last_write_time(root / "project" / c.file) <= built &&
+                 std::chrono::steady_clock::now() < deadline);
         ASSERT_EQ(Play(said), 0) << said;
         EXPECT_NE(said.find("Joining the parts"), std::string::npos) << said;
         EXPECT_TRUE(said.ends_with(kGame)) << said;
