@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,14 +31,26 @@ namespace {
 
 using Json = nlohmann::json;
 
+class FolderLock;
+
+// What a failed flush leaves in memory: the values, and the file's values that its changes were
+// made over (by key; null where the file had none).
+struct Held {
+    Json doc;
+    Json base;
+};
+
 struct Shared {
     std::string folder;
     // Values of stores whose last flush failed, by store name: newer than their files.
-    std::map<std::string, Json> unsaved;
+    std::map<std::string, Held> unsaved;
     // Messages already on stderr, so that a cause that repeats at every save is said once.
     std::set<std::string> said;
     bool failing = false;
     std::function<void()> hook;
+    // The folder's lock while some store of this process holds it.
+    std::weak_ptr<FolderLock> lock;
+    unsigned long writes = 0;
 };
 
 Shared& G() {
@@ -127,7 +142,7 @@ std::optional<double> NumberIn(std::string_view t) {
 }
 
 // A number as text: a whole one without a fraction, any other in its shortest exact form.
-std::string TextOf(double v) {
+std::string NumberText(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     if (v == 0) return "0";
@@ -299,32 +314,247 @@ std::string FreeBadName(const std::string& path) {
     return candidate;
 }
 
+// A value as an integer, by the rules of GetInt; nullopt for null.
+std::optional<int32_t> IntOf(const Json& v) {
+    if (v.is_null()) return std::nullopt;
+    if (v.is_number_integer()) {
+        int64_t n = v.is_number_unsigned() ? static_cast<int64_t>(v.get<uint64_t>() & 0xffffffffu)
+                                           : v.get<int64_t>();
+        return ToInt32(static_cast<double>(n));
+    }
+    if (v.is_number()) return ToInt32(v.get<double>());
+    if (v.is_string()) return ToInt32(NumberIn(v.get_ref<const std::string&>()).value_or(0));
+    return 0;
+}
+
+// A value as a text, by the rules of GetText; nullopt for null.
+std::optional<std::string> TextOf(const Json& v) {
+    if (v.is_null()) return std::nullopt;
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+    if (v.is_number_unsigned()) return std::to_string(v.get<uint64_t>());
+    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
+    return NumberText(v.get<double>());
+}
+
+const Json& ValueAt(const Json& doc, const std::string& key) {
+    static const Json none;
+    const auto it = doc.find(key);
+    return it == doc.end() ? none : *it;
+}
+
+// What a flush keeps of one changed key: `mine` is this store's value, `base` the file's value
+// that the change was made over, `now` the file's value as it is now (null where absent). Where
+// nobody else changed the file's value, this store's change stands, even one that lowers it.
+Json Merged(const KeyValueStore::MergeRule& rule, const Json& mine, const Json& base,
+            const Json& now) {
+    using Merge = KeyValueStore::Merge;
+    if (now == base || now.is_null() || mine.is_null() || rule.merge == Merge::Mine) return mine;
+    if (rule.merge == Merge::Higher) return std::max(*IntOf(mine), *IntOf(now));
+    if (rule.merge == Merge::Added) {
+        const int64_t own = *IntOf(mine), added = own - IntOf(base).value_or(0);
+        const int64_t sum = std::max<int64_t>(own, *IntOf(now) + added);
+        return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    }
+    const std::string a = *TextOf(mine), b = *TextOf(now);
+    auto rank = [&](const std::string& t, size_t i) {
+        if (i >= t.size()) return -2;
+        const size_t at = rule.order.find(t[i]);
+        return at == std::string::npos ? -1 : static_cast<int>(at);
+    };
+    std::string out(std::max(a.size(), b.size()), '\0');
+    for (size_t i = 0; i < out.size(); ++i) out[i] = rank(b, i) > rank(a, i) ? b[i] : a[i];
+    return out;
+}
+
+// Why nothing can be written in the folder, in the player's words.
+std::string CannotWrite(const std::string& dir, int err) {
+    const std::string why = " (" + ErrorText(err) + ")";
+    switch (err) {
+        case EROFS:
+            return "the folder " + dir + " is on a read-only file system";
+        case EACCES:
+        case EPERM:
+            return "the folder " + dir + " may not be written in" + why;
+        case ENOSPC:
+            return "the disk that holds " + dir + " is full";
+        case EDQUOT:
+            return "the disk quota for " + dir + " is used up";
+        case EFBIG:
+            return "the game may not write a file that large in " + dir + why;
+        case ENOENT:
+            return "the folder " + dir + " is gone";
+        default:
+            return "nothing can be written in " + dir + why;
+    }
+}
+
+// Why the folder cannot be made, in the player's words.
+std::string CannotMake(const std::string& dir, const std::error_code& ec) {
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        return dir + " is not a folder (something else stands there)";
+    if (ec.value() == EROFS) return CannotWrite(dir, EROFS);
+    return "the folder " + dir + " cannot be made (" + ec.message() + ")";
+}
+
+// The temporary files of saves that never ended (a copy killed while it saved): the name an
+// earlier version wrote at once, others once they are old enough not to be a save that another
+// copy is making now. Links are removed, never followed; folders are left alone.
+void ClearLeftovers(const std::string& dir, const std::string& file) {
+    constexpr time_t kStaleSeconds = 60;
+    const std::string fixed = file + ".tmp", own = fixed + ".";
+    const time_t now = ::time(nullptr);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name != fixed && !name.starts_with(own)) continue;
+        struct stat st {};
+        const std::string at = it->path().string();
+        if (::lstat(at.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        if (name == fixed || st.st_mtime + kStaleSeconds < now) ::unlink(at.c_str());
+    }
+}
+
+// The exclusive lock of a store's folder: flock(2) on the folder itself, so nothing is left
+// behind in it, and the system drops the lock with the process that held it, however it ended.
+// Shared by the stores of this process.
+class FolderLock {
+  public:
+    FolderLock(int fd, std::string dir) : dir(std::move(dir)), fd(fd) {}
+    ~FolderLock() { ::close(fd); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    const std::string dir;
+
+  private:
+    int fd;
+};
+
+// The lock of `dir`, made when absent, waited for up to kLockWaitMs; nullptr when the folder
+// cannot be opened (the write that follows says why) or cannot be locked in time (said once).
+std::shared_ptr<FolderLock> LockFolder(const std::string& dir) {
+    if (auto held = G().lock.lock(); held && held->dir == dir) return held;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string on =
+        "; going on without it, keeping the best of each value on disk and in memory";
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            Say("the folder " + dir + " cannot be locked (" + ErrorText(err) + ")" + on);
+        return nullptr;
+    }
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(KeyValueStore::kLockWaitMs);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EINTR) continue;
+        if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= end) {
+            ::close(fd);
+            if (err == EWOULDBLOCK)
+                Say("another program has held the folder " + dir + " for over " +
+                        std::to_string(KeyValueStore::kLockWaitMs / 1000) + " seconds" + on,
+                    "held " + dir);
+            else
+                Say("the folder " + dir + " cannot be locked (" + ErrorText(err) + ")" + on);
+            return nullptr;
+        }
+        timespec pause{0, 5'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+    auto lock = std::make_shared<FolderLock>(fd, dir);
+    G().lock = lock;
+    return lock;
+}
+
+// What stands at the store's name now.
+struct Look {
+    enum Kind { Absent, Read, Unreadable } kind;
+    Json doc;             // Read: its values
+    std::string problem;  // Unreadable: why
+};
+
+Look LookAt(const std::string& path) {
+    Probe p = ReadBounded(path);
+    if (p.kind == Probe::Absent) return {Look::Absent, Json::object(), ""};
+    if (p.kind == Probe::Unreadable) return {Look::Unreadable, nullptr, p.problem};
+    Parsed parsed = ParseFlat(p.text);
+    if (!parsed.doc) return {Look::Unreadable, nullptr, parsed.problem};
+    return {Look::Read, std::move(*parsed.doc), ""};
+}
+
 }  // namespace
 
 struct KeyValueStore::Impl {
     std::string name;
     std::string path;
     std::set<std::string> ownKeys;
+    std::map<std::string, MergeRule> rules;
     Json doc = Json::object();
+    // The keys changed here since the file last took this store's values, each with the file's
+    // value it was changed over (null where the file had none).
+    Json base = Json::object();
     bool open = false;
+    Access access = Access::Read;
+    // Held from an Update Open to Close; empty when it could not be had.
+    std::shared_ptr<FolderLock> lock;
     std::string keptAside;
     // The file could not be read nor moved aside: it must not be replaced until it is.
     bool guarded = false;
 
+    std::string Dir() const { return std::filesystem::path(path).parent_path().string(); }
+    void Touch(const std::string& key);
+    void LayOver(const Json& now);
+    Look ReadFile(bool fromMemory);
     void SetAside(const std::string& problem, bool fromMemory);
-    bool RetrySetAside(std::string& problem, bool& movedNow);
     bool MoveAside();
     std::string Write();
     std::string Replace(const std::string& dir);
 };
 
+void KeyValueStore::Impl::Touch(const std::string& key) {
+    if (!base.contains(key)) base[key] = ValueAt(doc, key);
+}
+
+// This store's values laid over the file's, `now`: each changed key by its rule, every other
+// key as the file has it. The changes are then made over `now`.
+void KeyValueStore::Impl::LayOver(const Json& now) {
+    static const MergeRule kNoRule;
+    Json merged = now;
+    for (auto it = base.begin(); it != base.end(); ++it) {
+        const auto rule = rules.find(it.key());
+        const Json& current = ValueAt(now, it.key());
+        Json kept = Merged(rule == rules.end() ? kNoRule : rule->second, ValueAt(doc, it.key()),
+                           it.value(), current);
+        if (kept.is_null())
+            merged.erase(it.key());
+        else
+            merged[it.key()] = std::move(kept);
+        it.value() = current;
+    }
+    doc = std::move(merged);
+}
+
 // The unreadable file renamed to a free .bad name; false, with errno set, when it cannot be.
+// Never over another file: a copy that moved one aside at the same moment keeps its own.
 bool KeyValueStore::Impl::MoveAside() {
-    const std::string bad = FreeBadName(path);
-    if (::rename(path.c_str(), bad.c_str()) != 0) return false;
-    keptAside = bad;
-    guarded = false;
-    return true;
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string bad = FreeBadName(path);
+        int done = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, bad.c_str(), RENAME_NOREPLACE);
+        if (done != 0 && (errno == EINVAL || errno == ENOSYS))
+            done = ::rename(path.c_str(), bad.c_str());
+        if (done == 0) {
+            keptAside = bad;
+            guarded = false;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 // fromMemory: a failed flush left values newer than the file, and the store goes on from them.
@@ -346,29 +576,40 @@ void KeyValueStore::Impl::SetAside(const std::string& problem, bool fromMemory) 
         path + " nor kept aside: " + problem + ", " + cause);
 }
 
-// The values of a store go to disk only once an unreadable file there is out of the way.
-bool KeyValueStore::Impl::RetrySetAside(std::string& problem, bool& movedNow) {
-    movedNow = false;
-    if (!guarded) return true;
-    if (MoveAside()) {
-        movedNow = true;
-        return true;
-    }
-    problem = "cannot keep the unreadable " + path + " aside: " + ErrorText(errno);
-    return false;
+// The file as Open reads it. One that cannot be read is kept aside under the folder's lock, so
+// that no save of another copy lands in between and goes aside in its place.
+Look KeyValueStore::Impl::ReadFile(bool fromMemory) {
+    Look look = LookAt(path);
+    if (look.kind != Look::Unreadable) return look;
+    const auto held = lock ? lock : LockFolder(Dir());  // held to the end of the move
+    look = LookAt(path);
+    if (look.kind == Look::Unreadable) SetAside(look.problem, fromMemory);
+    return look;
 }
 
 // "" when the values are on disk, else what stopped them.
 std::string KeyValueStore::Impl::Write() {
-    const std::filesystem::path target(path);
-    const std::string dir = target.parent_path().string();
+    const std::string dir = Dir();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) return "cannot make " + dir + ": " + ec.message();
-    std::string problem;
+    if (ec) return CannotMake(dir, ec);
+    // An Update store has tried for the lock at its Open already.
+    const auto held = access == Access::Update ? lock : LockFolder(dir);
+    const Look now = LookAt(path);
     bool movedNow = false;
-    if (!RetrySetAside(problem, movedNow)) return problem;
-    problem = Replace(dir);
+    if (now.kind == Look::Unreadable) {
+        if (!MoveAside()) {
+            guarded = true;
+            return "the unreadable " + path + " cannot be kept aside, as " +
+                   CannotWrite(dir, errno);
+        }
+        movedNow = true;
+    } else {
+        guarded = false;
+        LayOver(now.doc);
+    }
+    ClearLeftovers(dir, std::filesystem::path(path).filename().string());
+    const std::string problem = Replace(dir);
     if (movedNow)
         Say("the unreadable " + path + " is now kept as " + keptAside +
             (problem.empty() ? ", and the progress played since is saved in its place" : ""));
@@ -377,24 +618,25 @@ std::string KeyValueStore::Impl::Write() {
 
 // The file replaced by one holding the values: "" when they are on disk.
 std::string KeyValueStore::Impl::Replace(const std::string& dir) {
-    // Made fresh: whatever stands at the temporary name (a stale file, a link) goes first, and
-    // the exclusive create follows no link.
-    const std::string tmp = path + ".tmp";
-    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT)
-        return "cannot remove " + tmp + ": " + ErrorText(errno);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot create " + tmp + ": " + ErrorText(errno);
+    // A name of this write's own, made fresh: the exclusive create follows no link and never
+    // opens another copy's file.
+    std::string tmp;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        tmp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++G().writes);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return CannotWrite(dir, errno);
     std::string problem;
     const Compact data = Compacted(doc, ownKeys);
-    if (!WriteAll(fd, data.text)) problem = "cannot write " + tmp + ": " + ErrorText(errno);
-    if (problem.empty() && ::fsync(fd) != 0)
-        problem = "cannot sync " + tmp + ": " + ErrorText(errno);
-    if (::close(fd) != 0 && problem.empty())
-        problem = "cannot write " + tmp + ": " + ErrorText(errno);
+    if (!WriteAll(fd, data.text)) problem = CannotWrite(dir, errno);
+    if (problem.empty() && ::fsync(fd) != 0) problem = CannotWrite(dir, errno);
+    if (::close(fd) != 0 && problem.empty()) problem = CannotWrite(dir, errno);
     if (problem.empty() && G().hook) G().hook();
     // The rename replaces a link at the real name; it never writes through one.
     if (problem.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
-        problem = "cannot replace " + path + ": " + ErrorText(errno);
+        problem = path + " cannot be replaced (" + ErrorText(errno) + ")";
     if (!problem.empty()) {
         ::unlink(tmp.c_str());
         return problem;
@@ -457,30 +699,28 @@ void KeyValueStore::SetOwnKeys(std::set<std::string> keys) {
     impl->ownKeys = std::move(keys);
 }
 
-bool KeyValueStore::Open(const std::string& name) {
+void KeyValueStore::SetMergeRules(std::map<std::string, MergeRule> rules) {
+    impl->rules = std::move(rules);
+}
+
+bool KeyValueStore::Open(const std::string& name, Access access) {
+    impl->lock.reset();
     impl->name = name;
     impl->path = PathOf(name);
-    impl->doc = Json::object();
+    impl->access = access;
     impl->open = true;
     impl->keptAside.clear();
     impl->guarded = false;
-    bool ok = true;
-    if (!impl->path.empty()) {
-        Probe p = ReadBounded(impl->path);
-        if (p.kind == Probe::Read) {
-            Parsed parsed = ParseFlat(p.text);
-            if (parsed.doc)
-                impl->doc = std::move(*parsed.doc);
-            else
-                p = {Probe::Unreadable, "", parsed.problem};
-        }
-        if (p.kind == Probe::Unreadable) {
-            ok = false;
-            impl->SetAside(p.problem, G().unsaved.contains(name));
-        }
-    }
-    if (auto it = G().unsaved.find(name); it != G().unsaved.end()) impl->doc = it->second;
-    return ok;
+    const auto held = G().unsaved.find(name);
+    const bool fromMemory = held != G().unsaved.end();
+    impl->doc = fromMemory ? held->second.doc : Json::object();
+    impl->base = fromMemory ? held->second.base : Json::object();
+    if (impl->path.empty()) return true;
+    if (access == Access::Update) impl->lock = LockFolder(impl->Dir());
+    const Look look = impl->ReadFile(fromMemory);
+    // An unreadable file leaves what memory holds as it is.
+    if (look.kind != Look::Unreadable) impl->LayOver(look.doc);
+    return look.kind != Look::Unreadable;
 }
 
 bool KeyValueStore::Flush() {
@@ -489,6 +729,7 @@ bool KeyValueStore::Flush() {
     const std::string problem = impl->path.empty() ? "no folder" : impl->Write();
     if (problem.empty()) {
         G().unsaved.erase(impl->name);
+        impl->base = Json::object();
         if (G().failing) {
             std::fprintf(stderr, "storage: progress saved again in %s\n", impl->path.c_str());
             G().failing = false;
@@ -496,17 +737,20 @@ bool KeyValueStore::Flush() {
         }
         return true;
     }
-    G().unsaved[impl->name] = impl->doc;
+    G().unsaved[impl->name] = {impl->doc, impl->base};
     if (impl->path.empty()) return false;
     G().failing = true;
-    Say("progress not saved (" + problem +
-        "); the game goes on from memory and the next save tries again");
+    Say("progress not saved: " + problem +
+        "; the file on disk is left as it was, and the game plays on from the progress in memory "
+        "until a save goes through");
     return false;
 }
 
 void KeyValueStore::Close() {
     impl->open = false;
     impl->doc = Json::object();
+    impl->base = Json::object();
+    impl->lock.reset();
 }
 
 bool KeyValueStore::IsOpen() const {
@@ -518,36 +762,24 @@ const std::string& KeyValueStore::keptAside() const {
 
 std::optional<int32_t> KeyValueStore::GetInt(const std::string& key) const {
     if (!impl->open) return std::nullopt;
-    auto it = impl->doc.find(key);
-    if (it == impl->doc.end() || it->is_null()) return std::nullopt;
-    if (it->is_number_integer()) {
-        int64_t v = it->is_number_unsigned()
-                        ? static_cast<int64_t>(it->get<uint64_t>() & 0xffffffffu)
-                        : it->get<int64_t>();
-        return ToInt32(static_cast<double>(v));
-    }
-    if (it->is_number()) return ToInt32(it->get<double>());
-    if (it->is_string()) return ToInt32(NumberIn(it->get_ref<const std::string&>()).value_or(0));
-    return 0;
+    return IntOf(ValueAt(impl->doc, key));
 }
 
 std::optional<std::string> KeyValueStore::GetText(const std::string& key) const {
     if (!impl->open) return std::nullopt;
-    auto it = impl->doc.find(key);
-    if (it == impl->doc.end() || it->is_null()) return std::nullopt;
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_boolean()) return it->get<bool>() ? "true" : "false";
-    if (it->is_number_unsigned()) return std::to_string(it->get<uint64_t>());
-    if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
-    return TextOf(it->get<double>());
+    return TextOf(ValueAt(impl->doc, key));
 }
 
 void KeyValueStore::SetInt(const std::string& key, int32_t value) {
-    if (impl->open) impl->doc[key] = value;
+    if (!impl->open) return;
+    impl->Touch(key);
+    impl->doc[key] = value;
 }
 
 void KeyValueStore::SetText(const std::string& key, const std::string& value) {
-    if (impl->open) impl->doc[key] = value;
+    if (!impl->open) return;
+    impl->Touch(key);
+    impl->doc[key] = value;
 }
 
 bool KeyValueStore::ParseDocument(const std::string& text) {

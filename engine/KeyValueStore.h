@@ -1,12 +1,16 @@
 #pragma once
 // A named key-value object on disk: a flat JSON object of plain values in the store's folder.
-// Reading is bounded and never blocks; a flush writes a fresh temporary file, syncs it and
-// renames it over the old one, never larger than its reader takes. A file that cannot be read is
-// kept aside as <file>.bad and reads as empty. A flush that fails is said once per cause on
-// stderr, and the values stay in memory for the next Open until a flush succeeds.
+// Reading is bounded and never blocks. A flush takes the folder's lock, reads the file again and
+// lays this store's changes over it (where another program saved a key meanwhile, the owner's
+// merge rule for it decides), writes a temporary file of its own, syncs it and renames it over
+// the old one, never larger than its reader takes. A file that cannot be read is kept aside as
+// <file>.bad and reads as empty. A flush that fails is said once per cause on stderr, and the
+// changes stay in memory for the next Open until a flush succeeds. One open store per name in a
+// process.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -22,6 +26,28 @@ class KeyValueStore {
     // Values are plain; a nested value is dropped, and one nested deeper than this makes the
     // whole file unreadable.
     static constexpr int kMaxDepth = 16;
+    // How long an Open or a flush waits for another program's hold on the folder's lock; then
+    // it goes on without it.
+    static constexpr int kLockWaitMs = 2000;
+
+    // Read: a look at the values; the lock is taken only for the moment a flush writes.
+    // Update: the lock is held from Open to Close, so that no other program saves between what
+    // this store reads and what it writes.
+    enum class Access { Read, Update };
+
+    // What a flush keeps of a key this store changed when another program saved another value
+    // of it since this store read the file.
+    enum class Merge {
+        Mine,        // this store's value: the rule of every key without one
+        Higher,      // the higher integer
+        Added,       // the file's integer plus what this store added since it read it, and never
+                     // below this store's own
+        HigherEach,  // per character, the later one in `order` (one outside it comes below all)
+    };
+    struct MergeRule {
+        Merge merge = Merge::Mine;
+        std::string order;
+    };
 
     // The folder that holds every store; empty keeps them in memory only. Also forgets the
     // values held back by failed flushes and which failures were said.
@@ -42,8 +68,11 @@ class KeyValueStore {
     // of other keys first, then of these, the largest first and only as many as it takes, and
     // says which; kept across Open.
     void SetOwnKeys(std::set<std::string> keys);
-    // Reads the object, creating it empty when absent. True when the file was read or absent.
-    bool Open(const std::string& name);
+    // By key; kept across Open.
+    void SetMergeRules(std::map<std::string, MergeRule> rules);
+    // Reads the object, creating it empty when absent, with the changes of failed flushes laid
+    // over it. True when the file was read or absent.
+    bool Open(const std::string& name, Access access = Access::Read);
     // True when the values reached the disk; the values left out to keep the file within its
     // bound are then gone from memory too.
     bool Flush();
@@ -61,7 +90,8 @@ class KeyValueStore {
 
     // True when the text is a document the store reads (a flat JSON object within the bounds).
     static bool ParseDocument(const std::string& text);
-    // Runs between the temporary file's sync and its rename (a test kills the process there).
+    // Runs between the temporary file's sync and its rename (a test kills the process there),
+    // with the folder's lock held.
     static void SetFlushHook(std::function<void()> hook);
     // The file a bad document was moved to at the last Open, or empty.
     const std::string& keptAside() const;

@@ -165,6 +165,127 @@ std::string TablesProblem(const std::string& font) {
     return "";
 }
 
+// One pixel's colour, premultiplied by its opacity, while layers are laid over it.
+struct Paint {
+    float r = 0, g = 0, b = 0, a = 0;
+    void Over(uint32_t rgb, float alpha) {
+        const float keep = 1 - alpha;
+        r = (rgb >> 16 & 255) * alpha + r * keep;
+        g = (rgb >> 8 & 255) * alpha + g * keep;
+        b = (rgb & 255) * alpha + b * keep;
+        a = alpha + a * keep;
+    }
+    uint32_t Argb() const {
+        if (a <= 0) return 0;
+        const auto byte = [](float v) { return uint32_t(std::min(v, 255.0f) + 0.5f); };
+        return byte(a * 255) << 24 | byte(r / a) << 16 | byte(g / a) << 8 | byte(b / a);
+    }
+};
+
+// Along one row of n cells, each cell's squared distance in the plane to the nearest inside
+// pixel, given each cell's squared distance f to the nearest one in its column: the lower
+// envelope of the parabolas rooted at the cells. v and z are scratch for n and n + 1 values.
+void SquaredDistances(const float* f, int n, float* out, int* v, float* z) {
+    const auto at = [&](int q) { return f[q]; };
+    // Where the parabola rooted at q comes below the one rooted at p.
+    const auto meet = [&](int q, int p) {
+        return ((at(q) + float(q) * q) - (at(p) + float(p) * p)) / (2.0f * (q - p));
+    };
+    int k = 0;
+    v[0] = 0;
+    z[0] = -HUGE_VALF;
+    z[1] = HUGE_VALF;
+    for (int q = 1; q < n; ++q) {
+        float s = meet(q, v[k]);
+        while (s <= z[k]) s = meet(q, v[--k]);
+        ++k;
+        v[k] = q;
+        z[k] = s;
+        z[k + 1] = HUGE_VALF;
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[k + 1] < q) ++k;
+        out[q] = float(q - v[k]) * float(q - v[k]) + at(v[k]);
+    }
+}
+
+// The letters (their coverage in the alpha of argb, w x h) laid on a canvas that also holds
+// a rim `rim` pixels wide round them and a shadow of letters and rim moved by (dx, dy), all
+// drawn from the letters' own shape, so any layout the font library made is rimmed alike. The
+// letters stand at (left, top) of the canvas.
+struct Edged {
+    std::vector<uint32_t> argb;
+    int w = 0, h = 0, left = 0, top = 0;
+};
+Edged EdgeLetters(const uint32_t* argb, int w, int h, uint32_t fill, double rim, uint32_t rimColour,
+                  int dx, int dy, uint32_t shadow) {
+    const int reach = rim > 0 ? static_cast<int>(std::ceil(rim + 0.5)) : 0;
+    Edged e;
+    e.left = reach + std::max(0, -dx);
+    e.top = reach + std::max(0, -dy);
+    e.w = w + 2 * reach + std::abs(dx);
+    e.h = h + 2 * reach + std::abs(dy);
+    const size_t n = size_t(e.w) * e.h;
+    std::vector<uint8_t> letters(n, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            letters[size_t(y + e.top) * e.w + x + e.left] = uint8_t(argb[size_t(y) * w + x] >> 24);
+    // The rim: every pixel within rim of the letters, its edge softened over a pixel. A pixel an
+    // eighth covered counts as letter, so thin strokes of small text are rimmed too.
+    constexpr uint8_t kInside = 32;
+    std::vector<uint8_t> rimmed = letters;
+    if (reach > 0) {
+        // Down each column, the distance to its nearest inside pixel, in two sweeps along the
+        // rows; then along each row, the distance in the plane.
+        constexpr float kFar = 1e20f;
+        const float none = float(e.h) + 1;
+        std::vector<float> down(n), squared(n);
+        for (int y = 0; y < e.h; ++y)
+            for (int x = 0; x < e.w; ++x) {
+                const size_t i = size_t(y) * e.w + x;
+                down[i] = letters[i] >= kInside ? 0 : y > 0 ? down[i - size_t(e.w)] + 1 : none;
+            }
+        for (int y = e.h - 2; y >= 0; --y)
+            for (int x = 0; x < e.w; ++x) {
+                const size_t i = size_t(y) * e.w + x;
+                down[i] = std::min(down[i], down[i + size_t(e.w)] + 1);
+            }
+        for (size_t i = 0; i < n; ++i) down[i] = down[i] >= none ? kFar : down[i] * down[i];
+        std::vector<int> v(static_cast<size_t>(e.w));
+        std::vector<float> z(static_cast<size_t>(e.w) + 1);
+        for (int y = 0; y < e.h; ++y)
+            SquaredDistances(&down[size_t(y) * e.w], e.w, &squared[size_t(y) * e.w], v.data(),
+                             z.data());
+        const float outer = static_cast<float>(rim) + 0.5f;
+        for (size_t i = 0; i < n; ++i) {
+            const float near = std::clamp(outer - std::sqrt(squared[i]), 0.0f, 1.0f);
+            rimmed[i] = std::max(rimmed[i], uint8_t(near * 255 + 0.5f));
+        }
+    }
+    e.argb.assign(n, 0);
+    const float shadowAlpha = (shadow >> 24) / (255.0f * 255.0f);
+    const uint32_t opaqueFill = 0xFF000000u | (fill & 0xFFFFFF);
+    for (int y = 0; y < e.h; ++y)
+        for (int x = 0; x < e.w; ++x) {
+            const size_t at = size_t(y) * e.w + x;
+            if (letters[at] == 255) {
+                e.argb[at] = opaqueFill;
+                continue;
+            }
+            const int sx = x - dx, sy = y - dy;
+            const int under =
+                sx >= 0 && sy >= 0 && sx < e.w && sy < e.h ? rimmed[size_t(sy) * e.w + sx] : 0;
+            if (under == 0 && rimmed[at] == 0) continue;
+            Paint p;
+            if (under) p.Over(shadow, shadowAlpha * under);
+            if (reach > 0) p.Over(rimColour, rimmed[at] / 255.0f);
+            p.Over(fill, letters[at] / 255.0f);
+            e.argb[at] = p.Argb();
+        }
+    return e;
+}
+
 }  // namespace
 
 bool TextField::CanOpenFont(const std::string& file, std::string* problem) {
@@ -253,6 +374,20 @@ void TextField::SetHAlign(HAlign v) {
     _hAlign = v;
     Invalidate();
 }
+void TextField::SetOutline(uint32_t rgb, double width) {
+    width = std::max(0.0, width);
+    if (rgb == _outlineColor && width == _outlineWidth) return;
+    _outlineColor = rgb;
+    _outlineWidth = width;
+    Invalidate();
+}
+void TextField::SetShadow(uint32_t argb, double dx, double dy) {
+    if (argb == _shadowColor && dx == _shadowX && dy == _shadowY) return;
+    _shadowColor = argb;
+    _shadowX = dx;
+    _shadowY = dy;
+    Invalidate();
+}
 void TextField::SetVAlign(VAlign v) {
     if (v == _vAlign) return;
     _vAlign = v;
@@ -299,9 +434,25 @@ void TextField::Render(RenderSupport& support, const Matrix& parentMatrix, doubl
         for (int y = 0; y < argb->h; ++y)
             std::memcpy(&px32[size_t(y) * argb->w],
                         static_cast<uint8_t*>(argb->pixels) + y * argb->pitch, size_t(argb->w) * 4);
-        rendered = Texture::FromPixels(argb->w, argb->h, px32.data());
         textW = argb->w / scale;
         textH = argb->h / scale;
+        const double rim = _outlineWidth * scale;
+        if (rim > 0 || (_shadowColor >> 24) != 0) {
+            const Edged e =
+                EdgeLetters(px32.data(), argb->w, argb->h, _color, rim, _outlineColor,
+                            static_cast<int>(std::lround(_shadowX * scale)),
+                            static_cast<int>(std::lround(_shadowY * scale)), _shadowColor);
+            rendered = Texture::FromPixels(e.w, e.h, e.argb.data());
+            edgeX = e.left / scale;
+            edgeY = e.top / scale;
+            drawnW = e.w / scale;
+            drawnH = e.h / scale;
+        } else {
+            rendered = Texture::FromPixels(argb->w, argb->h, px32.data());
+            edgeX = edgeY = 0;
+            drawnW = textW;
+            drawnH = textH;
+        }
         SDL_FreeSurface(argb);
     }
     if (rendered.IsEmpty()) return;
@@ -312,7 +463,8 @@ void TextField::Render(RenderSupport& support, const Matrix& parentMatrix, doubl
                 : _vAlign == VAlign::Bottom ? boxH - textH
                                             : (boxH - textH) / 2;
     // The texture holds pixels at screen scale; map them back to the box's units.
-    Matrix local = Matrix::Compose(ox, oy, textW / rendered.width(), textH / rendered.height(), 0);
+    Matrix local = Matrix::Compose(ox - edgeX, oy - edgeY, drawnW / rendered.width(),
+                                   drawnH / rendered.height(), 0);
     support.DrawTexture(rendered, m * local, a);
 }
 

@@ -42,6 +42,16 @@ class TextField : public DisplayObject {
     void SetHAlign(HAlign v);
     VAlign vAlign() const { return _vAlign; }
     void SetVAlign(VAlign v);
+    // A rim of the colour round every letter, width box units wide (0 for none).
+    uint32_t outlineColor() const { return _outlineColor; }
+    double outlineWidth() const { return _outlineWidth; }
+    void SetOutline(uint32_t rgb, double width);
+    // A copy of the letters and their rim under them, offset by (dx, dy) box units, in the
+    // colour whose top byte is its opacity (0 for none).
+    uint32_t shadowColor() const { return _shadowColor; }
+    double shadowX() const { return _shadowX; }
+    double shadowY() const { return _shadowY; }
+    void SetShadow(uint32_t argb, double dx, double dy);
     double boxWidth() const { return boxW; }
     double boxHeight() const { return boxH; }
 
@@ -61,10 +71,16 @@ class TextField : public DisplayObject {
     bool _bold, _underline = false;
     HAlign _hAlign = HAlign::Center;
     VAlign _vAlign = VAlign::Center;
+    uint32_t _outlineColor = 0;
+    double _outlineWidth = 0;
+    uint32_t _shadowColor = 0;
+    double _shadowX = 0, _shadowY = 0;
     bool dirty = true;
     double renderedScale = 0;
-    Texture rendered;  // the laid-out text at the scale it was last drawn at
-    double textW = 0, textH = 0;
+    Texture rendered;               // the laid-out text at the scale it was last drawn at
+    double textW = 0, textH = 0;    // the letters' extent, which the alignment places
+    double edgeX = 0, edgeY = 0;    // how far the rim and the shadow reach left of and above them
+    double drawnW = 0, drawnH = 0;  // the whole texture's extent
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 
 engine::KeyValueStore SavedData::store;
@@ -18,22 +19,43 @@ std::string Key(const char* family, int32_t planet) {
     return family + std::to_string(planet);
 }
 
-// The 64 keys of the saved progress.
+constexpr const char* kMarks = "01";
+constexpr const char* kGrades = "02345";
+
+// The 64 keys of the saved progress, each with what a save keeps of a value that another copy
+// of the game saved meanwhile: no unlock, mark or grade falls, and every win of a mission 6
+// counts. Two copies that open one planet while their saves fail have opened it once, so that
+// counter takes the higher.
+std::map<std::string, engine::KeyValueStore::MergeRule> Rules() {
+    using Merge = engine::KeyValueStore::Merge;
+    std::map<std::string, engine::KeyValueStore::MergeRule> rules = {
+        {"unlockedPlanet", {Merge::Higher, ""}},
+        {"unlockedItem", {Merge::Higher, ""}},
+        {"completedPlanet", {Merge::Higher, ""}},
+        {"completedMission", {Merge::Added, ""}},
+    };
+    for (int32_t p = 0; p < 20; ++p) {
+        rules[Key("unlockedMission", p)] = {Merge::Higher, ""};
+        rules[Key("accompMission", p)] = {Merge::HigherEach, kMarks};
+        rules[Key("ranking", p)] = {Merge::HigherEach, kGrades};
+    }
+    return rules;
+}
+
 std::set<std::string> OwnKeys() {
-    std::set<std::string> keys = {"unlockedPlanet", "unlockedItem", "completedPlanet",
-                                  "completedMission"};
-    for (int32_t p = 0; p < 20; ++p)
-        for (const char* family : {"unlockedMission", "accompMission", "ranking"})
-            keys.insert(Key(family, p));
+    std::set<std::string> keys;
+    for (const auto& [key, rule] : Rules()) keys.insert(key);
     return keys;
 }
 
 }  // namespace
 
-void SavedData::OpenFile() {
+void SavedData::OpenFile(Access access) {
     static const std::set<std::string> own = OwnKeys();
+    static const auto rules = Rules();
     store.SetOwnKeys(own);
-    store.Open(kStoreName);
+    store.SetMergeRules(rules);
+    store.Open(kStoreName, access);
 }
 void SavedData::SaveFile() {
     store.Flush();
@@ -82,11 +104,11 @@ int32_t SavedData::GetMission(int32_t planet) {
 }
 
 std::string SavedData::GetAccompMission(int32_t planet) {
-    return IsPlanet(planet) ? ReadMarks(Key("accompMission", planet), "01") : "000000";
+    return IsPlanet(planet) ? ReadMarks(Key("accompMission", planet), kMarks) : "000000";
 }
 
 std::string SavedData::GetRanking(int32_t planet) {
-    return IsPlanet(planet) ? ReadMarks(Key("ranking", planet), "02345") : "000000";
+    return IsPlanet(planet) ? ReadMarks(Key("ranking", planet), kGrades) : "000000";
 }
 
 void SavedData::SavePlanet(int32_t value) {

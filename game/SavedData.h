@@ -13,7 +13,11 @@ class SavedData {
 
     static constexpr const char* kStoreName = "tarvek";
 
-    static void OpenFile();
+    // Read for the menu's look; Update for the results screen, whose reads, writes and save
+    // another copy of the game then waits for.
+    using Access = engine::KeyValueStore::Access;
+
+    static void OpenFile(Access access = Access::Read);
     static void SaveFile();
     static void CloseFile();
     static bool IsOpen();

@@ -20,6 +20,12 @@ namespace gi = AssetNames::gameInterface;
 namespace se = AssetNames::effects;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kFontSize = 30;
+// The game's lettering over play: a dark plum rim and a soft shadow below to the right, so the
+// white letters stay readable over white debris.
+constexpr uint32_t kRimColor = 0x1D1433;
+constexpr double kRimWidth = 3;
+constexpr uint32_t kShadowColor = 0x731D1433;
+constexpr double kShadowX = 1.2, kShadowY = 2;
 // Black at half opacity over the whole screen.
 constexpr uint32_t kDimColor = 0x80000000;
 
@@ -30,6 +36,8 @@ engine::Texture Region(const std::shared_ptr<engine::TextureAtlas>& atlas, std::
 engine::Held<engine::TextField> Label(double boxW, const std::string& text, double sx, double sy) {
     auto label = engine::Held<engine::TextField>::Make(
         boxW, 47.0, text, std::string(AssetNames::fonts::arialFace), kFontSize, kWhite, true);
+    label->SetOutline(kRimColor, kRimWidth);
+    label->SetShadow(kShadowColor, kShadowX, kShadowY);
     label->SetScale(sx, sy);
     return label;
 }

@@ -9,7 +9,8 @@
 #include "gObject/TalkingBubbleBig.h"
 
 namespace {
-// Top-left corners on the design canvas: side by side near the bottom left.
+// Side by side near the bottom left, on the design canvas: the retry button's left edge, the
+// gap to the menu button and the row's bottom edge, all of the drawn buttons.
 constexpr double kRetryX = 40, kMenuGap = 24, kButtonBottom = 612;
 constexpr double kAnchorX = 354, kAnchorY = 212;
 }  // namespace

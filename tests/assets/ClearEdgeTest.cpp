@@ -1,8 +1,8 @@
 // Every generated picture and atlas region ends clear at its edges: a glow, a shadow, a puff or
 // anything else drawn translucent fades out inside its own picture instead of stopping in a
-// straight line along an edge, where the game would show it cut square. Opaque ink may run
-// into an edge (a figure standing behind a panel, a ship's nose). The pictures that fill the
-// screen are opaque along every edge instead, and the one stretched across it is left alone.
+// straight line along an edge, where the game would show it cut square (where opaque ink may
+// meet an edge is InkEdgeTest's). The pictures declared to fill the screen are opaque along
+// their edges instead, and a piece declared to join its neighbour is left alone there.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -14,39 +14,21 @@
 #include <string>
 #include <vector>
 
-#include "AssetNames.h"
-#include "GeneratedFiles.h"
-#include "engine/TextureAtlas.h"
+#include "DeclaredEdges.h"
+#include "draw/Edges.h"
 
 namespace {
 
-namespace N = AssetNames;
-using generated::LoadPng;
-using generated::Surface;
-
-// An edge pixel at least this opaque is ink (or ink's anti-aliased rim), and so is a fainter
-// one with such a pixel at most kInkReach pixels inward from it.
-constexpr int kInk = 200;
+// An edge pixel at least as opaque as the drawing kit's ink is ink (or ink's anti-aliased rim),
+// and so is a fainter one with such a pixel at most kInkReach pixels inward from it.
+constexpr int kInk = assetgen::kInk;
 constexpr int kInkReach = 3;
 // Faint pixels in a row along an edge that still pass: the tip of a thin stroke grazing it.
 constexpr int kLongestFaintRun = 2;
 
-enum class Edge { Top, Bottom, Left, Right };
-constexpr std::array kEdges{Edge::Top, Edge::Bottom, Edge::Left, Edge::Right};
-
-const char* NameOf(Edge e) {
-    switch (e) {
-        case Edge::Top:
-            return "top";
-        case Edge::Bottom:
-            return "bottom";
-        case Edge::Left:
-            return "left";
-        case Edge::Right:
-            return "right";
-    }
-    return "?";
-}
+using assetgen::Edge;
+using assetgen::kEdges;
+using assetgen::NameOf;
 
 // The alpha of a w x h rectangle of RGBA32 pixels.
 struct AlphaView {
@@ -148,137 +130,61 @@ INSTANTIATE_TEST_SUITE_P(Check, FaintEdges, testing::ValuesIn(kEdgeCases),
 
 // ---------------------------------------------------------------- every generated picture
 
-// Edges that go on past the picture on purpose: those of a picture filling the screen, which
-// are opaque or the screen behind would show, and those of a picture stretched so far that
-// they never show.
-enum class Bleed { Opaque, Stretched };
+using assetgen::Bleed;
+using assetgen::Cut;
+using generated::Piece;
 
-struct FullBleed {
-    std::vector<std::string_view> names;
-    std::vector<Edge> edges;
-    Bleed bleed;
-    const char* why;
-};
-
-const std::vector<FullBleed>& FullBleeds() {
-    namespace P = N::pictures;
-    static const std::vector<FullBleed> list = [] {
-        const std::vector<Edge> all(kEdges.begin(), kEdges.end());
-        std::vector<std::string_view> desktopPages(N::desktop::all.begin(), N::desktop::all.end());
-        std::erase(desktopPages, N::desktop::windowIcon);
-        return std::vector<FullBleed>{
-            {{P::logo, P::mainMenuBG, P::gameMenuBG, P::menuScreenBG, P::goodEnding, P::badEnding,
-              P::allPlanetCG, P::allStageCG},
-             all,
-             Bleed::Opaque,
-             "a background or a story picture filling the screen"},
-            {{P::tutorialPages.begin(), P::tutorialPages.end()},
-             all,
-             Bleed::Opaque,
-             "a tutorial page filling the screen"},
-            {desktopPages, all, Bleed::Opaque, "a tutorial page filling the screen"},
-            {{P::firstStrips.begin(), P::firstStrips.end()},
-             all,
-             Bleed::Opaque,
-             "half of a universe's scrolling strip, its ends joining the other half's"},
-            {{P::secondStrips.begin(), P::secondStrips.end()},
-             all,
-             Bleed::Opaque,
-             "half of a universe's scrolling strip, its ends joining the other half's"},
-            {{N::laser::wp_atk_laser_tail},
-             {Edge::Left, Edge::Right},
-             Bleed::Stretched,
-             "one slice of the beam, stretched across the screen from under the muzzle"},
-        };
-    }();
-    return list;
-}
-
-const FullBleed* BleedOf(std::string_view name, Edge edge) {
-    for (const FullBleed& f : FullBleeds())
-        if (std::find(f.names.begin(), f.names.end(), name) != f.names.end() &&
-            std::find(f.edges.begin(), f.edges.end(), edge) != f.edges.end())
-            return &f;
-    return nullptr;
-}
-
-// Fails naming the picture, the edge, where the faint run starts and how strong it gets.
-void ExpectClearEdges(const SDL_Surface& sheet, const std::string& label, std::string_view name,
-                      int x0, int y0, int w, int h) {
-    const AlphaView view{static_cast<const uint8_t*>(sheet.pixels), sheet.pitch, x0, y0, w, h};
+// Fails naming the piece, the edge, where the faint run starts and how strong it gets. An edge
+// its drawing is declared cut by is opaque all along where it fills the screen, and goes
+// unchecked where it joins a neighbour; ink may run into it otherwise, but soft things fade
+// before it as at any edge.
+void ExpectClearEdges(const Piece& piece) {
+    const Cut cut = generated::CutOf(piece);
+    const AlphaView view{static_cast<const uint8_t*>(piece.surface->pixels),
+                         piece.surface->pitch,
+                         piece.x,
+                         piece.y,
+                         piece.w,
+                         piece.h};
     for (Edge edge : kEdges) {
-        const FullBleed* bleed = BleedOf(name, edge);
-        if (bleed && bleed->bleed == Bleed::Stretched) continue;
-        if (bleed) {
+        const bool cutHere = cut.On(edge);
+        if (cutHere && cut.bleed == Bleed::Joined) continue;
+        if (cutHere && cut.bleed == Bleed::Opaque) {
             int clear = 0;
-            for (int i = 0; i < (edge == Edge::Top || edge == Edge::Bottom ? w : h); ++i) {
-                const int x = edge == Edge::Left ? 0 : edge == Edge::Right ? w - 1 : i;
-                const int y = edge == Edge::Top ? 0 : edge == Edge::Bottom ? h - 1 : i;
+            const bool across = edge == Edge::Top || edge == Edge::Bottom;
+            for (int i = 0; i < (across ? piece.w : piece.h); ++i) {
+                const int x = edge == Edge::Left ? 0 : edge == Edge::Right ? piece.w - 1 : i;
+                const int y = edge == Edge::Top ? 0 : edge == Edge::Bottom ? piece.h - 1 : i;
                 clear += view.At(x, y) < 255;
             }
-            EXPECT_EQ(clear, 0) << label << ": " << clear << " pixels not opaque along its "
-                                << NameOf(edge) << " edge, though it is " << bleed->why;
+            EXPECT_EQ(clear, 0) << piece.key << ": " << clear << " pixels not opaque along its "
+                                << NameOf(edge) << " edge, though it is " << cut.why;
             continue;
         }
         const FaintRun run = LongestFaintRun(view, edge);
         EXPECT_LE(run.length, kLongestFaintRun)
-            << label << ": " << run.length << " faint pixels along its " << NameOf(edge)
+            << piece.key << ": " << run.length << " faint pixels along its " << NameOf(edge)
             << " edge from " << run.at << " (alpha up to " << run.strongest
             << "): something soft there is cut by the edge";
     }
 }
 
-struct AtlasCase {
-    std::string stem, atlas, descriptor;
-};
-
-void PrintTo(const AtlasCase& c, std::ostream* os) {
-    *os << c.stem;
-}
-
-std::vector<AtlasCase> AllAtlases() {
-    std::vector<AtlasCase> out;
-    for (const N::Atlas& a : N::atlases)
-        out.push_back({std::string(a.stem), std::string(a.atlas), std::string(a.descriptor)});
-    return out;
-}
-
-class GeneratedAtlasRegions : public testing::TestWithParam<AtlasCase> {};
+class GeneratedAtlasRegions : public testing::TestWithParam<generated::AtlasFiles> {};
 
 TEST_P(GeneratedAtlasRegions, EndClearAtTheirEdges) {
-    const AtlasCase& c = GetParam();
-    const std::optional<std::string> xml = generated::ReadText(c.descriptor + ".xml");
-    ASSERT_TRUE(xml) << c.descriptor << " is missing";
-    const std::optional<std::vector<engine::AtlasRegion>> regions =
-        engine::TextureAtlas::ParseDescriptor(*xml);
-    ASSERT_TRUE(regions) << c.descriptor << " does not parse";
-    const Surface sheet = LoadPng(c.atlas + ".png");
-    ASSERT_TRUE(sheet) << IMG_GetError();
-    for (const engine::AtlasRegion& r : *regions) {
-        ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= sheet->w && r.y + r.height <= sheet->h)
-            << r.name << " lies outside its sheet";
-        ExpectClearEdges(*sheet, c.stem + "/" + r.name, r.name, r.x, r.y, r.width, r.height);
-    }
+    generated::ForEachRegion(GetParam(), ExpectClearEdges);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, GeneratedAtlasRegions, testing::ValuesIn(AllAtlases()),
-                         [](const testing::TestParamInfo<AtlasCase>& info) {
-                             return info.param.stem;
-                         });
+INSTANTIATE_TEST_SUITE_P(Assets, GeneratedAtlasRegions, testing::ValuesIn(generated::AllAtlases()),
+                         generated::AtlasTestName);
 
 class GeneratedPictureEdges : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(GeneratedPictureEdges, EndClearUnlessTheyFillTheScreen) {
-    const std::string name(GetParam());
-    const Surface png = LoadPng(name + ".png");
-    ASSERT_TRUE(png) << IMG_GetError();
-    ExpectClearEdges(*png, name, GetParam(), 0, 0, png->w, png->h);
+    generated::WithPicture(GetParam(), ExpectClearEdges);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, GeneratedPictureEdges,
-                         testing::ValuesIn(N::detail::Join(N::pictures::all, N::desktop::all)),
-                         [](const testing::TestParamInfo<std::string_view>& info) {
-                             return std::string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Assets, GeneratedPictureEdges, testing::ValuesIn(generated::AllPictures()),
+                         generated::PictureTestName);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Numbers.h"
+#include "shell/ModesApply.h"
 
 using namespace engine;
 
@@ -251,6 +253,96 @@ TEST_F(StorageTest, AFlushLeavesOutWhatWouldTakeTheFilePastWhatItReads) {
         EXPECT_EQ(again.GetInt("a"), 1);
         EXPECT_EQ(again.GetText("b"), std::string(c.bLength, 'x'));
     }
+}
+
+TEST_F(StorageTest, AFlushLaysItsChangesOverWhatAnotherProgramSavedMeanwhile) {
+    using Merge = KeyValueStore::Merge;
+    const KeyValueStore::MergeRule higher{Merge::Higher, ""}, added{Merge::Added, ""},
+        grades{Merge::HigherEach, "02345"}, marks{Merge::HigherEach, "01"};
+    // The file holds `base` when the store opens, the store sets `mine`, another program then
+    // saves `now`, and the flush writes `kept`: JSON with ' for ", "-" for no value at all.
+    const struct Case {
+        const char* name;
+        KeyValueStore::MergeRule rule;
+        const char *base, *mine, *now, *kept;
+    } cases[] = {
+        {"higher: the other's", higher, "1", "2", "3", "3"},
+        {"higher: mine", higher, "1", "4", "3", "4"},
+        {"higher: a text read as its number", higher, "1", "2", "'5'", "5"},
+        {"higher: none on file now", higher, "1", "2", "-", "2"},
+        {"higher: mine lower, the file's as it was", higher, "4", "0", "4", "0"},
+        {"added: both added one", added, "4", "5", "5", "6"},
+        {"added: none before", added, "-", "1", "2", "3"},
+        {"added: the file went back", added, "4", "5", "0", "5"},
+        {"added: stays at its largest", added, "1", "2147483647", "2147483647", "2147483647"},
+        {"each: per character", grades, "'300000'", "'340000'", "'502000'", "'542000'"},
+        {"each: one outside the order is below all", grades, "'0'", "'x4'", "'0z9'", "'049'"},
+        {"each: the longer's tail", marks, "'1'", "'1'", "'011'", "'111'"},
+        {"each: a number read as its text", grades, "'0'", "'050000'", "520340", "'550340'"},
+        {"each: mine lower, the file's as it was", marks, "'11'", "'10'", "'11'", "'10'"},
+        {"no rule: mine", {}, "1", "2", "3", "2"},
+    };
+    auto json = [](std::string v) {
+        std::replace(v.begin(), v.end(), '\'', '"');
+        return v;
+    };
+    auto entry = [&](const char* v) { return std::string(v) == "-" ? "" : ",\"k\":" + json(v); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("{\"other\":1" + entry(c.base) + "}");
+        KeyValueStore s;
+        s.SetMergeRules({{"k", c.rule}});
+        ASSERT_TRUE(s.Open("p"));
+        const std::string mine = c.mine;
+        if (mine.front() == '\'')
+            s.SetText("k", mine.substr(1, mine.size() - 2));
+        else
+            s.SetInt("k", std::stoi(mine));
+        Write("{\"other\":2,\"more\":3" + entry(c.now) + "}");
+        ASSERT_TRUE(s.Flush());
+        std::ifstream in(dir / "p.json");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                  "{\"k\":" + json(c.kept) + ",\"more\":3,\"other\":2}\n")
+            << "a key the store did not change is the file's";
+    }
+}
+
+TEST_F(StorageTest, ChangesHeldBackByFailedFlushesCountOnceWhateverWasSavedMeanwhile) {
+    using Merge = KeyValueStore::Merge;
+    Write(R"({"count":5,"best":1})");
+    KeyValueStore s;
+    s.SetMergeRules({{"count", {Merge::Added, ""}}, {"best", {Merge::Higher, ""}}});
+    ASSERT_TRUE(s.Open("p"));
+    s.SetInt("count", 6);
+    s.SetInt("best", 2);
+    testing::internal::CaptureStderr();
+    {
+        ModesApply modes;
+        std::filesystem::permissions(
+            dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        // Twice: the second is laid over the same file again, and adds nothing more.
+        EXPECT_FALSE(s.Flush());
+        EXPECT_FALSE(s.Flush());
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    }
+    testing::internal::GetCapturedStderr();
+    s.Close();
+    // Another program saves two more and a better value; then a start reads both.
+    Write(R"({"count":7,"best":3})");
+    ASSERT_TRUE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("count"), 8);
+    EXPECT_EQ(s.GetInt("best"), 3);
+    s.Close();
+    // A look that saves nothing changes nothing; the next change goes on from there.
+    ASSERT_TRUE(s.Open("p"));
+    s.SetInt("count", *s.GetInt("count") + 1);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(s.Flush());
+    testing::internal::GetCapturedStderr();
+    s.Close();
+    ASSERT_TRUE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("count"), 9) << "5, one and one here, two there";
+    EXPECT_EQ(s.GetInt("best"), 3);
 }
 
 TEST_F(StorageTest, ClosedStoreReadsNothingAndWritesNothing) {

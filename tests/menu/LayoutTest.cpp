@@ -1,7 +1,8 @@
 // Places that must meet the generated art, on a 3:2 screen and a wider one: the set bar stands
 // in the display slot of the menu frame's desk, the gallery pair in the middle of its bay, the
-// status bar's pause button as far from the right edge as from the top, and the failure
-// screen's tip is centred on its bubble's body.
+// round buttons of the status bar, the pause panel, the results desk and the failure screen
+// are drawn whole as their touch areas and stand in their rows, and the failure screen's tip is
+// centred on its bubble's body.
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/Assets.h"
 #include "engine/Button.h"
 #include "gObject/GameStatus.h"
+#include "gObject/GoodEndingScreen.h"
 #include "gObject/TalkingBubbleBig.h"
 #include "gScreen/GameMenu.h"
 #include "gScreen/MissionFailed.h"
@@ -174,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GalleryBay,
                              return std::string(i.param.name);
                          });
 
-// ---- The status bar's pause button ----
+// ---- The round buttons ----
 
 struct ScreenSize {
     const char* name;
@@ -184,42 +186,154 @@ void PrintTo(const ScreenSize& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PauseButton : public DrawnAlone<GameStatus, ScreenSize> {};
-
-// The button's ink as drawn, the bar alone on the stage: its gap to the right edge is the one
-// above it, in design pixels.
-TEST_P(PauseButton, KeepsAsWideAMarginToTheRightAsAboveIt) {
-    const ScreenSize& c = GetParam();
-    if (!engine::Assets::Exists("gameInterfaceAtlasTexture.png")) GTEST_SKIP() << "no art";
-    Restart(true, c.w, c.h);
-    Quillfen::SetScreen(c.w, c.h);
-    screen = engine::Held<GameStatus>::Make();
-    screen.AddTo(engine::App::GetStage());
-    Frames(1);
-    std::vector<uint32_t> px;
-    ASSERT_TRUE(engine::App::ReadScreen(px));
-
-    // Ink: what differs from the empty stage, in the top right corner where the button alone
-    // stands.
-    const uint32_t empty = px[size_t(c.h / 2) * c.w + c.w / 2];
-    const auto [x0, y0, x1, y1] = InkIn(px, c.w, c.w * 3 / 4, 0, c.w, c.h / 4,
-                                        [empty](uint32_t v) { return !Near(v, empty, 24); });
-    ASSERT_GE(x1, 0) << "no button drawn";
-    const engine::Rect b = screen->pauseBt()->GetBounds(nullptr);
-    EXPECT_GE(x0, b.x - 1) << "ink x " << x0 << ".." << x1 << " outside " << Describe(b);
-    EXPECT_GE(y0, b.y - 1) << "ink y " << y0 << ".." << y1 << " outside " << Describe(b);
-    const double top = y0 / Quillfen::myScaleY;
-    const double right = (c.w - 1 - x1) / Quillfen::myScaleX;
-    EXPECT_NEAR(right, top, 1.5) << "ink x " << x0 << ".." << x1 << ", y " << y0 << ".." << y1;
+// Whether a touch at (x, y) on the stage lands on b.
+bool Hits(const engine::DisplayObject& b, double x, double y) {
+    for (const engine::DisplayObject* o = engine::App::GetStage().HitTest({x, y}, true); o;
+         o = o->parent())
+        if (o == &b) return true;
+    return false;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PauseButton,
-                         ::testing::Values(ScreenSize{"960x640", 960, 640},
-                                           ScreenSize{"1136x640", 1136, 640},
-                                           ScreenSize{"1280x800", 1280, 800}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& i) {
-                             return std::string(i.param.name);
-                         });
+// The round buttons of the status bar, the pause panel, the results desk and the failure screen,
+// drawn with the generated art: each button's picture is the button, so its touch area is what
+// the player sees, and each row stands where its screen puts it.
+template <class Shown>
+class RoundButtons : public DrawnAlone<Shown, ScreenSize> {
+  protected:
+    void Start() {
+        const ScreenSize& c = this->GetParam();
+        this->Restart(true, c.w, c.h);
+        Quillfen::SetScreen(c.w, c.h);
+    }
+    // The ink of each button as drawn, in screen pixels: what differs between the screen drawn
+    // with the buttons and without them. Each button's ink fills its bounds, and a touch just
+    // past it misses it.
+    std::vector<InkBox> InkOf(std::initializer_list<engine::Button*> buttons) {
+        const ScreenSize& c = this->GetParam();
+        std::vector<uint32_t> with, without;
+        this->Frames(1);
+        EXPECT_TRUE(engine::App::ReadScreen(with));
+        for (engine::Button* b : buttons) b->SetVisible(false);
+        this->Frames(1);
+        EXPECT_TRUE(engine::App::ReadScreen(without));
+        for (engine::Button* b : buttons) b->SetVisible(true);
+        std::vector<InkBox> inks;
+        for (engine::Button* b : buttons) {
+            const engine::Rect r = b->GetBounds(nullptr);
+            const int margin = 6;
+            const int left = std::max(0, int(r.x) - margin), top = std::max(0, int(r.y) - margin);
+            const int right = std::min(c.w, int(r.Right()) + margin);
+            const int bottom = std::min(c.h, int(r.Bottom()) + margin);
+            InkBox box{right, bottom, -1, -1};
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) {
+                    const size_t i = size_t(y) * c.w + x;
+                    if (Near(with[i], without[i], 2)) continue;
+                    box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x),
+                           std::max(box.y1, y)};
+                }
+            inks.push_back(box);
+            const std::string where = "ink x " + std::to_string(box.x0) + ".." +
+                                      std::to_string(box.x1) + ", y " + std::to_string(box.y0) +
+                                      ".." + std::to_string(box.y1) + " for " + Describe(r);
+            EXPECT_GE(box.x1, 0) << "no button drawn in " << Describe(r);
+            EXPECT_NEAR(box.x0, r.x, kSlack) << where;
+            EXPECT_NEAR(box.y0, r.y, kSlack) << where;
+            EXPECT_NEAR(box.x1 + 1, r.Right(), kSlack) << where;
+            EXPECT_NEAR(box.y1 + 1, r.Bottom(), kSlack) << where;
+            const double midY = (box.y0 + box.y1 + 1) / 2.0;
+            EXPECT_TRUE(Hits(*b, box.x1 - 1, midY)) << where;
+            EXPECT_FALSE(Hits(*b, box.x1 + 1 + kSlack + 0.5, midY)) << where;
+            EXPECT_FALSE(Hits(*b, box.x0 - kSlack - 0.5, midY)) << where;
+        }
+        return inks;
+    }
+    // Device pixels between a picture's bounds and its ink as drawn: a stretched picture is put
+    // on whole pixels.
+    static constexpr double kSlack = 2;
+    // Design pixels from device pixels.
+    static double X(double x) { return x / Quillfen::myScaleX; }
+    static double Y(double y) { return y / Quillfen::myScaleY; }
+    // The middle of an ink box, in design pixels.
+    static double MidX(const InkBox& b) { return X((b.x0 + b.x1 + 1) / 2.0); }
+    static double MidY(const InkBox& b) { return Y((b.y0 + b.y1 + 1) / 2.0); }
+    // The slack in design pixels.
+    static double SlackX() { return kSlack / Quillfen::myScaleX; }
+    static double SlackY() { return kSlack / Quillfen::myScaleY; }
+};
+
+class StatusBarButtons : public RoundButtons<GameStatus> {};
+
+// The pause button ends 9 design px inside the right edge, 15 below the top; the panel's
+// continue button stands under the middle of the PAUSE title, retry and menu level with it.
+TEST_P(StatusBarButtons, PauseButtonClearOfTheEdgeAndThePanelsRowUnderItsTitle) {
+    if (!engine::Assets::Exists("gameInterfaceAtlasTexture.png")) GTEST_SKIP() << "no art";
+    Start();
+    screen = engine::Held<GameStatus>::Make();
+    screen.AddTo(engine::App::GetStage());
+    const InkBox pause = InkOf({screen->pauseBt()})[0];
+    EXPECT_NEAR(960 - X(pause.x1 + 1), 9, SlackX());
+    EXPECT_NEAR(Y(pause.y0), 15, SlackY());
+
+    Tap(screen->pauseBt());
+    ASSERT_TRUE(screen->panelShown());
+    const std::vector<InkBox> row =
+        InkOf({screen->retryBt(), screen->continueBt(), screen->menuBt()});
+    const engine::Rect title = screen->pausedTxtImg()->GetBounds(nullptr);
+    EXPECT_NEAR(MidX(row[1]), X(title.x + title.width / 2), SlackX());
+    EXPECT_NEAR(MidY(row[0]), MidY(row[2]), SlackY());
+    EXPECT_NEAR(MidY(row[1]), MidY(row[0]) + 2, SlackY());
+}
+
+class ResultsDeskButtons : public RoundButtons<GoodEndingScreen> {};
+
+// Restart, next and menu centred at x 325, 450 and 575 along the desk, at y 580.
+TEST_P(ResultsDeskButtons, StandCentredOnTheirPlacesAlongTheDesk) {
+    if (!engine::Assets::Exists("goodEnding.png")) GTEST_SKIP() << "no art";
+    Start();
+    engine::TextField::RegisterFont(std::string(AssetNames::fonts::impactFace),
+                                    std::string(AssetNames::fonts::impact),
+                                    std::string(AssetNames::fonts::impact));
+    screen = engine::Held<GoodEndingScreen>::Make(1, 2);
+    screen.AddTo(engine::App::GetStage());
+    screen->AddScreen(100, 0, 50, 100, 10);
+    Frames(70);
+    const std::vector<InkBox> row =
+        InkOf({screen->restartButton(), screen->nextButton(), screen->menuButton()});
+    const double centres[3] = {325, 450, 575};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(MidX(row[size_t(i)]), centres[i], SlackX());
+        EXPECT_NEAR(MidY(row[size_t(i)]), 580, SlackY());
+    }
+}
+
+class FailureButtons : public RoundButtons<MissionFailed> {};
+
+// Retry 40 design px from the left edge, menu 24 px to its right, both ending at y 612.
+TEST_P(FailureButtons, StandSideBySideNearTheBottomLeft) {
+    if (!engine::Assets::Exists("badEnding.png")) GTEST_SKIP() << "no art";
+    Start();
+    screen = engine::Held<MissionFailed>::Make(0);
+    screen.AddTo(engine::App::GetStage());
+    screen->AddScreen();
+    for (int f = 0; f < 60 && !screen->bubble()->done(); ++f) Frames(1);
+    ASSERT_TRUE(screen->bubble()->done());
+    const std::vector<InkBox> row = InkOf({screen->retryButton(), screen->menuButton()});
+    EXPECT_NEAR(X(row[0].x0), 40, SlackX());
+    EXPECT_NEAR(X(row[1].x0) - X(row[0].x1 + 1), 24, SlackX());
+    for (const InkBox& b : row) EXPECT_NEAR(Y(b.y1 + 1), 612, SlackY());
+}
+
+const auto kButtonSizes =
+    ::testing::Values(ScreenSize{"960x640", 960, 640}, ScreenSize{"480x320", 480, 320},
+                      ScreenSize{"1136x640", 1136, 640}, ScreenSize{"1280x800", 1280, 800});
+const auto kSizeName = [](const ::testing::TestParamInfo<ScreenSize>& i) {
+    return std::string(i.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Sizes, StatusBarButtons, kButtonSizes, kSizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, ResultsDeskButtons, kButtonSizes, kSizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, FailureButtons, kButtonSizes, kSizeName);
 
 // ---- The failure screen's tip ----
 

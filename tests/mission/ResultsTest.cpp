@@ -1,6 +1,9 @@
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "Quillfen.h"
 #include "SavedData.h"
@@ -8,6 +11,7 @@
 #include "engine/Sound.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
+#include "engine/TextureAtlas.h"
 #include "gEvents/NavigationEvent.h"
 #include "gObject/GoodEndingScreen.h"
 #include "shell/ShellFixture.h"
@@ -314,6 +318,90 @@ TEST_F(ResultsTest, TheLastLineRingsTheBellOrKnocksOnWood) {
         r.CleanUp();
         parent.reset();
         engine::FlushDeferred();
+    }
+}
+
+// The sizes of the pieces the light fill of a picture (or of its region at x, y, w x h) falls
+// into where dark lines cut it, largest first; empty when the file cannot be read.
+std::vector<int> FillPieces(const std::string& png, int x, int y, int w, int h) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return {};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return {};
+    if (w <= 0) w = s->w, h = s->h;
+    std::vector<char> light(size_t(w) * h);
+    for (int j = 0; j < h && y + j < s->h; ++j) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            (y + j) * s->pitch);
+        for (int i = 0; i < w && x + i < s->w; ++i) {
+            const uint32_t v = row[x + i];
+            const int least = std::min({int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)});
+            light[size_t(j) * w + i] = (v >> 24) >= 230 && least >= 150;
+        }
+    }
+    SDL_FreeSurface(s);
+    std::vector<int> pieces;
+    std::vector<size_t> todo;
+    for (size_t start = 0; start < light.size(); ++start) {
+        if (!light[start]) continue;
+        int size = 0;
+        light[start] = 0;
+        todo.push_back(start);
+        while (!todo.empty()) {
+            const size_t at = todo.back();
+            todo.pop_back();
+            ++size;
+            const int i = int(at % size_t(w)), j = int(at / size_t(w));
+            const std::pair<int, int> next[] = {{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}};
+            for (auto [ni, nj] : next) {
+                if (ni < 0 || nj < 0 || ni >= w || nj >= h) continue;
+                const size_t n = size_t(nj) * w + ni;
+                if (light[n]) light[n] = 0, todo.push_back(n);
+            }
+        }
+        pieces.push_back(size);
+    }
+    std::sort(pieces.rbegin(), pieces.rend());
+    return pieces;
+}
+
+// Every speech bubble's tail joins its body: box and tail fill as one piece, where an outline
+// of the tail's own, closed across its root, would cut the tail's fill off from the body's.
+// The unlock bubble, the failure screen's and the menu's.
+TEST_F(ResultsTest, EverySpeechBubblesTailJoinsItsBody) {
+    UseBuiltAssets();
+    if (!engine::Assets::Exists("goodEndBubble.png")) GTEST_SKIP() << "the art is not built";
+    const std::filesystem::path assets = root / "assets";
+    namespace ci = AssetNames::commonInterface;
+    const std::optional<std::string> descriptor =
+        engine::Assets::ReadText(std::string(ci::descriptor) + ".xml");
+    ASSERT_TRUE(descriptor);
+    const auto regions = engine::TextureAtlas::ParseDescriptor(*descriptor);
+    ASSERT_TRUE(regions);
+    const auto menu = std::find_if(regions->begin(), regions->end(), [](const auto& r) {
+        return r.name == ci::inter_com_ani_boy_nice;
+    });
+    ASSERT_NE(menu, regions->end());
+    const struct {
+        const char* name;
+        std::string file;
+        engine::AtlasRegion region;
+    } bubbles[] = {
+        {"unlock", (assets / AssetNames::pictures::goodEndBubble).string() + ".png", {}},
+        {"failure", (assets / AssetNames::pictures::bigBubble).string() + ".png", {}},
+        {"menu", (assets / ci::atlas).string() + ".png", *menu},
+    };
+    for (const auto& b : bubbles) {
+        SCOPED_TRACE(b.name);
+        const std::vector<int> pieces =
+            FillPieces(b.file, b.region.x, b.region.y, b.region.width, b.region.height);
+        ASSERT_FALSE(pieces.empty()) << "no fill in " << b.file;
+        // Specks of light inside what is drawn on the fill (a bulb's gloss) are not pieces.
+        const auto apart =
+            std::count_if(pieces.begin() + 1, pieces.end(), [](int size) { return size >= 100; });
+        EXPECT_EQ(apart, 0) << "pieces of " << pieces[0] << ", "
+                            << (pieces.size() > 1 ? pieces[1] : 0) << " px";
     }
 }
 

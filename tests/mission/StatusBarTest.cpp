@@ -448,3 +448,83 @@ TEST_F(StatusBarSceneTest, BarAndPanelAndWarningWithTheRealArt) {
     warning.CleanUp();
     ExpectNothingLeft();
 }
+
+// ---------------------------------------------------------------- readable over debris
+
+namespace {
+
+struct ScreenSize {
+    const char* name;
+    int w, h;
+};
+void PrintTo(const ScreenSize& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The bar with the generated art and typeface over a backdrop of one colour that fills the
+// screen, at the case's size.
+class StatusTextsOverDebris : public StatusBarSceneTest,
+                              public ::testing::WithParamInterface<ScreenSize> {
+  protected:
+    int ScreenW() const override { return GetParam().w; }
+    int ScreenH() const override { return GetParam().h; }
+    bool Draw() const override { return true; }
+    // The screen with the backdrop in argb.
+    std::vector<uint32_t> Over(engine::Image& backdrop, uint32_t argb) {
+        backdrop.SetTexture(engine::Texture::FromColor(ScreenW(), ScreenH(), argb));
+        Frames(1);
+        std::vector<uint32_t> px;
+        EXPECT_TRUE(engine::App::ReadScreen(px));
+        return px;
+    }
+};
+
+}  // namespace
+
+// White debris behind the bar: round every letter of each text, where the letters (read over
+// black) end, the pixels next to them are dark, so the white letters stand out from the white.
+TEST_P(StatusTextsOverDebris, EveryLetterIsRimmedInDarkAgainstWhite) {
+    UseFonts();
+    const int w = ScreenW(), h = ScreenH();
+    engine::Image& backdrop = host->AddChild(
+        std::make_unique<engine::Image>(engine::Texture::FromColor(w, h, 0xFF000000)));
+    GameStatus& bar = MakeBar();
+    bar.SetWeaponCount(5);
+    bar.SetAlienCount(66);
+    bar.SetScore(1234);
+    const std::vector<uint32_t> black = Over(backdrop, 0xFF000000);
+    const std::vector<uint32_t> white = Over(backdrop, 0xFFFFFFFF);
+    const auto brightest = [](uint32_t v) {
+        return std::max({int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)});
+    };
+    for (engine::TextField* t :
+         {bar.weaponCntTxt(), bar.alienCntTxt(), bar.scoreTxt(), bar.scoreCountTxt()}) {
+        SCOPED_TRACE(t->text());
+        const engine::Rect box = t->GetBounds(nullptr);
+        const int x0 = std::max(1, int(box.x)), y0 = std::max(1, int(box.y));
+        const int x1 = std::min(w - 1, int(box.Right())), y1 = std::min(h - 1, int(box.Bottom()));
+        // The letters: more than a quarter covered.
+        const auto letter = [&](int x, int y) { return brightest(black[size_t(y) * w + x]) > 64; };
+        int edge = 0, bright = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                if (letter(x, y) ||
+                    !(letter(x - 1, y) || letter(x + 1, y) || letter(x, y - 1) || letter(x, y + 1)))
+                    continue;
+                ++edge;
+                // The white showing through more than a third: a stretched text's rim is
+                // softened by half a pixel where it is drawn.
+                bright += brightest(white[size_t(y) * w + x]) > 170;
+            }
+        ASSERT_GT(edge, 0) << "no letters drawn";
+        EXPECT_EQ(bright, 0) << "of " << edge << " pixels round the letters";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StatusTextsOverDebris,
+                         ::testing::Values(ScreenSize{"960x640", 960, 640},
+                                           ScreenSize{"480x320", 480, 320},
+                                           ScreenSize{"2048x1536", 2048, 1536}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& i) {
+                             return std::string(i.param.name);
+                         });

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "Autopilot.h"
+#include "ChildProcess.h"
 #include "SavedData.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
@@ -313,6 +314,14 @@ TEST_F(SaveFolderTest, ReadableFilesKeepTheirProgressAndNoLinkIsWrittenThrough) 
          [](const fs::path& dir, const fs::path&) {
              std::ofstream(dir / "tarvek.json.tmp") << "{\"unlockedPla";
          }},
+        {"a killed copy's temporary file and link, minutes old",
+         [](const fs::path& dir, const fs::path& out) {
+             std::ofstream(dir / "tarvek.json.tmp.4242.1") << "{\"unlockedPla";
+             fs::create_symlink(out / "victim.txt", dir / "tarvek.json.tmp.4242.2");
+             const timespec old[2] = {{::time(nullptr) - 300, 0}, {::time(nullptr) - 300, 0}};
+             for (const char* n : {"tarvek.json.tmp.4242.1", "tarvek.json.tmp.4242.2"})
+                 ::utimensat(AT_FDCWD, (dir / n).c_str(), old, AT_SYMLINK_NOFOLLOW);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,12 +427,12 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndPlaysOnFromMe
     struct Case {
         const char* name;
         std::function<void()> spoil, mend;
-        const char* cause;
+        std::string state;         // what the message says of the folder
         bool oldReachable = true;  // the folder the store turns to still holds the old file
     };
     std::unique_ptr<ModesApply> modes;
     rlimit limit{};
-    const fs::path plain = root / "plain";
+    const fs::path plain = root / "plain", locked = root / "locked";
     const Case cases[] = {
         {"read-only",
          [&] {
@@ -434,7 +443,7 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndPlaysOnFromMe
              fs::permissions(folder, fs::perms::owner_all);
              modes.reset();
          },
-         "Permission denied"},
+         "the folder " + folder.string() + " may not be written in (Permission denied)"},
         {"full",
          [&] {
              ::signal(SIGXFSZ, SIG_IGN);
@@ -447,13 +456,33 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndPlaysOnFromMe
              ::setrlimit(RLIMIT_FSIZE, &limit);
              ::signal(SIGXFSZ, SIG_DFL);
          },
-         "File too large"},
+         "the game may not write a file that large in " + folder.string() + " (File too large)"},
         {"no folder",
          [&] {
              std::ofstream(plain) << "a file where a folder should be";
              engine::KeyValueStore::SetFolder((plain / "save").string());
          },
-         [&] { fs::remove(plain); }, "Not a directory", false},
+         [&] { fs::remove(plain); },
+         "the folder " + (plain / "save").string() + " cannot be made (Not a directory)", false},
+        {"a file where the folder was",
+         [&] {
+             std::ofstream(plain) << "a file where a folder should be";
+             engine::KeyValueStore::SetFolder(plain.string());
+         },
+         [&] { fs::remove(plain); },
+         plain.string() + " is not a folder (something else stands there)", false},
+        {"gone, where it cannot be made again",
+         [&] {
+             modes = std::make_unique<ModesApply>();
+             fs::create_directories(locked);
+             fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+             engine::KeyValueStore::SetFolder((locked / "save").string());
+         },
+         [&] {
+             fs::permissions(locked, fs::perms::owner_all);
+             modes.reset();
+         },
+         "the folder " + (locked / "save").string() + " cannot be made (Permission denied)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -474,8 +503,10 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndPlaysOnFromMe
         const std::string said = err.Take();
         EXPECT_EQ(Changes(before, Snapshot(root)), "");
         c.mend();
-        EXPECT_EQ(Count(said, "progress not saved"), 1) << said;
-        EXPECT_EQ(Count(said, c.cause), 1) << said;
+        // Once, naming the folder's state, not a step of the save.
+        EXPECT_EQ(Count(said, "storage:"), 1) << said;
+        EXPECT_EQ(Count(said, "progress not saved: " + c.state + ";"), 1) << said;
+        EXPECT_EQ(Count(said, ".tmp"), 0) << said;
         // Once the folder takes writes again, the next save holds all the progress made.
         ASSERT_TRUE(WinAgain());
         EXPECT_EQ(Count(err.Take(), "progress saved again"), 1);
@@ -484,6 +515,50 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeWrittenKeepsTheOldFileAndPlaysOnFromMe
         engine::KeyValueStore::SetFolder(fs::path(saved).parent_path().string());
         expectWin(Read());
         fs::remove_all(plain);
+        fs::remove_all(locked);
+    }
+}
+
+// A file system of the test's own in a mount namespace of its own, where the system allows one:
+// read-only, or full. drive wins a mission there.
+TEST_F(SaveFolderTest, AReadOnlyOrFullFileSystemIsNamedAsSuchAndTheOldProgressStays) {
+    ChildProcess probe({"unshare", "-rm", "true"}, {});
+    const auto can = probe.Wait(ChildProcess::Ms(30000));
+    if (!can || !WIFEXITED(*can) || WEXITSTATUS(*can) != 0)
+        GTEST_SKIP() << "no mount namespace here: " << probe.text();
+    SaveOldProgress();
+    const fs::path old = root / "old.json";
+    fs::copy_file(file, old);
+    const struct Case {
+        const char* name;
+        const char* mount;  // a shell line, with the folder in $D and the old file in $OLD
+        std::string state;
+    } cases[] = {
+        {"read-only", R"(mount --bind "$D" "$D" && mount -o remount,bind,ro "$D")",
+         "the folder " + folder.string() + " is on a read-only file system"},
+        {"full",
+         R"(mount -t tmpfs -o size=256k tmpfs "$D" && cp "$OLD" "$D/tarvek.json" &&
+            { cat /dev/zero >"$D/filler" 2>/dev/null; true; })",
+         "the disk that holds " + folder.string() + " is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script =
+            std::string(c.mount) + " || exit 98\n" + QF_DRIVE_EXE + " --save-dir \"$D\"" +
+            " --seed 1 --mission 0 2 --autopilot --ship ship_lv1_b3 --weapon 11\n" +
+            R"(s=$?; cmp -s "$OLD" "$D/tarvek.json" || exit 99; exit $s)";
+        ChildProcess drive({"unshare", "-rm", "sh", "-c", script},
+                           {"D=" + folder.string(), "OLD=" + old.string()}, "", -1, true);
+        const auto status = drive.Wait(ChildProcess::Ms(60000));
+        ASSERT_TRUE(status && WIFEXITED(*status)) << drive.text() << drive.errText();
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << "99: the old file changed\n"
+                                           << drive.text() << drive.errText();
+        EXPECT_NE(drive.text().find("grade=A"), std::string::npos) << drive.text();
+        const std::string said = drive.errText();
+        EXPECT_EQ(Count(said, "storage:"), 1) << said;
+        EXPECT_EQ(Count(said, "progress not saved: " + c.state + ";"), 1) << said;
+        EXPECT_EQ(Count(said, ".tmp"), 0) << said;
+        EXPECT_EQ(Slurp(file), Slurp(old));
     }
 }
 

@@ -13,11 +13,75 @@ namespace assetgen {
 // whose extent is w x h pixels (the picture's size on the 960 x 640 design canvas).
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 
+enum class Edge { Top, Bottom, Left, Right };
+inline constexpr Edge kEdges[] = {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right};
+
+constexpr const char* NameOf(Edge edge) {
+    switch (edge) {
+        case Edge::Top:
+            return "top";
+        case Edge::Bottom:
+            return "bottom";
+        case Edge::Left:
+            return "left";
+        case Edge::Right:
+            return "right";
+    }
+    return "?";
+}
+
+// How a drawing meets an edge of its picture that it runs into on purpose.
+enum class Bleed {
+    // It stands on a screen's edge, or is drawn to its size: its ink runs into the edge, while
+    // what is soft fades out before it as at any edge.
+    Ink,
+    // It fills the screen, or a strip of it: opaque all along the edge.
+    Opaque,
+    // It joins a neighbour, or itself stretched: whatever runs on, soft or not.
+    Joined,
+};
+
+// The edges of its picture that a drawing is cut by on purpose, and why, declared where it is
+// registered. On every other edge the generator keeps the drawing inside its picture
+// (draw/Edges.h).
+struct Cut {
+    bool top = false, bottom = false, left = false, right = false;
+    Bleed bleed = Bleed::Ink;
+    const char* why = "";
+
+    constexpr bool On(Edge edge) const {
+        switch (edge) {
+            case Edge::Top:
+                return top;
+            case Edge::Bottom:
+                return bottom;
+            case Edge::Left:
+                return left;
+            case Edge::Right:
+                return right;
+        }
+        return false;
+    }
+    constexpr bool Any() const { return top || bottom || left || right; }
+    constexpr bool SameEdges(const Cut& o) const {
+        return top == o.top && bottom == o.bottom && left == o.left && right == o.right &&
+               bleed == o.bleed;
+    }
+};
+// Cut on all four edges.
+constexpr Cut AllEdges(Bleed bleed, const char* why) {
+    return {.top = true, .bottom = true, .left = true, .right = true, .bleed = bleed, .why = why};
+}
+
 struct RegionSpec {
     std::string name;  // e.g. "obs_1_001"
     int width = 0;
     int height = 0;
-    DrawFn draw;
+    DrawFn draw = nullptr;
+    Cut cut = {};
+    // The run the region is a frame of, or a resting picture of, or "" for one on its own: the
+    // regions of a run are kept inside their pictures all in one way, so that it does not jitter.
+    std::string run = {};
 };
 
 struct AtlasSpec {
@@ -29,7 +93,8 @@ struct PictureSpec {
     std::string name;  // "logo" -> logo.png
     int width = 0;
     int height = 0;
-    DrawFn draw;
+    DrawFn draw = nullptr;
+    Cut cut = {};
 };
 
 struct SoundSpec {
@@ -51,5 +116,4 @@ std::vector<SoundSpec> Sounds();
 }  // namespace assetgen
 
 // Runs fn once at start-up; used at namespace scope in a module's source file.
-#define ASSETGEN_REGISTER(fn) \
-    static const bool assetgenRegistered_##fn = (fn(), true)
+#define ASSETGEN_REGISTER(fn) static const bool assetgenRegistered_##fn = (fn(), true)

@@ -24,7 +24,7 @@
 #include "core/Manifest.h"
 #include "core/Output.h"
 #include "core/Pack.h"
-#include "core/Surface.h"
+#include "draw/Render.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -40,6 +40,7 @@ struct Options {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     std::set<std::string> only;  // empty: everything
     bool list = false;
+    bool fits = false;    // say which drawings were fitted inside their pictures, and how
     bool repair = false;  // make again only what is missing or not as the manifest says
     bool check = false;   // say what a repair would make again, and make nothing
     bool help = false;
@@ -101,6 +102,31 @@ class Errors {
     std::atomic<bool> said{false};
 };
 
+// What the generator tells about the drawings it fitted inside their pictures, said sorted at
+// the end since the workers fit them in any order.
+class FitNotes {
+  public:
+    void Add(const std::string& name, const RenderedRun& run) {
+        const Fit& fit = *run.fit;
+        const InkBox& ink = run.ink;
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "%s: ink from %g, %g to %g, %g fitted inside, scaled %.3f and moved %.1f, "
+                      "%.1f",
+                      name.c_str(), ink.x0, ink.y0, ink.x1, ink.y1, fit.scale, fit.dx, fit.dy);
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(line);
+    }
+    void Print() {
+        std::sort(lines.begin(), lines.end());
+        for (const std::string& l : lines) std::printf("assetgen: %s\n", l.c_str());
+    }
+
+  private:
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
 // One atlas on its way to the disk: its regions, where they go, and the rendered pieces.
 struct AtlasJob {
     std::string stem;
@@ -134,6 +160,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 if (!name.empty()) options.only.insert(name);
         } else if (arg == "--list") {
             options.list = true;
+        } else if (arg == "--fits") {
+            options.fits = true;
         } else if (arg == "--repair") {
             options.repair = true;
         } else if (arg == "--check") {
@@ -154,13 +182,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: assetgen [--out DIR] [--contact-sheets DIR] [--jobs N]\n"
-                 "                [--only NAME[,NAME...]] [--list]\n"
+                 "                [--only NAME[,NAME...]] [--list] [--fits]\n"
                  "       assetgen [--out DIR] [--jobs N] --repair | --check\n"
                  "  --out DIR             where the assets go (default: assets)\n"
                  "  --contact-sheets DIR  also write one labelled overview PNG per atlas\n"
                  "  --jobs N              worker threads (default: all cores)\n"
                  "  --only NAMES          just these atlas stems, pictures or sounds; no fonts\n"
                  "  --list                print what is registered and exit\n"
+                 "  --fits                say which drawings ran past an edge they are not cut\n"
+                 "                        by and were fitted inside their pictures, and how\n"
                  "  --repair              make again each file that is missing or not as the\n"
                  "                        folder's manifest says it was made; everything when\n"
                  "                        there is no whole manifest or the generator changed\n"
@@ -272,6 +302,7 @@ struct Counts {
 Counts Generate(const Options& options, const Folders& out, const Selection& selection,
                 const Registered& registered, Errors& errors) {
     Counts counts;
+    FitNotes fitted;
     WarmUpFonts();
 
     // Lay out every selected atlas before any drawing starts.
@@ -324,19 +355,41 @@ Counts Generate(const Options& options, const Folders& out, const Selection& sel
                                  WriteAtlas(*job, out, errors);
                              }});
         }
+        // A run's regions are rendered together, as they are fitted inside together.
+        std::map<std::string, std::vector<size_t>> runs;
+        std::vector<std::vector<size_t>> groups;
         for (size_t i = 0; i < job->regions.size(); ++i) {
-            const RegionSpec& r = job->regions[i];
+            const std::string& run = job->regions[i].run;
+            if (run.empty())
+                groups.push_back({i});
+            else
+                runs[run].push_back(i);
+        }
+        for (auto& [run, members] : runs) groups.push_back(std::move(members));
+        for (std::vector<size_t>& group : groups) {
+            const RegionSpec& r = job->regions[group.front()];
+            const std::string label = job->stem + "/" + (r.run.empty() ? r.name : r.run);
+            const int64_t cost = int64_t(r.width) * r.height * int64_t(group.size());
             tasks.push_back(
-                {int64_t(r.width) * r.height, job->stem + "/" + r.name, [job, i, &out, &errors] {
-                     const RegionSpec& region = job->regions[i];
+                {cost, label, [job, group, label, &out, &errors, &fitted] {
+                     std::vector<Drawing> run;
+                     for (size_t i : group) {
+                         const RegionSpec& region = job->regions[i];
+                         run.push_back({region.width, region.height, &region.draw, &region.cut});
+                     }
                      std::string error;
-                     job->pieces[i] = Render(region.width, region.height, region.draw, error);
-                     if (!job->pieces[i]) {
-                         errors.Add(job->stem + "/" + region.name + ": " + error);
+                     RenderedRun rendered = RenderRun(run, error);
+                     if (rendered.pictures.empty()) {
+                         errors.Add(label + ": " + error);
                          job->failed = true;
+                     } else {
+                         for (size_t k = 0; k < group.size(); ++k)
+                             job->pieces[group[k]] = std::move(rendered.pictures[k]);
+                         if (rendered.fit) fitted.Add(label, rendered);
                      }
                      // The worker that finishes an atlas's last region writes it.
-                     if (--job->remaining == 0 && !job->failed) WriteAtlas(*job, out, errors);
+                     if ((job->remaining -= group.size()) == 0 && !job->failed)
+                         WriteAtlas(*job, out, errors);
                  }});
         }
     }
@@ -352,15 +405,17 @@ Counts Generate(const Options& options, const Folders& out, const Selection& sel
         }
         ++counts.pictures;
         tasks.push_back(
-            {int64_t(p.width) * p.height, p.name, [&p, &out, &errors, slot = &rendered[index]] {
+            {int64_t(p.width) * p.height, p.name,
+             [&p, &out, &errors, &fitted, slot = &rendered[index]] {
                  std::string error;
-                 SurfacePtr s = Render(p.width, p.height, p.draw, error);
-                 if (!s) {
+                 RenderedRun run = RenderRun({{p.width, p.height, &p.draw, &p.cut}}, error);
+                 if (run.pictures.empty()) {
                      errors.Add(p.name + ": " + error);
                      return;
                  }
-                 PutPng(out.assets, p.name + ".png", s.get(), errors);
-                 if (out.contactSheets) *slot = std::move(s);
+                 if (run.fit) fitted.Add(p.name, run);
+                 PutPng(out.assets, p.name + ".png", run.pictures[0].get(), errors);
+                 if (out.contactSheets) *slot = std::move(run.pictures[0]);
              }});
     }
     for (const SoundSpec& s : registered.sounds) {
@@ -392,6 +447,7 @@ Counts Generate(const Options& options, const Folders& out, const Selection& sel
     std::vector<std::function<void()>> runs;
     for (Task& t : tasks) runs.push_back(std::move(t.run));
     RunParallel(runs, options.jobs);
+    if (options.fits) fitted.Print();
 
     if (out.contactSheets) {
         // Sheets of an earlier, larger run would otherwise linger and mislead.

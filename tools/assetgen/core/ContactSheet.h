@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Output.h"
-#include "Surface.h"
+#include "draw/Render.h"
 
 namespace assetgen {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/Draw.h"
+#include "draw/Edges.h"
 
 namespace assetgen {
 
@@ -17,17 +18,18 @@ namespace {
 constexpr double kSoftBorder = 12;
 
 // How a soft layer reaching from `from` to `to` fades along one axis of a picture `side` pixels
-// long: toward each end it reaches, from nothing on the outermost pixel to all of it `width`
-// pixels in, eased between.
+// long from pixel `start` of its surface: toward each end it reaches, from nothing on the
+// outermost pixel to all of it `width` pixels in, eased between.
 struct AxisFade {
-    AxisFade(int side, double from, double to)
-        : side(side),
+    AxisFade(int start, int side, double from, double to)
+        : start(start),
+          side(side),
           width(std::min({kSoftBorder, side / 4.0, (to - from) / 2})),
-          low(from < 1),
-          high(to > side - 1) {}
+          low(from < start + 1),
+          high(to > start + side - 1) {}
     bool Any() const { return low || high; }
 
-    int side;
+    int start, side;
     double width;
     bool low, high;
 
@@ -36,6 +38,7 @@ struct AxisFade {
             const double t = std::clamp(from / width, 0.0, 1.0);
             return t * t * (3 - 2 * t);
         };
+        i -= start;
         return (low ? ramp(i) : 1.0) * (high ? ramp(side - 1 - i) : 1.0);
     }
 };
@@ -125,8 +128,7 @@ void SoftLayerWithin(cairo_t* cr, double ux0, double uy0, double ux1, double uy1
                      const std::function<void()>& draw) {
     cairo_surface_t* target = cairo_get_target(cr);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return draw();
-    const int width = cairo_image_surface_get_width(target);
-    const int height = cairo_image_surface_get_height(target);
+    const PictureBox picture = PictureBoxOf(target);
     // The box in the picture's pixels, around its four corners however the context is turned.
     constexpr double kFar = std::numeric_limits<double>::infinity();
     double ex0 = kFar, ey0 = kFar, ex1 = -kFar, ey1 = -kFar;
@@ -136,10 +138,12 @@ void SoftLayerWithin(cairo_t* cr, double ux0, double uy0, double ux1, double uy1
         ex1 = std::max(ex1, x), ey1 = std::max(ey1, y);
     }
     // Only toward the borders whose outermost pixels it reaches; elsewhere it ends on its own.
-    const AxisFade fx(width, ex0, ex1), fy(height, ey0, ey1);
+    const AxisFade fx(picture.x, picture.width, ex0, ex1), fy(picture.y, picture.height, ey0, ey1);
     if (!fx.Any() && !fy.Any()) return draw();
-    const int x0 = std::max(0, int(std::floor(ex0))), y0 = std::max(0, int(std::floor(ey0)));
-    const int x1 = std::min(width, int(std::ceil(ex1))), y1 = std::min(height, int(std::ceil(ey1)));
+    const int x0 = std::max(picture.x, int(std::floor(ex0)));
+    const int y0 = std::max(picture.y, int(std::floor(ey0)));
+    const int x1 = std::min(picture.x + picture.width, int(std::ceil(ex1)));
+    const int y1 = std::min(picture.y + picture.height, int(std::ceil(ey1)));
     if (x1 <= x0 || y1 <= y0) return;
     cairo_surface_t* mask = BorderMask(cr, fx, fy, x0, y0, x1 - x0, y1 - y0);
     if (!mask) return draw();

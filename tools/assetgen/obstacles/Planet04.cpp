@@ -230,7 +230,7 @@ void PollenBall(cairo_t* cr, double, double) {
     const double c = 11;
     Glow(cr, c, c, 11, Hex(0xfff3a0), 0.5, kBroadGlow);
     Shape(
-        cr, [&](cairo_t* k) { Star(k, c, c, 10, 7.5, 12, 0); },
+        cr, [&](cairo_t* k) { Star(k, c, c, c - kOutlineWidthSmall / 2 - 0.5, 7.5, 12, 0); },
         Look{Hex(0xffc93d), kOutlineWidthSmall, 0.25, 0.3, 0.45, 0.15, false});
     Shape(
         cr, [&](cairo_t* k) { Circle(k, c, c, 5.5); }, Hex(0xffe98a), 1.4);

@@ -170,7 +170,8 @@ void DrawCactus(cairo_t* cr, const CactusPose& p, int f) {
 
 // Six frames: sway, sway, draw breath, puff, puff hard, spit (the shot leaves on the spit).
 void Cactus(cairo_t* cr, double, double, int f, int) {
-    const double leans[] = {0.02, -0.02, 0.0, 0.03, 0.05, -0.06};
+    // Leant no further right than keeps the raised arm inside the picture.
+    const double leans[] = {0.02, -0.02, 0.0, 0.03, 0.04, -0.06};
     const double puffs[] = {0, 0, 0.3, 0.7, 1.0, 0};
     CactusPose p;
     p.lean = leans[f % 6];

@@ -15,8 +15,9 @@ void AddSpecial(std::vector<RegionSpec>& out, const AssetNames::obstacles::Plane
     AddRun(out, names.run, art.frames, art.w, art.h, art.run);
     switch (names.extra) {
         case Extra::Base:
+            // The resting picture gives way to the run's frames in place: it is one of them.
             AddStill(out, AssetNames::obstacles::BaseName(names.run), art.extraW, art.extraH,
-                     art.extra);
+                     art.extra, {}, names.run);
             break;
         case Extra::Bullet:
             AddStill(out, AssetNames::obstacles::BulletName(names.run), art.extraW, art.extraH,

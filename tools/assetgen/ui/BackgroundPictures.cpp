@@ -256,13 +256,18 @@ void DrawMenuFrame(cairo_t* cr, double, double) {
 }
 
 void RegisterBackgroundPictures() {
+    constexpr Cut kStrip = AllEdges(
+        Bleed::Opaque, "half of a universe's scrolling strip, its ends joining the other half's");
+    constexpr Cut kBackground = AllEdges(Bleed::Opaque, "a background filling the screen");
     for (int u = 0; u < 4; ++u) {
         RegisterPicture(
             {std::string(pic::firstStrips[size_t(u)]), kW, kH,
-             [u](cairo_t* cr, double w, double h) { DrawUniverseSky(cr, u, 0, 2 * kW, w, h); }});
+             [u](cairo_t* cr, double w, double h) { DrawUniverseSky(cr, u, 0, 2 * kW, w, h); },
+             kStrip});
         RegisterPicture(
             {std::string(pic::secondStrips[size_t(u)]), kW, kH,
-             [u](cairo_t* cr, double w, double h) { DrawUniverseSky(cr, u, kW, 2 * kW, w, h); }});
+             [u](cairo_t* cr, double w, double h) { DrawUniverseSky(cr, u, kW, 2 * kW, w, h); },
+             kStrip});
         for (int k = 2; k <= 5; ++k) {
             const double r = kPlanetRadius[u][k - 2];
             const int side = PlanetPictureSide(r);
@@ -279,9 +284,9 @@ void RegisterBackgroundPictures() {
                              }});
         }
     }
-    RegisterPicture({std::string(pic::mainMenuBG), kW, kH, DrawTitleBackground});
-    RegisterPicture({std::string(pic::gameMenuBG), kW, kH, DrawMenuBackground});
-    RegisterPicture({std::string(pic::menuScreenBG), kW, kH, DrawMenuFrame});
+    RegisterPicture({std::string(pic::mainMenuBG), kW, kH, DrawTitleBackground, kBackground});
+    RegisterPicture({std::string(pic::gameMenuBG), kW, kH, DrawMenuBackground, kBackground});
+    RegisterPicture({std::string(pic::menuScreenBG), kW, kH, DrawMenuFrame, kBackground});
 }
 ASSETGEN_REGISTER(RegisterBackgroundPictures);
 

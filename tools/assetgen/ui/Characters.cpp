@@ -443,8 +443,8 @@ void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
     DrawCrewHead(cr, who, mood, cx, cy, r, false);
 }
 
-void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double r,
-                    double bottom) {
+void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double r, double bottom,
+                    double armOut) {
     const bool male = who == Crew::Male;
     const Rgb suit = male ? kSuitMale : kSuitFemale;
     const Rgb skin = male ? kSkinMale : kSkinFemale;
@@ -468,7 +468,7 @@ void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, doub
         cairo_restore(cr);
     };
     const double lowered = male ? -1 : 1;
-    arm(cx + lowered * 1.25 * r, cy + 1.45 * r, male ? 0.25 : -0.3, 1.55, 1.45, 0.27);
+    arm(cx + lowered * 1.25 * r, cy + 1.45 * r, (male ? 0.25 : -0.3) * armOut, 1.55, 1.45, 0.27);
     // Torso down to the bottom, with a belt. It runs on past the bottom and is cut there, so
     // that neither its outline nor the shade along its foot shows where the picture's edge, or
     // what stands in front, cuts the figure.

@@ -29,9 +29,10 @@ void DrawCrewHead(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double
 void DrawCrewBust(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double r);
 // A crew member from the head down to `bottom`, one arm raised in a wave; the figure is cut
 // off flat at `bottom`, with no outline or shade there, for standing behind a desk or running
-// past the picture's edge.
-void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double r,
-                    double bottom);
+// past the picture's edge. armOut is how far the lowered arm hangs out from the body, as a
+// share of its usual swing: a figure with little room beside it hangs it closer.
+void DrawCrewFigure(cairo_t* cr, Crew who, Mood mood, double cx, double cy, double r, double bottom,
+                    double armOut = 1);
 // The crew member's colours: suit, and the portrait background.
 struct CrewColours {
     double suit[3];

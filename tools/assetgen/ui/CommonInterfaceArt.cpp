@@ -22,11 +22,13 @@ void DrawSpeechBubble(cairo_t* cr, double, double) {
     const double x = 14, y = 6, w = 212, h = 108, r = 30;
     cairo_new_path(cr);
     RoundedRect(cr, x, y, w, h, r);
-    // The tail runs the way the box does, so the two fill as one.
-    cairo_move_to(cr, x + 162, y + h - 4);
-    cairo_curve_to(cr, x + 160, y + h + 10, x + 160, y + h + 22, x + 168, y + h + 38);
-    cairo_curve_to(cr, x + 156, y + h + 28, x + 138, y + h + 12, x + 128, y + h - 4);
-    cairo_close_path(cr);
+    AddBubbleTail(cr, {.root = {x + 162, y + h - 4},
+                       .c1 = {x + 160, y + h + 10},
+                       .c2 = {x + 160, y + h + 22},
+                       .tip = {x + 168, y + h + 38},
+                       .c3 = {x + 156, y + h + 28},
+                       .c4 = {x + 138, y + h + 12},
+                       .back = {x + 128, y + h - 4}});
     FillBubble(cr, y, y + h, Hex(0xeae6f8), x + 10, y + 6, w - 20);
 }
 
@@ -199,6 +201,11 @@ void DrawGalleryButton(cairo_t* cr, double w, double h, int which) {
 }
 
 void RegisterCommonInterface() {
+    static constexpr Cut kStandsOnBottom{.bottom = true,
+                                         .why = "the crew stand on the screen's bottom edge"};
+    // The waving arm reaches near one side of the picture, so the lowered hand hangs close to
+    // the body to stay inside the other.
+    static constexpr double kArmOut = 0.5;
     RegisterAtlas(
         {std::string(ci::stem), [] {
              std::vector<RegionSpec> r{
@@ -207,12 +214,14 @@ void RegisterCommonInterface() {
                  {std::string(ci::inter_com_ani_circle_001), 300, 300, DrawRadar},
                  {std::string(ci::inter_com_ani_boy_001), 250, 360,
                   [](cairo_t* cr, double w, double h) {
-                      DrawCrewFigure(cr, Crew::Male, Mood::Happy, w / 2 - 20, 96, 58, h);
-                  }},
+                      DrawCrewFigure(cr, Crew::Male, Mood::Happy, w / 2 - 20, 96, 58, h, kArmOut);
+                  },
+                  kStandsOnBottom},
                  {std::string(ci::inter_com_ani_girl_001), 250, 360,
                   [](cairo_t* cr, double w, double h) {
-                      DrawCrewFigure(cr, Crew::Female, Mood::Happy, w / 2 + 20, 96, 58, h);
-                  }},
+                      DrawCrewFigure(cr, Crew::Female, Mood::Happy, w / 2 + 20, 96, 58, h, kArmOut);
+                  },
+                  kStandsOnBottom},
                  {std::string(ci::inter_com_return), 156, 60, DrawBackButton},
                  {std::string(ci::mission_btn_arrow_p), 64, 64,
                   [](cairo_t* cr, double w, double) { DrawArrowButton(cr, w, false); }},

@@ -235,8 +235,9 @@ void Register() {
                                                      {desk::tutorial_4, ReminderKeys},
                                                      {desk::tutorial_11, ReminderPauseKeys}};
     for (const auto& [name, page] : pages)
-        RegisterPicture(
-            {std::string(name), kW, kH, [page](cairo_t* cr, double, double) { page(cr); }});
+        RegisterPicture({std::string(name), kW, kH,
+                         [page](cairo_t* cr, double, double) { page(cr); },
+                         AllEdges(Bleed::Opaque, "a tutorial page filling the screen")});
     RegisterPicture({std::string(desk::windowIcon), 128, 128, WindowIcon});
 }
 ASSETGEN_REGISTER(Register);

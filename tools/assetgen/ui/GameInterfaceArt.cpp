@@ -15,12 +15,11 @@ namespace gi = AssetNames::gameInterface;
 // frame's left and 5 px down, and is 6 px narrower and 10 px lower than the frame.
 constexpr int kIcon = 52;
 constexpr int kBarW = 200, kBarH = 36;
-// The round buttons are drawn 62 px across in the top left of an 80 px region. The menu button
-// is also the status bar's pause button, shown at 0.8 with its left edge 65 px from the screen's
-// right edge and its top 15 px down: so drawn it keeps as wide a margin to the edge as above it,
-// while the region keeps its touch area out to the edge. The other two match it in their rows.
-constexpr int kButton = 80;
-constexpr double kButtonInk = 62;
+// The round buttons fill their regions, so the touch area is the drawn button. At 70 px the
+// pause panel's continue button at x 445 stands centred under the 440 px title at x 260, and
+// the menu button, shown at 0.8 from x 895 as the status bar's pause button, ends 9 px inside
+// the screen's right edge.
+constexpr int kButton = 70;
 constexpr int kBadge = 150;
 
 void DrawPauseTitle(cairo_t* cr, double w, double h) {
@@ -30,10 +29,9 @@ void DrawPauseTitle(cairo_t* cr, double w, double h) {
     DrawIcon(cr, Icon::Pause, w - 62, h / 2, 40, Hex(0x9fd8ff));
 }
 
-void RoundIconButton(cairo_t* cr, Rgb colour, Icon icon) {
-    constexpr double r = kButtonInk / 2;
-    DrawRoundButton(cr, r, r, r, colour);
-    DrawIcon(cr, icon, r, r - 3, kButtonInk * 0.5);
+void RoundIconButton(cairo_t* cr, double w, Rgb colour, Icon icon) {
+    DrawRoundButton(cr, w / 2, w / 2, w / 2, colour);
+    DrawIcon(cr, icon, w / 2, w / 2 - 3, w * 0.5);
 }
 
 void RegisterGameInterface() {
@@ -41,21 +39,23 @@ void RegisterGameInterface() {
         {std::string(gi::stem), [] {
              std::vector<RegionSpec> r{
                  {std::string(gi::env_icon_weap), kIcon, kIcon, DrawAmmoIcon},
-                 {std::string(gi::env_icon_hpbar), kBarW, kBarH, DrawHullFrame},
-                 {std::string(gi::env_icon_hp), kBarW - 6, kBarH - 10, DrawHullFill},
+                 {std::string(gi::env_icon_hpbar), kBarW, kBarH, DrawHullFrame,
+                  AllEdges(Bleed::Ink, "the hull gauge's frame, drawn to its region's size")},
+                 {std::string(gi::env_icon_hp), kBarW - 6, kBarH - 10, DrawHullFill,
+                  AllEdges(Bleed::Ink, "the hull gauge's fill, stretched sideways in its trough")},
                  {std::string(gi::env_icon_alian), kIcon, kIcon,
                   [](cairo_t* cr, double w, double) { DrawNimbetIcon(cr, w / 2, w / 2, w / 2); }},
                  {std::string(gi::mission_btn_menue), kButton, kButton,
-                  [](cairo_t* cr, double, double) {
-                      RoundIconButton(cr, kButtonBlue, Icon::Menu);
+                  [](cairo_t* cr, double w, double) {
+                      RoundIconButton(cr, w, kButtonBlue, Icon::Menu);
                   }},
                  {std::string(gi::mission_btn_return), kButton, kButton,
-                  [](cairo_t* cr, double, double) {
-                      RoundIconButton(cr, kButtonOrange, Icon::Retry);
+                  [](cairo_t* cr, double w, double) {
+                      RoundIconButton(cr, w, kButtonOrange, Icon::Retry);
                   }},
                  {std::string(gi::mission_btn_continue), kButton, kButton,
-                  [](cairo_t* cr, double, double) {
-                      RoundIconButton(cr, kButtonGreen, Icon::Play);
+                  [](cairo_t* cr, double w, double) {
+                      RoundIconButton(cr, w, kButtonGreen, Icon::Play);
                   }},
                  {std::string(gi::mission_pause), 440, 110, DrawPauseTitle},
              };

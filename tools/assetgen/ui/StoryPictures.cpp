@@ -326,20 +326,14 @@ void DrawGoodEndBubble(cairo_t* cr, double w, double h) {
     const double x = 4, y = 4, bw = w - 8, bh = h - 40, tx = bw - 150;
     cairo_new_path(cr);
     RoundedRect(cr, x, y, bw, bh, 28);
-    cairo_move_to(cr, tx, y + bh - 4);
-    cairo_curve_to(cr, tx + 20, y + bh + 12, tx + 40, y + bh + 24, tx + 60, h - 4);
-    cairo_curve_to(cr, tx + 54, y + bh + 14, tx + 54, y + bh + 6, tx + 50, y + bh - 4);
-    cairo_close_path(cr);
-    SetColour(cr, kOutline);
-    cairo_set_line_width(cr, kOutlineWidth * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    SetVerticalGradient(cr, y, y + bh, Hex(0xfffbe6), Hex(0xffe9a8));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    RoundedRect(cr, x + 14, y + 6, bw - 28, 12, 6);
-    SetColour(cr, kWhite, 0.9);
-    cairo_fill(cr);
+    AddBubbleTail(cr, {.root = {tx, y + bh - 4},
+                       .c1 = {tx + 20, y + bh + 12},
+                       .c2 = {tx + 40, y + bh + 24},
+                       .tip = {tx + 60, h - 4},
+                       .c3 = {tx + 54, y + bh + 14},
+                       .c4 = {tx + 54, y + bh + 6},
+                       .back = {tx + 50, y + bh - 4}});
+    FillBubble(cr, y, y + bh, Hex(0xffe9a8), x + 14, y + 6, bw - 28, Hex(0xfffbe6));
     Sparkle(cr, w - 22, 18, 10, Hex(0xffc83a));
 }
 
@@ -390,11 +384,13 @@ void DrawBigBubble(cairo_t* cr, double w, double) {
     const double bw = 2 * (labelX + labelW / 2 - x), bh = 2 * (labelY + labelH / 2 - y);
     cairo_new_path(cr);
     RoundedRect(cr, x, y, bw, bh, 40);
-    cairo_move_to(cr, x + bw - 6, y + bh * 0.55);
-    cairo_curve_to(cr, x + bw + 10, y + bh * 0.62, x + bw + 20, y + bh * 0.7, w - 4, y + bh * 0.84);
-    cairo_curve_to(cr, x + bw + 8, y + bh * 0.8, x + bw - 4, y + bh * 0.78, x + bw - 10,
-                   y + bh * 0.74);
-    cairo_close_path(cr);
+    AddBubbleTail(cr, {.root = {x + bw - 6, y + bh * 0.55},
+                       .c1 = {x + bw + 10, y + bh * 0.62},
+                       .c2 = {x + bw + 20, y + bh * 0.7},
+                       .tip = {w - 4, y + bh * 0.84},
+                       .c3 = {x + bw + 8, y + bh * 0.8},
+                       .c4 = {x + bw - 4, y + bh * 0.78},
+                       .back = {x + bw - 10, y + bh * 0.74}});
     FillBubble(cr, y, y + bh, Hex(0xe4eefc), x + 24, y + 7, bw - 48);
     // A small light bulb: this bubble gives tips.
     const double bx = bw - 24, by = bh - 26;
@@ -548,16 +544,21 @@ void DrawAllMissions(cairo_t* cr, double, double) {
 }
 
 void RegisterStoryPictures() {
-    RegisterPicture({std::string(pic::logo), kW, kH, DrawSplash});
+    constexpr Cut kFullScreen = AllEdges(Bleed::Opaque, "a story picture filling the screen");
+    RegisterPicture({std::string(pic::logo), kW, kH, DrawSplash, kFullScreen});
     RegisterPicture({std::string(pic::loadingIcon), 300, 96, DrawLoading});
-    RegisterPicture({std::string(pic::warningSign), 440, 150, DrawWarningSign});
+    RegisterPicture({std::string(pic::warningSign),
+                     440,
+                     150,
+                     DrawWarningSign,
+                     {.left = true, .why = "the sign stands on the screen's left edge"}});
     RegisterPicture({std::string(pic::blackHole), 400, 400, DrawBlackHole});
-    RegisterPicture({std::string(pic::goodEnding), kW, kH, DrawGoodEnding});
+    RegisterPicture({std::string(pic::goodEnding), kW, kH, DrawGoodEnding, kFullScreen});
     RegisterPicture({std::string(pic::goodEndBubble), 350, 168, DrawGoodEndBubble});
-    RegisterPicture({std::string(pic::badEnding), kW, kH, DrawBadEnding});
+    RegisterPicture({std::string(pic::badEnding), kW, kH, DrawBadEnding, kFullScreen});
     RegisterPicture({std::string(pic::bigBubble), 480, 292, DrawBigBubble});
-    RegisterPicture({std::string(pic::allPlanetCG), kW, kH, DrawAllPlanets});
-    RegisterPicture({std::string(pic::allStageCG), kW, kH, DrawAllMissions});
+    RegisterPicture({std::string(pic::allPlanetCG), kW, kH, DrawAllPlanets, kFullScreen});
+    RegisterPicture({std::string(pic::allStageCG), kW, kH, DrawAllMissions, kFullScreen});
 }
 ASSETGEN_REGISTER(RegisterStoryPictures);
 

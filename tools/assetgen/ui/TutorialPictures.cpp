@@ -615,7 +615,8 @@ void RegisterTutorialPictures() {
     for (size_t i = 0; i < 11; ++i) {
         const Fn page = pages[i];
         RegisterPicture({std::string(pic::tutorialPages[i]), kW, kH,
-                         [page](cairo_t* cr, double, double) { page(cr); }});
+                         [page](cairo_t* cr, double, double) { page(cr); },
+                         AllEdges(Bleed::Opaque, "a tutorial page filling the screen")});
     }
     RegisterPicture({std::string(pic::tutorial_bt), 150, 72,
                      [](cairo_t* cr, double w, double h) { DrawPageButton(cr, w, h, true); }});

@@ -66,12 +66,16 @@ void DrawBomb(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     RoundedRect(cr, cx + r * 0.45, cy - r * 1.05, r * 0.45, r * 0.4, 2);
     CartoonFill(cr, {Hex(0x8a8598), 1.5, 0.3, 0});
+    // The fuse curls up to the spark, whose tips stay a pixel inside the picture: the bomb
+    // fills its collision box.
+    constexpr double kSpark = 4.5, kTop = 2;
     const double fx = cx + r * 0.8, fy = cy - r * 1.05;
+    const double sx = std::min(w - kSpark - 1, fx + 5), sy = std::max(kSpark + 1, fy - 4);
     cairo_new_path(cr);
     cairo_move_to(cr, fx - 2, fy);
-    cairo_curve_to(cr, fx + 1, fy - 3, fx + 3, fy - 2, fx + 5, fy - 4);
+    cairo_curve_to(cr, fx + 1, std::max(kTop, fy - 3), fx + 3, std::max(kTop, fy - 2), sx, sy);
     StrokePath(cr, 1.5, Hex(0x6a5a40));
-    Sparkle(cr, std::min(w - 4.0, fx + 5), std::max(4.0, fy - 4), 4.5, Hex(0xffe04a));
+    Sparkle(cr, sx, sy, kSpark, Hex(0xffe04a));
 }
 
 // A curved wall of energy standing in front of the ship.
@@ -199,7 +203,11 @@ void RegisterWeaponAtlases() {
     RegisterAtlas(
         {std::string(N::bullet::stem), [] {
              std::vector<RegionSpec> r{
-                 {std::string(N::bullet::wp_atk_bullet_001), 40, 18, DrawBullet}};
+                 {std::string(N::bullet::wp_atk_bullet_001),
+                  40,
+                  18,
+                  DrawBullet,
+                  {.right = true, .why = "the bolt's head is the front of its collision box"}}};
              AddRun(r, N::bullet::expr_2_, 7, 64, 64,
                     [](cairo_t* cr, double w, double h, int f, int n) {
                         DrawBlast(cr, {w / 2, h / 2, w * 0.45, FireColours(), 21, 8, false, true},
@@ -229,7 +237,15 @@ void RegisterWeaponAtlases() {
     RegisterAtlas({std::string(N::laser::stem), [] {
                        std::vector<RegionSpec> r{
                            {std::string(N::laser::wp_atk_laser_head), 60, 44, DrawLaserHead},
-                           {std::string(N::laser::wp_atk_laser_tail), 32, 12, DrawLaserTail}};
+                           {std::string(N::laser::wp_atk_laser_tail),
+                            32,
+                            12,
+                            DrawLaserTail,
+                            {.left = true,
+                             .right = true,
+                             .bleed = Bleed::Joined,
+                             .why = "one slice of the beam, stretched across the screen from "
+                                    "under the muzzle"}}};
                        AddRun(r, N::laser::expr_4_, 10, 120, 120,
                               [](cairo_t* cr, double w, double h, int f, int n) {
                                   DrawVaporise(cr, w / 2, h / 2, w * 0.46, Progress(f, n), 44);

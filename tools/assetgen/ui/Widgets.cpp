@@ -157,13 +157,32 @@ void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
     Line(cr, {x + radius, y + 9}, {x + w - radius, y + 9}, 2, kWhite, 0.25);
 }
 
+void AddBubbleTail(cairo_t* cr, const BubbleTail& t) {
+    // Clockwise on the screen, y growing downwards: root, tip and back turn right.
+    const double turn =
+        (t.tip.x - t.root.x) * (t.back.y - t.root.y) - (t.tip.y - t.root.y) * (t.back.x - t.root.x);
+    const auto curve = [cr](Pt a, Pt b, Pt to) {
+        cairo_curve_to(cr, a.x, a.y, b.x, b.y, to.x, to.y);
+    };
+    if (turn >= 0) {
+        cairo_move_to(cr, t.root.x, t.root.y);
+        curve(t.c1, t.c2, t.tip);
+        curve(t.c3, t.c4, t.back);
+    } else {
+        cairo_move_to(cr, t.back.x, t.back.y);
+        curve(t.c4, t.c3, t.tip);
+        curve(t.c2, t.c1, t.root);
+    }
+    cairo_close_path(cr);
+}
+
 void FillBubble(cairo_t* cr, double top, double bottom, Rgb tint, double shineX, double shineY,
-                double shineW) {
+                double shineW, Rgb topColour) {
     SetColour(cr, kOutline);
     cairo_set_line_width(cr, kOutlineWidth * 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    SetVerticalGradient(cr, top, bottom, kWhite, tint);
+    SetVerticalGradient(cr, top, bottom, topColour, tint);
     cairo_fill(cr);
     cairo_new_path(cr);
     RoundedRect(cr, shineX, shineY, shineW, 14, 7);

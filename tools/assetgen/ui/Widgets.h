@@ -32,10 +32,20 @@ void DrawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour);
 // A panel: a dark rounded plate with a light rim.
 void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radius,
                Rgb colour = kPanel, Rgb rim = kPanelLight);
-// Fills the current path (a bubble's box and its tail) white fading to tint from top to
-// bottom over a thick outline, with a shine strip w wide from (shineX, shineY) along its top.
+// A speech bubble's tail, added to the path after the bubble's rounded box: from a root just
+// inside the box's edge out to the tip and back in to a second root, each way one curve (c1, c2
+// out, c3, c4 back). It is added running clockwise, the way the box runs, whichever way it is
+// given, so that box and tail fill as one and the outline goes round both instead of across
+// the tail's root.
+struct BubbleTail {
+    Pt root, c1, c2, tip, c3, c4, back;
+};
+void AddBubbleTail(cairo_t* cr, const BubbleTail& tail);
+// Fills the current path (a bubble's box and its tail) topColour (white unless given) fading
+// to tint from top to bottom over a thick outline, with a shine strip w wide from
+// (shineX, shineY) along its top.
 void FillBubble(cairo_t* cr, double top, double bottom, Rgb tint, double shineX, double shineY,
-                double shineW);
+                double shineW, Rgb topColour = kWhite);
 // A window in a panel: a rounded box of a vertical gradient, what `inside` draws clipped to it,
 // and its outline.
 void DrawWindow(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top,

@@ -142,22 +142,24 @@ void AlienBoy(cairo_t* cr, double, double, int f, int n) {
     DrawNimbet(cr, 44, 45 - 3 * hop, 29, p);
 }
 
-// The refill Nimbet sways under a striped supply parachute held in both raised hands.
+// The refill Nimbet sways under a striped supply parachute held in both raised hands. Canopy,
+// hands and sway are no wider than keep her inside her picture at either end of the swing.
 void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
     const double ph = LoopAngle(f, n);
-    const double tilt = 0.07 * std::sin(ph);
+    const double tilt = 0.05 * std::sin(ph);
     const double pivotX = w / 2, pivotY = 8;
     cairo_save(cr);
     cairo_translate(cr, pivotX, pivotY);
     cairo_rotate(cr, tilt);
     cairo_translate(cr, -pivotX, -pivotY);
 
-    const double cx = 42, cy = 103, r = 31;
-    const double canopyY = 34, canopyR = 39;
+    const double cx = w / 2, cy = 103, r = 31;
+    const double canopyY = 34, canopyR = 37;
+    const double armRaise = 2.4;
     const double breathe = 1 + 0.03 * std::sin(2 * ph);
     // Strings from the canopy's rim to her hands.
     // Hands where Arm() puts them for the raised pose below.
-    const double armA = 0.5 + 2.3, armLen = r * 0.55 * 1.25;
+    const double armA = 0.5 + armRaise, armLen = r * 0.55 * 1.25;
     const double shoulderY = cy + r * 0.18;
     const Pt handL{cx - r * 0.86 - std::sin(armA) * armLen, shoulderY + std::cos(armA) * armLen};
     const Pt handR{cx + r * 0.86 + std::sin(armA) * armLen, shoulderY + std::cos(armA) * armLen};
@@ -211,8 +213,8 @@ void AlienGirl(cairo_t* cr, double w, double, int f, int n) {
 
     NimbetPose p;
     p.girl = true;
-    p.armL = 2.3;
-    p.armR = 2.3;
+    p.armL = armRaise;
+    p.armR = armRaise;
     p.armLen = 1.25;
     p.sway = -0.4 * std::sin(ph);
     p.open = (f == 3) ? 0.05 : (f == 2 || f == 4) ? 0.55 : 1.0;

@@ -298,9 +298,10 @@ void Asteroid(cairo_t* cr, double, double, int f, int n) {
 }  // namespace
 
 void AddSpecialAndUniverse(std::vector<RegionSpec>& out) {
-    AddStill(out, "special/base_s_obs_1_", 84, 28, PencilBase);
+    // Each resting picture gives way to its run's frames in place: it is one of them.
+    AddStill(out, "special/base_s_obs_1_", 84, 28, PencilBase, {}, "special/s_obs_1_");
     AddRun(out, "special/s_obs_1_", 4, 84, 28, PencilFlying);
-    AddStill(out, "special/base_s_obs_2_", 130, 28, ColaBase);
+    AddStill(out, "special/base_s_obs_2_", 130, 28, ColaBase, {}, "special/s_obs_2_");
     AddRun(out, "special/s_obs_2_", 6, 130, 28, ColaFlying);
     AddRun(out, "u1_obs_1_", 6, 140, 56, Log);
     AddRun(out, "u1_obs_2_", 8, 72, 72, Asteroid);

@@ -1,0 +1,133 @@
+// Every generated picture and atlas region ends inside its picture with its outline whole: no
+// ink on an edge its drawing is not declared cut by, where the game would show a fill running
+// into the edge with no outline there, or a round shape flattened on it. The declarations are
+// the generator's own, made where each piece is registered.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DeclaredEdges.h"
+#include "draw/Edges.h"
+
+namespace {
+
+using assetgen::Cut;
+using assetgen::Edge;
+using assetgen::EdgeInk;
+using assetgen::kEdges;
+using assetgen::NameOf;
+using generated::Piece;
+
+// ---------------------------------------------------------------- the check on small cases
+
+// Rows of alpha, one character a pixel: '.' clear, '1'..'9' partly covered (the kit's ink
+// threshold lies between '7' and '8'), '#' opaque.
+struct InkCase {
+    std::string name;
+    std::vector<std::string> rows;
+    std::array<int, 4> inked;  // ink pixels on the top, bottom, left and right edges
+};
+
+void PrintTo(const InkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+int AlphaOf(char c) {
+    return c == '.' ? 0 : c == '#' ? 255 : (c - '0') * 255 / 9;
+}
+
+class InkOnEdges : public testing::TestWithParam<InkCase> {};
+
+TEST_P(InkOnEdges, CountsOnlyWhatIsOpaqueOnTheOutermostPixels) {
+    const InkCase& c = GetParam();
+    const int w = int(c.rows[0].size()), h = int(c.rows.size());
+    const std::array<EdgeInk, 4> ink = assetgen::InkOnEdges(
+        w, h, [&](int x, int y) { return AlphaOf(c.rows[size_t(y)][size_t(x)]); });
+    for (Edge e : kEdges) EXPECT_EQ(ink[size_t(e)].pixels, c.inked[size_t(e)]) << NameOf(e);
+}
+
+const InkCase kInkCases[] = {
+    {"ShapeInside", {"......", ".####.", ".####.", "......"}, {0, 0, 0, 0}},
+    // The anti-aliased rim of an outline ending half a pixel inside: whole, so not ink.
+    {"OutlineEndingHalfAPixelInside", {".5555.", "5####5", "5####5", ".5555."}, {0, 0, 0, 0}},
+    // A fill running into the bottom edge with no outline there: cut.
+    {"FillRunningIntoTheEdge", {"......", ".####.", ".####.", ".####."}, {0, 4, 0, 0}},
+    // A round shape flattened on the left edge.
+    {"RoundShapeFlattened", {"......", "##....", "###...", "##....", "......"}, {0, 0, 3, 0}},
+    // One inked pixel is one too many: a hand's tip cut by the edge.
+    {"TipOnTheEdge", {"..#...", ".###..", ".###..", "......"}, {1, 0, 0, 0}},
+    {"MostlyCoveredPixel", {"..8...", ".###..", "......", "......"}, {1, 0, 0, 0}},
+    {"BarelyCoveredPixel", {"..7...", ".###..", "......", "......"}, {0, 0, 0, 0}},
+    // A glow faded out before the edge is no ink, however far it reaches.
+    {"GlowReachingTheEdge", {"123321", "234432", "234432", "123321"}, {0, 0, 0, 0}},
+    {"EveryEdge", {"######", "#....#", "######"}, {6, 6, 3, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Check, InkOnEdges, testing::ValuesIn(kInkCases),
+                         [](const testing::TestParamInfo<InkCase>& info) {
+                             return info.param.name;
+                         });
+
+// ---------------------------------------------------------------- every generated picture
+
+// Fails naming the piece, the edge and where along it the ink lies.
+void ExpectInkInside(const Piece& piece) {
+    const Cut cut = generated::CutOf(piece);
+    const std::array<EdgeInk, 4> ink =
+        assetgen::InkOnEdges(piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); });
+    for (Edge e : kEdges) {
+        const EdgeInk& on = ink[size_t(e)];
+        if (cut.On(e)) continue;
+        EXPECT_EQ(on.pixels, 0) << piece.key << ": " << on.pixels << " pixels of ink on its "
+                                << NameOf(e) << " edge, from " << on.first << " to " << on.last
+                                << ", which its drawing is not declared cut by";
+    }
+}
+
+class AtlasRegionInk : public testing::TestWithParam<generated::AtlasFiles> {};
+
+TEST_P(AtlasRegionInk, EndsInsideOnEveryEdgeNotDeclaredCut) {
+    generated::ForEachRegion(GetParam(), ExpectInkInside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, AtlasRegionInk, testing::ValuesIn(generated::AllAtlases()),
+                         generated::AtlasTestName);
+
+class PictureInk : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(PictureInk, EndsInsideOnEveryEdgeNotDeclaredCut) {
+    generated::WithPicture(GetParam(), ExpectInkInside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, PictureInk, testing::ValuesIn(generated::AllPictures()),
+                         generated::PictureTestName);
+
+// A declaration says why, and names an edge its drawing does run into: one that does not is
+// left over from a drawing since changed, and would let a cut there pass unseen.
+TEST(DeclaredCuts, SayWhyAndAreInkedThere) {
+    std::set<std::string> uninked;
+    auto check = [&](const Piece& piece) {
+        const Cut cut = generated::CutOf(piece);
+        if (!cut.Any()) return;
+        EXPECT_STRNE(cut.why, "") << piece.key << " is declared cut without saying why";
+        const std::array<EdgeInk, 4> ink =
+            assetgen::InkOnEdges(piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); });
+        for (Edge e : kEdges)
+            if (cut.On(e) && ink[size_t(e)].pixels == 0)
+                uninked.insert(piece.key + " " + NameOf(e));
+    };
+    for (const generated::AtlasFiles& a : generated::AllAtlases())
+        generated::ForEachRegion(a, check);
+    for (std::string_view name : generated::AllPictures()) generated::WithPicture(name, check);
+    EXPECT_TRUE(uninked.empty()) << [&] {
+        std::string all;
+        for (const std::string& u : uninked) all += "\n  " + u;
+        return "declared cut on an edge they have no ink on:" + all;
+    }();
+}
+
+}  // namespace
