@@ -1,10 +1,19 @@
 #include "MainMenu.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
 #include "AssetNames.h"
+#include "MakerPage.h"
 #include "Quillfen.h"
 #include "ResSound.h"
 #include "ResTexture.h"
 #include "engine/App.h"
+#include "engine/Assets.h"
 #include "engine/Juggler.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
@@ -18,6 +27,23 @@ constexpr engine::Point kClip2{230, 272};
 constexpr engine::Point kStart{560, 296};
 constexpr engine::Point kLogo{770, 540};
 constexpr int kDraws = 130;
+
+std::string OwnPagePath() {
+    const std::filesystem::path page = engine::Assets::PathOf(std::string(MainMenu::kOwnPage));
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(page, ec);
+    return (ec ? page : whole).lexically_normal().string();
+}
+
+// Why the page at path cannot be opened; "" when it can be read.
+std::string PageProblem(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+    if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+    return "";
+}
 }  // namespace
 
 std::function<void(const std::string&)> MainMenu::pageOpener = [](const std::string& url) {
@@ -42,6 +68,28 @@ std::string_view MainMenu::EffectFor(int r) {
         default:
             return {};
     }
+}
+
+std::string MainMenu::MakerPage(std::string_view setting) {
+    return setting.empty() ? FileUrl(OwnPagePath()) : std::string(setting);
+}
+
+std::string MainMenu::FileUrl(const std::string& absolutePath) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char c : absolutePath) {
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                          (c >= '0' && c <= '9') ||
+                          std::string_view("-._~/").find(char(c)) != std::string_view::npos;
+        if (kept) {
+            url += char(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
 }
 
 MainMenu::MainMenu()
@@ -109,8 +157,23 @@ void MainMenu::onTriggered(engine::Event& e) {
         NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, gs.START_GAME(), true);
         DispatchEvent(nav);
     } else if (e.target() == logoBt.get()) {
-        if (pageOpener) pageOpener(std::string(kMakerPage));
+        OpenMakerPage();
     }
+}
+
+// A missing page is said rather than handed to a browser that could only say it is not found.
+void MainMenu::OpenMakerPage() {
+    if (kMakerPageSetting.empty()) {
+        const std::string path = OwnPagePath();
+        if (const std::string problem = PageProblem(path); !problem.empty()) {
+            std::fprintf(stderr,
+                         "title: the game's page %s cannot be opened (%s); building the game "
+                         "writes it again\n",
+                         path.c_str(), problem.c_str());
+            return;
+        }
+    }
+    if (pageOpener) pageOpener(MakerPage(kMakerPageSetting));
 }
 
 // The animations, the background and the buttons go with the screen.

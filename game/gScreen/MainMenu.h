@@ -1,6 +1,6 @@
 #pragma once
 // The title screen: the title background, two looping Nimbet animations, the start button and
-// the logo button that opens the game's web page. A random effect sounds now and then.
+// the logo button that opens the maker's page. A random effect sounds now and then.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,13 +16,21 @@ class GameBackground;
 
 class MainMenu : public engine::DisplayObjectContainer {
   public:
-    static constexpr std::string_view kMakerPage = "https://quillfen.games";
+    // The game's own page, in its assets folder: what the logo button opens unless the build
+    // was given another address (QF_MAKER_PAGE).
+    static constexpr std::string_view kOwnPage = "about.html";
     static constexpr double kShowMs = 500;
     static constexpr double kClipFps = 10;
     // Opens a page in the system browser; tests put a recorder in its place.
     static std::function<void(const std::string&)> pageOpener;
     // The effects a draw in 0..129 plays; every other draw plays nothing.
     static std::string_view EffectFor(int r);
+    // What the logo button opens for a build's address: that address, or where it is empty the
+    // game's own page, as a file:// address of where the assets really are.
+    static std::string MakerPage(std::string_view setting);
+    // "file://" and the absolute path, every byte but a letter, a digit, "-", ".", "_", "~" and
+    // "/" written as %XX.
+    static std::string FileUrl(const std::string& absolutePath);
 
     // The animations run on the shared clock from here on; nothing is added yet.
     MainMenu();
@@ -42,6 +50,7 @@ class MainMenu : public engine::DisplayObjectContainer {
   private:
     void onEnterFrame(engine::Event& e);
     void onTriggered(engine::Event& e);
+    void OpenMakerPage();
 
     GameStateSelector gs;
     double ScaleX, ScaleY;

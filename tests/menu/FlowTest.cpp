@@ -1,4 +1,6 @@
+#include "MakerPage.h"
 #include "MenuFixture.h"
+#include "engine/Assets.h"
 #include "engine/Button.h"
 #include "engine/Juggler.h"
 #include "gObject/LoadingIcon.h"
@@ -9,7 +11,14 @@
 #include "gScreen/MissionFailed.h"
 #include "gScreen/Tutorial.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // The whole game through Game, from the splash, with the generated art.
 class FlowTest : public MenuFixture {
@@ -140,17 +149,139 @@ TEST_F(FlowTest, TitleSoundsARandomEffectOnSomeDraws) {
     EXPECT_EQ(Plays("SE_Laser"), 0);
 }
 
-TEST_F(FlowTest, LogoOpensTheWebPageEachTimeAndTheTitleStays) {
+namespace {
+
+// The path a file:// address names, each %XX its byte; "" when it is no such address.
+std::string PathOfFileUrl(const std::string& url) {
+    const std::string head = "file://";
+    if (!url.starts_with(head)) return "";
+    std::string path;
+    for (size_t i = head.size(); i < url.size(); ++i) {
+        if (url[i] != '%') {
+            path += url[i];
+        } else if (i + 2 < url.size()) {
+            path += char(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            return "";
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+TEST_F(FlowTest, LogoOpensTheMakersPageEachTimeAndTheTitleStays) {
     std::vector<std::string> opened;
     MainMenu::pageOpener = [&](const std::string& url) { opened.push_back(url); };
     MainMenu& title = ToTitle();
     for (int i = 0; i < 3; ++i) Tap(title.logoButton());
-    EXPECT_EQ(opened, std::vector<std::string>(3, "https://quillfen.games"));
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened, std::vector<std::string>(3, opened.front()));
+    if (kMakerPageSetting.empty()) {
+        // The game's own page, where this game's assets are.
+        const fs::path page = PathOfFileUrl(opened.front());
+        EXPECT_EQ(page, fs::absolute(root / "assets" / "about.html")) << opened.front();
+        EXPECT_TRUE(fs::is_regular_file(page)) << page;
+    } else {
+        EXPECT_EQ(opened.front(), kMakerPageSetting);
+    }
     EXPECT_EQ(Plays("SE_Btn"), 3);
     EXPECT_EQ(Screen(), "MainMenu");
     EXPECT_TRUE(title.visible());
     Tap(title.startButton());
     EXPECT_EQ(Screen(), "GameMenu");
+}
+
+TEST_F(FlowTest, TheOwnPageIsAFileAddressOfWhereTheAssetsAreWithEveryOddByteEscaped) {
+    const struct Case {
+        const char* folder;
+        const char* escaped;
+    } cases[] = {
+        {"plain", "plain"},
+        {"with space", "with%20space"},
+        {"50% #1?", "50%25%20%231%3F"},
+        {"a&b;c'd=e+f,g", "a%26b%3Bc%27d%3De%2Bf%2Cg"},
+        {"\u00fcn\u00ef-._~", "%C3%BCn%C3%AF-._~"},
+        {"tab\there\nline", "tab%09here%0Aline"},
+    };
+    const std::string base = fs::absolute(root).lexically_normal().string();
+    ASSERT_EQ(MainMenu::FileUrl(base), "file://" + base) << "a test folder without odd bytes";
+    const std::string built = Slurp(fs::path(QF_BUILD_DIR) / "assets" / "about.html");
+    ASSERT_NE(built.find("<title>Quillfen</title>"), std::string::npos);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path assets = root / c.folder / "assets";
+        fs::create_directories(assets);
+        std::ofstream(assets / "about.html", std::ios::binary) << built;
+        engine::Assets::SetRoot(assets.string());
+        const std::string url = MainMenu::MakerPage("");
+        EXPECT_EQ(url, "file://" + base + "/" + c.escaped + "/assets/about.html");
+        EXPECT_EQ(Slurp(PathOfFileUrl(url)), built);
+    }
+    // Given a relative folder, the address is still a whole path.
+    const fs::path cwd = fs::current_path();
+    fs::current_path(root / "plain");
+    engine::Assets::SetRoot("assets");
+    const std::string relative = MainMenu::MakerPage("");
+    fs::current_path(cwd);
+    EXPECT_EQ(relative, "file://" + base + "/plain/assets/about.html");
+}
+
+TEST_F(FlowTest, TheOwnPageCarriesTheFontLicenceAndItsLinksLeadToFilesBesideIt) {
+    const fs::path assets = fs::path(QF_BUILD_DIR) / "assets";
+    const std::string page = Slurp(assets / MainMenu::kOwnPage);
+    EXPECT_NE(page.find("VISIT US!"), std::string::npos);
+    EXPECT_NE(page.find("Version 2.0, January 2004"), std::string::npos) << "the Apache licence";
+    EXPECT_EQ(page.find("@APACHE"), std::string::npos);
+    int links = 0;
+    for (const std::string attribute : {"href=\"", "src=\""})
+        for (size_t at = page.find(attribute); at != std::string::npos;
+             at = page.find(attribute, at + 1)) {
+            const size_t from = at + attribute.size();
+            const std::string target = page.substr(from, page.find('"', from) - from);
+            if (target.find("://") != std::string::npos) continue;
+            EXPECT_TRUE(fs::is_regular_file(assets / target)) << target;
+            ++links;
+        }
+    EXPECT_GE(links, 4) << "the logo, the icon and the two licence files";
+}
+
+TEST_F(FlowTest, AnAddressTheBuildGivesIsWhatOpens) {
+    for (const char* address : {"https://example.org/", "http://localhost:8080/a?b=c#d",
+                                "file:///usr/share/doc/quillfen/index.html"})
+        EXPECT_EQ(MainMenu::MakerPage(address), address);
+}
+
+TEST_F(FlowTest, AMissingOwnPageIsSaidOnceAPressAndNoBrowserOpens) {
+    if (!kMakerPageSetting.empty()) GTEST_SKIP() << "this build opens " << kMakerPageSetting;
+    std::vector<std::string> opened;
+    MainMenu::pageOpener = [&](const std::string& url) { opened.push_back(url); };
+    MainMenu& title = ToTitle();
+    const fs::path page = fs::absolute(root / "assets" / "about.html");
+    const struct Case {
+        const char* what;
+        std::function<void()> put;
+        const char* why;
+    } cases[] = {
+        {"gone", [&] { fs::remove(page); }, "No such file or directory"},
+        {"a folder", [&] { fs::create_directory(page); }, "not a regular file"},
+        {"a broken link", [&] { fs::create_symlink(root / "nowhere.html", page); },
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(page);
+        c.put();
+        testing::internal::CaptureStderr();
+        Tap(title.logoButton());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "title: the game's page " + page.string() + " cannot be opened (" + c.why +
+                      "); building the game writes it again\n");
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Plays("SE_Btn"), 3);
+    EXPECT_TRUE(title.visible());
 }
 
 TEST_F(FlowTest, TitleAndMenuBackAndForthLeaveNothingBehind) {

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "ChildProcess.h"
+#include "MakerPage.h"
+#include "gScreen/MainMenu.h"
 #include "shell/ShellFixture.h"
 
 namespace fs = std::filesystem;
@@ -134,7 +136,12 @@ TEST_F(DriveTest, TheMakersPageWithoutABrowserIsOneLineAndTheGamePlaysOn) {
     ASSERT_TRUE(status) << drive.text();
     ASSERT_TRUE(WIFEXITED(*status)) << drive.text();
     EXPECT_EQ(WEXITSTATUS(*status), 0) << drive.text();
-    EXPECT_EQ(drive.text(),
-              "app: cannot open https://quillfen.games in a browser (xdg-open is not installed); "
-              "open it there by hand\nframe=200 screen=MainMenu\n");
+    // By default the game's own page, beside drive in the build's assets.
+    const std::string page =
+        kMakerPageSetting.empty()
+            ? MainMenu::FileUrl(fs::canonical(fs::path(QF_BUILD_DIR) / "assets" / "about.html"))
+            : std::string(kMakerPageSetting);
+    EXPECT_EQ(drive.text(), "app: cannot open " + page +
+                                " in a browser (xdg-open is not installed); open it there by "
+                                "hand\nframe=200 screen=MainMenu\n");
 }
