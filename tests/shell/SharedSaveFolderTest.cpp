@@ -81,6 +81,10 @@ TEST_F(SharedSaveFolderTest, TwoCopiesWinningAtOnceKeepEveryWin) {
         {{0, 6}, {5, 6}},
         {{2, 1}, {6, 1}},
         {{1, 2}, {8, 2}},
+        {{0, 2}, {11, 2}},
+        {{18, 1}, {6, 2}},
+        {{1, 1}, {10, 1}},
+        {{9, 2}, {5, 1}},
     };
     std::vector<Win> won;
     int sixth = 0;
