@@ -12,13 +12,13 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -38,6 +38,7 @@ class FolderLock;
 struct Held {
     Json doc;
     Json base;
+    std::set<std::string> seen;  // the pending files whose changes `doc` holds
 };
 
 struct Shared {
@@ -47,10 +48,11 @@ struct Shared {
     // Messages already on stderr, so that a cause that repeats at every save is said once.
     std::set<std::string> said;
     bool failing = false;
-    std::function<void()> hook;
+    std::function<void(KeyValueStore::Step)> hook;
     // The folder's lock while some store of this process holds it.
     std::weak_ptr<FolderLock> lock;
-    unsigned long writes = 0;
+    // The order of the last id made here.
+    uint64_t lastOrder = 0;
 };
 
 Shared& G() {
@@ -237,8 +239,10 @@ Compact Compacted(const Json& doc, const std::set<std::string>& own) {
     };
     std::vector<Entry> order;
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        order.push_back({own.contains(it.key()),
-                         Dumped(Json(it.key())).size() + 1 + Dumped(it.value()).size(), it.key()});
+        if (it.key() != KeyValueStore::kFoldedKey)  // a few ids, and needed whole
+            order.push_back({own.contains(it.key()),
+                             Dumped(Json(it.key())).size() + 1 + Dumped(it.value()).size(),
+                             it.key()});
     std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.own, b.bytes, a.key) < std::tie(b.own, a.bytes, b.key);
     });
@@ -398,21 +402,120 @@ std::string CannotMake(const std::string& dir, const std::error_code& ec) {
     return "the folder " + dir + " cannot be made (" + ec.message() + ")";
 }
 
-// The temporary files of saves that never ended (a copy killed while it saved): the name an
-// earlier version wrote at once, others once they are old enough not to be a save that another
-// copy is making now. Links are removed, never followed; folders are left alone.
+// What stands beside a store's file F in its folder, by name:
+//   F.new.<id>          the next F, written and renamed by the lock's holder alone
+//   F.pending.<id>      changes saved while another program held the lock, whole and synced
+//   F.pending.<id>.new  such a file while it is written, locked by its writer meanwhile
+//   F.tmp, F.tmp.*      what earlier versions wrote before their rename, the second kind
+//                       sometimes without the lock
+// An id is 16 hex digits of an order, then a random number: as texts, later ids sort after.
+struct Beside {
+    enum Kind { Other, Next, Pending, Part, Earlier };
+    Kind kind = Other;
+    std::string id;
+};
+
+bool IsId(std::string_view id) {
+    return id.size() > 17 && id.size() <= 40 && id[16] == '-' &&
+           std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-';
+           });
+}
+
+Beside BesideAs(std::string_view name, const std::string& file) {
+    if (!name.starts_with(file) || name.size() == file.size()) return {};
+    name.remove_prefix(file.size());
+    if (name == ".tmp" || name.starts_with(".tmp.")) return {Beside::Earlier, ""};
+    if (name.starts_with(".new.") && IsId(name.substr(5)))
+        return {Beside::Next, std::string(name.substr(5))};
+    if (!name.starts_with(".pending.")) return {};
+    name.remove_prefix(9);
+    if (IsId(name)) return {Beside::Pending, std::string(name)};
+    if (name.ends_with(".new") && IsId(name.substr(0, name.size() - 4)))
+        return {Beside::Part, std::string(name.substr(0, name.size() - 4))};
+    return {};
+}
+
+uint64_t OrderOf(const std::string& id) {
+    return std::strtoull(id.substr(0, 16).c_str(), nullptr, 16);
+}
+
+// A fresh id that sorts after `after` and every id this process made before.
+std::string NewId(uint64_t after) {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    const uint64_t now = uint64_t(t.tv_sec) * 1'000'000'000u + uint64_t(t.tv_nsec);
+    const uint64_t order = std::max({now, after + 1, G().lastOrder + 1});
+    G().lastOrder = order;
+    static std::mt19937 noise{std::random_device{}()};
+    char id[40];
+    std::snprintf(id, sizeof id, "%016llx-%08x", static_cast<unsigned long long>(order),
+                  static_cast<unsigned>(noise()));
+    return id;
+}
+
+void Hook(KeyValueStore::Step step) {
+    if (G().hook) G().hook(step);
+}
+
+// The rename, or the folder itself, made to reach the disk.
+void SyncFolder(const std::string& dir) {
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+// `from` renamed to `to` where nothing stands at `to`; 0, or -1 with errno set.
+int RenameNew(const std::string& from, const std::string& to) {
+    const int done = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (done != 0 && (errno == EINVAL || errno == ENOSYS))
+        return ::rename(from.c_str(), to.c_str());
+    return done;
+}
+
+// True when the open file `fd`, locked now, is still the one at `path`: a save clearing what
+// killed copies left may have taken it first and removed it.
+bool LockedAt(int fd, const std::string& path) {
+    int r;
+    while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    struct stat opened {
+    }, named{};
+    return r == 0 && ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+}
+
+// True when no process holds the lock of the regular file at `path`.
+bool Unheld(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int r;
+    while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+    return r == 0;
+}
+
+// With the folder's lock held, what saves that never ended left beside the store's file `file`:
+// a next file of this version's at once, since its writer held the lock; a pending file's part
+// once no writer holds it; what an earlier version wrote once it is old enough not to be a save
+// that such a copy is making now. Links are removed, never followed; folders are left alone.
 void ClearLeftovers(const std::string& dir, const std::string& file) {
     constexpr time_t kStaleSeconds = 60;
-    const std::string fixed = file + ".tmp", own = fixed + ".";
     const time_t now = ::time(nullptr);
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name != fixed && !name.starts_with(own)) continue;
+        const Beside beside = BesideAs(it->path().filename().string(), file);
+        if (beside.kind == Beside::Other || beside.kind == Beside::Pending) continue;
         struct stat st {};
         const std::string at = it->path().string();
         if (::lstat(at.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
-        if (name == fixed || st.st_mtime + kStaleSeconds < now) ::unlink(at.c_str());
+        const bool gone = beside.kind == Beside::Next ||
+                          (beside.kind == Beside::Part && (S_ISLNK(st.st_mode) || Unheld(at))) ||
+                          (beside.kind == Beside::Earlier && st.st_mtime + kStaleSeconds < now);
+        if (gone) ::unlink(at.c_str());
     }
 }
 
@@ -432,43 +535,33 @@ class FolderLock {
     int fd;
 };
 
-// The lock of `dir`, made when absent, waited for up to kLockWaitMs; nullptr when the folder
-// cannot be opened (the write that follows says why) or cannot be locked in time (said once).
-std::shared_ptr<FolderLock> LockFolder(const std::string& dir) {
-    if (auto held = G().lock.lock(); held && held->dir == dir) return held;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::string on =
-        "; going on without it, keeping the best of each value on disk and in memory";
+struct Locking {
+    enum Kind {
+        Held,
+        Busy,         // another program holds it
+        Unavailable,  // nobody can have it here: the folder cannot be opened, or not locked
+    } kind;
+    std::shared_ptr<FolderLock> lock;
+    std::string why;  // Unavailable
+};
+
+// The lock of `dir` if it is free now; never waits.
+Locking TryLock(const std::string& dir) {
+    if (auto held = G().lock.lock(); held && held->dir == dir) return {Locking::Held, held, ""};
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        struct stat st {};
-        if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            Say("the folder " + dir + " cannot be locked (" + ErrorText(err) + ")" + on);
-        return nullptr;
+    if (fd < 0) return {Locking::Unavailable, nullptr, ErrorText(errno)};
+    int r;
+    while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
-    const auto end =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(KeyValueStore::kLockWaitMs);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (r != 0) {
         const int err = errno;
-        if (err == EINTR) continue;
-        if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= end) {
-            ::close(fd);
-            if (err == EWOULDBLOCK)
-                Say("another program has held the folder " + dir + " for over " +
-                        std::to_string(KeyValueStore::kLockWaitMs / 1000) + " seconds" + on,
-                    "held " + dir);
-            else
-                Say("the folder " + dir + " cannot be locked (" + ErrorText(err) + ")" + on);
-            return nullptr;
-        }
-        timespec pause{0, 5'000'000};
-        ::nanosleep(&pause, nullptr);
+        ::close(fd);
+        if (err == EWOULDBLOCK) return {Locking::Busy, nullptr, ""};
+        return {Locking::Unavailable, nullptr, ErrorText(err)};
     }
     auto lock = std::make_shared<FolderLock>(fd, dir);
     G().lock = lock;
-    return lock;
+    return {Locking::Held, lock, ""};
 }
 
 // What stands at the store's name now.
@@ -478,14 +571,63 @@ struct Look {
     std::string problem;  // Unreadable: why
 };
 
-Look LookAt(const std::string& path) {
-    Probe p = ReadBounded(path);
+Look Looked(Probe p) {
     if (p.kind == Probe::Absent) return {Look::Absent, Json::object(), ""};
     if (p.kind == Probe::Unreadable) return {Look::Unreadable, nullptr, p.problem};
     Parsed parsed = ParseFlat(p.text);
     if (!parsed.doc) return {Look::Unreadable, nullptr, parsed.problem};
     return {Look::Read, std::move(*parsed.doc), ""};
 }
+
+Look LookAt(const std::string& path) {
+    return Looked(ReadBounded(path));
+}
+
+// One pending file: each key it changed, with the value its writer set and the one that writer
+// had read (null where none).
+struct Pending {
+    std::string id, path;
+    Json mine = Json::object(), base = Json::object();
+    std::string problem;  // why it cannot be read; empty when it was
+};
+
+constexpr std::string_view kMine = "mine:", kBase = "base:";
+
+Pending ReadPending(std::string id, std::string path) {
+    Pending p;
+    p.id = std::move(id);
+    p.path = std::move(path);
+    Look look = LookAt(p.path);
+    if (look.kind == Look::Absent) p.problem = "gone";
+    if (look.kind == Look::Unreadable) p.problem = look.problem;
+    if (look.kind != Look::Read) return p;
+    for (auto it = look.doc.begin(); it != look.doc.end(); ++it) {
+        const std::string_view key = it.key();
+        if (key.starts_with(kMine)) p.mine[std::string(key.substr(kMine.size()))] = it.value();
+        if (key.starts_with(kBase)) p.base[std::string(key.substr(kBase.size()))] = it.value();
+    }
+    return p;
+}
+
+// The ids a store's file names as folded into it.
+std::set<std::string> FoldedIn(const Json& doc) {
+    std::set<std::string> ids;
+    const auto at = doc.find(KeyValueStore::kFoldedKey);
+    if (at == doc.end() || !at->is_string()) return ids;
+    std::string_view text = at->get_ref<const std::string&>();
+    while (!text.empty()) {
+        const size_t end = std::min(text.find(' '), text.size());
+        if (IsId(text.substr(0, end))) ids.emplace(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return ids;
+}
+
+// The store's file and the pending files beside it, oldest first.
+struct View {
+    Look file;
+    std::vector<Pending> pending;
+};
 
 }  // namespace
 
@@ -498,26 +640,111 @@ struct KeyValueStore::Impl {
     // The keys changed here since the file last took this store's values, each with the file's
     // value it was changed over (null where the file had none).
     Json base = Json::object();
+    // The pending files whose changes `doc` holds.
+    std::set<std::string> seen;
     bool open = false;
     Access access = Access::Read;
-    // Held from an Update Open to Close; empty when it could not be had.
+    // Held from an Update Open to Close; empty when it could not be had at once.
     std::shared_ptr<FolderLock> lock;
     std::string keptAside;
     // The file could not be read nor moved aside: it must not be replaced until it is.
     bool guarded = false;
 
     std::string Dir() const { return std::filesystem::path(path).parent_path().string(); }
+    std::string File() const { return std::filesystem::path(path).filename().string(); }
     void Touch(const std::string& key);
+    View Gather(bool locked) const;
+    void Apply(Json& now, const Pending& p) const;
+    Json Fresh(const View& v);
     void LayOver(const Json& now);
-    Look ReadFile(bool fromMemory);
+    View ReadFile(bool fromMemory);
     void SetAside(const std::string& problem, bool fromMemory);
     bool MoveAside();
     std::string Write();
+    std::string WritePending(const std::string& dir);
     std::string Replace(const std::string& dir);
+    void Tidy(const View& v);
 };
 
 void KeyValueStore::Impl::Touch(const std::string& key) {
     if (!base.contains(key)) base[key] = ValueAt(doc, key);
+}
+
+// The store's file and its pending files as one moment holds them. Without the lock, a save that
+// another program finishes meanwhile may fold pending files into the file and remove them, so the
+// file is read again after them and the whole taken again while it changed.
+View KeyValueStore::Impl::Gather(bool locked) const {
+    constexpr int kTries = 5;
+    const std::string dir = Dir(), file = File();
+    View v;
+    for (int tries = 1;; ++tries) {
+        Probe first = ReadBounded(path);
+        std::vector<std::pair<std::string, std::string>> found;  // id, path
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const Beside beside = BesideAs(it->path().filename().string(), file);
+            if (beside.kind == Beside::Pending) found.emplace_back(beside.id, it->path().string());
+        }
+        std::sort(found.begin(), found.end());
+        v.pending.clear();
+        for (auto& [id, at] : found) {
+            Pending p = ReadPending(id, at);
+            if (p.problem != "gone") v.pending.push_back(std::move(p));
+        }
+        if (!locked && tries < kTries) {
+            const Probe again = ReadBounded(path);
+            if (again.kind != first.kind || again.text != first.text) continue;
+        }
+        v.file = Looked(std::move(first));
+        return v;
+    }
+}
+
+// One pending file's changes laid over `now` by the merge rules, as its writer's flush would
+// have laid them over the file.
+void KeyValueStore::Impl::Apply(Json& now, const Pending& p) const {
+    static const MergeRule kNoRule;
+    std::set<std::string> keys;
+    for (const Json* part : {&p.mine, &p.base})
+        for (auto it = part->begin(); it != part->end(); ++it) keys.insert(it.key());
+    for (const std::string& key : keys) {
+        const auto rule = rules.find(key);
+        Json kept = Merged(rule == rules.end() ? kNoRule : rule->second, ValueAt(p.mine, key),
+                           ValueAt(p.base, key), ValueAt(now, key));
+        if (kept.is_null())
+            now.erase(key);
+        else
+            now[key] = std::move(kept);
+    }
+}
+
+// What the file holds now with the pending changes it has not taken laid over it, oldest first;
+// `seen` becomes the pending files whose changes that holds. Where the file cannot be read, this
+// store's own picture of it stands in for it.
+Json KeyValueStore::Impl::Fresh(const View& v) {
+    Json now;
+    std::set<std::string> holds;
+    const std::set<std::string>& taken =
+        v.file.kind == Look::Unreadable ? seen : FoldedIn(v.file.doc);
+    if (v.file.kind == Look::Unreadable) {
+        now = doc;
+        for (auto it = base.begin(); it != base.end(); ++it) {
+            if (it.value().is_null())
+                now.erase(it.key());
+            else
+                now[it.key()] = it.value();
+        }
+    } else {
+        now = v.file.doc;
+    }
+    for (const Pending& p : v.pending) {
+        if (!p.problem.empty()) continue;
+        if (!taken.contains(p.id)) Apply(now, p);
+        holds.insert(p.id);
+    }
+    seen = std::move(holds);
+    return now;
 }
 
 // This store's values laid over the file's, `now`: each changed key by its rule, every other
@@ -544,10 +771,7 @@ void KeyValueStore::Impl::LayOver(const Json& now) {
 bool KeyValueStore::Impl::MoveAside() {
     for (int tries = 0; tries < 100; ++tries) {
         const std::string bad = FreeBadName(path);
-        int done = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, bad.c_str(), RENAME_NOREPLACE);
-        if (done != 0 && (errno == EINVAL || errno == ENOSYS))
-            done = ::rename(path.c_str(), bad.c_str());
-        if (done == 0) {
+        if (RenameNew(path, bad) == 0) {
             keptAside = bad;
             guarded = false;
             return true;
@@ -576,15 +800,17 @@ void KeyValueStore::Impl::SetAside(const std::string& problem, bool fromMemory) 
         path + " nor kept aside: " + problem + ", " + cause);
 }
 
-// The file as Open reads it. One that cannot be read is kept aside under the folder's lock, so
-// that no save of another copy lands in between and goes aside in its place.
-Look KeyValueStore::Impl::ReadFile(bool fromMemory) {
-    Look look = LookAt(path);
-    if (look.kind != Look::Unreadable) return look;
-    const auto held = lock ? lock : LockFolder(Dir());  // held to the end of the move
-    look = LookAt(path);
-    if (look.kind == Look::Unreadable) SetAside(look.problem, fromMemory);
-    return look;
+// The files as Open reads them. A store file that cannot be read is kept aside under the
+// folder's lock, so that no save of another copy lands in between and goes aside in its place;
+// while another program holds the lock, that program's save deals with it.
+View KeyValueStore::Impl::ReadFile(bool fromMemory) {
+    View v = Gather(lock != nullptr);
+    if (v.file.kind != Look::Unreadable) return v;
+    const Locking held = lock ? Locking{Locking::Held, lock, ""} : TryLock(Dir());
+    if (held.kind == Locking::Busy) return v;
+    v = Gather(held.lock != nullptr);
+    if (v.file.kind == Look::Unreadable) SetAside(v.file.problem, fromMemory);
+    return v;
 }
 
 // "" when the values are on disk, else what stopped them.
@@ -593,11 +819,15 @@ std::string KeyValueStore::Impl::Write() {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return CannotMake(dir, ec);
-    // An Update store has tried for the lock at its Open already.
-    const auto held = access == Access::Update ? lock : LockFolder(dir);
-    const Look now = LookAt(path);
+    const Locking held = lock ? Locking{Locking::Held, lock, ""} : TryLock(dir);
+    if (held.kind == Locking::Busy) return WritePending(dir);
+    // Where no program can have the lock, there is none to keep to.
+    if (held.kind == Locking::Unavailable)
+        Say("the folder " + dir + " cannot be locked (" + held.why + "); saving without its lock",
+            "unlockable " + dir);
+    const View v = Gather(held.lock != nullptr);
     bool movedNow = false;
-    if (now.kind == Look::Unreadable) {
+    if (v.file.kind == Look::Unreadable) {
         if (!MoveAside()) {
             guarded = true;
             return "the unreadable " + path + " cannot be kept aside, as " +
@@ -606,14 +836,84 @@ std::string KeyValueStore::Impl::Write() {
         movedNow = true;
     } else {
         guarded = false;
-        LayOver(now.doc);
     }
-    ClearLeftovers(dir, std::filesystem::path(path).filename().string());
+    LayOver(Fresh(v));
+    // The pending files folded in are named in the file until they are seen gone, so that one
+    // whose removal a kill cut short is never counted again.
+    std::string folded;
+    for (const std::string& id : seen) folded += (folded.empty() ? "" : " ") + id;
+    if (folded.empty())
+        doc.erase(kFoldedKey);
+    else
+        doc[kFoldedKey] = folded;
+    if (held.lock) ClearLeftovers(dir, File());
     const std::string problem = Replace(dir);
     if (movedNow)
         Say("the unreadable " + path + " is now kept as " + keptAside +
             (problem.empty() ? ", and the progress played since is saved in its place" : ""));
+    if (problem.empty() && held.lock) Tidy(v);
     return problem;
+}
+
+// With the lock held and the file in place: the pending files it names removed, and those that
+// cannot be read kept aside as the store's file would be.
+void KeyValueStore::Impl::Tidy(const View& v) {
+    for (const Pending& p : v.pending) {
+        if (p.problem.empty()) {
+            if (seen.contains(p.id) && ::unlink(p.path.c_str()) == 0) Hook(Step::Removed);
+            continue;
+        }
+        const std::string bad = FreeBadName(path);
+        if (RenameNew(p.path, bad) == 0)
+            Say(p.path + " could not be read (" + p.problem + "); kept as " + bad);
+    }
+}
+
+// This store's changes, whole, in a pending file of its own, for the next save that has the
+// lock to fold in: "" when they are on disk.
+std::string KeyValueStore::Impl::WritePending(const std::string& dir) {
+    if (base.empty()) return "";
+    Json changes = Json::object();
+    for (auto it = base.begin(); it != base.end(); ++it) {
+        if (const Json& mine = ValueAt(doc, it.key()); !mine.is_null())
+            changes[std::string(kMine) + it.key()] = mine;
+        if (!it.value().is_null()) changes[std::string(kBase) + it.key()] = it.value();
+    }
+    const std::string text = Dumped(changes) + "\n";
+    if (text.size() > kMaxFileBytes)
+        return "the changes to " + path + " would pass the 64 KB a start reads";
+    // After every pending file this store's values hold, so that the fold lays it over them.
+    uint64_t after = 0;
+    for (const std::string& id : seen) after = std::max(after, OrderOf(id));
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string id = NewId(after);
+        const std::string whole = path + ".pending." + id, part = whole + ".new";
+        const int fd =
+            ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return CannotWrite(dir, errno);
+        // Locked while it is written, so that a save clearing what killed copies left passes it.
+        if (!LockedAt(fd, part)) {
+            ::close(fd);
+            continue;
+        }
+        std::string problem;
+        if (!WriteAll(fd, text) || ::fsync(fd) != 0) problem = CannotWrite(dir, errno);
+        if (problem.empty()) Hook(Step::PendingSynced);
+        if (problem.empty() && RenameNew(part, whole) != 0)
+            problem = whole + " cannot be made (" + ErrorText(errno) + ")";
+        if (!problem.empty()) {
+            ::unlink(part.c_str());
+            ::close(fd);
+            return problem;
+        }
+        SyncFolder(dir);
+        ::close(fd);
+        Hook(Step::PendingRenamed);
+        seen.insert(id);
+        return "";
+    }
+    return CannotWrite(dir, EEXIST);
 }
 
 // The file replaced by one holding the values: "" when they are on disk.
@@ -623,7 +923,7 @@ std::string KeyValueStore::Impl::Replace(const std::string& dir) {
     std::string tmp;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < 100; ++tries) {
-        tmp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++G().writes);
+        tmp = path + ".new." + NewId(0);
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -633,7 +933,7 @@ std::string KeyValueStore::Impl::Replace(const std::string& dir) {
     if (!WriteAll(fd, data.text)) problem = CannotWrite(dir, errno);
     if (problem.empty() && ::fsync(fd) != 0) problem = CannotWrite(dir, errno);
     if (::close(fd) != 0 && problem.empty()) problem = CannotWrite(dir, errno);
-    if (problem.empty() && G().hook) G().hook();
+    if (problem.empty()) Hook(Step::Synced);
     // The rename replaces a link at the real name; it never writes through one.
     if (problem.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
         problem = path + " cannot be replaced (" + ErrorText(errno) + ")";
@@ -642,11 +942,8 @@ std::string KeyValueStore::Impl::Replace(const std::string& dir) {
         return problem;
     }
     // The rename itself must reach the disk too.
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    SyncFolder(dir);
+    Hook(Step::Renamed);
     if (!data.leftOther.empty() || !data.leftOwn.empty()) {
         // Memory holds what the disk holds.
         for (const auto* left : {&data.leftOther, &data.leftOwn})
@@ -656,7 +953,7 @@ std::string KeyValueStore::Impl::Replace(const std::string& dir) {
     return "";
 }
 
-void KeyValueStore::SetFlushHook(std::function<void()> hook) {
+void KeyValueStore::SetFlushHook(std::function<void(Step)> hook) {
     G().hook = std::move(hook);
 }
 
@@ -715,12 +1012,13 @@ bool KeyValueStore::Open(const std::string& name, Access access) {
     const bool fromMemory = held != G().unsaved.end();
     impl->doc = fromMemory ? held->second.doc : Json::object();
     impl->base = fromMemory ? held->second.base : Json::object();
+    impl->seen = fromMemory ? held->second.seen : std::set<std::string>{};
     if (impl->path.empty()) return true;
-    if (access == Access::Update) impl->lock = LockFolder(impl->Dir());
-    const Look look = impl->ReadFile(fromMemory);
-    // An unreadable file leaves what memory holds as it is.
-    if (look.kind != Look::Unreadable) impl->LayOver(look.doc);
-    return look.kind != Look::Unreadable;
+    if (access == Access::Update) impl->lock = TryLock(impl->Dir()).lock;
+    const View v = impl->ReadFile(fromMemory);
+    // An unreadable file leaves what memory holds as it is, with the pending changes laid over.
+    impl->LayOver(impl->Fresh(v));
+    return v.file.kind != Look::Unreadable;
 }
 
 bool KeyValueStore::Flush() {
@@ -737,7 +1035,7 @@ bool KeyValueStore::Flush() {
         }
         return true;
     }
-    G().unsaved[impl->name] = {impl->doc, impl->base};
+    G().unsaved[impl->name] = {impl->doc, impl->base, impl->seen};
     if (impl->path.empty()) return false;
     G().failing = true;
     Say("progress not saved: " + problem +
@@ -750,6 +1048,7 @@ void KeyValueStore::Close() {
     impl->open = false;
     impl->doc = Json::object();
     impl->base = Json::object();
+    impl->seen.clear();
     impl->lock.reset();
 }
 

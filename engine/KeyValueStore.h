@@ -1,12 +1,15 @@
 #pragma once
 // A named key-value object on disk: a flat JSON object of plain values in the store's folder.
-// Reading is bounded and never blocks. A flush takes the folder's lock, reads the file again and
-// lays this store's changes over it (where another program saved a key meanwhile, the owner's
-// merge rule for it decides), writes a temporary file of its own, syncs it and renames it over
-// the old one, never larger than its reader takes. A file that cannot be read is kept aside as
-// <file>.bad and reads as empty. A flush that fails is said once per cause on stderr, and the
-// changes stay in memory for the next Open until a flush succeeds. One open store per name in a
-// process.
+// Reading is bounded and never blocks, and a flush never waits for another program. A flush that
+// has the folder's lock reads the file again, lays this store's changes over it (where another
+// program saved a key meanwhile, the owner's merge rule for it decides), writes a temporary file
+// of its own, syncs it and renames it over the old one, never larger than its reader takes. One
+// that finds the lock taken writes its changes whole to a file of its own beside the store's
+// (<file>.pending.<id>) instead; every read lays such files over the store's file by the same
+// rules, and the next flush with the lock folds them into it and removes them, each counted once.
+// A file that cannot be read is kept aside as <file>.bad and reads as empty. A flush that fails
+// is said once per cause on stderr, and the changes stay in memory for the next Open until a
+// flush succeeds. One open store per name in a process.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,14 +29,23 @@ class KeyValueStore {
     // Values are plain; a nested value is dropped, and one nested deeper than this makes the
     // whole file unreadable.
     static constexpr int kMaxDepth = 16;
-    // How long an Open or a flush waits for another program's hold on the folder's lock; then
-    // it goes on without it.
-    static constexpr int kLockWaitMs = 2000;
+    // The text key of the store's file that names the pending files already folded into it,
+    // until they are gone; never left out of a flush.
+    static constexpr const char* kFoldedKey = "pendingFolded";
 
-    // Read: a look at the values; the lock is taken only for the moment a flush writes.
-    // Update: the lock is held from Open to Close, so that no other program saves between what
-    // this store reads and what it writes.
+    // Read: a look at the values; the lock is tried only for the moment a flush writes.
+    // Update: the lock is tried at Open and, when had, held to Close, so that no other program
+    // saves between what this store reads and what it writes. Neither waits for it.
     enum class Access { Read, Update };
+
+    // The moments of a flush, for a test that stops the process at each.
+    enum class Step {
+        Synced,          // the store's new file written and synced, not yet renamed
+        Renamed,         // the new file in place and the folder synced
+        Removed,         // one folded pending file removed
+        PendingSynced,   // a pending file written and synced under its part name
+        PendingRenamed,  // the pending file in place and the folder synced
+    };
 
     // What a flush keeps of a key this store changed when another program saved another value
     // of it since this store read the file.
@@ -90,9 +102,8 @@ class KeyValueStore {
 
     // True when the text is a document the store reads (a flat JSON object within the bounds).
     static bool ParseDocument(const std::string& text);
-    // Runs between the temporary file's sync and its rename (a test kills the process there),
-    // with the folder's lock held.
-    static void SetFlushHook(std::function<void()> hook);
+    // Runs at each step of a flush (a test kills the process there).
+    static void SetFlushHook(std::function<void(Step)> hook);
     // The file a bad document was moved to at the last Open, or empty.
     const std::string& keptAside() const;
 

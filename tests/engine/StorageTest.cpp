@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -343,6 +348,98 @@ TEST_F(StorageTest, ChangesHeldBackByFailedFlushesCountOnceWhateverWasSavedMeanw
     ASSERT_TRUE(s.Open("p"));
     EXPECT_EQ(s.GetInt("count"), 9) << "5, one and one here, two there";
     EXPECT_EQ(s.GetInt("best"), 3);
+}
+
+TEST_F(StorageTest, ACopyKilledAtAnyStepOfASaveOrAFoldCountsEveryChangeOnce) {
+    using Merge = KeyValueStore::Merge;
+    const std::map<std::string, KeyValueStore::MergeRule> rules = {{"count", {Merge::Added, ""}},
+                                                                   {"best", {Merge::Higher, ""}}};
+    auto file = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    };
+    // The file holds a count of 4, one pending file folded into it already (its removal cut
+    // short), and two more beside it, each adding one: 6 in all, and a best of 2.
+    auto layOut = [&] {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Write(R"({"count":4,"best":1,"pendingFolded":"0000000000000001-00000000"})");
+        file("p.json.pending.0000000000000001-00000000", R"({"base:count":3,"mine:count":4})");
+        file("p.json.pending.0000000000000002-00000000", R"({"base:count":4,"mine:count":5})");
+        file("p.json.pending.0000000000000003-00000000",
+             R"({"base:best":1,"base:count":5,"mine:best":2,"mine:count":6})");
+    };
+    auto names = [&] {
+        std::set<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            out.insert(e.path().filename().string());
+        return out;
+    };
+    // A forked copy adds one to the count and saves, killed at its `stopAt`th step, with the
+    // folder's lock free (its save folds the pending files) or held here (it writes one).
+    for (const bool held : {false, true}) {
+        for (int stopAt = 1;; ++stopAt) {
+            SCOPED_TRACE((held ? "lock held, step " : "lock free, step ") + std::to_string(stopAt));
+            layOut();
+            const int holder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (held) {
+                ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+            }
+            std::vector<KeyValueStore::Step> steps;
+            int fds[2];
+            ASSERT_EQ(::pipe(fds), 0);
+            std::fflush(nullptr);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                int step = 0;
+                KeyValueStore::SetFlushHook([&](KeyValueStore::Step s) {
+                    const char c = static_cast<char>(s);
+                    if (::write(fds[1], &c, 1) != 1 || ++step == stopAt)
+                        ::kill(::getpid(), SIGKILL);
+                });
+                KeyValueStore s;
+                s.SetMergeRules(rules);
+                s.Open("p", KeyValueStore::Access::Update);
+                s.SetInt("count", *s.GetInt("count") + 1);
+                ::_exit(s.Flush() ? 0 : 1);
+            }
+            ::close(fds[1]);
+            for (char c; ::read(fds[0], &c, 1) == 1;) steps.push_back(KeyValueStore::Step(c));
+            ::close(fds[0]);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ::close(holder);
+            const bool ended = WIFEXITED(status);
+            ASSERT_TRUE(ended ? WEXITSTATUS(status) == 0 : WTERMSIG(status) == SIGKILL);
+            // The copy's change is on disk once its file or its pending file is in place.
+            const bool kept =
+                std::count(steps.begin(), steps.end(), KeyValueStore::Step::Renamed) +
+                    std::count(steps.begin(), steps.end(), KeyValueStore::Step::PendingRenamed) >
+                0;
+            KeyValueStore look;
+            look.SetMergeRules(rules);
+            ASSERT_TRUE(look.Open("p"));
+            EXPECT_EQ(look.GetInt("count"), 6 + kept) << "as a start reads it";
+            look.Close();
+            // Then one more save, and another: everything in the one file, counted once.
+            for (int save = 0; save < 2; ++save) {
+                KeyValueStore s;
+                s.SetMergeRules(rules);
+                ASSERT_TRUE(s.Open("p", KeyValueStore::Access::Update));
+                ASSERT_TRUE(s.Flush());
+            }
+            EXPECT_EQ(names(), std::set<std::string>{"p.json"});
+            std::ifstream in(dir / "p.json");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                      "{\"best\":2,\"count\":" + std::to_string(6 + kept) + "}\n");
+            if (!ended) continue;
+            using S = KeyValueStore::Step;
+            const std::vector<S> all =
+                held ? std::vector<S>{S::PendingSynced, S::PendingRenamed}
+                     : std::vector<S>{S::Synced, S::Renamed, S::Removed, S::Removed, S::Removed};
+            EXPECT_EQ(steps, all) << "every step was stopped at once";
+            break;
+        }
+    }
 }
 
 TEST_F(StorageTest, ClosedStoreReadsNothingAndWritesNothing) {

@@ -50,6 +50,7 @@ std::vector<Program> Programs() {
         {source + "/scripts/fuzz", "usage: scripts/fuzz", {"long"}},
         {source + "/scripts/monkey", "usage: scripts/monkey", {"many"}},
         {source + "/scripts/setup", "usage: scripts/setup", {"all"}},
+        {source + "/bench/save_contention.sh", "usage: bench/save_contention.sh", {"--rounds"}},
     };
     out.insert(out.end(), scripts.begin(), scripts.end());
     return out;

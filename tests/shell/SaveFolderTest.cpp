@@ -73,6 +73,12 @@ std::string Changes(const std::map<std::string, std::string>& before,
     return out;
 }
 
+// The file's or link's times set `seconds` back.
+void Age(const fs::path& p, int seconds) {
+    const timespec then[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    ::utimensat(AT_FDCWD, p.c_str(), then, AT_SYMLINK_NOFOLLOW);
+}
+
 std::string FileOf(const std::string& text) {
     return "file of " + std::to_string(text.size()) + ": " + text;
 }
@@ -301,26 +307,30 @@ TEST_F(SaveFolderTest, ReadableFilesKeepTheirProgressAndNoLinkIsWrittenThrough) 
                     "  \"ranking0\": \"300000\",\n  \"note\": \"kept\"\n}\n";
          },
          "\"note\":\"kept\""},
-        {"a link at the temporary name to a file outside",
+        {"links at the temporary names to a file outside, one minutes old",
          [](const fs::path& dir, const fs::path& out) {
+             fs::create_symlink(out / "victim.txt", dir / "tarvek.json.new.0000000000000001-1");
              fs::create_symlink(out / "victim.txt", dir / "tarvek.json.tmp");
+             Age(dir / "tarvek.json.tmp", 300);
          }},
         {"the saved name a link to a file outside",
          [](const fs::path& dir, const fs::path& out) {
              fs::rename(dir / "tarvek.json", out / "elsewhere.json");
              fs::create_symlink(out / "elsewhere.json", dir / "tarvek.json");
          }},
-        {"a temporary file left by a cut",
+        {"a killed copy's next file, and the part of a pending file nobody writes",
          [](const fs::path& dir, const fs::path&) {
-             std::ofstream(dir / "tarvek.json.tmp") << "{\"unlockedPla";
+             std::ofstream(dir / "tarvek.json.new.00000000000000ab-12") << "{\"unlockedPla";
+             std::ofstream(dir / "tarvek.json.pending.00000000000000ab-13.new") << "{\"mine:";
          }},
-        {"a killed copy's temporary file and link, minutes old",
+        {"what earlier versions left, minutes old",
          [](const fs::path& dir, const fs::path& out) {
+             std::ofstream(dir / "tarvek.json.tmp") << "{\"unlockedPla";
              std::ofstream(dir / "tarvek.json.tmp.4242.1") << "{\"unlockedPla";
              fs::create_symlink(out / "victim.txt", dir / "tarvek.json.tmp.4242.2");
-             const timespec old[2] = {{::time(nullptr) - 300, 0}, {::time(nullptr) - 300, 0}};
-             for (const char* n : {"tarvek.json.tmp.4242.1", "tarvek.json.tmp.4242.2"})
-                 ::utimensat(AT_FDCWD, (dir / n).c_str(), old, AT_SYMLINK_NOFOLLOW);
+             for (const char* n :
+                  {"tarvek.json.tmp", "tarvek.json.tmp.4242.1", "tarvek.json.tmp.4242.2"})
+                 Age(dir / n, 300);
          }},
     };
     for (const Case& c : cases) {

@@ -159,7 +159,9 @@ TEST_F(SavedDataTest, ASaveKilledBeforeItsRenameLeavesTheOldFileWhole) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        engine::KeyValueStore::SetFlushHook([] { ::kill(::getpid(), SIGKILL); });
+        engine::KeyValueStore::SetFlushHook([](engine::KeyValueStore::Step step) {
+            if (step == engine::KeyValueStore::Step::Synced) ::kill(::getpid(), SIGKILL);
+        });
         SavedData::OpenFile();
         SavedData::SavePlanet(9);
         SavedData::SaveFile();

@@ -72,7 +72,9 @@ class PowerLossTest : public ShellFixture {
     // In a child: frames until the one that saves; how many it took, or -1.
     int FramesToTheSave() {
         bool saved = false;
-        engine::KeyValueStore::SetFlushHook([&] { saved = true; });
+        engine::KeyValueStore::SetFlushHook([&](engine::KeyValueStore::Step step) {
+            saved = saved || step == engine::KeyValueStore::Step::Synced;
+        });
         for (int f = 1; f <= 20000; ++f) {
             Step();
             if (saved) return f;
@@ -87,7 +89,9 @@ class PowerLossTest : public ShellFixture {
             return long(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start)
                             .count());
         };
-        engine::KeyValueStore::SetFlushHook([&] { t.flushed = since(); });
+        engine::KeyValueStore::SetFlushHook([&](engine::KeyValueStore::Step step) {
+            if (step == engine::KeyValueStore::Step::Synced) t.flushed = since();
+        });
         Step();
         t.ended = since();
         return t;
