@@ -48,7 +48,8 @@ class PlayScriptTest : public ::testing::Test {
         Write("parts/a.txt", "one\n");
         // Every package there: setup says nothing and installs nothing.
         const fs::path stub = root / "tools" / "dpkg-query";
-        std::ofstream(stub) << "#!/bin/sh\nprintf 'install ok installed'\n";
+        std::ofstream(stub) << "#!/bin/sh\nfor p; do case $p in -*) ;; *) echo \"$p installed\";; "
+                               "esac; done\n";
         fs::permissions(stub, fs::perms::owner_all);
         ChildProcess configure(
             {"cmake", "-S", (root / "project").string(), "-B", Build().string(), "-G", "Ninja"},
