@@ -658,7 +658,7 @@ struct KeyValueStore::Impl {
     Json Fresh(const View& v);
     void LayOver(const Json& now);
     View ReadFile(bool fromMemory);
-    void SetAside(const std::string& problem, bool fromMemory);
+    void SetAside(const std::string& problem, bool fromMemory, bool besides);
     bool MoveAside();
     std::string Write();
     std::string WritePending(const std::string& dir);
@@ -782,20 +782,22 @@ bool KeyValueStore::Impl::MoveAside() {
 }
 
 // fromMemory: a failed flush left values newer than the file, and the store goes on from them.
-void KeyValueStore::Impl::SetAside(const std::string& problem, bool fromMemory) {
+// besides: pending files beside it hold progress that the store goes on from too.
+void KeyValueStore::Impl::SetAside(const std::string& problem, bool fromMemory, bool besides) {
     const std::string unread = path + " could not be read (" + problem + ")";
+    const std::string start = besides ? "starting from defaults and the progress saved beside it"
+                                      : "starting from defaults";
     if (MoveAside()) {
         Say(unread + "; kept as " + keptAside +
             (fromMemory ? ", going on from the progress in memory, which the next save writes"
-                        : ", starting from defaults"));
+                        : ", " + start));
         return;
     }
     guarded = true;
     const std::string cause = ErrorText(errno);
     // Said once for the file and its cause, whichever start it came from.
     Say(unread + " nor kept aside (" + cause + "); " +
-            (fromMemory ? "the game goes on from the progress in memory"
-                        : "starting from defaults") +
+            (fromMemory ? "the game goes on from the progress in memory" : start) +
             ", and it will not be replaced",
         path + " nor kept aside: " + problem + ", " + cause);
 }
@@ -809,7 +811,10 @@ View KeyValueStore::Impl::ReadFile(bool fromMemory) {
     const Locking held = lock ? Locking{Locking::Held, lock, ""} : TryLock(Dir());
     if (held.kind == Locking::Busy) return v;
     v = Gather(held.lock != nullptr);
-    if (v.file.kind == Look::Unreadable) SetAside(v.file.problem, fromMemory);
+    if (v.file.kind == Look::Unreadable)
+        SetAside(v.file.problem, fromMemory,
+                 std::any_of(v.pending.begin(), v.pending.end(),
+                             [](const Pending& p) { return p.problem.empty(); }));
     return v;
 }
 

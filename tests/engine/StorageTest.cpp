@@ -442,6 +442,33 @@ TEST_F(StorageTest, ACopyKilledAtAnyStepOfASaveOrAFoldCountsEveryChangeOnce) {
     }
 }
 
+TEST_F(StorageTest, ADamagedFileGoesAsideAndTheProgressSavedBesideItStays) {
+    using Merge = KeyValueStore::Merge;
+    Write("{\"count\": 4, tr");
+    std::ofstream(dir / "p.json.pending.0000000000000002-00000000")
+        << R"({"base:count":4,"mine:count":5,"mine:grade":"300000"})";
+    KeyValueStore s;
+    s.SetMergeRules({{"count", {Merge::Added, ""}}});
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.Open("p", KeyValueStore::Access::Update));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("starting from defaults and the progress saved beside it"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(s.GetInt("count"), 5);
+    EXPECT_EQ(s.GetText("grade"), "300000");
+    s.SetInt("count", 6);
+    ASSERT_TRUE(s.Flush());
+    s.Close();
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"p.json", "p.json.bad"}));
+    ASSERT_TRUE(s.Open("p"));
+    EXPECT_EQ(s.GetInt("count"), 6) << "the pending one, then one more, counted once";
+    EXPECT_EQ(s.GetText("grade"), "300000");
+}
+
 TEST_F(StorageTest, ClosedStoreReadsNothingAndWritesNothing) {
     KeyValueStore s;
     EXPECT_EQ(s.GetInt("a"), std::nullopt);
