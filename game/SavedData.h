@@ -13,8 +13,8 @@ class SavedData {
 
     static constexpr const char* kStoreName = "tarvek";
 
-    // Read for the menu's look; Update for the results screen, whose reads, writes and save
-    // another copy of the game then waits for.
+    // Read for the menu's look; Update for the results screen, which holds the folder's lock
+    // from its reads to its save where it is free. Neither waits for another copy of the game.
     using Access = engine::KeyValueStore::Access;
 
     static void OpenFile(Access access = Access::Read);

@@ -94,7 +94,8 @@ void GoodEndingScreen::AddScreen(int32_t rescued, int32_t destroyed, int32_t obs
     const double sx = Quillfen::myScaleX, sy = Quillfen::myScaleY;
     added = true;
     unlockBubble = engine::Held<EndUnlockedBubble>::Make();
-    // Held until DetermineStat's CloseFile: another copy saving now waits, and is not lost.
+    // Held until DetermineStat's CloseFile: another copy saving now writes its win beside the
+    // file, and is not lost.
     SavedData::OpenFile(SavedData::Access::Update);
     accomp = SavedData::GetAccompMission(_stageNum);
     ranking = SavedData::GetRanking(_stageNum);
