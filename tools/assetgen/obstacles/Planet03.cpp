@@ -2,6 +2,7 @@
 // times across), and a fairy riding her glowing ball.
 #include <cmath>
 
+#include "AssetNames.h"
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
@@ -9,9 +10,10 @@ namespace assetgen {
 
 namespace {
 
-// The game shows the rainbow five times as wide as its frames, so it is laid out on a canvas
-// that wide and squeezed into the frame; strokes squeeze too and come out even on screen.
-constexpr double kRainbowStretch = 5.0;
+// The game shows the rainbow kRainbowStretch times as wide as its frames, so it is laid out on
+// a canvas that wide and squeezed into the frame; strokes squeeze too and come out even on
+// screen.
+using AssetNames::obstacles::kRainbowStretch;
 
 // The band's top edge at x on the wide canvas (670 across): a low arch.
 double ArchTop(double x, double w) {
