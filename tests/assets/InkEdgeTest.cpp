@@ -1,12 +1,15 @@
 // Every generated picture and atlas region ends inside its picture with its outline whole: no
 // ink on an edge its drawing is not declared cut by, where the game would show a fill running
-// into the edge with no outline there, or a round shape flattened on it. The declarations are
-// the generator's own, made where each piece is registered.
+// into the edge with no outline there, or a round shape flattened on it. Where the game
+// stretches a picture, a fainter rim on an edge across the stretch is ink too: it is shown as
+// wide as the stretch, a flat end. The declarations are the generator's own, made where each
+// piece is registered.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,17 +95,22 @@ INSTANTIATE_TEST_SUITE_P(Check, InkOnEdges, testing::ValuesIn(kInkCases),
 
 // ---------------------------------------------------------------- every generated picture
 
-// Fails naming the piece, the edge and where along it the ink lies.
+// Fails naming the piece, the edge, where along it the ink lies and, for a stretched piece,
+// how faint ink counts there.
 void ExpectInkInside(const Piece& piece) {
-    const Cut cut = generated::CutOf(piece);
-    const std::array<EdgeInk, 4> ink =
-        assetgen::InkOnEdges(piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); });
+    const generated::Declared declared = generated::DeclaredOf(piece);
+    const std::array<EdgeInk, 4> ink = assetgen::InkOnEdges(
+        piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); }, declared.stretch);
     for (Edge e : kEdges) {
         const EdgeInk& on = ink[size_t(e)];
-        if (cut.On(e)) continue;
+        if (declared.cut.On(e)) continue;
+        std::ostringstream stretched;
+        if (const double k = declared.stretch.Across(e); k > 1)
+            stretched << " (shown " << k << " times across it: ink from alpha "
+                      << assetgen::InkAcross(k) << ")";
         EXPECT_EQ(on.pixels, 0) << piece.key << ": " << on.pixels << " pixels of ink on its "
                                 << NameOf(e) << " edge, from " << on.first << " to " << on.last
-                                << ", which its drawing is not declared cut by";
+                                << ", which its drawing is not declared cut by" << stretched.str();
     }
 }
 
@@ -129,11 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Assets, PictureInk, testing::ValuesIn(generated::AllPic
 TEST(DeclaredCuts, SayWhyAndAreInkedThere) {
     std::set<std::string> uninked;
     auto check = [&](const Piece& piece) {
-        const Cut cut = generated::CutOf(piece);
+        const generated::Declared declared = generated::DeclaredOf(piece);
+        const Cut& cut = declared.cut;
         if (!cut.Any()) return;
         EXPECT_STRNE(cut.why, "") << piece.key << " is declared cut without saying why";
-        const std::array<EdgeInk, 4> ink =
-            assetgen::InkOnEdges(piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); });
+        const std::array<EdgeInk, 4> ink = assetgen::InkOnEdges(
+            piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); }, declared.stretch);
         for (Edge e : kEdges)
             if (cut.On(e) && ink[size_t(e)].pixels == 0)
                 uninked.insert(piece.key + " " + NameOf(e));

@@ -249,7 +249,9 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
     Smile(cr, hx, hy + 5, 3.5, 0, 1.2);
 }
 
-const bool kRegistered = RegisterPlanetAtlas(3, {6, 134, 144, Rainbow}, {8, 140, 164, BallFairy});
+const bool kRegistered = RegisterPlanetAtlas(
+    3, {.frames = 6, .w = 134, .h = 144, .run = Rainbow, .stretch = {.x = kRainbowStretch}},
+    {8, 140, 164, BallFairy});
 
 }  // namespace
 
