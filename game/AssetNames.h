@@ -408,6 +408,9 @@ inline constexpr std::array<std::array<PlanetObstacle, 2>, kPlanets> kPlanetObst
     {{{st20_obs_special_1_, Extra::Bullet}, {st20_obs_special_2_, Extra::Bullet}}},
 }};
 
+// The game shows planet 3's rainbow this many times as wide as its frames.
+inline constexpr double kRainbowStretch = 5;
+
 // The run of pool number n under a pool prefix: "obs_" and 3 give "obs_3_".
 inline std::string RunName(std::string_view prefix, int n) {
     return std::string(prefix) + std::to_string(n) + std::string(runEnd);

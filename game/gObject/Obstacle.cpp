@@ -21,7 +21,7 @@ constexpr double kLaserExplosionFps = 15;
 constexpr std::string_view PlanetRun(int planet, int pool) {
     return ob::kPlanetObstacles[planet - 1][pool - 1].run;
 }
-constexpr std::string_view kRainbow = PlanetRun(3, 1);    // drawn five times as wide
+constexpr std::string_view kRainbow = PlanetRun(3, 1);    // shown kRainbowStretch times as wide
 constexpr std::string_view kCactus = PlanetRun(5, 2);     // throws on frame index 5
 constexpr std::string_view kEggPlant = PlanetRun(11, 2);  // plays once, slow shoot-off
 constexpr std::string_view kFireOct = PlanetRun(12, 1);   // throws on frame index 2
@@ -210,7 +210,7 @@ void Obstacle::CreateObstacleArt(const std::string& name, int32_t kind, int32_t 
     }
 
     if (name == kRainbow) {
-        clip.SetScaleX(5 * obsScaleX);
+        clip.SetScaleX(ob::kRainbowStretch * obsScaleX);
     } else if (name == kEggPlant) {
         clip.SetLoop(false);
         _shootOffSpeed = -5;

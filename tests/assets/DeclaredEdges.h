@@ -1,7 +1,8 @@
 #pragma once
 // Every picture and atlas region the generator made, read back from the build's assets/, with
-// the edges its drawing is declared cut by on purpose: read from the generator's own registry,
-// which the asset tests link, so the declaration stays in one place, where the piece is drawn.
+// the edges its drawing is declared cut by on purpose and how the game stretches it: read from
+// the generator's own registry, which the asset tests link, so the declaration stays in one
+// place, where the piece is drawn.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -21,23 +22,30 @@
 
 namespace generated {
 
-// The declared cut of each registered piece, keyed "stem/region" for an atlas's regions and by
+// What a registered piece declares about its edges.
+struct Declared {
+    assetgen::Cut cut;
+    assetgen::Stretch stretch;
+};
+
+// The declarations of each registered piece, keyed "stem/region" for an atlas's regions and by
 // name for a single picture.
-inline const std::map<std::string, assetgen::Cut>& DeclaredCuts() {
-    static const std::map<std::string, assetgen::Cut> cuts = [] {
-        std::map<std::string, assetgen::Cut> out;
+inline const std::map<std::string, Declared>& Declarations() {
+    static const std::map<std::string, Declared> all = [] {
+        std::map<std::string, Declared> out;
         for (const assetgen::AtlasSpec& atlas : assetgen::Atlases())
             for (const assetgen::RegionSpec& r : atlas.regions())
-                out[atlas.stem + "/" + r.name] = r.cut;
-        for (const assetgen::PictureSpec& p : assetgen::Pictures()) out[p.name] = p.cut;
+                out[atlas.stem + "/" + r.name] = {r.cut, r.stretch};
+        for (const assetgen::PictureSpec& p : assetgen::Pictures())
+            out[p.name] = {p.cut, p.stretch};
         return out;
     }();
-    return cuts;
+    return all;
 }
 
 // One generated piece: where it lies on the sheet or picture it was read from.
 struct Piece {
-    std::string key;  // as in DeclaredCuts
+    std::string key;  // as in Declarations
     const SDL_Surface* surface;
     int x, y, w, h;
 
@@ -98,12 +106,15 @@ inline void WithPicture(std::string_view name, const std::function<void(const Pi
     check({std::string(name), png.get(), 0, 0, png->w, png->h});
 }
 
-// The declared cut of a piece; fails the test, and gives none, where nothing is registered
+// The declarations of a piece; fails the test, and gives none, where nothing is registered
 // under its key.
+inline Declared DeclaredOf(const Piece& piece) {
+    const auto found = Declarations().find(piece.key);
+    EXPECT_NE(found, Declarations().end()) << piece.key << " is not registered";
+    return found == Declarations().end() ? Declared{} : found->second;
+}
 inline assetgen::Cut CutOf(const Piece& piece) {
-    const auto found = DeclaredCuts().find(piece.key);
-    EXPECT_NE(found, DeclaredCuts().end()) << piece.key << " is not registered";
-    return found == DeclaredCuts().end() ? assetgen::Cut{} : found->second;
+    return DeclaredOf(piece).cut;
 }
 
 }  // namespace generated

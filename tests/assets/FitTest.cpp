@@ -1,9 +1,10 @@
 // The drawing kit's rule at a picture's edges: a drawing that runs past an edge it is not cut by
 // is drawn again moved, and shrunk only as much as it must be, to end inside; one ending exactly
 // on its edges is left as it is; the frames of a run move together; an edge it is cut by stays
-// where it is.
+// where it is; one the game stretches ends inside as the game shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
@@ -132,6 +133,30 @@ TEST(RenderRun, MovesADrawingRunningPastAnEdgeInsideWithoutShrinkingIt) {
     // Whole: as wide as it is tall again.
     const InkBox ink = InkOf(s);
     EXPECT_EQ(ink.x1 - ink.x0, ink.y1 - ink.y0);
+}
+
+TEST(RenderRun, MovesADrawingTheGameStretchesUntilItsFaintRimIsClearOfTheEdgeToo) {
+    // Its rim 5.6 pixels past the left edge: fitted for its size, a faint column of it is left on
+    // the edge, a flat end once the game widens that column five times.
+    const DrawFn disc = Disc(3.4, 16, 8);
+    const Cut none;
+    const Stretch wide{.x = 5};
+    std::string error;
+    const RenderedRun plain = RenderRun({{32, 32, &disc, &none}}, error);
+    const RenderedRun stretched = RenderRun({{32, 32, &disc, &none, wide}}, error);
+    ASSERT_EQ(plain.pictures.size(), 1u) << error;
+    ASSERT_EQ(stretched.pictures.size(), 1u) << error;
+    ASSERT_TRUE(plain.fit && stretched.fit);
+    int plainRim = 0, stretchedRim = 0;
+    for (int y = 0; y < 32; ++y) {
+        plainRim = std::max(plainRim, AlphaAt(plain.pictures[0].get(), 0, y));
+        stretchedRim = std::max(stretchedRim, AlphaAt(stretched.pictures[0].get(), 0, y));
+    }
+    EXPECT_LT(plainRim, kInk);
+    EXPECT_GE(plainRim, InkAcross(5));
+    EXPECT_LT(stretchedRim, InkAcross(5));
+    EXPECT_FALSE(
+        InkOnUncutEdge(InkOnEdges(32, 32, Alpha(stretched.pictures[0].get()), wide), none));
 }
 
 TEST(RenderRun, LeavesADrawingEndingExactlyOnItsEdgesAsItIs) {

@@ -1,12 +1,15 @@
 // Every generated picture and atlas region ends inside its picture with its outline whole: no
 // ink on an edge its drawing is not declared cut by, where the game would show a fill running
-// into the edge with no outline there, or a round shape flattened on it. The declarations are
-// the generator's own, made where each piece is registered.
+// into the edge with no outline there, or a round shape flattened on it. Where the game
+// stretches a picture, a fainter rim on an edge across the stretch is ink too: it is shown as
+// wide as the stretch, a flat end. The declarations are the generator's own, made where each
+// piece is registered.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,16 +23,19 @@ using assetgen::Edge;
 using assetgen::EdgeInk;
 using assetgen::kEdges;
 using assetgen::NameOf;
+using assetgen::Stretch;
 using generated::Piece;
 
 // ---------------------------------------------------------------- the check on small cases
 
 // Rows of alpha, one character a pixel: '.' clear, '1'..'9' partly covered (the kit's ink
-// threshold lies between '7' and '8'), '#' opaque.
+// threshold lies between '7' and '8', and between '1' and '2' across a stretch of five), '#'
+// opaque.
 struct InkCase {
     std::string name;
     std::vector<std::string> rows;
     std::array<int, 4> inked;  // ink pixels on the top, bottom, left and right edges
+    Stretch stretch = {};      // as the game shows the picture
 };
 
 void PrintTo(const InkCase& c, std::ostream* os) {
@@ -42,11 +48,11 @@ int AlphaOf(char c) {
 
 class InkOnEdges : public testing::TestWithParam<InkCase> {};
 
-TEST_P(InkOnEdges, CountsOnlyWhatIsOpaqueOnTheOutermostPixels) {
+TEST_P(InkOnEdges, CountsWhatIsOpaqueOnTheOutermostPixelsAsTheGameShowsThem) {
     const InkCase& c = GetParam();
     const int w = int(c.rows[0].size()), h = int(c.rows.size());
     const std::array<EdgeInk, 4> ink = assetgen::InkOnEdges(
-        w, h, [&](int x, int y) { return AlphaOf(c.rows[size_t(y)][size_t(x)]); });
+        w, h, [&](int x, int y) { return AlphaOf(c.rows[size_t(y)][size_t(x)]); }, c.stretch);
     for (Edge e : kEdges) EXPECT_EQ(ink[size_t(e)].pixels, c.inked[size_t(e)]) << NameOf(e);
 }
 
@@ -65,6 +71,21 @@ const InkCase kInkCases[] = {
     // A glow faded out before the edge is no ink, however far it reaches.
     {"GlowReachingTheEdge", {"123321", "234432", "234432", "123321"}, {0, 0, 0, 0}},
     {"EveryEdge", {"######", "#....#", "######"}, {6, 6, 3, 3}},
+    // A rim two thirds covered on the sides: whole at its size, a flat end five times as wide.
+    {"FaintSidesAtTheirSize", {"......", "6###..", "6####6", "......"}, {0, 0, 0, 0}},
+    {"FaintSidesStretchedFiveTimes",
+     {"......", "6###..", "6####6", "......"},
+     {0, 0, 2, 1},
+     {.x = 5}},
+    {"BarelyCoveredStretchedFiveTimes",
+     {"......", "1###..", "2####.", "......"},
+     {0, 0, 1, 0},
+     {.x = 5}},
+    // A stretch sideways widens the side edges only; one downward the top and bottom only.
+    {"StretchSidewaysLeavesTopAndBottom", {"..66..", "6####6", "..66.."}, {0, 0, 1, 1}, {.x = 5}},
+    {"StretchDownwardLeavesTheSides", {"..66..", "6####6", "..66.."}, {2, 2, 0, 0}, {.y = 5}},
+    // Squeezed, it keeps the level it has at its size.
+    {"Squeezed", {"..8...", ".###..", "7###..", "......"}, {1, 0, 0, 0}, {.x = 0.5, .y = 0.5}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Check, InkOnEdges, testing::ValuesIn(kInkCases),
@@ -74,17 +95,22 @@ INSTANTIATE_TEST_SUITE_P(Check, InkOnEdges, testing::ValuesIn(kInkCases),
 
 // ---------------------------------------------------------------- every generated picture
 
-// Fails naming the piece, the edge and where along it the ink lies.
+// Fails naming the piece, the edge, where along it the ink lies and, for a stretched piece,
+// how faint ink counts there.
 void ExpectInkInside(const Piece& piece) {
-    const Cut cut = generated::CutOf(piece);
-    const std::array<EdgeInk, 4> ink =
-        assetgen::InkOnEdges(piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); });
+    const generated::Declared declared = generated::DeclaredOf(piece);
+    const std::array<EdgeInk, 4> ink = assetgen::InkOnEdges(
+        piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); }, declared.stretch);
     for (Edge e : kEdges) {
         const EdgeInk& on = ink[size_t(e)];
-        if (cut.On(e)) continue;
+        if (declared.cut.On(e)) continue;
+        std::ostringstream stretched;
+        if (const double k = declared.stretch.Across(e); k > 1)
+            stretched << " (shown " << k << " times across it: ink from alpha "
+                      << assetgen::InkAcross(k) << ")";
         EXPECT_EQ(on.pixels, 0) << piece.key << ": " << on.pixels << " pixels of ink on its "
                                 << NameOf(e) << " edge, from " << on.first << " to " << on.last
-                                << ", which its drawing is not declared cut by";
+                                << ", which its drawing is not declared cut by" << stretched.str();
     }
 }
 
@@ -111,11 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Assets, PictureInk, testing::ValuesIn(generated::AllPic
 TEST(DeclaredCuts, SayWhyAndAreInkedThere) {
     std::set<std::string> uninked;
     auto check = [&](const Piece& piece) {
-        const Cut cut = generated::CutOf(piece);
+        const generated::Declared declared = generated::DeclaredOf(piece);
+        const Cut& cut = declared.cut;
         if (!cut.Any()) return;
         EXPECT_STRNE(cut.why, "") << piece.key << " is declared cut without saying why";
-        const std::array<EdgeInk, 4> ink =
-            assetgen::InkOnEdges(piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); });
+        const std::array<EdgeInk, 4> ink = assetgen::InkOnEdges(
+            piece.w, piece.h, [&](int x, int y) { return piece.Alpha(x, y); }, declared.stretch);
         for (Edge e : kEdges)
             if (cut.On(e) && ink[size_t(e)].pixels == 0)
                 uninked.insert(piece.key + " " + NameOf(e));

@@ -68,6 +68,17 @@ struct Cut {
                bleed == o.bleed;
     }
 };
+// How many times wider and taller than its picture the game shows a drawing, where it stretches
+// it: a faint column on an edge across the stretch is shown that many columns wide.
+struct Stretch {
+    double x = 1, y = 1;
+
+    // The stretch across an edge: sideways for the left and right edges.
+    constexpr double Across(Edge edge) const {
+        return edge == Edge::Left || edge == Edge::Right ? x : y;
+    }
+};
+
 // Cut on all four edges.
 constexpr Cut AllEdges(Bleed bleed, const char* why) {
     return {.top = true, .bottom = true, .left = true, .right = true, .bleed = bleed, .why = why};
@@ -82,6 +93,7 @@ struct RegionSpec {
     // The run the region is a frame of, or a resting picture of, or "" for one on its own: the
     // regions of a run are kept inside their pictures all in one way, so that it does not jitter.
     std::string run = {};
+    Stretch stretch = {};
 };
 
 struct AtlasSpec {
@@ -95,6 +107,7 @@ struct PictureSpec {
     int height = 0;
     DrawFn draw = nullptr;
     Cut cut = {};
+    Stretch stretch = {};
 };
 
 struct SoundSpec {

@@ -370,27 +370,23 @@ Counts Generate(const Options& options, const Folders& out, const Selection& sel
             const RegionSpec& r = job->regions[group.front()];
             const std::string label = job->stem + "/" + (r.run.empty() ? r.name : r.run);
             const int64_t cost = int64_t(r.width) * r.height * int64_t(group.size());
-            tasks.push_back(
-                {cost, label, [job, group, label, &out, &errors, &fitted] {
-                     std::vector<Drawing> run;
-                     for (size_t i : group) {
-                         const RegionSpec& region = job->regions[i];
-                         run.push_back({region.width, region.height, &region.draw, &region.cut});
-                     }
-                     std::string error;
-                     RenderedRun rendered = RenderRun(run, error);
-                     if (rendered.pictures.empty()) {
-                         errors.Add(label + ": " + error);
-                         job->failed = true;
-                     } else {
-                         for (size_t k = 0; k < group.size(); ++k)
-                             job->pieces[group[k]] = std::move(rendered.pictures[k]);
-                         if (rendered.fit) fitted.Add(label, rendered);
-                     }
-                     // The worker that finishes an atlas's last region writes it.
-                     if ((job->remaining -= group.size()) == 0 && !job->failed)
-                         WriteAtlas(*job, out, errors);
-                 }});
+            tasks.push_back({cost, label, [job, group, label, &out, &errors, &fitted] {
+                                 std::vector<Drawing> run;
+                                 for (size_t i : group) run.push_back(DrawingOf(job->regions[i]));
+                                 std::string error;
+                                 RenderedRun rendered = RenderRun(run, error);
+                                 if (rendered.pictures.empty()) {
+                                     errors.Add(label + ": " + error);
+                                     job->failed = true;
+                                 } else {
+                                     for (size_t k = 0; k < group.size(); ++k)
+                                         job->pieces[group[k]] = std::move(rendered.pictures[k]);
+                                     if (rendered.fit) fitted.Add(label, rendered);
+                                 }
+                                 // The worker that finishes an atlas's last region writes it.
+                                 if ((job->remaining -= group.size()) == 0 && !job->failed)
+                                     WriteAtlas(*job, out, errors);
+                             }});
         }
     }
     const std::vector<PictureSpec>& pictures = registered.pictures;
@@ -404,19 +400,18 @@ Counts Generate(const Options& options, const Folders& out, const Selection& sel
             continue;
         }
         ++counts.pictures;
-        tasks.push_back(
-            {int64_t(p.width) * p.height, p.name,
-             [&p, &out, &errors, &fitted, slot = &rendered[index]] {
-                 std::string error;
-                 RenderedRun run = RenderRun({{p.width, p.height, &p.draw, &p.cut}}, error);
-                 if (run.pictures.empty()) {
-                     errors.Add(p.name + ": " + error);
-                     return;
-                 }
-                 if (run.fit) fitted.Add(p.name, run);
-                 PutPng(out.assets, p.name + ".png", run.pictures[0].get(), errors);
-                 if (out.contactSheets) *slot = std::move(run.pictures[0]);
-             }});
+        tasks.push_back({int64_t(p.width) * p.height, p.name,
+                         [&p, &out, &errors, &fitted, slot = &rendered[index]] {
+                             std::string error;
+                             RenderedRun run = RenderRun({DrawingOf(p)}, error);
+                             if (run.pictures.empty()) {
+                                 errors.Add(p.name + ": " + error);
+                                 return;
+                             }
+                             if (run.fit) fitted.Add(p.name, run);
+                             PutPng(out.assets, p.name + ".png", run.pictures[0].get(), errors);
+                             if (out.contactSheets) *slot = std::move(run.pictures[0]);
+                         }});
     }
     for (const SoundSpec& s : registered.sounds) {
         if (!selection.Has(s.name)) continue;

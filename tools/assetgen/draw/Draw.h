@@ -336,12 +336,12 @@ std::string FrameName(std::string_view prefix, int frame);
 // Draws frame `frame` (from 0) of a run of `frames` into a w x h picture.
 using FrameFn = std::function<void(cairo_t* cr, double w, double h, int frame, int frames)>;
 // Appends prefix001 .. prefixNNN, each w x h, the frames of the run named prefix, all cut by
-// the edges in cut.
+// the edges in cut and shown by the game stretched so.
 void AddRun(std::vector<RegionSpec>& out, std::string_view prefix, int frames, int w, int h,
-            const FrameFn& draw, const Cut& cut = {});
+            const FrameFn& draw, const Cut& cut = {}, const Stretch& stretch = {});
 // A region on its own, or the resting picture of the run named run (kept inside its picture
-// in the same way as the run's frames).
+// in the same way as the run's frames, and so stretched as they are).
 void AddStill(std::vector<RegionSpec>& out, std::string_view name, int w, int h, const DrawFn& draw,
-              const Cut& cut = {}, std::string_view run = {});
+              const Cut& cut = {}, std::string_view run = {}, const Stretch& stretch = {});
 
 }  // namespace assetgen

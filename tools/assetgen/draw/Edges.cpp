@@ -1,6 +1,7 @@
 #include "draw/Edges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace assetgen {
@@ -70,15 +71,20 @@ struct Axis {
 
 }  // namespace
 
-std::array<EdgeInk, 4> InkOnEdges(int w, int h, const AlphaFn& alpha) {
+int InkAcross(double k) {
+    return k <= 1 ? kInk : std::max(1, int(std::ceil(kInk / k)));
+}
+
+std::array<EdgeInk, 4> InkOnEdges(int w, int h, const AlphaFn& alpha, const Stretch& stretch) {
     std::array<EdgeInk, 4> out;
     for (Edge edge : kEdges) {
         EdgeInk& ink = out[size_t(edge)];
+        const int least = InkAcross(stretch.Across(edge));
         const bool across = edge == Edge::Top || edge == Edge::Bottom;
         for (int i = 0; i < (across ? w : h); ++i) {
             const int x = edge == Edge::Left ? 0 : edge == Edge::Right ? w - 1 : i;
             const int y = edge == Edge::Top ? 0 : edge == Edge::Bottom ? h - 1 : i;
-            if (alpha(x, y) < kInk) continue;
+            if (alpha(x, y) < least) continue;
             if (ink.pixels++ == 0) ink.first = i;
             ink.last = i;
         }
@@ -111,6 +117,16 @@ InkBox InkBoxOf(int x, int y, int w, int h, const AlphaFn& alpha, int least) {
         }
     }
     return box;
+}
+
+InkBox InkBoxOf(int x, int y, int w, int h, const AlphaFn& alpha, const Stretch& stretch) {
+    const int leastX = InkAcross(stretch.x), leastY = InkAcross(stretch.y);
+    const InkBox sides = InkBoxOf(x, y, w, h, alpha, leastX);
+    if (leastX == leastY) return sides;
+    const InkBox ends = InkBoxOf(x, y, w, h, alpha, leastY);
+    // Where only one of the two levels finds ink, its pixels give both directions.
+    if (sides.empty || ends.empty) return sides.empty ? ends : sides;
+    return {sides.x0, ends.y0, sides.x1, ends.y1, false};
 }
 
 bool PastUncutEdge(const InkBox& box, int w, int h, const Cut& cut) {

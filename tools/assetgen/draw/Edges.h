@@ -3,7 +3,8 @@
 // outline whole, on every edge it is not declared cut by (Cut, where it is registered). What
 // runs past such an edge, by however little, is drawn again fitted inside (draw/Render.h); what
 // ends exactly on one is drawn to its size, and must be declared so: the asset tests say where
-// it is not.
+// it is not. Where the game stretches a picture (Stretch, where it is registered), ink on an
+// edge across the stretch is measured as the game shows it.
 #include <cairo.h>
 
 #include <array>
@@ -18,6 +19,11 @@ namespace assetgen {
 
 // A pixel at least this opaque is ink: a shape, or the most covered pixels of its rim.
 inline constexpr int kInk = 200;
+// How opaque a pixel on an edge must be to count as ink where the game shows its picture
+// stretched k times across that edge: the pixel is shown k pixels wide, as much ink as one k
+// times as opaque, so a faint rim harmless at its size is a flat end there. kInk where the
+// picture is shown at its size or squeezed.
+int InkAcross(double k);
 
 // The alpha (0-255) of pixel (x, y) of a picture.
 using AlphaFn = std::function<int(int x, int y)>;
@@ -26,8 +32,9 @@ using AlphaFn = std::function<int(int x, int y)>;
 struct EdgeInk {
     int pixels = 0, first = -1, last = -1;
 };
-// For each Edge in order, the ink on the outermost pixels of a w x h picture.
-std::array<EdgeInk, 4> InkOnEdges(int w, int h, const AlphaFn& alpha);
+// For each Edge in order, the ink on the outermost pixels of a w x h picture the game shows
+// stretched so.
+std::array<EdgeInk, 4> InkOnEdges(int w, int h, const AlphaFn& alpha, const Stretch& stretch = {});
 // Whether any edge that cut does not declare has ink on it.
 bool InkOnUncutEdge(const std::array<EdgeInk, 4>& ink, const Cut& cut);
 
@@ -41,6 +48,9 @@ struct InkBox {
 // Where the pixels at least `least` opaque lie on a w x h surface, in pixels of a picture on it
 // whose top-left pixel is (x, y).
 InkBox InkBoxOf(int x, int y, int w, int h, const AlphaFn& alpha, int least = kInk);
+// Where the ink of a picture the game shows stretched so lies: its sides where the pixels are
+// InkAcross(stretch.x) opaque, its top and bottom where they are InkAcross(stretch.y).
+InkBox InkBoxOf(int x, int y, int w, int h, const AlphaFn& alpha, const Stretch& stretch);
 // Whether the box reaches past an edge of a w x h picture that cut does not declare.
 bool PastUncutEdge(const InkBox& box, int w, int h, const Cut& cut);
 

@@ -57,17 +57,17 @@ std::string FrameName(std::string_view prefix, int frame) {
 }
 
 void AddRun(std::vector<RegionSpec>& out, std::string_view prefix, int frames, int w, int h,
-            const FrameFn& draw, const Cut& cut) {
+            const FrameFn& draw, const Cut& cut, const Stretch& stretch) {
     for (int i = 0; i < frames; ++i)
         out.push_back(
             {FrameName(prefix, i + 1), w, h,
              [draw, i, frames](cairo_t* cr, double fw, double fh) { draw(cr, fw, fh, i, frames); },
-             cut, std::string(prefix)});
+             cut, std::string(prefix), stretch});
 }
 
 void AddStill(std::vector<RegionSpec>& out, std::string_view name, int w, int h, const DrawFn& draw,
-              const Cut& cut, std::string_view run) {
-    out.push_back({std::string(name), w, h, draw, cut, std::string(run)});
+              const Cut& cut, std::string_view run, const Stretch& stretch) {
+    out.push_back({std::string(name), w, h, draw, cut, std::string(run), stretch});
 }
 
 }  // namespace assetgen

@@ -71,7 +71,8 @@ std::optional<Reach> MeasureInk(const Drawing& d, std::string& error) {
     if (!error.empty()) return std::nullopt;
     const int sw = d.width + 2 * room, sh = d.height + 2 * room;
     const AlphaFn alpha = AlphaOf(scratch.get());
-    const Reach reach{InkBoxOf(room, room, sw, sh, alpha), InkBoxOf(room, room, sw, sh, alpha, 1)};
+    const Reach reach{InkBoxOf(room, room, sw, sh, alpha, d.stretch),
+                      InkBoxOf(room, room, sw, sh, alpha, 1)};
     const InkBox& box = reach.any;
     if (!box.empty && (box.x0 <= -room || box.y0 <= -room || box.x1 >= d.width + room ||
                        box.y1 >= d.height + room)) {
@@ -81,9 +82,9 @@ std::optional<Reach> MeasureInk(const Drawing& d, std::string& error) {
     return reach;
 }
 
-bool HasInkOnUncutEdge(cairo_surface_t* s, const Cut& cut) {
+bool HasInkOnUncutEdge(cairo_surface_t* s, const Cut& cut, const Stretch& stretch) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    return InkOnUncutEdge(InkOnEdges(w, h, AlphaOf(s)), cut);
+    return InkOnUncutEdge(InkOnEdges(w, h, AlphaOf(s), stretch), cut);
 }
 
 }  // namespace
@@ -99,6 +100,14 @@ void ApplyTextOptions(cairo_t* cr) {
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
+}
+
+Drawing DrawingOf(const RegionSpec& region) {
+    return {region.width, region.height, &region.draw, &region.cut, region.stretch};
+}
+
+Drawing DrawingOf(const PictureSpec& picture) {
+    return {picture.width, picture.height, &picture.draw, &picture.cut, picture.stretch};
 }
 
 SurfacePtr Render(int width, int height, const DrawFn& draw, std::string& error) {
@@ -121,7 +130,7 @@ RenderedRun RenderRun(const std::vector<Drawing>& run, std::string& error) {
     for (const Drawing& d : run) {
         pictures.push_back(RenderFitted(d, {}, error));
         if (!pictures.back()) return out;
-        inked = inked || HasInkOnUncutEdge(pictures.back().get(), cut);
+        inked = inked || HasInkOnUncutEdge(pictures.back().get(), cut, d.stretch);
     }
     if (!inked) {
         out.pictures = std::move(pictures);
@@ -156,7 +165,7 @@ RenderedRun RenderRun(const std::vector<Drawing>& run, std::string& error) {
         for (const Drawing& d : run) {
             pictures.push_back(RenderFitted(d, *fit, error));
             if (!pictures.back()) return out;
-            clear = clear && !HasInkOnUncutEdge(pictures.back().get(), cut);
+            clear = clear && !HasInkOnUncutEdge(pictures.back().get(), cut, d.stretch);
         }
         if (clear) {
             out.pictures = std::move(pictures);

@@ -2,6 +2,7 @@
 // times across), and a fairy riding her glowing ball.
 #include <cmath>
 
+#include "AssetNames.h"
 #include "draw/Draw.h"
 #include "obstacles/PlanetAtlas.h"
 
@@ -9,15 +10,21 @@ namespace assetgen {
 
 namespace {
 
-// The game shows the rainbow five times as wide as its frames, so it is laid out on a canvas
-// that wide and squeezed into the frame; strokes squeeze too and come out even on screen.
-constexpr double kRainbowStretch = 5.0;
+// The game shows the rainbow kRainbowStretch times as wide as its frames, so it is laid out on
+// a canvas that wide and squeezed into the frame; strokes squeeze too and come out even on
+// screen.
+using AssetNames::obstacles::kRainbowStretch;
 
 // The band's top edge at x on the wide canvas (670 across): a low arch.
 double ArchTop(double x, double w) {
     const double u = 2 * x / w - 1;
     return 10 + 46 * u * u;
 }
+// How far in from each side of the wide canvas the band ends, inside its cloud's highest puff.
+constexpr double kFoot = 48;
+// The middle of each cloud, from its side of the wide canvas: its outline ends some 10 pixels
+// (two columns of the frame) inside that side, as the game widens each column five times.
+constexpr double kCloudX = 70;
 
 void Rainbow(cairo_t* cr, double fw, double fh, int f, int n) {
     const double w = fw * kRainbowStretch, h = fh;
@@ -31,7 +38,7 @@ void Rainbow(cairo_t* cr, double fw, double fh, int f, int n) {
         const int steps = 24;
         for (int k = 0; k <= steps; ++k) {
             const int i = forward ? k : steps - k;
-            const double x = 40 + (w - 80) * i / steps;
+            const double x = kFoot + (w - 2 * kFoot) * i / steps;
             const double y = ArchTop(x, w) + offset;
             if (k == 0 && forward) {
                 cairo_move_to(c, x, y);
@@ -85,11 +92,14 @@ void Rainbow(cairo_t* cr, double fw, double fh, int f, int n) {
         const double k = 0.5 + 0.5 * std::sin(ph * 2 + i * 1.9);
         Twinkle(cr, x, y, 5 + 6 * k, kHighlight, 0.5 + 0.5 * k);
     }
-    // Clouds at both feet, puffing gently.
+    // Clouds at both feet, puffing gently, their bottoms inside the frame; each end of the band
+    // goes into a cloud's top puff, which reaches a few pixels past the band's corners.
     for (int side = 0; side < 2; ++side) {
-        const double cx = side ? w - 62 : 62, cy = h - 34;
+        const double cx = side ? w - kCloudX : kCloudX, cy = h - 38;
+        const double footX = side ? w - kFoot : kFoot;
         const double puff = 1.5 * std::sin(ph + side * kPi);
         auto cloud = [&](cairo_t* c) {
+            Circle(c, footX, ArchTop(kFoot, w) + 22, 26 + puff);
             Circle(c, cx - 34, cy + 10, 22 + puff);
             Circle(c, cx + 34, cy + 10, 22 - puff);
             Circle(c, cx - 10, cy - 8, 30 + puff);
@@ -239,7 +249,9 @@ void BallFairy(cairo_t* cr, double, double, int f, int n) {
     Smile(cr, hx, hy + 5, 3.5, 0, 1.2);
 }
 
-const bool kRegistered = RegisterPlanetAtlas(3, {6, 134, 144, Rainbow}, {8, 140, 164, BallFairy});
+const bool kRegistered = RegisterPlanetAtlas(
+    3, {.frames = 6, .w = 134, .h = 144, .run = Rainbow, .stretch = {.x = kRainbowStretch}},
+    {8, 140, 164, BallFairy});
 
 }  // namespace
 

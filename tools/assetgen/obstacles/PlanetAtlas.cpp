@@ -12,7 +12,7 @@ namespace {
 void AddSpecial(std::vector<RegionSpec>& out, const AssetNames::obstacles::PlanetObstacle& names,
                 const SpecialArt& art) {
     using AssetNames::obstacles::Extra;
-    AddRun(out, names.run, art.frames, art.w, art.h, art.run);
+    AddRun(out, names.run, art.frames, art.w, art.h, art.run, {}, art.stretch);
     switch (names.extra) {
         case Extra::Base:
             // The resting picture gives way to the run's frames in place: it is one of them.

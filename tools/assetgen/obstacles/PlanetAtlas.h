@@ -11,6 +11,8 @@ struct SpecialArt {
     // The resting picture or the bullet, for an obstacle the game's list gives one.
     int extraW = 0, extraH = 0;
     DrawFn extra = nullptr;
+    // How the game stretches the run's frames.
+    Stretch stretch = {};
 };
 
 // Pool obstacles 1 and 2 of planet 1-20; a missing or unasked-for extra fails the generator's

@@ -18,6 +18,7 @@ constexpr Rgb kBolt = Hex(0xffd23f);
 constexpr Rgb kBoltEdge = Hex(0xff7a1f);
 constexpr Rgb kLaser = Hex(0xff4fd8);
 constexpr Rgb kShield = Hex(0x4fd8ff);
+constexpr int kLaserTailW = 32;
 
 }  // namespace
 
@@ -238,14 +239,17 @@ void RegisterWeaponAtlases() {
                        std::vector<RegionSpec> r{
                            {std::string(N::laser::wp_atk_laser_head), 60, 44, DrawLaserHead},
                            {std::string(N::laser::wp_atk_laser_tail),
-                            32,
+                            kLaserTailW,
                             12,
                             DrawLaserTail,
                             {.left = true,
                              .right = true,
                              .bleed = Bleed::Joined,
                              .why = "one slice of the beam, stretched across the screen from "
-                                    "under the muzzle"}}};
+                                    "under the muzzle"},
+                            {},
+                            // The game draws it the width of the screen.
+                            {.x = 960.0 / kLaserTailW}}};
                        AddRun(r, N::laser::expr_4_, 10, 120, 120,
                               [](cairo_t* cr, double w, double h, int f, int n) {
                                   DrawVaporise(cr, w / 2, h / 2, w * 0.46, Progress(f, n), 44);
