@@ -12,6 +12,7 @@
 #include "engine/Assets.h"
 #include "engine/Button.h"
 #include "engine/TouchEvent.h"
+#include "gObject/BtImage.h"
 #include "gObject/GameStatus.h"
 #include "gObject/GoodEndingScreen.h"
 #include "gScreen/GameMenu.h"
@@ -141,6 +142,12 @@ class RoundButtonTouch : public MenuFixture, public ::testing::WithParamInterfac
         }
         b->RemoveEventListener(engine::Event::TRIGGERED, this);
     }
+    // The circle a turning ring is drawn as on the screen, whatever its turn.
+    static engine::Rect RingOf(const BtImage& ring) {
+        const engine::Rect own = ring.GetChildAt(0)->GetBounds(&ring);
+        const engine::Point c = ring.LocalToGlobal({0, 0});
+        return {c.x - own.width / 2, c.y - own.height / 2, own.width, own.height};
+    }
     // Round buttons are drawn as the circle their picture's box holds, their outline ending half
     // a pixel inside it.
     void ExpectRoundButton(
@@ -203,6 +210,24 @@ TEST_P(RoundButtonTouch, MenuArrowsAndPlanets) {
     ExpectRoundButton("next", m.nextButton());
     for (int k = 1; k <= 5; ++k)
         ExpectRoundButton(("planet " + std::to_string(k)).c_str(), m.planetButton(k));
+}
+
+// A ship is drawn in the ring turning round it: the ring is its button. Its dashed line runs
+// from 0.89 to 0.94 of its picture's radius, clear of its neighbours' lines.
+TEST_P(RoundButtonTouch, ShipRings) {
+    SavedState open;
+    open.item = 6;  // the three ships of the first set
+    Store(open);
+    menu = engine::Held<GameMenu>::Make();
+    GameMenu& m = Put(menu);
+    m.LoadScreen();
+    m.Initialize();
+    Tap(m.planetButton(1));
+    Tap(m.missionButton(1));
+    ASSERT_EQ(m.currentPage(), "select");
+    for (int ship = 0; ship < 3; ++ship)
+        ExpectTouchedOnTheCircle(("ship " + std::to_string(ship)).c_str(),
+                                 m.itemButton(2 * ship + 1), RingOf(*m.shipCircle(ship)), 0.92);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RoundButtonTouch,
