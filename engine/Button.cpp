@@ -76,6 +76,19 @@ void Button::SetText(std::string v) {
     label().SetText(std::move(v));
 }
 
+HitArea Button::hitArea() const {
+    if (_hitArea) return *_hitArea;
+    return {{0, 0, _upState.width(), _upState.height()}, _upState.round()};
+}
+
+DisplayObject* Button::HitTest(Point local, bool forTouch) {
+    if (forTouch && (!visible() || !touchable())) return nullptr;
+    if (!hitArea().Contains(local.x, local.y)) return nullptr;
+    // The part under the point; the button itself where a press shrank its picture from it.
+    DisplayObject* part = DisplayObjectContainer::HitTest(local, forTouch);
+    return part ? part : this;
+}
+
 void Button::SetDown(bool v) {
     if (down == v) return;
     down = v;

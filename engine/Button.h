@@ -2,6 +2,7 @@
 // A pressable picture with an optional label: shows its down picture and shrinks while held,
 // and sends TRIGGERED (bubbling) when a touch that began on it ends on it.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DisplayObjectContainer.h"
@@ -33,6 +34,12 @@ class Button : public DisplayObjectContainer {
     // The label, made on first use.
     TextField& label();
     bool isDown() const { return down; }
+    // Where it takes touches, in its own space: unless set, its up picture's box, or the circle
+    // in it for a picture drawn round. A press that shrinks the picture leaves it where it is.
+    HitArea hitArea() const;
+    void SetHitArea(HitArea area) { _hitArea = area; }
+
+    DisplayObject* HitTest(Point local, bool forTouch) override;
 
   private:
     void onTouch(TouchEvent& e);
@@ -42,6 +49,7 @@ class Button : public DisplayObjectContainer {
     template <class T>
     T* Part(const std::shared_ptr<DisplayObject*>& handle) const;
     Texture _upState, _downState;
+    std::optional<HitArea> _hitArea;
     // Weak handles: the parts are children like any other, and may be taken out or disposed.
     std::shared_ptr<DisplayObject*> background, contents, textField;
     double _scaleWhenDown = 0.9, _alphaWhenDisabled = 0.5;

@@ -36,6 +36,21 @@ struct Rect {
     }
 };
 
+// Where an object takes touches, in its own space: a box, or the ellipse the box holds (its rim
+// included) for something drawn round.
+struct HitArea {
+    Rect box;
+    bool round = false;
+
+    bool Contains(double px, double py) const {
+        if (!round) return box.Contains(px, py);
+        if (box.IsEmpty()) return false;
+        const double dx = 2 * (px - box.x) / box.width - 1;
+        const double dy = 2 * (py - box.y) / box.height - 1;
+        return dx * dx + dy * dy <= 1;
+    }
+};
+
 // | a c tx |
 // | b d ty |
 struct Matrix {

@@ -21,7 +21,8 @@ Rect Image::LocalBounds() const {
 }
 
 DisplayObject* Image::HitTest(Point local, bool forTouch) {
-    return DisplayObject::HitTest(local, forTouch);
+    if (forTouch && (!visible() || !touchable())) return nullptr;
+    return HitArea{LocalBounds(), _texture.round()}.Contains(local.x, local.y) ? this : nullptr;
 }
 
 void Image::Render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {

@@ -241,12 +241,13 @@ Texture Texture::FromPixels(int width, int height, const uint32_t* argb) {
     return tex;
 }
 
-Texture Texture::Region(const Rect& r) const {
+Texture Texture::Region(const Rect& r, bool round) const {
     Texture t;
     t.base = base;
     t._region = {_region.x + r.x, _region.y + r.y, r.width, r.height};
     t._width = r.width;
     t._height = r.height;
+    t._round = round;
     return t;
 }
 
@@ -255,7 +256,7 @@ void Texture::OnUnreadable(UnreadableHandler handler) {
 }
 
 Texture::Weak::Weak(const Texture& t)
-    : base(t.base), _region(t._region), _width(t._width), _height(t._height) {
+    : base(t.base), _region(t._region), _width(t._width), _height(t._height), _round(t._round) {
 }
 
 Texture Texture::Weak::Lock() const {
@@ -265,6 +266,7 @@ Texture Texture::Weak::Lock() const {
     t._region = _region;
     t._width = _width;
     t._height = _height;
+    t._round = _round;
     return t;
 }
 

@@ -27,6 +27,7 @@ class Texture {
         std::weak_ptr<TextureData> base;
         Rect _region;
         double _width = 0, _height = 0;
+        bool _round = false;
     };
 
     Texture() = default;
@@ -44,8 +45,10 @@ class Texture {
     bool IsEmpty() const { return !base; }
     double width() const { return _width; }
     double height() const { return _height; }
-    // A region of this texture, in this texture's pixels.
-    Texture Region(const Rect& r) const;
+    // A region of this texture, in this texture's pixels; round when its picture is drawn round,
+    // filling the ellipse its box holds (an atlas's descriptor says which regions are).
+    Texture Region(const Rect& r, bool round = false) const;
+    bool round() const { return _round; }
     // The same GPU texture (not merely equal pixels).
     bool SameBase(const Texture& other) const { return base == other.base; }
     const Rect& region() const { return _region; }
@@ -65,6 +68,7 @@ class Texture {
     std::shared_ptr<TextureData> base;
     Rect _region;
     double _width = 0, _height = 0;
+    bool _round = false;
 };
 
 }  // namespace engine

@@ -32,6 +32,10 @@ std::optional<std::vector<AtlasRegion>> TextureAtlas::ParseDescriptor(std::strin
             !ReadInt(n, "height", r.height))
             return std::nullopt;
         if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0) return std::nullopt;
+        if (pugi::xml_attribute hit = n.attribute("hit")) {
+            if (std::string_view(hit.value()) != "round") return std::nullopt;
+            r.round = true;
+        }
         out.push_back(std::move(r));
     }
     std::sort(out.begin(), out.end(),
@@ -56,7 +60,8 @@ Texture TextureAtlas::GetTexture(std::string_view name) const {
     auto it = std::lower_bound(regions.begin(), regions.end(), name,
                                [](const AtlasRegion& r, std::string_view n) { return r.name < n; });
     if (it == regions.end() || it->name != name) return {};
-    return _texture.Region({double(it->x), double(it->y), double(it->width), double(it->height)});
+    return _texture.Region({double(it->x), double(it->y), double(it->width), double(it->height)},
+                           it->round);
 }
 
 bool TextureAtlas::Has(std::string_view name) const {
@@ -68,8 +73,8 @@ std::vector<Texture> TextureAtlas::GetTextures(std::string_view prefix) const {
     auto it = std::lower_bound(regions.begin(), regions.end(), prefix,
                                [](const AtlasRegion& r, std::string_view n) { return r.name < n; });
     for (; it != regions.end() && it->name.starts_with(prefix); ++it)
-        out.push_back(
-            _texture.Region({double(it->x), double(it->y), double(it->width), double(it->height)}));
+        out.push_back(_texture.Region(
+            {double(it->x), double(it->y), double(it->width), double(it->height)}, it->round));
     return out;
 }
 

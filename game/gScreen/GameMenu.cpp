@@ -247,6 +247,16 @@ void GameMenu::Initialize() {
         if (IsShip(c)) {
             itemBt[c] = button(shop->GetTexture(ShipRegion(i, _selectionSet)));
             centreOn(*itemBt[c], kShipCentre[i]);
+            // The ring turning round the ship is drawn as its button. Neighbouring rings overlap
+            // a little on a narrow screen: each ship takes its own side of the line between them.
+            engine::Button& b = *itemBt[c];
+            const engine::Rect ring = shipCircles[i]->GetBounds(shipCircles[i]->parent());
+            const double halfW =
+                std::min(ring.width / 2, (kShipCentre[1].x - kShipCentre[0].x) / 2 * sx);
+            const double left = ring.x + ring.width / 2 - halfW;
+            b.SetHitArea({{(left - b.x()) / b.scaleX(), (ring.y - b.y()) / b.scaleY(),
+                           2 * halfW / b.scaleX(), ring.height / b.scaleY()},
+                          true});
             itemLocks[c] = image(common->GetTexture(ci::shop_ship_circlelock));
         } else {
             itemBt[c] = button(shop->GetTexture(kWeaponRegion[i]));

@@ -48,6 +48,7 @@ struct Piece {
     std::string key;  // as in Declarations
     const SDL_Surface* surface;
     int x, y, w, h;
+    bool round = false;  // its descriptor says it is drawn round
 
     int Alpha(int px, int py) const {
         return static_cast<const uint8_t*>(
@@ -95,7 +96,7 @@ inline void ForEachRegion(const AtlasFiles& a, const std::function<void(const Pi
     for (const engine::AtlasRegion& r : *regions) {
         ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= sheet->w && r.y + r.height <= sheet->h)
             << r.name << " lies outside its sheet";
-        check({a.stem + "/" + r.name, sheet.get(), r.x, r.y, r.width, r.height});
+        check({a.stem + "/" + r.name, sheet.get(), r.x, r.y, r.width, r.height, r.round});
     }
 }
 

@@ -288,6 +288,62 @@ TEST_F(GamePlayTest, FiringNeedsPlayAmmunitionAndAFreeShot) {
     EXPECT_EQ(m.weaponTotal(), 14);
 }
 
+// The status bar's pause button is drawn as a circle, on the design canvas and on a screen of
+// half its size: a tap on its rim pauses, and one in a corner of its box outside the circle is a
+// tap on the mission, which fires as it would with the button away.
+namespace {
+struct ScreenSize {
+    const char* name;
+    int w, h;
+};
+void PrintTo(const ScreenSize& c, std::ostream* os) {
+    *os << c.name;
+}
+class PauseButtonInPlay : public GamePlayTest, public ::testing::WithParamInterface<ScreenSize> {
+  protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        Restart(false, GetParam().w, GetParam().h);
+        Quillfen::SetScreen(GetParam().w, GetParam().h);
+    }
+    void TearDown() override {
+        GamePlayTest::TearDown();
+        Quillfen::SetScreen(960, 640);
+    }
+    // A tap at a point of the button's picture, given in parts of its side.
+    static void TapOn(const engine::Button& b, double x, double y) {
+        const engine::Point p =
+            b.LocalToGlobal({x * b.upState().width(), y * b.upState().height()});
+        engine::App::InjectTap(p.x, p.y);
+        engine::App::Step();
+    }
+};
+}  // namespace
+
+TEST_P(PauseButtonInPlay, RimPausesAndACornerFires) {
+    GamePlay& m = Start(2, 0);  // one bomb at a time
+    ToPlay();
+    GameStatus& bar = *m.statusBar();
+    const int32_t shots = m.weaponTotal();
+    TapOn(*bar.pauseBt(), 0.07, 0.07);  // 7 % of the side out of the circle
+    EXPECT_FALSE(GamePlay::paused);
+    EXPECT_EQ(m.weaponTotal(), shots - 1);
+    TapOn(*bar.pauseBt(), 0.015, 0.5);  // its rim at the left
+    EXPECT_TRUE(GamePlay::paused);
+    EXPECT_EQ(m.weaponTotal(), shots - 1);
+    // The panel's continue button, on its rim at the top, goes on with the mission.
+    TapOn(*bar.continueBt(), 0.5, 0.015);
+    EXPECT_FALSE(GamePlay::paused);
+    EXPECT_FALSE(bar.panelShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PauseButtonInPlay,
+                         ::testing::Values(ScreenSize{"960x640", 960, 640},
+                                           ScreenSize{"480x320", 480, 320}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& i) {
+                             return std::string(i.param.name);
+                         });
+
 TEST_F(GamePlayTest, TiltSteersWithinTheBorders) {
     GamePlay& m = Start(2, 1, "ship_lv1_s1");
     ToPlay();

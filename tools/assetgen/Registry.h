@@ -94,7 +94,16 @@ struct RegionSpec {
     // regions of a run are kept inside their pictures all in one way, so that it does not jitter.
     std::string run = {};
     Stretch stretch = {};
+    // Drawn round, filling the circle of its box, and touched as such: the game's touches land
+    // on it only inside that circle (its descriptor says hit="round").
+    bool round = false;
 };
+
+// The region, declared drawn round.
+inline RegionSpec Round(RegionSpec spec) {
+    spec.round = true;
+    return spec;
+}
 
 struct AtlasSpec {
     std::string stem;  // "item" -> itemAtlasTexture.png + itemAtlasXml.xml

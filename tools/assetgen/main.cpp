@@ -261,7 +261,7 @@ void WriteAtlas(AtlasJob& job, const Folders& out, Errors& errors) {
         cairo_set_source_surface(cr, job.pieces[i].get(), at.width, at.height);
         cairo_paint(cr);
         descriptor.push_back({job.regions[i].name, at.width, at.height, job.regions[i].width,
-                              job.regions[i].height});
+                              job.regions[i].height, job.regions[i].round});
         job.pieces[i].reset();
     }
     cairo_destroy(cr);

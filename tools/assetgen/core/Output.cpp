@@ -415,7 +415,8 @@ std::string DescriptorXml(const std::string& imageFile, int width, int height,
     for (const DescriptorRegion& r : regions) {
         xml += "  <region name=\"" + EscapeAttribute(r.name) + "\" x=\"" + std::to_string(r.x) +
                "\" y=\"" + std::to_string(r.y) + "\" width=\"" + std::to_string(r.width) +
-               "\" height=\"" + std::to_string(r.height) + "\"/>\n";
+               "\" height=\"" + std::to_string(r.height) + "\"" +
+               (r.round ? " hit=\"round\"" : "") + "/>\n";
     }
     xml += "</atlas>\n";
     return xml;

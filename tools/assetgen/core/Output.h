@@ -67,6 +67,7 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& proble
 struct DescriptorRegion {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;
+    bool round = false;
 };
 
 // The surface as PNG bytes (8-bit RGBA, no timestamp, so the same pixels give the same bytes);
@@ -75,6 +76,7 @@ std::string EncodePng(cairo_surface_t* surface, std::string& problem);
 
 // The region descriptor the engine reads, regions in the given order:
 //   <atlas image="..." width=".." height=".."><region name=".." x=".." .../></atlas>
+// with hit="round" on the regions drawn round.
 std::string DescriptorXml(const std::string& imageFile, int width, int height,
                           const std::vector<DescriptorRegion>& regions);
 

@@ -211,7 +211,7 @@ void RegisterCommonInterface() {
              std::vector<RegionSpec> r{
                  {std::string(ci::inter_com_ani_boy_nice), kBubbleW, kBubbleH, DrawSpeechBubble},
                  {std::string(ci::inter_com_box_001), 280, 220, DrawCrate},
-                 {std::string(ci::inter_com_ani_circle_001), 300, 300, DrawRadar},
+                 Round({std::string(ci::inter_com_ani_circle_001), 300, 300, DrawRadar}),
                  {std::string(ci::inter_com_ani_boy_001), 250, 360,
                   [](cairo_t* cr, double w, double h) {
                       DrawCrewFigure(cr, Crew::Male, Mood::Happy, w / 2 - 20, 96, 58, h, kArmOut);
@@ -223,10 +223,10 @@ void RegisterCommonInterface() {
                   },
                   kStandsOnBottom},
                  {std::string(ci::inter_com_return), 156, 60, DrawBackButton},
-                 {std::string(ci::mission_btn_arrow_p), 64, 64,
-                  [](cairo_t* cr, double w, double) { DrawArrowButton(cr, w, false); }},
-                 {std::string(ci::mission_btn_arrow), 64, 64,
-                  [](cairo_t* cr, double w, double) { DrawArrowButton(cr, w, true); }},
+                 Round({std::string(ci::mission_btn_arrow_p), 64, 64,
+                        [](cairo_t* cr, double w, double) { DrawArrowButton(cr, w, false); }}),
+                 Round({std::string(ci::mission_btn_arrow), 64, 64,
+                        [](cairo_t* cr, double w, double) { DrawArrowButton(cr, w, true); }}),
                  {std::string(ci::shop_ship_circlelock), 120, 120, DrawRoundLock},
                  {std::string(ci::env_icon_alian), 48, 48,
                   [](cairo_t* cr, double w, double) { DrawNimbetIcon(cr, w / 2, w / 2, w / 2); }},

@@ -15,10 +15,10 @@ namespace gi = AssetNames::gameInterface;
 // frame's left and 5 px down, and is 6 px narrower and 10 px lower than the frame.
 constexpr int kIcon = 52;
 constexpr int kBarW = 200, kBarH = 36;
-// The round buttons fill their regions, so the touch area is the drawn button. At 70 px the
-// pause panel's continue button at x 445 stands centred under the 440 px title at x 260, and
-// the menu button, shown at 0.8 from x 895 as the status bar's pause button, ends 9 px inside
-// the screen's right edge.
+// The round buttons fill their regions and are declared round, so the touch area is the drawn
+// circle, rim and all. At 70 px the pause panel's continue button at x 445 stands centred under
+// the 440 px title at x 260, and the menu button, shown at 0.8 from x 895 as the status bar's
+// pause button, ends 9 px inside the screen's right edge.
 constexpr int kButton = 70;
 constexpr int kBadge = 150;
 
@@ -45,18 +45,18 @@ void RegisterGameInterface() {
                   AllEdges(Bleed::Ink, "the hull gauge's fill, stretched sideways in its trough")},
                  {std::string(gi::env_icon_alian), kIcon, kIcon,
                   [](cairo_t* cr, double w, double) { DrawNimbetIcon(cr, w / 2, w / 2, w / 2); }},
-                 {std::string(gi::mission_btn_menue), kButton, kButton,
-                  [](cairo_t* cr, double w, double) {
-                      RoundIconButton(cr, w, kButtonBlue, Icon::Menu);
-                  }},
-                 {std::string(gi::mission_btn_return), kButton, kButton,
-                  [](cairo_t* cr, double w, double) {
-                      RoundIconButton(cr, w, kButtonOrange, Icon::Retry);
-                  }},
-                 {std::string(gi::mission_btn_continue), kButton, kButton,
-                  [](cairo_t* cr, double w, double) {
-                      RoundIconButton(cr, w, kButtonGreen, Icon::Play);
-                  }},
+                 Round({std::string(gi::mission_btn_menue), kButton, kButton,
+                        [](cairo_t* cr, double w, double) {
+                            RoundIconButton(cr, w, kButtonBlue, Icon::Menu);
+                        }}),
+                 Round({std::string(gi::mission_btn_return), kButton, kButton,
+                        [](cairo_t* cr, double w, double) {
+                            RoundIconButton(cr, w, kButtonOrange, Icon::Retry);
+                        }}),
+                 Round({std::string(gi::mission_btn_continue), kButton, kButton,
+                        [](cairo_t* cr, double w, double) {
+                            RoundIconButton(cr, w, kButtonGreen, Icon::Play);
+                        }}),
                  {std::string(gi::mission_pause), 440, 110, DrawPauseTitle},
              };
              const std::pair<std::string_view, char> grades[] = {{gi::end_score_s, 'S'},

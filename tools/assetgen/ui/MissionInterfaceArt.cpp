@@ -105,10 +105,11 @@ void RegisterMissionInterface() {
     RegisterAtlas({std::string(mi::stem), [] {
                        std::vector<RegionSpec> r;
                        for (size_t planet = 0; planet < mi::planetButtons.size(); ++planet) {
-                           r.push_back({std::string(mi::planetButtons[planet]), kPlanetButton,
-                                        kPlanetButton, [planet](cairo_t* cr, double w, double) {
-                                            DrawPlanetButton(cr, w, int(planet));
-                                        }});
+                           r.push_back(
+                               Round({std::string(mi::planetButtons[planet]), kPlanetButton,
+                                      kPlanetButton, [planet](cairo_t* cr, double w, double) {
+                                          DrawPlanetButton(cr, w, int(planet));
+                                      }}));
                        }
                        r.push_back({std::string(mi::mission_btnstagebox), kMissionButton,
                                     kMissionButton, DrawMissionBox});

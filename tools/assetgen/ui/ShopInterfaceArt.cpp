@@ -181,7 +181,7 @@ void RegisterShopInterface() {
                  }
              }
              r.push_back({std::string(si::shop_ship_squlock), kWeaponW, kWeaponH, DrawSquareLock});
-             r.push_back({std::string(si::shop_ship_circle), 190, 190, DrawShipCircle});
+             r.push_back(Round({std::string(si::shop_ship_circle), 190, 190, DrawShipCircle}));
              r.push_back({std::string(si::shop_ship_check), 56, 56, DrawCheck});
              r.push_back({std::string(si::shop_ship_ready), 600, 300, DrawReadyPanel});
              r.push_back({std::string(si::shop_ship_yes), 170, 72,
