@@ -475,15 +475,19 @@ int RenameNew(const std::string& from, const std::string& to) {
     return done;
 }
 
+// The exclusive lock of `fd` if it is free now: 0, or the errno that refused it.
+int LockNow(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (errno != EINTR) return errno;
+    return 0;
+}
+
 // True when the open file `fd`, locked now, is still the one at `path`: a save clearing what
 // killed copies left may have taken it first and removed it.
 bool LockedAt(int fd, const std::string& path) {
-    int r;
-    while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
     struct stat opened {
     }, named{};
-    return r == 0 && ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+    return LockNow(fd) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
            opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
 }
 
@@ -491,11 +495,9 @@ bool LockedAt(int fd, const std::string& path) {
 bool Unheld(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
-    int r;
-    while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
+    const bool unheld = LockNow(fd) == 0;
     ::close(fd);
-    return r == 0;
+    return unheld;
 }
 
 // With the folder's lock held, what saves that never ended left beside the store's file `file`:
@@ -550,11 +552,7 @@ Locking TryLock(const std::string& dir) {
     if (auto held = G().lock.lock(); held && held->dir == dir) return {Locking::Held, held, ""};
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return {Locking::Unavailable, nullptr, ErrorText(errno)};
-    int r;
-    while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    if (r != 0) {
-        const int err = errno;
+    if (const int err = LockNow(fd); err != 0) {
         ::close(fd);
         if (err == EWOULDBLOCK) return {Locking::Busy, nullptr, ""};
         return {Locking::Unavailable, nullptr, ErrorText(err)};
@@ -593,12 +591,13 @@ struct Pending {
 
 constexpr std::string_view kMine = "mine:", kBase = "base:";
 
-Pending ReadPending(std::string id, std::string path) {
+// nullopt when it is gone.
+std::optional<Pending> ReadPending(std::string id, std::string path) {
     Pending p;
     p.id = std::move(id);
     p.path = std::move(path);
     Look look = LookAt(p.path);
-    if (look.kind == Look::Absent) p.problem = "gone";
+    if (look.kind == Look::Absent) return std::nullopt;
     if (look.kind == Look::Unreadable) p.problem = look.problem;
     if (look.kind != Look::Read) return p;
     for (auto it = look.doc.begin(); it != look.doc.end(); ++it) {
@@ -643,7 +642,6 @@ struct KeyValueStore::Impl {
     // The pending files whose changes `doc` holds.
     std::set<std::string> seen;
     bool open = false;
-    Access access = Access::Read;
     // Held from an Update Open to Close; empty when it could not be had at once.
     std::shared_ptr<FolderLock> lock;
     std::string keptAside;
@@ -653,8 +651,11 @@ struct KeyValueStore::Impl {
     std::string Dir() const { return std::filesystem::path(path).parent_path().string(); }
     std::string File() const { return std::filesystem::path(path).filename().string(); }
     void Touch(const std::string& key);
+    // The lock this store holds, or the folder's if it is free now.
+    Locking Lock() const { return lock ? Locking{Locking::Held, lock, ""} : TryLock(Dir()); }
     View Gather(bool locked) const;
     void Apply(Json& now, const Pending& p) const;
+    void MergeKey(Json& into, const std::string& key, const Json& mine, const Json& base) const;
     Json Fresh(const View& v);
     void LayOver(const Json& now);
     View ReadFile(bool fromMemory);
@@ -688,10 +689,8 @@ View KeyValueStore::Impl::Gather(bool locked) const {
         }
         std::sort(found.begin(), found.end());
         v.pending.clear();
-        for (auto& [id, at] : found) {
-            Pending p = ReadPending(id, at);
-            if (p.problem != "gone") v.pending.push_back(std::move(p));
-        }
+        for (auto& [id, at] : found)
+            if (auto p = ReadPending(id, at)) v.pending.push_back(std::move(*p));
         if (!locked && tries < kTries) {
             const Probe again = ReadBounded(path);
             if (again.kind != first.kind || again.text != first.text) continue;
@@ -704,19 +703,24 @@ View KeyValueStore::Impl::Gather(bool locked) const {
 // One pending file's changes laid over `now` by the merge rules, as its writer's flush would
 // have laid them over the file.
 void KeyValueStore::Impl::Apply(Json& now, const Pending& p) const {
-    static const MergeRule kNoRule;
     std::set<std::string> keys;
     for (const Json* part : {&p.mine, &p.base})
         for (auto it = part->begin(); it != part->end(); ++it) keys.insert(it.key());
-    for (const std::string& key : keys) {
-        const auto rule = rules.find(key);
-        Json kept = Merged(rule == rules.end() ? kNoRule : rule->second, ValueAt(p.mine, key),
-                           ValueAt(p.base, key), ValueAt(now, key));
-        if (kept.is_null())
-            now.erase(key);
-        else
-            now[key] = std::move(kept);
-    }
+    for (const std::string& key : keys)
+        MergeKey(now, key, ValueAt(p.mine, key), ValueAt(p.base, key));
+}
+
+// `into`'s value of `key` replaced by what its rule keeps of `mine`, set over `base`, and it.
+void KeyValueStore::Impl::MergeKey(Json& into, const std::string& key, const Json& mine,
+                                   const Json& base) const {
+    static const MergeRule kNoRule;
+    const auto rule = rules.find(key);
+    Json kept =
+        Merged(rule == rules.end() ? kNoRule : rule->second, mine, base, ValueAt(into, key));
+    if (kept.is_null())
+        into.erase(key);
+    else
+        into[key] = std::move(kept);
 }
 
 // What the file holds now with the pending changes it has not taken laid over it, oldest first;
@@ -750,18 +754,10 @@ Json KeyValueStore::Impl::Fresh(const View& v) {
 // This store's values laid over the file's, `now`: each changed key by its rule, every other
 // key as the file has it. The changes are then made over `now`.
 void KeyValueStore::Impl::LayOver(const Json& now) {
-    static const MergeRule kNoRule;
     Json merged = now;
     for (auto it = base.begin(); it != base.end(); ++it) {
-        const auto rule = rules.find(it.key());
-        const Json& current = ValueAt(now, it.key());
-        Json kept = Merged(rule == rules.end() ? kNoRule : rule->second, ValueAt(doc, it.key()),
-                           it.value(), current);
-        if (kept.is_null())
-            merged.erase(it.key());
-        else
-            merged[it.key()] = std::move(kept);
-        it.value() = current;
+        MergeKey(merged, it.key(), ValueAt(doc, it.key()), it.value());
+        it.value() = ValueAt(now, it.key());
     }
     doc = std::move(merged);
 }
@@ -808,7 +804,7 @@ void KeyValueStore::Impl::SetAside(const std::string& problem, bool fromMemory, 
 View KeyValueStore::Impl::ReadFile(bool fromMemory) {
     View v = Gather(lock != nullptr);
     if (v.file.kind != Look::Unreadable) return v;
-    const Locking held = lock ? Locking{Locking::Held, lock, ""} : TryLock(Dir());
+    const Locking held = Lock();
     if (held.kind == Locking::Busy) return v;
     v = Gather(held.lock != nullptr);
     if (v.file.kind == Look::Unreadable)
@@ -824,7 +820,7 @@ std::string KeyValueStore::Impl::Write() {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return CannotMake(dir, ec);
-    const Locking held = lock ? Locking{Locking::Held, lock, ""} : TryLock(dir);
+    const Locking held = Lock();
     if (held.kind == Locking::Busy) return WritePending(dir);
     // Where no program can have the lock, there is none to keep to.
     if (held.kind == Locking::Unavailable)
@@ -1009,7 +1005,6 @@ bool KeyValueStore::Open(const std::string& name, Access access) {
     impl->lock.reset();
     impl->name = name;
     impl->path = PathOf(name);
-    impl->access = access;
     impl->open = true;
     impl->keptAside.clear();
     impl->guarded = false;
