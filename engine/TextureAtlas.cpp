@@ -56,12 +56,19 @@ TextureAtlas::TextureAtlas(Texture texture, std::vector<AtlasRegion> rs)
               [](const AtlasRegion& a, const AtlasRegion& b) { return a.name < b.name; });
 }
 
+namespace {
+
+Texture RegionOf(const Texture& texture, const AtlasRegion& r) {
+    return texture.Region({double(r.x), double(r.y), double(r.width), double(r.height)}, r.round);
+}
+
+}  // namespace
+
 Texture TextureAtlas::GetTexture(std::string_view name) const {
     auto it = std::lower_bound(regions.begin(), regions.end(), name,
                                [](const AtlasRegion& r, std::string_view n) { return r.name < n; });
     if (it == regions.end() || it->name != name) return {};
-    return _texture.Region({double(it->x), double(it->y), double(it->width), double(it->height)},
-                           it->round);
+    return RegionOf(_texture, *it);
 }
 
 bool TextureAtlas::Has(std::string_view name) const {
@@ -73,8 +80,7 @@ std::vector<Texture> TextureAtlas::GetTextures(std::string_view prefix) const {
     auto it = std::lower_bound(regions.begin(), regions.end(), prefix,
                                [](const AtlasRegion& r, std::string_view n) { return r.name < n; });
     for (; it != regions.end() && it->name.starts_with(prefix); ++it)
-        out.push_back(_texture.Region(
-            {double(it->x), double(it->y), double(it->width), double(it->height)}, it->round));
+        out.push_back(RegionOf(_texture, *it));
     return out;
 }
 
