@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ChildProcess.h"
+#include "Files.h"
 #include "MakerPage.h"
 #include "gScreen/MainMenu.h"
 #include "shell/ShellFixture.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr ChildProcess::Ms kDeadline{60000};
 
 const std::string kDrive = QF_DRIVE_EXE;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class DriveTest : public ShellFixture {
   protected:

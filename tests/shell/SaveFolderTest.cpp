@@ -17,6 +17,7 @@
 
 #include "Autopilot.h"
 #include "ChildProcess.h"
+#include "Files.h"
 #include "SavedData.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
@@ -30,11 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr unsigned kWatchdogSeconds = 300;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // What stands at a path, links not followed: its kind and, for a small file, its bytes.
 std::string Describe(const fs::path& p) {
@@ -71,12 +67,6 @@ std::string Changes(const std::map<std::string, std::string>& before,
     for (const auto& [k, v] : after)
         if (!before.contains(k)) out += k + ": new, " + clip(v) + "\n";
     return out;
-}
-
-// The file's or link's times set `seconds` back.
-void Age(const fs::path& p, int seconds) {
-    const timespec then[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
-    ::utimensat(AT_FDCWD, p.c_str(), then, AT_SYMLINK_NOFOLLOW);
 }
 
 std::string FileOf(const std::string& text) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "ChildProcess.h"
+#include "Files.h"
 #include "SavedData.h"
 #include "shell/ShellFixture.h"
 
@@ -49,16 +50,6 @@ std::vector<fs::path> PendingFiles(const fs::path& dir) {
 }
 std::vector<fs::path> NextFiles(const fs::path& dir) {
     return Beside(dir, "tarvek.json.new.");
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Age(const fs::path& p, int seconds) {
-    const timespec then[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), then, AT_SYMLINK_NOFOLLOW), 0) << p;
 }
 
 class SharedSaveFolderTest : public ShellFixture {
